@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/HelpViewer.h"
+#include "platform/Printer.h"
+#include "platform/Prompter.h"
+#include "platform/SerialPort.h"
+#include "platform/Settings.h"
+
+namespace ves {
+
+// The services every window works through. The program hands in the Qt-backed ones,
+// tests hand in doubles; nothing reaches for a global.
+struct Platform {
+    Prompter& prompter;
+    Clipboard& clipboard;
+    Printer& printer;
+    SerialPort& serialPort;
+    Settings& settings;
+    HelpViewer& helpViewer;
+    Clock& clock;
+};
+
+} // namespace ves

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ves {
+
+// The program's windows that the registry shows by name.
+enum class WindowId {
+    Dialer,      // Phonelst
+    Addresses,   // VesRecs
+    Memos,       // NotePad
+    PhoneLog,    // PhoneLog
+    UsersBook,   // Book
+};
+
+} // namespace ves

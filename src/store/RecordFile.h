@@ -1,0 +1,139 @@
+#pragma once
+
+#include "store/Records.h"
+#include "store/StoreResult.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace ves {
+
+// No file holds more than this many records: the windows step through them with 16-bit counters.
+inline constexpr int MaxRecords = 32767;
+
+// One window's open handle on a data file of fixed-length records in the working folder.
+// Several handles may hold the same file; all see the same bytes on disk. Every handle is
+// known to a process-wide registry so that CloseAllFiles() can close them all.
+//
+// A handle that CloseAllFiles() closed reopens itself on its next operation; its owner
+// learns of it through ensureOpen() (or takeReopened()) and counts its records again.
+class RecordFile {
+public:
+    RecordFile(QString fileName, int recordLength);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    template <class R>
+    static int lengthOf() { return RecordTraits<R>::Length; }
+
+    const QString& fileName() const { return m_fileName; }
+    int recordLength() const { return m_recordLength; }
+
+    // Opens the file, creating it empty (mode 0600) when it does not exist. A file that may
+    // be read but not written opens for reading; its writes are then refused with a message.
+    StoreStatus open();
+    bool isOpen() const;
+    void close();
+
+    enum class OpenState { WasOpen, Reopened };
+    // Opens the handle again if CloseAllFiles() (or close()) closed it since it was opened.
+    StoreResult<OpenState> ensureOpen();
+    // True once after the handle reopened itself; clears the mark.
+    bool takeReopened();
+
+    // Whole records in the file: its size divided by the record length, rounded down.
+    StoreResult<int> count();
+
+    // Record n, 1 <= n <= count, as stored (exactly recordLength() bytes).
+    StoreResult<QByteArray> read(int n);
+
+    // The whole records of the file in one read, back to back.
+    StoreResult<QByteArray> readAllRecords();
+
+    // Writes record n, 1 <= n <= count + 1 (count + 1 appends). The bytes are cut or padded
+    // with blanks to the record length. The write is on disk before this returns.
+    StoreStatus write(int n, QByteArrayView record);
+
+    // A write at count + 1; gives the new record's number. Refused past MaxRecords.
+    StoreResult<int> append(QByteArrayView record);
+
+    template <class R>
+    StoreResult<R> readRecord(int n)
+    {
+        auto bytes = read(n);
+        if (!bytes)
+            return bytes.error();
+        return decodeRecord<R>(bytes.value());
+    }
+    template <class R>
+    StoreStatus writeRecord(int n, const R& record) { return write(n, encodeRecord(record)); }
+    template <class R>
+    StoreResult<int> appendRecord(const R& record) { return append(encodeRecord(record)); }
+    template <class R>
+    StoreResult<std::vector<R>> readAll()
+    {
+        auto bytes = readAllRecords();
+        if (!bytes)
+            return bytes.error();
+        std::vector<R> records;
+        const QByteArray& all = bytes.value();
+        records.reserve(all.size() / m_recordLength);
+        for (qsizetype at = 0; at + m_recordLength <= all.size(); at += m_recordLength)
+            records.push_back(decodeRecord<R>(QByteArrayView(all).mid(at, m_recordLength)));
+        return records;
+    }
+
+private:
+    friend class HandleRegistry;
+    StoreStatus openDescriptor();
+    void closeDescriptor();
+    // Reopens a closed handle (marking it reopened) so that an operation can go on.
+    StoreStatus ready();
+    StoreResult<qint64> fileSize();
+    StoreError outOfRange(int n, int count) const;
+
+    QString m_fileName;
+    int m_recordLength;
+    int m_fd = -1;
+    bool m_readOnly = false;  // opened for reading only: the file or its folder refuses writing
+    bool m_reopened = false;
+};
+
+// Closes every RecordFile of the program, whichever window opened it.
+void CloseAllFiles();
+
+// Which handles a rewrite closes before it replaces the data file.
+enum class CloseScope {
+    AllFiles,   // CloseAllFiles(): the users book, address records and phone log
+    OwnFiles,   // only the handles on the data file itself and the temporary file: the memo
+                // window. Another window's handle on the same data file is closed too, as it
+                // would otherwise go on reading the replaced file; it reopens on its next use.
+};
+
+// Deletes by rewriting: copies the records for which survives(n, record) is true into the
+// temporary file (started empty, a stale one discarded first), makes it durable, and puts
+// it in place of the data file in one step, so that a crash leaves the old or the new file.
+// The handle is open again afterwards; gives the new count. On failure the data file is
+// unchanged and the temporary file is gone.
+StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
+                                  const std::function<bool(int n, QByteArrayView record)>& survives,
+                                  CloseScope scope = CloseScope::AllFiles);
+
+// Replaces the whole contents of the data file with the given records (in that order),
+// through the temporary file, as ReplaceByRewrite() does. Used by sorting.
+StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
+                            CloseScope scope = CloseScope::OwnFiles);
+
+// Whole-file operations on names in the working folder.
+bool FileExists(const QString& fileName);
+// Replaces the destination whole; refused while any handle of this process holds the source
+// or the destination open. A crash leaves the old destination or the new one.
+StoreStatus CopyFile(const QString& source, const QString& destination);
+StoreStatus RemoveFile(const QString& fileName);
+
+} // namespace ves

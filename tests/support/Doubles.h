@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/HelpViewer.h"
+#include "platform/Printer.h"
+#include "platform/SerialPort.h"
+#include "platform/Settings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
+namespace ves::test {
+
+class MemoryClipboard : public Clipboard {
+public:
+    void clear() override { m_text.clear(); ++clears; }
+    void setText(const QString& text) override { m_text = text; }
+    QString text() const override { return m_text; }
+    int clears = 0;
+
+private:
+    QString m_text;
+};
+
+// Records every job as the list of lines that print line was given (each text whole, with
+// its CR LF pairs and TABs). A job ends with endDocument(). Can be made to fail.
+class RecordingPrinter : public Printer {
+public:
+    bool printLine(const QString& text) override;
+    bool endDocument() override;
+    bool printWindowImage(QWidget& window) override;
+    QString lastError() const override { return m_error; }
+
+    std::vector<QStringList> jobs;   // finished jobs
+    QStringList pending;             // lines not yet ended
+    int windowImages = 0;
+    bool failing = false;            // every operation fails, as with no printer
+
+private:
+    QString m_error;
+};
+
+class MemorySettings : public Settings {
+public:
+    QString value(const QString& application, const QString& section, const QString& key,
+                  const QString& defaultValue) const override;
+    void setValue(const QString& application, const QString& section, const QString& key,
+                  const QString& value) override;
+    QHash<QString, QString> values; // "application|section|key" -> value
+
+    static QString keyOf(const QString& application, const QString& section, const QString& key)
+    {
+        return application + u'|' + section + u'|' + key;
+    }
+};
+
+class FakeClock : public Clock {
+public:
+    QDateTime now() const override { return m_now; }
+    void set(const QDateTime& moment) { m_now = moment; }
+    void advanceSeconds(int seconds) { m_now = m_now.addSecs(seconds); }
+
+private:
+    QDateTime m_now{QDate(1996, 12, 15), QTime(9, 4, 33)};
+};
+
+class FakeHelpViewer : public HelpViewer {
+public:
+    void setHelpFile(const QString& fileName) override { m_file = fileName; }
+    QString helpFile() const override { return m_file; }
+    void showContents() override { ++shown; }
+    int shown = 0;
+
+private:
+    QString m_file;
+};
+
+// A serial port with no device behind it: every open fails. Windows that do not dial get this.
+class AbsentSerialPort : public SerialPort {
+public:
+    void setPortNumber(int number) override { m_number = number; }
+    int portNumber() const override { return m_number; }
+    bool open() override { return false; }
+    bool isOpen() const override { return false; }
+    void clearInput() override {}
+    int bytesWaiting() override { return 0; }
+    QByteArray readAll() override { return {}; }
+    bool write(const QByteArray&) override { return false; }
+    void close() override {}
+    void waitForInput(int) override {}
+    QString errorText() const override { return QStringLiteral("No such device"); }
+
+private:
+    int m_number = 1;
+};
+
+} // namespace ves::test
