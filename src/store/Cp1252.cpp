@@ -1,5 +1,6 @@
 #include "store/Cp1252.h"
 
+#include <QList>
 #include <QStringView>
 
 #include <array>

@@ -41,7 +41,9 @@ public:
     void close();
 
     enum class OpenState { WasOpen, Reopened };
-    // Opens the handle again if CloseAllFiles() (or close()) closed it since it was opened.
+    // Opens the handle again if it is closed (by CloseAllFiles(), a rewrite or close()).
+    // Gives Reopened also when an operation reopened it since the owner last asked; either
+    // way the owner's counts may be stale and it counts again.
     StoreResult<OpenState> ensureOpen();
     // True once after the handle reopened itself; clears the mark.
     bool takeReopened();
@@ -84,7 +86,7 @@ public:
         const QByteArray& all = bytes.value();
         records.reserve(all.size() / m_recordLength);
         for (qsizetype at = 0; at + m_recordLength <= all.size(); at += m_recordLength)
-            records.push_back(decodeRecord<R>(QByteArrayView(all).mid(at, m_recordLength)));
+            records.push_back(decodeRecord<R>(QByteArrayView(all).sliced(at, m_recordLength)));
         return records;
     }
 

@@ -2,6 +2,8 @@
 
 #include "store/Cp1252.h"
 
+#include <algorithm>
+
 namespace ves {
 
 namespace {
@@ -40,7 +42,7 @@ R decodeRecord(QByteArrayView bytes)
     qsizetype at = 0;
     for (const auto& field : RecordTraits<R>::Fields) {
         // A short buffer (never produced by the store) reads as blanks rather than past its end.
-        const qsizetype available = qBound<qsizetype>(0, bytes.size() - at, field.width);
+        const qsizetype available = std::clamp<qsizetype>(bytes.size() - at, 0, field.width);
         QByteArray stored = bytes.sliced(qMin(at, bytes.size()), available).toByteArray();
         stored.append(field.width - stored.size(), ' ');
         record.*field.member = fromCp1252(stored);
