@@ -28,11 +28,12 @@ QtSerialPort::~QtSerialPort()
     close();
 }
 
-void QtSerialPort::setPortNumber(int number)
+bool QtSerialPort::setPortNumber(int number)
 {
     if (number < 1 || m_port.isOpen())
-        return;
+        return false;
     m_number = number;
+    return true;
 }
 
 QString QtSerialPort::deviceFor(int number) const

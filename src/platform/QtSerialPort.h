@@ -17,7 +17,7 @@ public:
     ~QtSerialPort() override;
 
     // Keeps the previous number for a number below 1 and while the port is open.
-    void setPortNumber(int number) override;
+    bool setPortNumber(int number) override;
     int portNumber() const override { return m_number; }
 
     bool open() override;

@@ -12,7 +12,8 @@ class SerialPort {
 public:
     virtual ~SerialPort() = default;
 
-    virtual void setPortNumber(int number) = 0;
+    // False (and the previous number kept) for a number below 1 or while the port is open.
+    virtual bool setPortNumber(int number) = 0;
     virtual int portNumber() const = 0;
 
     // False when the port has no device, is busy or cannot be configured; errorText() says why.

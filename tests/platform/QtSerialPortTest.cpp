@@ -180,10 +180,10 @@ TEST_F(QtSerialPortTest, ReopensAfterCloseAndKeepsTheNumberWhileOpen)
 TEST_F(QtSerialPortTest, RefusesPortNumbersBelowOne)
 {
     for (int refused : {0, -1}) {
-        m_port.setPortNumber(refused);
+        EXPECT_FALSE(m_port.setPortNumber(refused)) << refused;
         EXPECT_EQ(m_port.portNumber(), 7) << refused;
     }
-    m_port.setPortNumber(3);
+    EXPECT_TRUE(m_port.setPortNumber(3));
     EXPECT_EQ(m_port.portNumber(), 3);
 }
 

@@ -83,7 +83,13 @@ private:
 // A serial port with no device behind it: every open fails. Windows that do not dial get this.
 class AbsentSerialPort : public SerialPort {
 public:
-    void setPortNumber(int number) override { m_number = number; }
+    bool setPortNumber(int number) override
+    {
+        if (number < 1)
+            return false;
+        m_number = number;
+        return true;
+    }
     int portNumber() const override { return m_number; }
     bool open() override { return false; }
     bool isOpen() const override { return false; }
