@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/Prompter.h"
+#include "store/StoreResult.h"
+
+#include <QMetaObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+
+namespace ves {
+
+class RecordFile;
+
+// The "User" box of the address records, dialer, phone log and memo windows: "All" and the
+// users' names from Book.dat, with the password gate that runs on every change of its text
+// (a pick from the list or a single keystroke). The window creates the editable combo box
+// and hands it in; after the gate the window's refresh runs for the box's text.
+class UserSelector {
+public:
+    // Which user of a name decides whether a password is asked.
+    enum class DecidingUser {
+        FirstWithName,              // the first user of that name; a blank password asks nothing
+        FirstWithNameAndPassword,   // the first user of that name who has a password
+    };
+
+    // How the password question reads.
+    enum class PromptForm {
+        EnterPassword,              // "Enter Password"
+        ForTrimmedText,             // "Input Password for '<text trimmed>'"
+        ForUntrimmedText,           // "Input Password for '<text as it stands>'"
+    };
+
+    // Gives true when the window ignores a change of the box's text in its present state:
+    // no question and no refresh. Empty: the window takes every change.
+    using Guard = std::function<bool(const QString& text)>;
+    using Refresh = std::function<void(const QString& text)>;
+
+    struct Config {
+        Guard ignores;
+        DecidingUser decidingUser = DecidingUser::FirstWithName;
+        PromptForm promptForm = PromptForm::ForTrimmedText;
+        bool allOnUntrimmedText = false;  // "All" is recognised only when typed without blanks
+        bool sortedList = false;          // alphabetical list ("All" among the names), else "All" first
+
+        // `windowIgnores` tells whether the window's present mode ignores the box.
+        static Config addressRecords(std::function<bool()> windowIgnores);
+        static Config dialer();
+        static Config phoneLog();
+        static Config memos(std::function<bool()> windowIgnores);  // also ignores an empty text
+    };
+
+    static const QString AllUsers;  // "All"
+
+    UserSelector(QComboBox& combo, Prompter& prompter, Config config, Refresh refresh);
+    ~UserSelector();
+    UserSelector(const UserSelector&) = delete;
+    UserSelector& operator=(const UserSelector&) = delete;
+
+    // Lists "All" and the Name of users 1 to userCount exactly as stored, then sets the text
+    // to "All" (which runs the gate and the refresh). The gate reads through `book`, which
+    // must outlive the selector or the next fill(). A failing read lists only "All".
+    void fill(RecordFile& book, int userCount);
+
+    QString text() const;
+    // Sets the box's text; a change runs the gate.
+    void setText(const QString& text);
+
+    // The memo window's alarm check: sets the text to `addressee` while marking that it does,
+    // so that a refused password stops the gate once the box reads "All" again (without the
+    // closing refresh). Gives true when the box reads `addressee` afterwards.
+    bool setTextForAlarm(const QString& addressee);
+
+private:
+    void onTextChanged(const QString& text);
+    bool isAll(const QString& text) const;
+    // The trimmed password of the user who decides for `name` (nothing when no user decides
+    // or he has none), or the error that kept the book from being read.
+    struct PasswordLookup {
+        std::optional<QString> password;
+        std::optional<StoreError> error;
+    };
+    PasswordLookup storedPasswordFor(const QString& name) const;
+    QString promptFor(const QString& text) const;
+    void addName(const QString& name);
+
+    QComboBox& m_combo;
+    Prompter& m_prompter;
+    Config m_config;
+    Refresh m_refresh;
+    RecordFile* m_book = nullptr;
+    int m_userCount = 0;
+
+    bool m_filling = false;       // the list is being rebuilt: its changes are not choices
+    bool m_alarmMark = false;
+    quint64 m_changes = 0;        // changes seen so far; a gate whose box changed meanwhile stands down
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    QMetaObject::Connection m_connection;
+};
+
+} // namespace ves

@@ -1,0 +1,377 @@
+#include "WindowTest.h"
+#include "shell/UserSelector.h"
+#include "store/RecordFile.h"
+#include "store/Records.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Readable failure messages for texts and lists of texts.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace ves {
+namespace {
+
+const QString InvalidPassword = QStringLiteral("Invalid Password");
+
+UserRecord user(const QString& name, const QString& password = {})
+{
+    UserRecord record;
+    record.Name = name;
+    record.Password = password;
+    return record;
+}
+
+// A user's name as the list offers it: the stored 25 characters.
+QString stored(const QString& name)
+{
+    return name.leftJustified(25, u' ');
+}
+
+enum class WindowKind { AddressRecords, Dialer, PhoneLog, Memos };
+
+const char* nameOf(WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::AddressRecords: return "address records";
+    case WindowKind::Dialer: return "dialer";
+    case WindowKind::PhoneLog: return "phone log";
+    case WindowKind::Memos: return "memos";
+    }
+    return "?";
+}
+
+// A window's user box in the mode where it takes every change.
+UserSelector::Config configFor(WindowKind kind)
+{
+    const auto takesChanges = [] { return false; };
+    switch (kind) {
+    case WindowKind::AddressRecords: return UserSelector::Config::addressRecords(takesChanges);
+    case WindowKind::Dialer: return UserSelector::Config::dialer();
+    case WindowKind::PhoneLog: return UserSelector::Config::phoneLog();
+    case WindowKind::Memos: return UserSelector::Config::memos(takesChanges);
+    }
+    return {};
+}
+
+class UserSelectorTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        combo->setObjectName(QStringLiteral("Combo1"));
+        combo->setEditable(true);
+    }
+
+    void writeUsers(const std::vector<UserRecord>& users)
+    {
+        QByteArray bytes;
+        for (const UserRecord& record : users)
+            bytes += encodeRecord(record);
+        writeFile(QStringLiteral("Book.dat"), bytes);
+        userCount = int(users.size());
+    }
+
+    // Builds the selector as a window's load step would: open Book.dat, then fill the box.
+    void load(UserSelector::Config config)
+    {
+        ASSERT_TRUE(book.open().ok());
+        selector = std::make_unique<UserSelector>(*combo, prompter, std::move(config),
+                                                  [this](const QString& text) { refreshes << text; });
+        selector->fill(book, userCount);
+    }
+
+    QStringList listed() const
+    {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+
+    void pick(const QString& name) { combo->setCurrentIndex(combo->findText(stored(name))); }
+
+    QWidget window;
+    QComboBox* combo = new QComboBox(&window);
+    RecordFile book{QStringLiteral("Book.dat"), RecordFile::lengthOf<UserRecord>()};
+    int userCount = 0;
+    QStringList refreshes;
+    std::unique_ptr<UserSelector> selector;
+};
+
+TEST_F(UserSelectorTest, FillListsAllThenTheStoredNamesAndRefreshesForAll)
+{
+    writeUsers({user("Mary", "Secret"), user("Tom"), user("Mary"), user("Left Out")});
+    userCount = 3;  // the count the window took at its load
+    load(UserSelector::Config::dialer());
+
+    EXPECT_EQ(listed(), QStringList({"All", stored("Mary"), stored("Tom"), stored("Mary")}));
+    EXPECT_EQ(combo->currentText(), "All");
+    EXPECT_EQ(refreshes, QStringList({"All"}));
+}
+
+TEST_F(UserSelectorTest, MemoListIsAlphabeticalWithoutRegardToCapitals)
+{
+    writeUsers({user("tom"), user("Bob"), user("alice"), user("Zed"), user("Al")});
+    load(configFor(WindowKind::Memos));
+
+    EXPECT_EQ(listed(), QStringList({stored("Al"), stored("alice"), "All", stored("Bob"), stored("tom"), stored("Zed")}));
+    EXPECT_EQ(combo->currentText(), "All");
+    EXPECT_EQ(refreshes, QStringList({"All"}));
+}
+
+TEST_F(UserSelectorTest, RefillingStartsTheListAfresh)
+{
+    writeUsers({user("Tom")});
+    load(configFor(WindowKind::PhoneLog));
+    pick("Tom");
+    writeUsers({user("Tom"), user("Ann")});
+    selector->fill(book, userCount);
+
+    EXPECT_EQ(listed(), QStringList({"All", stored("Tom"), stored("Ann")}));
+    EXPECT_EQ(refreshes, QStringList({"All", stored("Tom"), "All"}));
+}
+
+TEST_F(UserSelectorTest, UserWithoutPasswordIsLetInWithoutQuestion)
+{
+    writeUsers({user("Tom")});
+    load(configFor(WindowKind::PhoneLog));
+    pick("Tom");
+
+    EXPECT_EQ(combo->currentText(), stored("Tom"));
+    EXPECT_EQ(refreshes, QStringList({"All", stored("Tom")}));
+}
+
+TEST_F(UserSelectorTest, PasswordAnswers)
+{
+    struct Case {
+        QString answer;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Secret", true},
+        {"  Secret ", true},  // blanks around are trimmed
+        {"secret", false},    // capitals count
+        {"SECRET", false},
+        {"", false},          // cancel
+    };
+    writeUsers({user("Mary", "Secret")});
+    load(configFor(WindowKind::PhoneLog));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        refreshes.clear();
+        prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, c.answer);
+        if (!c.accepted)
+            prompter.expectMessage(InvalidPassword);
+        pick("Mary");
+        prompter.verifyDone();
+
+        if (c.accepted) {
+            EXPECT_EQ(combo->currentText(), stored("Mary"));
+            EXPECT_EQ(refreshes, QStringList({stored("Mary")}));
+        } else {
+            // The fall-back to "All" is a change of its own that refreshes, then the refused
+            // choice ends with the refresh for what the box now reads.
+            EXPECT_EQ(combo->currentText(), "All");
+            EXPECT_EQ(refreshes, QStringList({"All", "All"}));
+        }
+        selector->setText("All");
+    }
+}
+
+TEST_F(UserSelectorTest, QuestionAndDecidingUserPerWindow)
+{
+    writeUsers({user("Mary", "Secret"), user("Sam"), user("Sam", "two"), user("All", "shared")});
+    struct Case {
+        WindowKind window;
+        QString text;
+        QString prompt;  // empty: no question
+        QString answer;
+    };
+    const Case cases[] = {
+        {WindowKind::AddressRecords, " Mary ", "Input Password for 'Mary'", "Secret"},
+        {WindowKind::Dialer, " Mary ", "Enter Password", "Secret"},
+        {WindowKind::PhoneLog, " Mary ", "Input Password for 'Mary'", "Secret"},
+        {WindowKind::Memos, " Mary ", "Input Password for ' Mary '", "Secret"},
+        // Same name twice, the first without a password.
+        {WindowKind::AddressRecords, "Sam", "Input Password for 'Sam'", "two"},
+        {WindowKind::Dialer, "Sam", "Enter Password", "two"},
+        {WindowKind::PhoneLog, "Sam", {}, {}},
+        {WindowKind::Memos, "Sam", {}, {}},
+        // "All" with a blank behind is "All" only where the trimmed text is tested.
+        {WindowKind::AddressRecords, "All ", {}, {}},
+        {WindowKind::Dialer, "All ", "Enter Password", "shared"},
+        {WindowKind::PhoneLog, "All ", {}, {}},
+        {WindowKind::Memos, "All ", "Input Password for 'All '", "shared"},
+        // No user of that name.
+        {WindowKind::Dialer, "Nobody", {}, {}},
+        {WindowKind::Memos, "mary", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.window)) + " [" + c.text.toStdString() + "]");
+        selector.reset();
+        refreshes.clear();
+        load(configFor(c.window));
+        if (!c.prompt.isEmpty())
+            prompter.expectHiddenInput(c.prompt, ApplicationTitle, c.answer);
+        selector->setText(c.text);
+        prompter.verifyDone();
+
+        EXPECT_EQ(combo->currentText(), c.text);
+        EXPECT_EQ(refreshes, QStringList({"All", c.text}));
+    }
+}
+
+TEST_F(UserSelectorTest, TypingAsksAsSoonAsTheTextIsAUsersName)
+{
+    writeUsers({user("Mary", "Secret")});
+    load(configFor(WindowKind::PhoneLog));
+    // As at the keyboard: the window is active and the box has the focus (which is when a
+    // list completion would step in and change the text).
+    window.show();
+    QApplication::setActiveWindow(&window);
+    combo->lineEdit()->setFocus();
+    combo->clearEditText();
+    prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
+    typeInto(&window, "Combo1", "Maryann");
+
+    EXPECT_EQ(combo->currentText(), "Maryann");
+    EXPECT_EQ(refreshes, QStringList({"All", "", "M", "Ma", "Mar", "Mary", "Marya", "Maryan", "Maryann"}));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);  // typed text joins no list
+}
+
+TEST_F(UserSelectorTest, IgnoredChangesRunNeitherQuestionNorRefresh)
+{
+    writeUsers({user("Mary", "Secret")});
+    bool viewing = false;
+    load(UserSelector::Config::addressRecords([&] { return !viewing; }));
+    pick("Mary");
+
+    EXPECT_EQ(combo->currentText(), stored("Mary"));
+    EXPECT_TRUE(refreshes.isEmpty());
+
+    viewing = true;
+    selector->setText("All");
+    prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
+    pick("Mary");
+    EXPECT_EQ(refreshes, QStringList({"All", stored("Mary")}));
+}
+
+TEST_F(UserSelectorTest, MemoBoxIgnoresAnEmptyText)
+{
+    writeUsers({user("Tom")});
+    load(configFor(WindowKind::Memos));
+    combo->clearEditText();
+    selector->setText("T");
+
+    EXPECT_EQ(refreshes, QStringList({"All", "T"}));
+}
+
+TEST_F(UserSelectorTest, AlarmMarkEndsARefusedGateOnceTheBoxReadsAll)
+{
+    writeUsers({user("Mary", "Secret"), user("Tom")});
+    struct Case {
+        QString addressee;
+        QString answer;  // empty with no question for Tom
+        bool shown;
+        QStringList refreshes;
+    };
+    const Case cases[] = {
+        {"Mary", "Secret", true, {"Mary"}},
+        {"Mary", "wrong", false, {"All"}},
+        {"Tom", {}, true, {"Tom"}},
+    };
+    load(configFor(WindowKind::Memos));
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.addressee + "/" + c.answer).toStdString());
+        selector->setText("All");
+        refreshes.clear();
+        if (c.addressee == "Mary")
+            prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, c.answer);
+        if (!c.shown)
+            prompter.expectMessage(InvalidPassword);
+
+        EXPECT_EQ(selector->setTextForAlarm(c.addressee), c.shown);
+        prompter.verifyDone();
+        EXPECT_EQ(combo->currentText(), c.shown ? c.addressee : "All");
+        EXPECT_EQ(refreshes, c.refreshes);
+    }
+
+    // The mark holds only for the alarm's own change.
+    refreshes.clear();
+    prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "wrong").expectMessage(InvalidPassword);
+    selector->setText("Mary");
+    EXPECT_EQ(refreshes, QStringList({"All", "All"}));
+}
+
+TEST_F(UserSelectorTest, ChangeWhileTheQuestionIsOpenTakesOver)
+{
+    writeUsers({user("Mary", "Secret"), user("Tom")});
+    load(configFor(WindowKind::Dialer));
+    prompter.expectHiddenInput("Enter Password", ApplicationTitle, "wrong", [&] { pick("Tom"); });
+    pick("Mary");
+
+    EXPECT_EQ(combo->currentText(), stored("Tom"));
+    EXPECT_EQ(refreshes, QStringList({"All", stored("Tom")}));
+}
+
+TEST_F(UserSelectorTest, SelectorGoingAwayWhileTheQuestionIsOpenEndsTheGate)
+{
+    writeUsers({user("Mary", "Secret")});
+    load(configFor(WindowKind::Dialer));
+    prompter.expectHiddenInput("Enter Password", ApplicationTitle, "wrong", [&] { selector.reset(); });
+    pick("Mary");
+
+    EXPECT_EQ(combo->currentText(), stored("Mary"));
+    EXPECT_EQ(refreshes, QStringList({"All"}));
+}
+
+TEST_F(UserSelectorTest, UserNoLongerInAShrunkBookIsNotFound)
+{
+    writeUsers({user("Mary", "Secret")});
+    load(configFor(WindowKind::PhoneLog));
+    writeFile(QStringLiteral("Book.dat"), QByteArray());  // the user count taken at load is now stale
+    pick("Mary");
+
+    EXPECT_EQ(refreshes, QStringList({"All", stored("Mary")}));
+}
+
+TEST_F(UserSelectorTest, UnreadableBookLetsNobodyIn)
+{
+    writeUsers({user("Mary", "Secret")});
+    load(configFor(WindowKind::PhoneLog));
+    CloseAllFiles();
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Book.dat"))));
+    ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Book.dat")));
+    prompter.expectMessage(QStringLiteral("Book.dat: Is a directory"));
+    pick("Mary");
+
+    EXPECT_EQ(combo->currentText(), QStringLiteral("All"));
+    EXPECT_EQ(refreshes, QStringList({"All", "All", "All"}));
+}
+
+TEST_F(UserSelectorTest, BookClosedByAnotherWindowIsReadAgain)
+{
+    writeUsers({user("Mary", "Secret")});
+    load(configFor(WindowKind::PhoneLog));
+    CloseAllFiles();
+    prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
+    pick("Mary");
+
+    EXPECT_EQ(refreshes, QStringList({"All", stored("Mary")}));
+}
+
+} // namespace
+} // namespace ves
