@@ -1,0 +1,29 @@
+#pragma once
+
+#include "store/Records.h"
+
+#include <QString>
+
+namespace ves {
+
+// Removes the blanks, and nothing but the blanks, from both ends of a field's text.
+QString trimBlanks(const QString& text);
+
+// Where a field lies inside a stored user record.
+struct FieldSpan {
+    int offset;
+    int width;
+};
+
+constexpr FieldSpan userFieldSpan(QString UserRecord::*member)
+{
+    int offset = 0;
+    for (const auto& field : RecordTraits<UserRecord>::Fields) {
+        if (field.member == member)
+            return {offset, field.width};
+        offset += field.width;
+    }
+    return {offset, 0};
+}
+
+} // namespace ves

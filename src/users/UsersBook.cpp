@@ -1,0 +1,628 @@
+#include "users/UsersBook.h"
+
+#include "ui_UsersBook.h"
+
+#include "platform/Numbers.h"
+#include "shell/HelpBoxes.h"
+#include "users/PasswordChange.h"
+#include "users/UserFields.h"
+#include "users/UserFind.h"
+#include "users/UserPrintout.h"
+#include "users/UserSort.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace ves {
+
+namespace {
+
+const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
+const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempFile);
+
+const QString LineBreak = QStringLiteral("\r\n");
+const QString NoUsersCaption = QStringLiteral("No Users");
+
+const QString HelpTitle = QStringLiteral("Users Information Book Help");
+const QString HelpText = QStringLiteral(
+    "This information is used to supply user names for the "
+    "Phone Dialer user, Scribbet user, Address Book User. For "
+    "envelope printing the address here is printed as the return address.\r\n"
+    "Update: Updates info for a saved record.\r\n"
+    "Delete: Removes a user and all associated records.\r\n"
+    "Sort: Alphabetize all users by name & if necessary address.\r\n"
+    "Undo: Undoes changes made to the current record.\r\n"
+    "Find: Finds a desired text string within the records.\r\n"
+    "Password: Allows a user to enter a unique password. This password "
+    "will then be required to access their other records within the other program modules.\r\n"
+    "File Menu, Print: Prints all user records.\r\n"
+    "\r\n"
+    "The scroll bar at the bottom allows navigation through records.  "
+    "It works like a cassette deck, forward arrow goes to next record, etc."
+    "The information boxes are self explanatory. Enter the appropriate info.");
+
+// A picture for a tool button: the theme's icon, or a drawn tile with the command's letter.
+QIcon pictureIcon(const QString& themeName, QChar letter, const QColor& colour)
+{
+    QPixmap tile(32, 32);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(18);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(tile.rect(), Qt::AlignCenter, QString(letter));
+    painter.end();
+    return QIcon::fromTheme(themeName, QIcon(tile));
+}
+
+} // namespace
+
+UsersBook::UsersBook(Platform& platform, QWidget* parent)
+    : ProgramWindow(platform, parent)
+    , m_ui(std::make_unique<Ui::UsersBookForm>())
+    , m_book(BookFile, RecordTraits<UserRecord>::Length)
+    , m_numberEntry(platform.prompter, NumberEntry::usersBookStyle())
+{
+    m_ui->setupUi(this);
+    givePicturesIcons();
+    m_ui->Label6->installEventFilter(this);
+    connectCommands();
+}
+
+UsersBook::~UsersBook() = default;
+
+void UsersBook::givePicturesIcons()
+{
+    m_ui->Image5->setIcon(pictureIcon(QStringLiteral("document-save"), u'U', QColor(0x2e, 0x7d, 0x32)));
+    m_ui->Image3->setIcon(pictureIcon(QStringLiteral("edit-delete"), u'D', QColor(0xc6, 0x28, 0x28)));
+    m_ui->Image1->setIcon(pictureIcon(QStringLiteral("view-sort-ascending"), u'S', QColor(0x15, 0x65, 0xc0)));
+    m_ui->Image6->setIcon(pictureIcon(QStringLiteral("edit-find"), u'F', QColor(0x6a, 0x1b, 0x9a)));
+    m_ui->Image4->setIcon(pictureIcon(QStringLiteral("edit-undo"), u'Z', QColor(0xef, 0x6c, 0x00)));
+    m_ui->Image7->setIcon(pictureIcon(QStringLiteral("dialog-password"), u'P', QColor(0x37, 0x47, 0x4f)));
+    m_ui->Picture2->setIcon(pictureIcon(QStringLiteral("help-contents"), u'?', QColor(0x00, 0x83, 0x8f)));
+    m_ui->Picture1->setIcon(pictureIcon(QStringLiteral("application-exit"), u'X', QColor(0x5d, 0x40, 0x37)));
+    for (QToolButton* picture : {m_ui->Image5, m_ui->Image3, m_ui->Image1, m_ui->Image6, m_ui->Image4,
+                                 m_ui->Image7, m_ui->Picture2, m_ui->Picture1})
+        picture->setIconSize(QSize(32, 32));
+}
+
+void UsersBook::connectCommands()
+{
+    const auto onClick = [this](QAbstractButton* button, void (UsersBook::*command)()) {
+        connect(button, &QAbstractButton::clicked, this, command);
+    };
+    const auto onMenu = [this](QAction* action, void (UsersBook::*command)()) {
+        connect(action, &QAction::triggered, this, command);
+    };
+
+    onClick(m_ui->Command1, &UsersBook::makeOrSaveUser);
+    onClick(m_ui->Command2, &UsersBook::viewOrStopView);
+    onClick(m_ui->Image5, &UsersBook::updateUser);
+    onClick(m_ui->Image3, &UsersBook::deleteUser);
+    onClick(m_ui->Image1, &UsersBook::sortUsers);
+    onClick(m_ui->Image6, &UsersBook::findUsers);
+    onClick(m_ui->Image4, &UsersBook::undoChanges);
+    onClick(m_ui->Image7, &UsersBook::setPassword);
+    onClick(m_ui->Picture2, &UsersBook::showBasicHelp);
+    onClick(m_ui->Picture1, &UsersBook::exitBook);
+
+    onMenu(m_ui->prntusers, &UsersBook::printAllUsers);
+    onMenu(m_ui->exitmnu, &UsersBook::exitBook);
+    onMenu(m_ui->mnucopy, &UsersBook::copyAddress);
+    onMenu(m_ui->mnufind, &UsersBook::findUsers);
+    onMenu(m_ui->mnuadd, &UsersBook::makeOrSaveUser);
+    onMenu(m_ui->mnudelete, &UsersBook::deleteUser);
+    onMenu(m_ui->srtmnu, &UsersBook::sortUsers);
+    onMenu(m_ui->mnundo, &UsersBook::undoChanges);
+    onMenu(m_ui->mnupwrd, &UsersBook::setPassword);
+    onMenu(m_ui->bhelp, &UsersBook::showBasicHelp);
+    connect(m_ui->mnuabout, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->hlpmnua, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
+
+    connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &UsersBook::scrollBarMoved);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, close and the phone label
+
+void UsersBook::load()
+{
+    m_userCount = 0;
+    if (auto opened = m_book.open(); !opened) {
+        reportFailure(QStringLiteral("The users book could not open its file."), opened.error());
+    } else if (auto counted = m_book.count(); !counted) {
+        reportFailure(QStringLiteral("The users book could not count its users."), counted.error());
+    } else {
+        m_userCount = counted.value();
+    }
+    enterIdle();
+}
+
+void UsersBook::closeEvent(QCloseEvent* event)
+{
+    if (m_mode == Mode::Adding)
+        enterIdle();
+    ProgramWindow::closeEvent(event);
+}
+
+bool UsersBook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->Label6) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && m_ui->Label6->rect().contains(mouse->position().toPoint())) {
+                enterPhoneNumber();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                enterPhoneNumber();
+                return true;
+            }
+        }
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+void UsersBook::enterPhoneNumber()
+{
+    m_ui->Label6->setText(m_numberEntry.run(m_ui->Label6->text()));
+}
+
+void UsersBook::askPhoneUntilGiven()
+{
+    while (m_ui->Label6->text() == NoNumberCaption)
+        enterPhoneNumber();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes
+
+void UsersBook::setMode(Mode mode)
+{
+    m_mode = mode;
+    m_ui->Command1->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save") : QStringLiteral("Make New User"));
+    m_ui->Command2->setText(mode == Mode::Viewing ? QStringLiteral("Stop View") : QStringLiteral("View User Records"));
+}
+
+void UsersBook::clearBoxes(const QString& phoneCaption)
+{
+    for (QLineEdit* box : {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4})
+        box->clear();
+    m_ui->Label6->setText(phoneCaption);
+}
+
+void UsersBook::enterIdle()
+{
+    setMode(Mode::Idle);
+    placeScrollBar(1, 1, 1);
+    m_currentUser = 0;
+    clearBoxes(IdleCaption);
+    m_ui->Label8->setText(QStringLiteral("Add User Mode"));
+}
+
+void UsersBook::startViewing()
+{
+    if (!bookReady())
+        return;
+    setMode(Mode::Viewing);
+    if (m_userCount > 0)
+        m_currentUser = 1;
+    showCurrentUser();
+}
+
+void UsersBook::startAdd()
+{
+    enterIdle();
+    setMode(Mode::Adding);
+    m_currentRecord.Password.clear();
+    clearBoxes(NoNumberCaption);
+    m_currentUser = m_userCount + 1;
+    m_ui->Label8->setText(QStringLiteral("Adding New Record!"));
+}
+
+bool UsersBook::showCurrentUser()
+{
+    if (m_userCount == 0) {
+        clearBoxes(NoUsersCaption);
+    } else {
+        auto record = m_book.readRecord<UserRecord>(m_currentUser);
+        if (!record) {
+            reportFailure(QStringLiteral("The users book could not read this user."), record.error());
+            enterIdle();
+            return false;
+        }
+        m_currentRecord = std::move(record).value();
+        m_ui->Text1->setText(trimBlanks(m_currentRecord.Name));
+        m_ui->Text2->setText(trimBlanks(m_currentRecord.Address));
+        m_ui->Text3->setText(trimBlanks(m_currentRecord.CityStateZip));
+        m_ui->Text4->setText(trimBlanks(m_currentRecord.CountryOther));
+        m_ui->Label6->setText(trimBlanks(m_currentRecord.Telephone));
+    }
+    showUserPosition();
+    return true;
+}
+
+void UsersBook::showUserPosition()
+{
+    if (m_mode != Mode::Viewing) {
+        placeScrollBar(1, 1, 1);
+    } else if (m_userCount == 0) {
+        placeScrollBar(0, 0, 0);
+        m_ui->Label8->setText(QStringLiteral("No Users!"));
+    } else {
+        placeScrollBar(1, m_userCount, m_currentUser);
+        m_ui->Label8->setText(QStringLiteral("User No. ") + numbers::withSignBlank(m_currentUser)
+                              + QStringLiteral(" 0f ") + numbers::withSignBlank(m_userCount));
+    }
+}
+
+// Our own placing of the scroll bar is no move by the user: a range that clamps the value
+// would otherwise show another user.
+void UsersBook::placeScrollBar(int minimum, int maximum, int value)
+{
+    const bool wasPlacing = std::exchange(m_placingScrollBar, true);
+    m_ui->HScroll1->setRange(minimum, maximum);
+    m_ui->HScroll1->setValue(value);
+    m_placingScrollBar = wasPlacing;
+}
+
+void UsersBook::scrollBarMoved(int value)
+{
+    if (m_placingScrollBar)
+        return;
+    if (m_mode != Mode::Viewing) {
+        placeScrollBar(1, 1, 1);
+        return;
+    }
+    if (value == m_currentUser)
+        return;
+    if (!bookReady() || value < 1 || value > m_userCount) {
+        showUserPosition();
+        return;
+    }
+    m_currentUser = value;
+    showCurrentUser();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Book.dat
+
+bool UsersBook::bookReady()
+{
+    auto state = m_book.ensureOpen();
+    if (!state) {
+        reportFailure(QStringLiteral("The users book could not open its file."), state.error());
+        return false;
+    }
+    if (state.value() == RecordFile::OpenState::WasOpen)
+        return true;
+
+    auto counted = m_book.count();
+    if (!counted) {
+        reportFailure(QStringLiteral("The users book could not count its users."), counted.error());
+        return false;
+    }
+    m_userCount = counted.value();
+    switch (m_mode) {
+    case Mode::Idle: return true;
+    case Mode::Adding: m_currentUser = m_userCount + 1; return true;
+    case Mode::Viewing:
+        if (!shownUserStillStored())
+            return false;
+        showUserPosition();
+        return true;
+    }
+    return true;
+}
+
+// After Book.dat was closed by another window it may have been replaced (a restore). A command
+// must not act on a user who is no longer stored where he was shown: the user now stored
+// there (or the last one) is shown instead, and the command stops.
+bool UsersBook::shownUserStillStored()
+{
+    if (m_currentUser == 0 && m_userCount == 0)
+        return true;
+    if (m_currentUser >= 1 && m_currentUser <= m_userCount) {
+        auto stored = m_book.read(m_currentUser);
+        if (!stored) {
+            reportFailure(QStringLiteral("The users book could not read this user."), stored.error());
+            enterIdle();
+            return false;
+        }
+        if (stored.value() == encodeRecord(m_currentRecord))
+            return true;
+    }
+    m_currentUser = m_userCount == 0 ? 0 : qBound(1, m_currentUser, m_userCount);
+    if (showCurrentUser())
+        prompter().message(BookFile + QStringLiteral(" has changed since this user was read (it may have been "
+                                                     "restored). The user now stored there is shown; "
+                                                     "please check it and try again."));
+    return false;
+}
+
+void UsersBook::reportFailure(const QString& what, const StoreError& error)
+{
+    prompter().message(what + LineBreak + error.message());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Make, save, view
+
+void UsersBook::makeOrSaveUser()
+{
+    if (m_mode == Mode::Adding)
+        saveNewUser();
+    else
+        startAdd();
+}
+
+bool UsersBook::lacksNameAndAddress() const
+{
+    return trimBlanks(m_ui->Text1->text()).isEmpty() && trimBlanks(m_ui->Text2->text()).isEmpty();
+}
+
+UserRecord UsersBook::recordFromBoxes() const
+{
+    UserRecord record;
+    record.Name = trimBlanks(m_ui->Text1->text());
+    record.Address = trimBlanks(m_ui->Text2->text());
+    record.CityStateZip = trimBlanks(m_ui->Text3->text());
+    record.CountryOther = trimBlanks(m_ui->Text4->text());
+    record.Telephone = m_ui->Label6->text();
+    record.Password = m_currentRecord.Password;
+    return record;
+}
+
+bool UsersBook::saveNewUser()
+{
+    if (lacksNameAndAddress()) {
+        prompter().message(QStringLiteral("Insufficient information in the present record, it will not be saved"));
+        enterIdle();
+        return true;
+    }
+    askPhoneUntilGiven();
+    if (!bookReady())
+        return false;
+
+    const UserRecord newUser = recordFromBoxes();
+    auto added = m_book.appendRecord(newUser);
+    if (!added) {
+        reportFailure(QStringLiteral("The most recent 'Add' record failed"), added.error());
+        return false;
+    }
+    m_currentRecord = newUser;
+    m_userCount = added.value();
+    enterIdle();
+    return true;
+}
+
+bool UsersBook::finishAdd()
+{
+    return m_mode != Mode::Adding || saveNewUser();
+}
+
+void UsersBook::viewOrStopView()
+{
+    if (!finishAdd())
+        return;
+    if (m_mode == Mode::Viewing)
+        enterIdle();
+    else
+        startViewing();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update, undo, password
+
+void UsersBook::updateUser()
+{
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Update cancelled, only possible while Viewing User Records"));
+        return;
+    }
+    if (!bookReady() || m_userCount == 0)
+        return;
+    if (lacksNameAndAddress()) {
+        prompter().message(
+            QStringLiteral("Insufficient information in the present record, it will not be saved/changed"));
+        return;
+    }
+    askPhoneUntilGiven();
+
+    const UserRecord changed = recordFromBoxes();
+    if (auto written = m_book.writeRecord(m_currentUser, changed); !written) {
+        reportFailure(QStringLiteral("The most recent change record failed"), written.error());
+        return;
+    }
+    m_currentRecord = changed;
+    prompter().message(QStringLiteral("User info in this record updated"));
+}
+
+void UsersBook::undoChanges()
+{
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Only available while viewing records"), QStringLiteral("No Undo"));
+        return;
+    }
+    if (bookReady())
+        showCurrentUser();
+}
+
+void UsersBook::setPassword()
+{
+    const PasswordChange passwordChange(prompter());
+    if (m_mode == Mode::Idle || (m_mode == Mode::Viewing && m_userCount == 0)) {
+        passwordChange.refuseWithoutUser();
+        return;
+    }
+    if (m_mode == Mode::Viewing && !bookReady())
+        return;
+
+    const auto newPassword = passwordChange.ask(m_currentRecord.Password);
+    if (!newPassword)
+        return;
+    if (m_mode == Mode::Adding) {
+        // Goes into Book.dat with the new user, or is dropped with the add.
+        m_currentRecord.Password = *newPassword;
+        return;
+    }
+    // Only the password changes: the other fields are written as stored, not from the boxes.
+    UserRecord changed = m_currentRecord;
+    changed.Password = *newPassword;
+    if (auto written = m_book.writeRecord(m_currentUser, changed); !written) {
+        reportFailure(QStringLiteral("The password was not changed."), written.error());
+        return;
+    }
+    m_currentRecord = changed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delete, sort, find
+
+void UsersBook::deleteUser()
+{
+    if (m_mode == Mode::Adding) {
+        // Cancels the add: nothing is written.
+        enterIdle();
+        return;
+    }
+    if (m_mode == Mode::Idle) {
+        prompter().message(QStringLiteral("Not adding or viewing records, delete not possible"));
+        return;
+    }
+    if (!bookReady())
+        return;
+    if (m_userCount == 0) {
+        prompter().message(QStringLiteral("No records yet, so no Delete!"), QStringLiteral("No Records"));
+        return;
+    }
+
+    const int deleted = m_currentUser;
+    auto remaining = ReplaceByRewrite(
+        m_book, BookTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::AllFiles);
+    m_book.takeReopened();
+    if (!remaining) {
+        reportFailure(QStringLiteral("The user was not deleted; ") + BookFile
+                          + QStringLiteral(" keeps all its users."),
+                      remaining.error());
+        return;
+    }
+    m_userCount = remaining.value();
+    m_currentUser = deleted > 1 ? deleted - 1 : (m_userCount > 0 ? 1 : 0);
+    if (showCurrentUser())
+        prompter().message(QStringLiteral("User Deleted"));
+}
+
+void UsersBook::sortUsers()
+{
+    if (!finishAdd())
+        return;
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Sorting only possible while viewing user records"),
+                           QStringLiteral("Sorting Cancelled"));
+        return;
+    }
+    if (!bookReady() || m_userCount < 2)
+        return;
+
+    const QString notSorted = QStringLiteral("The users were not sorted; ") + BookFile
+        + QStringLiteral(" keeps its order.");
+    auto records = m_book.readAllRecords();
+    if (!records) {
+        reportFailure(notSorted, records.error());
+        return;
+    }
+    const StoreStatus replaced = ReplaceContents(m_book, BookTempFile, sortedUserRecords(records.value()));
+    m_book.takeReopened();
+    if (!replaced) {
+        reportFailure(notSorted, replaced.error());
+        return;
+    }
+    if (showCurrentUser())
+        prompter().message(QStringLiteral("Users sorted"));
+}
+
+void UsersBook::findUsers()
+{
+    if (!finishAdd())
+        return;
+    if (m_mode == Mode::Viewing) {
+        if (!bookReady())
+            return;
+    } else {
+        startViewing();
+        if (m_mode != Mode::Viewing)
+            return;
+    }
+    if (m_userCount == 0) {
+        showUserPosition();
+        return;
+    }
+
+    auto users = m_book.readAll<UserRecord>();
+    if (!users) {
+        reportFailure(QStringLiteral("The users book could not read its users."), users.error());
+        return;
+    }
+    UserFind(prompter()).run(users.value(), [this](int n) {
+        m_currentUser = n;
+        return showCurrentUser();
+    });
+    showUserPosition();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy, print, help, exit
+
+void UsersBook::copyAddress()
+{
+    const QStringList lines{m_ui->Text1->text(), m_ui->Text2->text(), m_ui->Text3->text(),
+                            m_ui->Text4->text(), m_ui->Label6->text()};
+    platform().clipboard.clear();
+    platform().clipboard.setText(lines.join(LineBreak));
+}
+
+void UsersBook::printAllUsers()
+{
+    if (!finishAdd() || !bookReady())
+        return;
+    auto users = m_book.readAll<UserRecord>();
+    if (!users) {
+        reportFailure(QStringLiteral("The users could not be printed."), users.error());
+        return;
+    }
+    if (!printUsers(platform().printer, users.value())) {
+        prompter().message(QStringLiteral("The users could not be printed.") + LineBreak
+                           + platform().printer.lastError());
+        return;
+    }
+    CloseAllFiles();
+    load();
+}
+
+void UsersBook::showBasicHelp()
+{
+    showHelpBox(prompter(), HelpTitle, HelpText);
+}
+
+void UsersBook::exitBook()
+{
+    if (!finishAdd())
+        return;
+    CloseAllFiles();
+    close();
+}
+
+} // namespace ves
