@@ -3,9 +3,9 @@
 # are not installed yet. Runs apt-get as root, through sudo when not root.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-serialport-dev libqt6svg6 libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils poppler-utils)
+  packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils)
 fi
 
 missing=()

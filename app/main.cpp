@@ -1,0 +1,58 @@
+// Vesmarin: starts on the main window alone, in the current folder, where the data files live.
+#include "platform/Platform.h"
+#include "platform/QtClipboard.h"
+#include "platform/QtHelpViewer.h"
+#include "platform/QtPrinter.h"
+#include "platform/QtPrompter.h"
+#include "platform/QtSerialPort.h"
+#include "platform/QtSettings.h"
+#include "platform/SystemClock.h"
+#include "shell/ActivationTracker.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowRegistry.h"
+#include "users/UsersBook.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+// The module windows: one factory for each, which the registry calls the first time the window
+// is shown (and again after it was closed). A launcher whose window has no factory here stays
+// disabled.
+void registerWindows(ves::WindowRegistry& registry, ves::Platform& platform)
+{
+    registry.setFactory(ves::WindowId::UsersBook, [&platform] { return new ves::UsersBook(platform); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vesmarin"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vesmarin.svg")));
+    // Closing the main window ends the program, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ves::QtPrompter prompter;
+    ves::QtClipboard clipboard;
+    ves::QtPrinter printer;
+    ves::QtSettings settings;
+    ves::QtSerialPort serialPort(settings);
+    ves::SystemClock clock;
+    ves::QtHelpViewer helpViewer;
+    ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock};
+
+    ves::ActivationTracker tracker;
+    ves::WindowRegistry registry(tracker);
+    registerWindows(registry, platform);
+
+    ves::MainWindow mainWindow(platform, registry);
+    tracker.track(&mainWindow);
+    QObject::connect(&mainWindow, &ves::MainWindow::endProgram, &app, [&registry] { ves::endProgramNow(registry); });
+    mainWindow.load();
+    mainWindow.show();
+
+    return QApplication::exec();
+}

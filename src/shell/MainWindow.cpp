@@ -1,0 +1,147 @@
+#include "shell/MainWindow.h"
+
+#include "shell/HelpBoxes.h"
+#include "shell/WindowRegistry.h"
+#include "store/RecordFile.h"
+
+#include "ui_MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPalette>
+#include <QPixmap>
+
+namespace ves {
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("Vesmarin.hlp");
+const QString HelpTitle = QStringLiteral("Vesmarin Main Form Help");
+const QString BackgroundPicture = QStringLiteral(":/images/background.svg");
+
+// The Help button's text.
+const QString MainHelpText = QStringLiteral(
+    "The main form here is used to access the integrated modules of the program. "
+    "To run a module (such as the Phone Dialer) either click the appropriate "
+    "picture or the appropriate button.\r\n\r\n"
+    "This main screen also allows the user to make "
+    "a backup copy of all the data files, and if necessary, restore "
+    "these backup files through the 'File' menu. Remember that the restored version "
+    "will only be as current as the most recent backup.\r\n\r\n"
+    "The separate modules are as follows:\r\n"
+    "Phone Dialer: This dials a phone number taken from an existing list, or "
+    "entered separately, and makes a log file of calls.\r\n"
+    "Scribbet: A powerful memo/note system.\r\n"
+    "Address/Phone Records: An address storage database. This provides numbers "
+    "for the Phone Dialer and allows envelope printing.\r\n"
+    "Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.\r\n\r\n"
+    "User Info: Displays the user info form.\r\n"
+    "All modules have specific help. Win95/NT have a comprehensive help file which "
+    "is duplicated in the 'Vesmarin.txt' file included with all versions.");
+
+// The Basic Help menu item's text.
+const QString BasicHelpText = QStringLiteral(
+    "The main form here is used to access the integrated modules of the program.  "
+    "To run a module (such as the Phone Dialer) either click the appropriate "
+    "picture or the appropriate button.\r\n\r\n"
+    "This main screen also allows the user to make "
+    "a backup copy of all the data files, and if necessary to restore "
+    "these backup files.  Remember that the restored version "
+    "will only be as current as the most recent backup.\r\n\r\n"
+    "The separate modules are as follows:\r\n"
+    "Phone Dialer: This dials a phone number taken from an existing list, or "
+    "entered separately, and makes a log file of calls.\r\n"
+    "Scribbet: A powerful memo/note system.\r\n"
+    "Address Book:  An address storage database.  This provides numbers "
+    "for the Phone Dialer and allows envelope printing.\r\n"
+    "Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n");
+
+} // namespace
+
+MainWindow::MainWindow(Platform& platform, WindowRegistry& registry, QWidget* parent)
+    : ProgramWindow(platform, parent), m_ui(std::make_unique<Ui::VesoMain>()), m_registry(registry)
+{
+    m_ui->setupUi(this);
+
+    connectLauncher("Image1", "Command1", WindowId::Dialer);
+    connectLauncher("Image3", "Command3", WindowId::Addresses);
+    connectLauncher("Image2", "Command2", WindowId::Memos);
+    connectLauncher("Image4", "Command6", WindowId::PhoneLog);
+    connectLauncher("Image7", "Command7", WindowId::UsersBook);
+
+    connect(m_ui->Command4, &QPushButton::clicked, this, &MainWindow::askToQuit);
+    connect(m_ui->Exitmnu, &QAction::triggered, this, &MainWindow::askToQuit);
+    connect(m_ui->Command5, &QPushButton::clicked, this, [this] { showHelpBox(prompter(), HelpTitle, MainHelpText); });
+    connect(m_ui->bhelp2, &QAction::triggered, this, [this] { showHelpBox(prompter(), HelpTitle, BasicHelpText); });
+    connect(m_ui->aboutmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->bhelp, &QAction::triggered, this, &MainWindow::showHelpFile);
+    // backmnu and restoremnu belong to backup and restore, which connects them.
+
+    m_ui->centralwidget->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::load()
+{
+    platform().helpViewer.setHelpFile(HelpFileName);
+}
+
+void MainWindow::connectLauncher(const char* picture, const char* button, WindowId id)
+{
+    const bool available = m_registry.canShow(id);
+    for (const char* name : {picture, button}) {
+        auto* launcher = findChild<QAbstractButton*>(QLatin1String(name));
+        launcher->setEnabled(available);
+        connect(launcher, &QAbstractButton::clicked, this, [this, id] { m_registry.show(id); });
+    }
+}
+
+void MainWindow::askToQuit()
+{
+    const Answer answer = prompter().message(QStringLiteral("Quitting Vesmarin! Are You Sure You Want to Quit?"),
+                                             QStringLiteral("Quit"), Buttons::OkCancel, Icon::None);
+    if (answer == Answer::Ok)
+        emit endProgram();
+}
+
+void MainWindow::showHelpFile()
+{
+    HelpViewer& viewer = platform().helpViewer;
+    viewer.setHelpFile(HelpFileName);
+    viewer.showContents();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit endProgram();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->centralwidget && event->type() == QEvent::Resize)
+        paintBackground();
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+// The background picture, stretched over the whole window.
+void MainWindow::paintBackground()
+{
+    QWidget* area = m_ui->centralwidget;
+    QPalette palette = area->palette();
+    QImageReader picture(BackgroundPicture);
+    picture.setScaledSize(area->size());
+    palette.setBrush(QPalette::Window, QPixmap::fromImage(picture.read()));
+    area->setPalette(palette);
+}
+
+void endProgramNow(WindowRegistry& registry)
+{
+    CloseAllFiles();
+    registry.hideAll();
+    QCoreApplication::exit(0);
+}
+
+} // namespace ves

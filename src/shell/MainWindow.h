@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/ProgramWindow.h"
+#include "shell/WindowId.h"
+
+#include <memory>
+
+namespace Ui {
+class VesoMain;
+}
+
+namespace ves {
+
+class WindowRegistry;
+
+// The start window `VesoMain`: launches the module windows through the registry, asks before
+// quitting, and offers the help and about boxes and the help viewer. Closing it, by the quit
+// command or by its close control, ends the program: it signals endProgram() and whoever runs
+// the program ends it at once (see ves::endProgramNow).
+class MainWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    // A launcher is enabled when the registry has a factory for its window at construction.
+    MainWindow(Platform& platform, WindowRegistry& registry, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Prepares the help viewer.
+    void load() override;
+
+signals:
+    void endProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectLauncher(const char* picture, const char* button, WindowId id);
+    void askToQuit();
+    void showHelpFile();
+    void paintBackground();
+
+    std::unique_ptr<Ui::VesoMain> m_ui;
+    WindowRegistry& m_registry;
+};
+
+// Ends the program at once: every record file is closed, every window disappears without its
+// exit steps, and the event loop returns.
+void endProgramNow(WindowRegistry& registry);
+
+} // namespace ves
