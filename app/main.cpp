@@ -1,4 +1,5 @@
 // Vesmarin: starts on the main window alone, in the current folder, where the data files live.
+#include "addresses/AddressRecords.h"
 #include "platform/Platform.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtHelpViewer.h"
@@ -23,6 +24,9 @@ namespace {
 void registerWindows(ves::WindowRegistry& registry, ves::Platform& platform)
 {
     registry.setFactory(ves::WindowId::UsersBook, [&platform] { return new ves::UsersBook(platform); });
+    registry.setFactory(ves::WindowId::Addresses, [&registry, &platform] {
+        return new ves::AddressRecords(platform, [&registry](ves::WindowId id) { registry.show(id); });
+    });
 }
 
 } // namespace

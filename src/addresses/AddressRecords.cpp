@@ -1,0 +1,677 @@
+#include "addresses/AddressRecords.h"
+
+#include "ui_AddressRecords.h"
+
+#include "addresses/LabelClicks.h"
+#include "addresses/PhoneFind.h"
+#include "addresses/PhoneSort.h"
+#include "addresses/RecordVisibility.h"
+#include "platform/Numbers.h"
+#include "shell/HelpBoxes.h"
+#include "shell/UserSelector.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QStyle>
+
+#include <utility>
+
+namespace ves {
+
+namespace {
+
+const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
+const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
+const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
+
+const QString LineBreak = QStringLiteral("\r\n");
+const QString NoRecordsCaption = QStringLiteral("No Address/Phone Records");
+const QString DefaultRate = QStringLiteral("0.10");
+const QString PerMinute = QStringLiteral("0");
+const QString PerHour = QStringLiteral("1");
+
+const QString InsufficientMessage =
+    QStringLiteral("Insufficient information in the present record, it will not be saved");
+const QString AddFailedMessage = QStringLiteral("The most recent 'Add' record failed");
+const QString ChangeFailedMessage = QStringLiteral("The most recent change record failed");
+
+const QString HelpTitle = QStringLiteral("Vesmarin Address Book Help");
+const QString HelpText = QStringLiteral(
+    "Update: Update changes to the presently viewed record.\r\n"
+    "Delete: Deletes the current address record.\r\n"
+    "Sort: Alphabetize all records by name & if necessary number.\r\n"
+    "Find: Find a specified text string from the 'User's' address records.\r\n"
+    "Undo: Restore a record to its state gefore changing.\r\n"
+    "Envelope: Starts the envelope printer.  Present record supplies envelope addresses.\r\n"
+    "Exit: Quits the Address/Phone records module.\r\n"
+    "Make New Record: Enables users to add records.\r\n"
+    "Finished/Save: Saves the 'New Record'. \r\n"
+    "View Address/Phone Records: Click this to traverse saved records.\r\n"
+    "Stop View: Stop viewing records.\r\n"
+    "User: Supplied by user info book. Select the one for which to view or leave records.\r\n"
+    "The boxes supplied for info are self explanatory. The info in them supplies "
+    "information for the other program modules (Phone Dialer, etc.).");
+
+} // namespace
+
+AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent)
+    : ProgramWindow(platform, parent)
+    , m_ui(std::make_unique<Ui::AddressRecordsForm>())
+    , m_showWindow(std::move(showWindow))
+    , m_book(BookFile, RecordTraits<UserRecord>::Length)
+    , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
+    , m_numberEntry(platform.prompter, NumberEntry::recordsStyle())
+    , m_rateEntry(platform.prompter)
+{
+    m_ui->setupUi(this);
+    m_users = std::make_unique<UserSelector>(
+        *m_ui->Combo1, platform.prompter,
+        UserSelector::Config::addressRecords([this] { return m_mode != Mode::Viewing; }),
+        [this](const QString&) { buildRecordList(); });
+    givePicturesIcons();
+    nameSeparators();
+    new LabelClicks(*m_ui->Label6, [this] { enterPhoneNumber(); });
+    new LabelClicks(*m_ui->Label9, [this] { enterRate(); });
+    connectCommands();
+
+    // The listing, the envelope and its picture come with the printing of address records.
+    for (QAction* later : {m_ui->prtthis, m_ui->prtenv})
+        later->setEnabled(false);
+    m_ui->Image1->setEnabled(false);
+}
+
+AddressRecords::~AddressRecords() = default;
+
+void AddressRecords::givePicturesIcons()
+{
+    const auto picture = [this](QToolButton* button, const QString& themeName, QStyle::StandardPixmap fallback) {
+        button->setIcon(QIcon::fromTheme(themeName, style()->standardIcon(fallback)));
+        button->setIconSize(QSize(32, 32));
+    };
+    picture(m_ui->Image7, QStringLiteral("document-save"), QStyle::SP_DialogSaveButton);
+    picture(m_ui->Image3, QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
+    picture(m_ui->Image5, QStringLiteral("view-sort-ascending"), QStyle::SP_ArrowDown);
+    picture(m_ui->Image6, QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
+    picture(m_ui->Image4, QStringLiteral("edit-undo"), QStyle::SP_ArrowBack);
+    picture(m_ui->Image1, QStringLiteral("mail-send"), QStyle::SP_FileIcon);
+    picture(m_ui->Picture2, QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton);
+    picture(m_ui->Picture1, QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton);
+}
+
+void AddressRecords::nameSeparators()
+{
+    m_ui->filemnu->insertSeparator(m_ui->exitmnu)->setObjectName(QStringLiteral("hyp"));
+    m_ui->hlpmnu1->insertSeparator(m_ui->helpmnu2)->setObjectName(QStringLiteral("helphyp"));
+}
+
+void AddressRecords::connectCommands()
+{
+    const auto onClick = [this](QAbstractButton* button, void (AddressRecords::*command)()) {
+        connect(button, &QAbstractButton::clicked, this, command);
+    };
+    const auto onMenu = [this](QAction* action, void (AddressRecords::*command)()) {
+        connect(action, &QAction::triggered, this, command);
+    };
+
+    onClick(m_ui->Command1, &AddressRecords::makeOrSaveRecord);
+    onClick(m_ui->Command2, &AddressRecords::viewOrStopView);
+    connect(m_ui->Command3, &QAbstractButton::clicked, this, [this] { m_showWindow(WindowId::UsersBook); });
+    onClick(m_ui->Image7, &AddressRecords::updateRecord);
+    onClick(m_ui->Image3, &AddressRecords::deleteRecord);
+    onClick(m_ui->Image5, &AddressRecords::sortRecords);
+    onClick(m_ui->Image6, &AddressRecords::findRecords);
+    onClick(m_ui->Image4, &AddressRecords::undoChanges);
+    onClick(m_ui->Picture2, &AddressRecords::showBasicHelp);
+    onClick(m_ui->Picture1, &AddressRecords::exitWindow);
+
+    onMenu(m_ui->exitmnu, &AddressRecords::exitWindow);
+    onMenu(m_ui->mnucopy, &AddressRecords::copyAddress);
+    onMenu(m_ui->findmnu, &AddressRecords::findRecords);
+    onMenu(m_ui->addmnu, &AddressRecords::makeOrSaveRecord);
+    onMenu(m_ui->delmnu, &AddressRecords::deleteRecord);
+    onMenu(m_ui->undomnu, &AddressRecords::undoChanges);
+    onMenu(m_ui->srtmnu, &AddressRecords::sortRecords);
+    onMenu(m_ui->bhelpmnu, &AddressRecords::showBasicHelp);
+    connect(m_ui->abtmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->helpmnu2, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
+
+    connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &AddressRecords::scrollBarMoved);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, close
+
+void AddressRecords::load()
+{
+    openFiles();
+    m_users->fill(m_book, m_userCount);
+    stopViewing();
+}
+
+void AddressRecords::activationStep()
+{
+    if (m_mode == Mode::Adding)
+        m_rememberedOwner = m_users->text();
+    CloseAllFiles();
+    load();
+    // An add whose save failed goes on, still for the user it was begun for.
+    if (m_mode == Mode::Adding && m_rememberedOwner)
+        m_users->setText(*m_rememberedOwner);
+    m_rememberedOwner.reset();
+}
+
+void AddressRecords::closeEvent(QCloseEvent* event)
+{
+    if (m_mode == Mode::Adding)
+        leaveAdd();
+    ProgramWindow::closeEvent(event);
+}
+
+void AddressRecords::openFiles()
+{
+    m_userCount = 0;
+    m_phoneCount = 0;
+    if (auto opened = m_book.open(); !opened) {
+        reportFailure(QStringLiteral("The users could not be read; only \"All\" is offered."), opened.error());
+    } else if (auto counted = m_book.count(); !counted) {
+        reportFailure(QStringLiteral("The users could not be read; only \"All\" is offered."), counted.error());
+    } else {
+        m_userCount = counted.value();
+    }
+
+    if (auto opened = m_phone.open(); !opened) {
+        reportFailure(QStringLiteral("The address records could not be opened."), opened.error());
+    } else if (auto counted = m_phone.count(); !counted) {
+        reportFailure(QStringLiteral("The address records could not be counted."), counted.error());
+    } else {
+        m_phoneCount = counted.value();
+    }
+}
+
+StoreStatus AddressRecords::phoneReady()
+{
+    auto state = m_phone.ensureOpen();
+    if (!state)
+        return state.error();
+    if (state.value() == RecordFile::OpenState::WasOpen)
+        return {};
+    auto counted = m_phone.count();
+    if (!counted)
+        return counted.error();
+    m_phoneCount = counted.value();
+    return {};
+}
+
+std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
+{
+    const QString failed = QStringLiteral("The address records could not be read.");
+    if (auto ready = phoneReady(); !ready) {
+        reportFailure(failed, ready.error());
+        return std::nullopt;
+    }
+    auto records = m_phone.readAll<PhoneRecord>();
+    if (!records) {
+        reportFailure(failed, records.error());
+        return std::nullopt;
+    }
+    std::vector<PhoneRecord>& all = records.value();
+    if (all.size() > static_cast<std::size_t>(m_phoneCount))
+        all.resize(m_phoneCount);
+    return std::move(all);
+}
+
+void AddressRecords::reportFailure(const QString& what, const StoreError& error)
+{
+    prompter().message(what + LineBreak + error.message());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes and what the window shows
+
+void AddressRecords::setMode(Mode mode)
+{
+    m_mode = mode;
+    m_ui->Command1->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save") : QStringLiteral("Make New Record"));
+    m_ui->Command2->setText(mode == Mode::Viewing ? QStringLiteral("Stop View")
+                                                  : QStringLiteral("View Address/Phone Records"));
+}
+
+QString AddressRecords::userText() const
+{
+    return m_users->text();
+}
+
+void AddressRecords::clearBoxes(const QString& phoneCaption)
+{
+    for (QLineEdit* box : {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4})
+        box->clear();
+    m_ui->Label6->setText(phoneCaption);
+}
+
+void AddressRecords::resetRate()
+{
+    m_ui->Label9->setText(DefaultRate);
+    m_ui->Option1->setChecked(true);
+}
+
+void AddressRecords::startViewing()
+{
+    if (!finishAdd())
+        return;
+    m_users->setText(UserSelector::AllUsers);   // not viewing yet: no question, no list
+    if (auto ready = phoneReady(); !ready) {
+        reportFailure(QStringLiteral("The address records could not be read."), ready.error());
+        return;
+    }
+    setMode(Mode::Viewing);
+    buildRecordList();
+}
+
+void AddressRecords::stopViewing()
+{
+    if (!finishAdd())
+        return;
+    setMode(Mode::Idle);
+    m_users->setText(UserSelector::AllUsers);
+    m_recordList.clear();
+    m_listPos = 0;
+    placeScrollBar(0, 0, 0);
+    m_ui->Label8->setText(QStringLiteral("Add Address Mode"));
+    clearBoxes(IdleCaption);
+}
+
+void AddressRecords::buildRecordList()
+{
+    if (m_mode == Mode::Adding)
+        return;
+    m_recordList.clear();
+    if (const auto records = readPhoneRecords())
+        m_recordList = visibleRecordNumbers(*records, userText());
+    m_listPos = static_cast<int>(m_recordList.size());
+    showCurrentRecord();
+}
+
+bool AddressRecords::showCurrentRecord()
+{
+    if (m_mode == Mode::Adding)
+        return true;
+    if (m_recordList.empty()) {
+        clearBoxes(NoRecordsCaption);
+    } else {
+        auto record = m_phone.readRecord<PhoneRecord>(m_recordList[m_listPos - 1]);
+        if (!record) {
+            reportFailure(QStringLiteral("The address record could not be read."), record.error());
+            stopViewing();
+            return false;
+        }
+        m_currentRecord = std::move(record).value();
+        m_ui->Text1->setText(trimField(m_currentRecord.Name));
+        m_ui->Text2->setText(trimField(m_currentRecord.Address));
+        m_ui->Text3->setText(trimField(m_currentRecord.CityStateZip));
+        m_ui->Text4->setText(trimField(m_currentRecord.CountryOther));
+        m_ui->Label6->setText(trimField(m_currentRecord.Telephone));
+        const QString period = trimField(m_currentRecord.RatePeriod);
+        if (period == PerMinute)
+            m_ui->Option1->setChecked(true);
+        else if (period == PerHour)
+            m_ui->Option2->setChecked(true);
+        m_ui->Label9->setText(trimField(m_currentRecord.Rate));
+    }
+    showRecordPosition();
+    return true;
+}
+
+void AddressRecords::showRecordPosition()
+{
+    if (m_mode == Mode::Adding) {
+        placeScrollBar(1, 1, 1);
+    } else if (m_recordList.empty()) {
+        placeScrollBar(0, 0, 0);
+        m_ui->Label8->setText(QStringLiteral("No Records for ") + trimField(userText()) + QStringLiteral(" !"));
+    } else {
+        const int listCount = static_cast<int>(m_recordList.size());
+        placeScrollBar(1, listCount, m_listPos);
+        m_ui->Label8->setText(QStringLiteral("Record No. ") + numbers::withSignBlank(m_listPos)
+                              + QStringLiteral(" 0f ") + numbers::withSignBlank(listCount)
+                              + QStringLiteral(" For ") + trimField(m_currentRecord.Owner));
+    }
+}
+
+// Our own placing of the scroll bar is no move by the user: a range that clamps the value
+// would otherwise show another record.
+void AddressRecords::placeScrollBar(int minimum, int maximum, int value)
+{
+    const bool wasPlacing = std::exchange(m_placingScrollBar, true);
+    m_ui->HScroll1->setRange(minimum, maximum);
+    m_ui->HScroll1->setValue(value);
+    m_placingScrollBar = wasPlacing;
+}
+
+void AddressRecords::scrollBarMoved(int value)
+{
+    if (m_placingScrollBar)
+        return;
+    if (m_mode != Mode::Viewing) {
+        placeScrollBar(1, 1, 1);
+        return;
+    }
+    if (value == m_listPos)
+        return;
+    if (value < 1 || value > static_cast<int>(m_recordList.size())) {
+        showRecordPosition();
+        return;
+    }
+    m_listPos = value;
+    showCurrentRecord();
+}
+
+void AddressRecords::viewOrStopView()
+{
+    if (m_mode == Mode::Viewing)
+        stopViewing();
+    else
+        startViewing();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Number and rate
+
+void AddressRecords::enterPhoneNumber()
+{
+    m_ui->Label6->setText(m_numberEntry.run(m_ui->Label6->text()));
+}
+
+void AddressRecords::askPhoneUntilGiven()
+{
+    while (m_ui->Label6->text() == NoNumberCaption)
+        enterPhoneNumber();
+}
+
+void AddressRecords::enterRate()
+{
+    if (const std::optional<QString> rate = m_rateEntry.run(m_ui->Option2->isChecked()))
+        m_ui->Label9->setText(*rate);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Add, update, undo
+
+void AddressRecords::makeOrSaveRecord()
+{
+    if (m_mode == Mode::Adding)
+        finishAdd();
+    else
+        startAdd();
+}
+
+void AddressRecords::startAdd()
+{
+    if (m_mode == Mode::Viewing)
+        stopViewing();
+    setMode(Mode::Adding);
+    clearBoxes(NoNumberCaption);
+    resetRate();
+    placeScrollBar(1, 1, 1);
+    m_ui->Label8->setText(QStringLiteral("Adding New Record!"));
+}
+
+bool AddressRecords::finishAdd()
+{
+    if (m_mode != Mode::Adding)
+        return true;
+    if (!saveNewRecord())
+        return false;
+    leaveAdd();
+    return true;
+}
+
+bool AddressRecords::lacksNameAndAddress() const
+{
+    return m_ui->Text1->text().isEmpty() && m_ui->Text2->text().isEmpty();
+}
+
+PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
+{
+    PhoneRecord record;
+    record.Name = trimField(m_ui->Text1->text());
+    record.Telephone = trimField(m_ui->Label6->text());
+    record.Rate = trimField(m_ui->Label9->text());
+    record.RatePeriod = m_ui->Option2->isChecked() ? PerHour : PerMinute;
+    record.Address = trimField(m_ui->Text2->text());
+    record.CityStateZip = trimField(m_ui->Text3->text());
+    record.CountryOther = trimField(m_ui->Text4->text());
+    record.Owner = trimField(owner);
+    return record;
+}
+
+bool AddressRecords::saveNewRecord()
+{
+    if (lacksNameAndAddress()) {
+        prompter().message(InsufficientMessage);
+        return true;   // nothing to keep: the add is dropped
+    }
+    while (m_ui->Label6->text() == NoNumberCaption) {
+        prompter().message(
+            QStringLiteral("No Phone Number for the previously added record, one will now be requested"));
+        enterPhoneNumber();
+    }
+    if (auto ready = phoneReady(); !ready) {
+        reportFailure(AddFailedMessage, ready.error());
+        return false;
+    }
+    const PhoneRecord record = recordFromWindow(m_rememberedOwner.value_or(userText()));
+    auto added = m_phone.appendRecord(record);
+    if (!added) {
+        reportFailure(AddFailedMessage, added.error());
+        return false;
+    }
+    m_phoneCount = added.value();
+    return true;
+}
+
+void AddressRecords::leaveAdd()
+{
+    setMode(Mode::Idle);
+    clearBoxes(IdleCaption);
+    resetRate();
+    m_ui->Label8->setText(QStringLiteral("Add Address/Phone Number Mode"));
+}
+
+void AddressRecords::updateRecord()
+{
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records"));
+        return;
+    }
+    if (updateCurrentRecord())
+        prompter().message(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
+}
+
+bool AddressRecords::updateCurrentRecord()
+{
+    if (auto ready = phoneReady(); !ready) {
+        reportFailure(ChangeFailedMessage, ready.error());
+        return false;
+    }
+    if (m_phoneCount == 0)
+        return false;
+    if (lacksNameAndAddress()) {
+        prompter().message(InsufficientMessage);
+        return false;
+    }
+    askPhoneUntilGiven();
+    if (m_listPos < 1 || m_listPos > static_cast<int>(m_recordList.size())) {
+        // An empty list has no record to write back.
+        prompter().message(ChangeFailedMessage);
+        return false;
+    }
+    const PhoneRecord changed = recordFromWindow(userText());
+    if (auto written = m_phone.writeRecord(m_recordList[m_listPos - 1], changed); !written) {
+        reportFailure(ChangeFailedMessage, written.error());
+        return false;
+    }
+    m_currentRecord = changed;
+    showRecordPosition();
+    return true;
+}
+
+void AddressRecords::undoChanges()
+{
+    switch (m_mode) {
+    case Mode::Adding:
+        if (prompter().message(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
+                               Buttons::YesNo)
+            == Answer::Yes)
+            leaveAdd();
+        return;
+    case Mode::Viewing:
+        if (showCurrentRecord())
+            prompter().message(QStringLiteral("Any changes to the present record are now undone!"),
+                               QStringLiteral("Undo successful"));
+        return;
+    case Mode::Idle:
+        prompter().message(QStringLiteral("Can not undo, no current record!"), QStringLiteral("No Undo"));
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delete, sort, find
+
+void AddressRecords::deleteRecord()
+{
+    if (m_mode == Mode::Adding) {
+        leaveAdd();
+        return;
+    }
+    if (m_mode == Mode::Idle) {
+        prompter().message(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
+        return;
+    }
+    const QString notDeleted = QStringLiteral("The address record was not deleted; ") + PhoneFile
+        + QStringLiteral(" keeps all its records.");
+    if (auto ready = phoneReady(); !ready) {
+        reportFailure(notDeleted, ready.error());
+        return;
+    }
+    if (m_phoneCount == 0 || m_recordList.empty()) {
+        prompter().message(QStringLiteral("No Address/Phone Records yet, so no Delete!"),
+                           QStringLiteral("No Address/Phone Records"));
+        return;
+    }
+    if (prompter().message(QStringLiteral("Are you sure you wish to delete this address record?"),
+                           QStringLiteral("Delete?"), Buttons::YesNo)
+        != Answer::Yes)
+        return;
+    const QString user = trimField(userText());
+    if (trimField(m_currentRecord.Owner) != user
+        && prompter().message(QStringLiteral("This record was entered for 'All' users, not '") + user
+                                  + QStringLiteral("', delete it anyway?"),
+                              QStringLiteral("Not Your Address/Phone Record, Delete Anyway?"), Buttons::OkCancel)
+            != Answer::Ok)
+        return;
+
+    const int deleted = m_recordList[m_listPos - 1];
+    const int position = m_listPos;
+    auto remaining = ReplaceByRewrite(
+        m_phone, PhoneTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::AllFiles);
+    m_phone.takeReopened();
+
+    // Every file of the program was closed: count the users again, and the records.
+    if (auto counted = m_book.count())
+        m_userCount = counted.value();
+    if (!remaining) {
+        reportFailure(notDeleted, remaining.error());
+        if (auto counted = m_phone.count())
+            m_phoneCount = counted.value();
+        return;
+    }
+    m_phoneCount = remaining.value();
+
+    buildRecordList();
+    if (m_mode != Mode::Viewing)
+        return;   // the new list could not be read (reported)
+    m_listPos = m_recordList.empty() ? 0 : (position >= 2 ? position - 1 : 1);
+    if (showCurrentRecord())
+        prompter().message(QStringLiteral("Address/Phone Record deleted"));
+}
+
+void AddressRecords::sortRecords()
+{
+    if (!finishAdd())
+        return;
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Only sort while viewing records"));
+        return;
+    }
+    const QString notSorted = QStringLiteral("The address records were not sorted; ") + PhoneFile
+        + QStringLiteral(" keeps its order.");
+    if (auto ready = phoneReady(); !ready) {
+        reportFailure(notSorted, ready.error());
+        return;
+    }
+    if (m_phoneCount < 2)
+        return;
+    auto records = m_phone.readAllRecords();
+    if (!records) {
+        reportFailure(notSorted, records.error());
+        return;
+    }
+    const StoreStatus replaced = ReplaceContents(m_phone, PhoneTempFile, sortedPhoneRecords(records.value()));
+    m_phone.takeReopened();
+    if (!replaced) {
+        reportFailure(notSorted, replaced.error());
+        return;
+    }
+    buildRecordList();
+    if (m_mode == Mode::Viewing)
+        prompter().message(QStringLiteral("Sort completed"));
+}
+
+void AddressRecords::findRecords()
+{
+    if (!finishAdd())
+        return;
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Only Find while viewing records"));
+        return;
+    }
+    const auto records = readPhoneRecords();
+    if (!records || m_phoneCount == 0)
+        return;
+
+    std::vector<PhoneRecord> listed;
+    listed.reserve(m_recordList.size());
+    for (int n : m_recordList)
+        listed.push_back(n <= static_cast<int>(records->size()) ? (*records)[n - 1] : PhoneRecord{});
+    PhoneFind(prompter()).run(listed, [this](int position) {
+        m_listPos = position;
+        return showCurrentRecord() && m_mode == Mode::Viewing;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy, help, exit
+
+void AddressRecords::copyAddress()
+{
+    const QStringList lines{m_ui->Text1->text(), m_ui->Text2->text(), m_ui->Text3->text(), m_ui->Text4->text(),
+                            m_ui->Label6->text()};
+    platform().clipboard.clear();
+    platform().clipboard.setText(lines.join(LineBreak));
+}
+
+void AddressRecords::showBasicHelp()
+{
+    showHelpBox(prompter(), HelpTitle, HelpText);
+}
+
+void AddressRecords::exitWindow()
+{
+    if (!finishAdd())
+        return;
+    CloseAllFiles();
+    close();
+}
+
+} // namespace ves

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "shell/Entries.h"
+#include "shell/ProgramWindow.h"
+#include "shell/WindowId.h"
+#include "store/RecordFile.h"
+#include "store/Records.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Ui {
+class AddressRecordsForm;
+}
+
+namespace ves {
+
+class UserSelector;
+
+// The address and phone records (window "VesRecs"): one PhoneRecord each in Phone.dat, owned by
+// one user or shared by "All". Shows, one at a time, the records that the user chosen in the
+// user box may see, and is idle, viewing or adding a record; the captions of Command1 and
+// Command2 tell which. Reloads itself, idle with the user "All", each time it becomes the
+// active program window.
+class AddressRecords : public ProgramWindow {
+    Q_OBJECT
+public:
+    // `showWindow` shows another program window ("Change User Info" shows the users book).
+    AddressRecords(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
+    ~AddressRecords() override;
+
+    // Opens Book.dat and Phone.dat, fills the user box and goes idle; an add in progress is
+    // saved first.
+    void load() override;
+    // Closes every record file of the program and loads again. An add in progress is saved
+    // for the user chosen before the reload.
+    void activationStep() override;
+
+protected:
+    // The close control ends the window without saving an add in progress.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Mode { Idle, Viewing, Adding };
+
+    void connectCommands();
+    void givePicturesIcons();
+    void nameSeparators();
+
+    // Commands
+    void makeOrSaveRecord();
+    void viewOrStopView();
+    void updateRecord();
+    void deleteRecord();
+    void sortRecords();
+    void findRecords();
+    void undoChanges();
+    void enterPhoneNumber();
+    void enterRate();
+    void copyAddress();
+    void exitWindow();
+    void showBasicHelp();
+    void scrollBarMoved(int value);
+
+    // The window's own steps
+    void openFiles();
+    void startViewing();
+    void stopViewing();
+    void startAdd();
+    // Saves an add in progress; false when the write failed and the add goes on, so that
+    // nothing typed is lost.
+    bool finishAdd();
+    // False only when the write failed (reported); a record refused for lack of a name and an
+    // address counts as done.
+    bool saveNewRecord();
+    // The steps after an add was saved or cancelled (Undo, Delete): the window is idle.
+    void leaveAdd();
+    // True when the record was written.
+    bool updateCurrentRecord();
+    void buildRecordList();
+    // False when the record could not be read (reported; the window is then idle).
+    bool showCurrentRecord();
+    void showRecordPosition();
+    void placeScrollBar(int minimum, int maximum, int value);
+    void setMode(Mode mode);
+    void clearBoxes(const QString& phoneCaption);
+    void resetRate();
+    void askPhoneUntilGiven();
+    bool lacksNameAndAddress() const;
+    PhoneRecord recordFromWindow(const QString& owner) const;
+    QString userText() const;
+
+    // Phone.dat before a read or write: reopened and recounted after another window closed it.
+    StoreStatus phoneReady();
+    // The records 1 to PhoneCount as stored.
+    std::optional<std::vector<PhoneRecord>> readPhoneRecords();
+    void reportFailure(const QString& what, const StoreError& error);
+
+    std::unique_ptr<Ui::AddressRecordsForm> m_ui;
+    std::function<void(WindowId)> m_showWindow;
+    RecordFile m_book;
+    RecordFile m_phone;
+    std::unique_ptr<UserSelector> m_users;
+    NumberEntry m_numberEntry;
+    RateEntry m_rateEntry;
+
+    Mode m_mode = Mode::Idle;
+    int m_phoneCount = 0;            // records in Phone.dat
+    int m_userCount = 0;             // users in Book.dat
+    std::vector<int> m_recordList;   // record numbers visible to the chosen user, in file order
+    int m_listPos = 0;               // position in m_recordList from 1; 0 when it is empty
+    PhoneRecord m_currentRecord;     // the record at m_listPos as last read
+    std::optional<QString> m_rememberedOwner;  // the user box's text an activation found during an add
+    bool m_placingScrollBar = false;
+};
+
+} // namespace ves

@@ -1,0 +1,469 @@
+#include "AddressRecordsTest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace ves::test {
+
+namespace {
+
+using RecordsWindow = AddressRecordsTest;
+
+const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
+const QString ChangeFailed = QStringLiteral("The most recent change record failed");
+
+// Limits how large a file this process may write, as a full disk would; restored on leaving.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(RecordsWindow, ControlsAndMenusCarryTheirNamesAndCaptions)
+{
+    openWindow();
+    EXPECT_EQ(window->objectName(), QStringLiteral("VesRecs"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Addresses/Phone Records"));
+
+    const std::vector<std::pair<const char*, const char*>> captions{
+        {"Command3", "Change User Info"},
+        {"Label11", "User:"},
+        {"Label1", "Name:"},
+        {"Label2", "Address:"},
+        {"Label3", "City/State/Zip:"},
+        {"Label4", "Country/Other:"},
+        {"Label5", "Telephone:"},
+        {"Label7", "Call rate"},
+        {"Label9", "0.10"},
+        {"Option1", "Minute"},
+        {"Option2", "Hour"},
+        {"Label10", "Update  Delete     Sort       Find     Undo     Envelope        Help      Exit"},
+    };
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(textOf(w(), name), QString::fromUtf8(caption)) << name;
+    EXPECT_EQ(child<QWidget>(w(), "Frame1")->property("title").toString(), QStringLiteral("RatePeriod"));
+    EXPECT_TRUE(child<QRadioButton>(w(), "Option1")->isChecked());
+
+    const std::vector<std::pair<const char*, const char*>> menuItems{
+        {"prtthis", "&Print This User's Records"}, {"prtenv", "Print an Envelope"}, {"exitmnu", "E&xit"},
+        {"mnucopy", "&Copy Address"}, {"findmnu", "F&ind"}, {"addmnu", "&Add"}, {"delmnu", "&Delete"},
+        {"undomnu", "&Undo"}, {"srtmnu", "&Sort"}, {"abtmnu", "&About"}, {"helpmnu2", "&Help"},
+        {"bhelpmnu", "&Basic Help"},
+    };
+    for (const auto& [name, caption] : menuItems) {
+        auto* item = w()->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->text(), QString::fromUtf8(caption)) << name;
+    }
+    EXPECT_EQ(w()->findChild<QAction*>("helpmnu2")->shortcut(), QKeySequence(Qt::Key_F1));
+    for (const char* separator : {"hyp", "helphyp"}) {
+        auto* item = w()->findChild<QAction*>(QString::fromUtf8(separator));
+        ASSERT_NE(item, nullptr) << separator;
+        EXPECT_TRUE(item->isSeparator()) << separator;
+    }
+    for (const char* picture : {"Image7", "Image3", "Image5", "Image6", "Image4", "Image1", "Picture2", "Picture1"}) {
+        auto* button = child<QWidget>(w(), QString::fromUtf8(picture));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << picture;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << picture;
+    }
+}
+
+TEST_F(RecordsWindow, EmptyFolderLoadsIdleAndViewsNoRecords)
+{
+    openWindow();
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(phoneLabel(), IdleText);
+    EXPECT_EQ(status(), QStringLiteral("Add Address Mode"));
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_TRUE(QDir::current().exists(QStringLiteral("Phone.dat")));
+    EXPECT_TRUE(QDir::current().exists(QStringLiteral("Book.dat")));
+
+    view();
+    EXPECT_EQ(modeCaptions(), Viewing);
+    EXPECT_EQ(phoneLabel(), NoRecordsText);
+    EXPECT_EQ(status(), QStringLiteral("No Records for All !"));
+    EXPECT_EQ(scrollRange(), QStringLiteral("0..0 at 0"));
+
+    view();
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(phoneLabel(), IdleText);
+    EXPECT_EQ(status(), QStringLiteral("Add Address Mode"));
+    EXPECT_EQ(phoneBytes(), QByteArray());
+}
+
+TEST_F(RecordsWindow, AllSeesSharedRecordsAndANamedUserAlsoHisOwnLastFirst)
+{
+    seedUsers({{"Bob"}});
+    seed({{"Ann", "111", "1 Elm", "All", "Springfield", "USA", "0.25", "1"},
+          {"Bert", "222", "", "Bob"},
+          {"Cid", "333", "3 Oak"},
+          {"Dora", "444", "", "Carol"},
+          {"Eve", "555", "", "bob"},
+          {"Fay", "666", "", " Bob"}});
+    openWindow();
+
+    view();
+    EXPECT_EQ(shownName(), QStringLiteral("Cid"));
+    EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
+    EXPECT_EQ(scrollRange(), QStringLiteral("1..2 at 2"));
+    moveTo(1);
+    EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("1 Elm"));
+    EXPECT_EQ(textOf(w(), "Text3"), QStringLiteral("Springfield"));
+    EXPECT_EQ(textOf(w(), "Text4"), QStringLiteral("USA"));
+    EXPECT_EQ(phoneLabel(), QStringLiteral("111"));
+    EXPECT_EQ(textOf(w(), "Label9"), QStringLiteral("0.25"));
+    EXPECT_TRUE(child<QRadioButton>(w(), "Option2")->isChecked());
+
+    pick("Bob");
+    QStringList listed;
+    for (int n = 1; n <= scrollBar()->maximum(); ++n) {
+        moveTo(n);
+        listed << shownName();
+    }
+    EXPECT_EQ(listed, QStringList({"Ann", "Bert", "Cid", "Fay"}));
+    moveTo(2);
+    EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  4 For Bob"));
+
+    typeInto(w(), "Combo1", QStringLiteral("x"));   // "Bob" + blanks + "x": nobody's name
+    EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
+}
+
+TEST_F(RecordsWindow, PasswordIsAskedOnlyWhileViewing)
+{
+    seedUsers({{"Bob", "secret"}});
+    seed({{"Shared", "1"}, {"Bobs", "2", "", "Bob"}});
+    openWindow();
+
+    pick("Bob");   // idle: no question, nothing listed
+    EXPECT_EQ(phoneLabel(), IdleText);
+    view();
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(shownName(), QStringLiteral("Shared"));
+
+    prompter.expectHiddenInput(QStringLiteral("Input Password for 'Bob'"), ApplicationTitle, QStringLiteral(" secret "));
+    pick("Bob");
+    EXPECT_EQ(shownName(), QStringLiteral("Bobs"));
+    EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For Bob"));
+
+    view();
+    view();
+    prompter.expectHiddenInput(QStringLiteral("Input Password for 'Bob'"), ApplicationTitle, QStringLiteral("Secret"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    pick("Bob");
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(status(), QStringLiteral("Record No.  1 0f  1 For All"));
+
+    click(w(), "Command1");   // adding: no question either
+    pick("Bob");
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
+}
+
+TEST_F(RecordsWindow, AddWithoutNameAndAddressIsRefusedAndNothingIsWritten)
+{
+    openWindow();
+    click(w(), "Command1");
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(phoneLabel(), NoNumberText);
+    EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
+    EXPECT_EQ(scrollRange(), QStringLiteral("1..1 at 1"));
+    typeInto(w(), "Text3", QStringLiteral("Springfield"));
+
+    prompter.expectMessage(InsufficientText);
+    click(w(), "Command1");
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(status(), QStringLiteral("Add Address/Phone Number Mode"));
+    EXPECT_EQ(textOf(w(), "Text3"), QString());
+    EXPECT_EQ(phoneBytes(), QByteArray());
+}
+
+TEST_F(RecordsWindow, SaveAsksForANumberUntilOneIsGiven)
+{
+    openWindow();
+    click(w(), "Command1");
+    typeInto(w(), "Text1", QStringLiteral("   "));   // blanks count as a name, stored empty
+    typeInto(w(), "Text3", QStringLiteral(" Springfield "));
+    click(w(), "Option2");
+    prompter.expectInput(QStringLiteral("Enter Rate in $ / Hour"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
+                         QStringLiteral("1.5 "));
+    click(w(), "Label9");
+
+    const QString askAgain = QStringLiteral("No Phone Number for the previously added record, one will now be requested");
+    prompter.expectMessage(askAgain);
+    expectNumberEntry(QString(), QString());
+    prompter.expectMessage(QStringLiteral("No Number!"));
+    prompter.expectMessage(askAgain);
+    expectNumberEntry(QString(), QStringLiteral("555 0123"));
+    click(w(), "Command1");
+
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(phoneLabel(), IdleText);
+    EXPECT_EQ(textOf(w(), "Label9"), QStringLiteral("0.10"));
+    EXPECT_TRUE(child<QRadioButton>(w(), "Option1")->isChecked());
+    EXPECT_EQ(phoneBytes(), stored({{"", "555 0123", "", "All", "Springfield", "", "1.5", "1"}}));
+}
+
+TEST_F(RecordsWindow, AddInProgressIsSavedForItsUserWhenTheWindowIsActivatedAgain)
+{
+    seedUsers({{"Bob"}, {"Carol"}});
+    seed({{"Old", "1"}});
+    openWindow();
+    startAdd(QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("(555) 123-4567"));
+    pick("Bob");
+
+    seedUsers({{"Bob"}, {"Carol"}, {"Dan"}});   // meanwhile the users book added a user
+    window->activationStep();
+
+    EXPECT_EQ(phoneBytes(), stored({{"Old", "1"}, {"Ann", "(555) 123-4567", "1 Elm", "Bob"}}));
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    auto* box = child<QComboBox>(w(), "Combo1");
+    ASSERT_EQ(box->count(), 4);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("All"));
+    EXPECT_EQ(box->itemText(3), QStringLiteral("Dan").leftJustified(25));
+}
+
+TEST_F(RecordsWindow, UpdateWritesTheBoxesAndMakesASharedRecordTheUsersOwn)
+{
+    seedUsers({{"Bob"}});
+    seed({{"Ann", "111", "1 Elm"}, {"Other", "222"}});
+    openWindow();
+    view();
+    pick("Bob");
+    moveTo(1);
+    typeInto(w(), "Text3", QStringLiteral("Shelbyville"));
+
+    prompter.expectMessage(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
+    click(w(), "Image7");
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "111", "1 Elm", "Bob", "Shelbyville"}, {"Other", "222"}}));
+    EXPECT_EQ(status(), QStringLiteral("Record No.  1 0f  2 For Bob"));
+
+    // A number taken away is asked for again before the write.
+    expectNumberEntry(QStringLiteral("111"), QString());
+    prompter.expectMessage(QStringLiteral("No Number!"));
+    click(w(), "Label6");
+    expectNumberEntry(QString(), QStringLiteral("999"));
+    prompter.expectMessage(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
+    click(w(), "Image7");
+    EXPECT_EQ(phoneBytes().mid(25, 25), QByteArray("999").leftJustified(25));
+}
+
+TEST_F(RecordsWindow, UpdateRefusesOutsideViewingAndWithNothingToWriteBack)
+{
+    seed({{"Carols", "1", "", "Carol"}});
+    openWindow();
+    const QString onlyWhileViewing =
+        QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records");
+    prompter.expectMessage(onlyWhileViewing);
+    click(w(), "Image7");
+    click(w(), "Command1");
+    typeInto(w(), "Text1", QStringLiteral("Ann"));
+    prompter.expectMessage(onlyWhileViewing);
+    click(w(), "Image7");
+    prompter.expectMessage(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
+                           Buttons::YesNo, Icon::None, Answer::Yes);
+    click(w(), "Image4");
+
+    view();   // "All" sees none of Carol's records
+    prompter.expectMessage(InsufficientText);
+    click(w(), "Image7");
+    typeInto(w(), "Text1", QStringLiteral("Typed"));
+    prompter.expectMessage(ChangeFailed);
+    click(w(), "Image7");
+    EXPECT_EQ(phoneBytes(), stored({{"Carols", "1", "", "Carol"}}));
+}
+
+TEST_F(RecordsWindow, UndoInEachState)
+{
+    seed({{"Ann", "111", "1 Elm"}});
+    openWindow();
+    prompter.expectMessage(QStringLiteral("Can not undo, no current record!"), QStringLiteral("No Undo"));
+    click(w(), "Image4");
+
+    view();
+    typeInto(w(), "Text1", QStringLiteral("ie"));
+    prompter.expectMessage(QStringLiteral("Any changes to the present record are now undone!"),
+                           QStringLiteral("Undo successful"));
+    triggerMenu(w(), "undomnu");
+    EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+
+    // An add begun while viewing: No goes on adding, Yes drops it unsaved.
+    click(w(), "Command1");
+    typeInto(w(), "Text1", QStringLiteral("New"));
+    prompter.expectMessage(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
+                           Buttons::YesNo, Icon::None, Answer::No);
+    click(w(), "Image4");
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(shownName(), QStringLiteral("New"));
+    prompter.expectMessage(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
+                           Buttons::YesNo, Icon::None, Answer::Yes);
+    click(w(), "Image4");
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(status(), QStringLiteral("Add Address/Phone Number Mode"));
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "111", "1 Elm"}}));
+}
+
+TEST_F(RecordsWindow, ViewingWhileAddingSavesTheAddFirst)
+{
+    openWindow();
+    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
+    click(w(), "Command2");
+    EXPECT_EQ(modeCaptions(), Viewing);
+    EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}}));
+}
+
+TEST_F(RecordsWindow, CopyAddressTakesWhatTheWindowShows)
+{
+    seed({{"Ann", "111", "1 Elm", "All", "Springfield", "USA"}});
+    openWindow();
+    const auto copied = [this] {
+        triggerMenu(w(), "mnucopy");
+        return clipboard.text();
+    };
+    EXPECT_EQ(copied(), QStringLiteral("\r\n\r\n\r\n\r\n") + IdleText);
+
+    view();
+    typeInto(w(), "Text2", QStringLiteral(" Street"));
+    EXPECT_EQ(copied(), QStringLiteral("Ann\r\n1 Elm Street\r\nSpringfield\r\nUSA\r\n111"));
+
+    click(w(), "Command1");
+    typeInto(w(), "Text1", QStringLiteral("Bea"));
+    EXPECT_EQ(copied(), QStringLiteral("Bea\r\n\r\n\r\n\r\n") + NoNumberText);
+    EXPECT_EQ(clipboard.clears, 3);
+}
+
+TEST_F(RecordsWindow, HelpAboutAndChangeUserInfo)
+{
+    openWindow();
+    const QString help = QStringLiteral(
+        "Update: Update changes to the presently viewed record.\r\n"
+        "Delete: Deletes the current address record.\r\n"
+        "Sort: Alphabetize all records by name & if necessary number.\r\n"
+        "Find: Find a specified text string from the 'User's' address records.\r\n"
+        "Undo: Restore a record to its state gefore changing.\r\n"
+        "Envelope: Starts the envelope printer.  Present record supplies envelope addresses.\r\n"
+        "Exit: Quits the Address/Phone records module.\r\n"
+        "Make New Record: Enables users to add records.\r\n"
+        "Finished/Save: Saves the 'New Record'. \r\n"
+        "View Address/Phone Records: Click this to traverse saved records.\r\n"
+        "Stop View: Stop viewing records.\r\n"
+        "User: Supplied by user info book. Select the one for which to view or leave records.\r\n"
+        "The boxes supplied for info are self explanatory. The info in them supplies information for the "
+        "other program modules (Phone Dialer, etc.).");
+    prompter.expectMessage(help, QStringLiteral("Vesmarin Address Book Help"), Buttons::Ok, Icon::Information);
+    click(w(), "Picture2");
+    prompter.expectMessage(help, QStringLiteral("Vesmarin Address Book Help"), Buttons::Ok, Icon::Information);
+    triggerMenu(w(), "bhelpmnu");
+    prompter.expectMessage(
+        QStringLiteral("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database."),
+        QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
+    triggerMenu(w(), "abtmnu");
+    triggerMenu(w(), "helpmnu2");
+    EXPECT_EQ(helpViewer.shown, 1);
+
+    click(w(), "Command3");
+    EXPECT_EQ(shownWindows, std::vector<WindowId>{WindowId::UsersBook});
+    EXPECT_EQ(modeCaptions(), Idle);
+}
+
+TEST_F(RecordsWindow, ExitSavesAnAddInProgressAndClosesTheFiles)
+{
+    openWindow();
+    startAdd(QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("1"));
+    triggerMenu(w(), "exitmnu");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1", "1 Elm"}}));
+    // No handle of the program holds Phone.dat any more: a copy of it is allowed.
+    EXPECT_TRUE(CopyFile(QStringLiteral("Phone.dat"), QStringLiteral("Phone.bak")).ok());
+}
+
+TEST_F(RecordsWindow, DamagedFileIsReadAsItsWholeRecords)
+{
+    QByteArray damaged = stored({{"Ann", "1"}, {QString::fromLatin1("Jos\xe9"), "2", QString::fromLatin1("Stra\xdf" "e")}});
+    damaged[160 + 85] = '\x81';   // a byte the code page leaves undefined, at the start of the city
+    damaged += QByteArray("Partial rec", 11);
+    writeFile(QStringLiteral("Phone.dat"), damaged);
+    openWindow();
+
+    view();
+    EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
+    EXPECT_EQ(shownName(), QStringLiteral("Jos\u00e9"));
+    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("Stra\u00dfe"));
+
+    // A new record goes in as record 3, where the partial one began.
+    startAdd(QString(), QString(), QStringLiteral("3"));
+    child<QLineEdit>(w(), "Text1")->setText(QStringLiteral("Zo\u00eb"));   // keys cannot type it here
+    click(w(), "Command1");
+    EXPECT_EQ(phoneBytes(), damaged.left(320) + stored({{QString::fromLatin1("Zo\xeb"), "3"}}));
+}
+
+TEST_F(RecordsWindow, FailingWriteKeepsTheAddAndSavesItLater)
+{
+    seed({{"Old", "1"}});
+    openWindow();
+    startAdd(QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("2"));
+    {
+        const FileSizeLimit diskFull(160);
+        prompter.expectMessage(AddFailed + QStringLiteral("\r\nPhone.dat: ") + qt_error_string(EFBIG));
+        click(w(), "Command1");
+    }
+    EXPECT_EQ(phoneBytes(), stored({{"Old", "1"}}));
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+
+    click(w(), "Command1");
+    EXPECT_EQ(phoneBytes(), stored({{"Old", "1"}, {"Ann", "2", "1 Elm"}}));
+    EXPECT_EQ(modeCaptions(), Idle);
+}
+
+TEST_F(RecordsWindow, UnopenableFileIsReportedAndTheWindowStaysUsable)
+{
+    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Phone.dat")));
+    window = std::make_unique<AddressRecords>(platform, [](WindowId) {});
+    prompter.expectMessage(QStringLiteral("The address records could not be opened.\r\nPhone.dat: ")
+                           + qt_error_string(EISDIR));
+    window->load();
+    window->show();
+    EXPECT_EQ(modeCaptions(), Idle);
+
+    prompter.expectMessage(QStringLiteral("The address records could not be read.\r\nPhone.dat: ")
+                           + qt_error_string(EISDIR));
+    view();
+    EXPECT_EQ(modeCaptions(), Idle);
+
+    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
+    prompter.expectMessage(AddFailed + QStringLiteral("\r\nPhone.dat: ") + qt_error_string(EISDIR));
+    click(w(), "Command1");
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+}
+
+} // namespace ves::test
