@@ -1,0 +1,301 @@
+#include "shell/PhoneGrid.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace ves {
+
+namespace {
+
+constexpr QChar CellSeparator = u'\t';
+constexpr double TwipsPerInch = 1440.0;
+
+} // namespace
+
+GridModel::GridModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void GridModel::setHeaders(const QStringList& headers)
+{
+    beginResetModel();
+    m_headers = headers;
+    m_rows.clear();
+    endResetModel();
+}
+
+QString GridModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= dataRows() || column < 0)
+        return {};
+    const QStringList& cells = m_rows[static_cast<size_t>(row)];
+    return column < cells.size() ? cells[column] : QString();
+}
+
+void GridModel::insertRowTexts(int row, const QStringList& rowTexts)
+{
+    if (rowTexts.isEmpty())
+        return;
+    row = std::clamp(row, 0, dataRows());
+    std::vector<QStringList> added;
+    added.reserve(static_cast<size_t>(rowTexts.size()));
+    for (const QString& text : rowTexts) {
+        QStringList cells = text.split(CellSeparator);
+        if (cells.size() > m_headers.size())
+            cells.resize(m_headers.size());
+        added.push_back(std::move(cells));
+    }
+    beginInsertRows({}, row, row + static_cast<int>(added.size()) - 1);
+    m_rows.insert(m_rows.begin() + row, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    endInsertRows();
+}
+
+void GridModel::removeDataRow(int row)
+{
+    if (row < 0 || row >= dataRows())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void GridModel::clearDataRows()
+{
+    if (m_rows.empty())
+        return;
+    beginRemoveRows({}, 0, dataRows() - 1);
+    m_rows.clear();
+    endRemoveRows();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : dataRows() + 1;  // the trailing blank row
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_headers.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    return cell(index.row(), index.column());
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headers.size())
+        return {};
+    return m_headers[section];
+}
+
+PhoneGrid::PhoneGrid(QWidget* parent)
+    : QTableView(parent)
+{
+    setModel(&m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);  // TAB leaves the grid for the next control
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // No fixed column; rows keep one height, so that long lists need no measuring.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QAbstractItemView::clicked, this, &PhoneGrid::cellClicked);
+}
+
+void PhoneGrid::setColumns(const std::vector<GridColumn>& columns)
+{
+    QStringList headers;
+    for (const GridColumn& column : columns)
+        headers.append(column.header);
+    m_model.setHeaders(headers);
+    m_selectedRow = 0;
+    const double pixelsPerTwip = logicalDpiX() / TwipsPerInch;
+    for (size_t i = 0; i < columns.size(); ++i)
+        setColumnWidth(static_cast<int>(i), qRound(columns[i].widthTwips * pixelsPerTwip));
+}
+
+int PhoneGrid::columns() const
+{
+    return m_model.columnCount();
+}
+
+void PhoneGrid::appendRow(const QString& rowText)
+{
+    appendRows(QStringList{rowText});
+}
+
+void PhoneGrid::appendRows(const QStringList& rowTexts)
+{
+    m_model.insertRowTexts(gridRows(), rowTexts);
+}
+
+void PhoneGrid::insertRow(int row, const QString& rowText)
+{
+    m_model.insertRowTexts(row - 1, QStringList{rowText});
+}
+
+void PhoneGrid::removeRow(int row)
+{
+    if (row < 1 || row > gridRows())
+        return;
+    m_model.removeDataRow(row - 1);
+    if (m_selectedRow == row)
+        m_selectedRow = 0;
+    else if (m_selectedRow > row)
+        --m_selectedRow;
+}
+
+void PhoneGrid::clearRows()
+{
+    m_model.clearDataRows();
+    m_selectedRow = 0;
+}
+
+QString PhoneGrid::cellText(int row, int column) const
+{
+    if (row == 0)
+        return column >= 0 && column < m_model.headers().size() ? m_model.headers()[column] : QString();
+    return m_model.cell(row - 1, column);
+}
+
+QStringList PhoneGrid::rowCells(int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < columns(); ++column)
+        cells.append(cellText(row, column));
+    return cells;
+}
+
+int PhoneGrid::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+int PhoneGrid::currentColumn() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+QString PhoneGrid::currentCellText() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? cellText(current.row() + 1, current.column()) : QString();
+}
+
+void PhoneGrid::setCurrentCell(int row, int column)
+{
+    const QModelIndex index = modelIndex(row, column);
+    if (!index.isValid())
+        return;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_reportedCurrent = index;
+    scrollTo(index);
+}
+
+void PhoneGrid::setCurrentRow(int row)
+{
+    setCurrentCell(row, currentColumn());
+}
+
+void PhoneGrid::selectCells(int row, int firstColumn, int lastColumn)
+{
+    const QModelIndex first = modelIndex(row, firstColumn);
+    const QModelIndex last = modelIndex(row, lastColumn);
+    if (!first.isValid() || !last.isValid())
+        return;
+    selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+}
+
+int PhoneGrid::selectionStartRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return currentRow();
+    const auto top = std::min_element(selected.cbegin(), selected.cend(),
+                                      [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    return top->row() + 1;
+}
+
+int PhoneGrid::selectionEndRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return currentRow();
+    const auto bottom = std::max_element(selected.cbegin(), selected.cend(),
+                                         [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    return bottom->row() + 1;
+}
+
+int PhoneGrid::takeChoice(Report report)
+{
+    int row = selectionStartRow();
+    if (report == Report::Adjusting && isBlankRow(currentRow()) && gridRows() > 1)
+        row -= 1;
+    selectCells(row, 0, columns() - 1);
+    m_selectedRow = row;
+    return row;
+}
+
+void PhoneGrid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    reportIfCurrentMoved();
+}
+
+void PhoneGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    reportIfCurrentMoved();  // a drag that ended on another cell
+    QTableView::mouseReleaseEvent(event);
+}
+
+void PhoneGrid::keyPressEvent(QKeyEvent* event)
+{
+    QTableView::keyPressEvent(event);
+    reportIfCurrentMoved();
+}
+
+void PhoneGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    // Another application, a menu or a popup taking the focus for a while is no leaving of the
+    // grid: the focus comes back to it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        emit focusLost();
+}
+
+QModelIndex PhoneGrid::modelIndex(int row, int column) const
+{
+    return m_model.index(row - 1, column);
+}
+
+void PhoneGrid::reportIfCurrentMoved()
+{
+    const QModelIndex current = currentIndex();
+    if (current == m_reportedCurrent)
+        return;
+    m_reportedCurrent = current;
+    if (current.isValid())
+        emit currentCellMoved();
+}
+
+} // namespace ves

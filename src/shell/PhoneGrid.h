@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+
+#include <vector>
+
+namespace ves {
+
+// One column of a grid: its header text and its width in 1/1440 inch.
+struct GridColumn {
+    QString header;
+    int widthTwips = 0;
+};
+
+// The cells of a grid: a header row and the data rows, plus one blank row that always
+// trails the data. Rows here are model rows (0 = first data row).
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    void setHeaders(const QStringList& headers);
+    const QStringList& headers() const { return m_headers; }
+
+    int dataRows() const { return static_cast<int>(m_rows.size()); }
+    // The cell's text; empty on the blank row and outside the grid.
+    QString cell(int row, int column) const;
+
+    // Inserts the rows before model row `row` (0..dataRows()), all in one step.
+    void insertRowTexts(int row, const QStringList& rowTexts);
+    void removeDataRow(int row);
+    void clearDataRows();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QStringList m_headers;
+    std::vector<QStringList> m_rows;
+};
+
+// The text grid of the dialer and the phone log. Row 0 is the fixed header row, rows 1 to
+// gridRows() are the data rows, and one blank row trails them. A data row is handed in as
+// one text whose cells are separated by TAB characters. All row numbers below are grid rows.
+//
+// The grid reports the user's choice of a cell in two ways:
+//   cellClicked()       the plain report: a click on a cell (mouse released on it);
+//   currentCellMoved()  the adjusting report: the user moved the current cell, by mouse or
+//                       by keys, and the selection has followed it;
+// and focusLost() when the input focus moves to another control of the program (not when the
+// window as a whole loses it, nor for a menu). Changes made by the program report nothing.
+class PhoneGrid : public QTableView {
+    Q_OBJECT
+public:
+    enum class Report { Plain, Adjusting };
+
+    explicit PhoneGrid(QWidget* parent = nullptr);
+
+    // Sets the columns: their count, header texts and widths. Removes every data row.
+    void setColumns(const std::vector<GridColumn>& columns);
+    int columns() const;
+
+    // GridRows: the number of data rows listed.
+    int gridRows() const { return m_model.dataRows(); }
+    // SelectedRow: the row last chosen (0 = none); kept here for the window.
+    int selectedRow() const { return m_selectedRow; }
+    void setSelectedRow(int row) { m_selectedRow = row; }
+
+    // Adds a data row in front of the blank row. For long lists use appendRows(): one step
+    // for the whole list, where one call a row makes the view catch up every time.
+    void appendRow(const QString& rowText);
+    void appendRows(const QStringList& rowTexts);
+    // Inserts a data row at `row` (1..gridRows() + 1); later rows move down.
+    void insertRow(int row, const QString& rowText);
+    void removeRow(int row);
+    // Removes every data row; SelectedRow goes back to 0.
+    void clearRows();
+
+    // Row 0 gives the header texts; the blank row and cells outside the grid give "".
+    QString cellText(int row, int column) const;
+    QStringList rowCells(int row) const;
+    bool isBlankRow(int row) const { return row == gridRows() + 1; }
+
+    // The current cell (0 for both when there is none).
+    int currentRow() const;
+    int currentColumn() const;
+    QString currentCellText() const;
+    void setCurrentCell(int row, int column);
+    // Makes `row` the current row, keeping the current column.
+    void setCurrentRow(int row);
+
+    // Selects columns firstColumn..lastColumn of one row; the current cell stays where it is.
+    void selectCells(int row, int firstColumn, int lastColumn);
+    // First and last row of the selection; the current row when nothing is selected.
+    int selectionStartRow() const;
+    int selectionEndRow() const;
+
+    // The row selection both windows run on a report of the user's choice: on the adjusting
+    // report from the trailing blank row (with two or more data rows) the choice moves up to
+    // the last data row; the whole chosen row is selected and becomes SelectedRow, which is
+    // returned.
+    int takeChoice(Report report);
+
+signals:
+    void cellClicked();
+    void currentCellMoved();
+    void focusLost();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QModelIndex modelIndex(int row, int column) const;
+    // Emits currentCellMoved() when the user's input moved the current cell.
+    void reportIfCurrentMoved();
+
+    GridModel m_model;
+    int m_selectedRow = 0;
+    QPersistentModelIndex m_reportedCurrent;
+};
+
+} // namespace ves
