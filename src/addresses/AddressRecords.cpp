@@ -305,17 +305,17 @@ bool AddressRecords::showCurrentRecord()
             return false;
         }
         m_currentRecord = std::move(record).value();
-        m_ui->Text1->setText(trimField(m_currentRecord.Name));
-        m_ui->Text2->setText(trimField(m_currentRecord.Address));
-        m_ui->Text3->setText(trimField(m_currentRecord.CityStateZip));
-        m_ui->Text4->setText(trimField(m_currentRecord.CountryOther));
-        m_ui->Label6->setText(trimField(m_currentRecord.Telephone));
-        const QString period = trimField(m_currentRecord.RatePeriod);
+        m_ui->Text1->setText(trimBlanks(m_currentRecord.Name));
+        m_ui->Text2->setText(trimBlanks(m_currentRecord.Address));
+        m_ui->Text3->setText(trimBlanks(m_currentRecord.CityStateZip));
+        m_ui->Text4->setText(trimBlanks(m_currentRecord.CountryOther));
+        m_ui->Label6->setText(trimBlanks(m_currentRecord.Telephone));
+        const QString period = trimBlanks(m_currentRecord.RatePeriod);
         if (period == PerMinute)
             m_ui->Option1->setChecked(true);
         else if (period == PerHour)
             m_ui->Option2->setChecked(true);
-        m_ui->Label9->setText(trimField(m_currentRecord.Rate));
+        m_ui->Label9->setText(trimBlanks(m_currentRecord.Rate));
     }
     showRecordPosition();
     return true;
@@ -327,13 +327,13 @@ void AddressRecords::showRecordPosition()
         placeScrollBar(1, 1, 1);
     } else if (m_recordList.empty()) {
         placeScrollBar(0, 0, 0);
-        m_ui->Label8->setText(QStringLiteral("No Records for ") + trimField(userText()) + QStringLiteral(" !"));
+        m_ui->Label8->setText(QStringLiteral("No Records for ") + trimBlanks(userText()) + QStringLiteral(" !"));
     } else {
         const int listCount = static_cast<int>(m_recordList.size());
         placeScrollBar(1, listCount, m_listPos);
         m_ui->Label8->setText(QStringLiteral("Record No. ") + numbers::withSignBlank(m_listPos)
                               + QStringLiteral(" 0f ") + numbers::withSignBlank(listCount)
-                              + QStringLiteral(" For ") + trimField(m_currentRecord.Owner));
+                              + QStringLiteral(" For ") + trimBlanks(m_currentRecord.Owner));
     }
 }
 
@@ -433,14 +433,14 @@ bool AddressRecords::lacksNameAndAddress() const
 PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
 {
     PhoneRecord record;
-    record.Name = trimField(m_ui->Text1->text());
-    record.Telephone = trimField(m_ui->Label6->text());
-    record.Rate = trimField(m_ui->Label9->text());
+    record.Name = trimBlanks(m_ui->Text1->text());
+    record.Telephone = trimBlanks(m_ui->Label6->text());
+    record.Rate = trimBlanks(m_ui->Label9->text());
     record.RatePeriod = m_ui->Option2->isChecked() ? PerHour : PerMinute;
-    record.Address = trimField(m_ui->Text2->text());
-    record.CityStateZip = trimField(m_ui->Text3->text());
-    record.CountryOther = trimField(m_ui->Text4->text());
-    record.Owner = trimField(owner);
+    record.Address = trimBlanks(m_ui->Text2->text());
+    record.CityStateZip = trimBlanks(m_ui->Text3->text());
+    record.CountryOther = trimBlanks(m_ui->Text4->text());
+    record.Owner = trimBlanks(owner);
     return record;
 }
 
@@ -563,8 +563,8 @@ void AddressRecords::deleteRecord()
                            QStringLiteral("Delete?"), Buttons::YesNo)
         != Answer::Yes)
         return;
-    const QString user = trimField(userText());
-    if (trimField(m_currentRecord.Owner) != user
+    const QString user = trimBlanks(userText());
+    if (trimBlanks(m_currentRecord.Owner) != user
         && prompter().message(QStringLiteral("This record was entered for 'All' users, not '") + user
                                   + QStringLiteral("', delete it anyway?"),
                               QStringLiteral("Not Your Address/Phone Record, Delete Anyway?"), Buttons::OkCancel)

@@ -59,7 +59,7 @@ bool PhoneFind::askFindNext(int hits, const QString& text) const
 
 void PhoneFind::tellSearchEnded(int hits, const QString& text) const
 {
-    const QString shownText = trimField(text);
+    const QString shownText = trimBlanks(text);
     if (hits > 0)
         m_prompter.message(QStringLiteral("No further addresses found containing the Text '") + shownText + u'\'',
                            QStringLiteral("No Further Addresses Found."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Visibility.h"
 #include "store/Records.h"
 
 #include <QString>
@@ -7,9 +8,6 @@
 #include <vector>
 
 namespace ves {
-
-// The text of a stored field without the blanks at either end (and nothing else removed).
-QString trimField(const QString& text);
 
 // A record is visible to `user` (the user box's text) when its owner, trimmed, is "All" or is
 // the user's name trimmed, exactly: capitals and small letters differ. For "All" only the

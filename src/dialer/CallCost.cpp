@@ -1,6 +1,6 @@
 #include "dialer/CallCost.h"
 
-#include "dialer/Blanks.h"
+#include "store/Blanks.h"
 #include "platform/DateText.h"
 #include "platform/Numbers.h"
 #include "platform/Prompter.h"
@@ -38,7 +38,7 @@ QString durationText(qint64 seconds)
 
 float cost(qint64 seconds, const QString& rateText, RatePeriod period)
 {
-    const std::optional<numbers::Currency> rate = numbers::readCurrency(dialer::trimBlanks(rateText));
+    const std::optional<numbers::Currency> rate = numbers::readCurrency(trimBlanks(rateText));
     if (!rate)
         return 0.0f;
     // Exact in ten-thousandths; 128 bits hold any rate times any duration.

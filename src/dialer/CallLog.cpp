@@ -1,6 +1,6 @@
 #include "dialer/CallLog.h"
 
-#include "dialer/Blanks.h"
+#include "store/Blanks.h"
 #include "platform/DateText.h"
 #include "store/RecordFile.h"
 
@@ -9,7 +9,7 @@ namespace ves {
 LogRecord makeCallRecord(const QString& callFrom, const QString& callTo, const QString& number,
                          const QDateTime& when)
 {
-    return {dialer::trimBlanks(callFrom), dialer::trimBlanks(callTo), dialer::trimBlanks(number),
+    return {trimBlanks(callFrom), trimBlanks(callTo), trimBlanks(number),
             datetext::general(when)};
 }
 

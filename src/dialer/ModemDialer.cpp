@@ -1,6 +1,6 @@
 #include "dialer/ModemDialer.h"
 
-#include "dialer/Blanks.h"
+#include "store/Blanks.h"
 #include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "platform/Numbers.h"
@@ -143,7 +143,7 @@ ModemDialer::Outcome ModemDialer::dial(const QString& numberBoxText)
     Outcome outcome = Outcome::NoNumber;
     if (numberBoxText.isEmpty())
         m_prompter.message(NoNumberSelectedMessage, NoNumberSelectedTitle);
-    else if (dialer::trimBlanks(numberBoxText).isEmpty())
+    else if (trimBlanks(numberBoxText).isEmpty())
         m_prompter.message(NoPhoneNumberMessage);
     else
         outcome = dialB(numberBoxText);
@@ -155,7 +155,7 @@ ModemDialer::Outcome ModemDialer::dial(const QString& numberBoxText)
 
 ModemDialer::Outcome ModemDialer::dialB(const QString& numberBoxText)
 {
-    const QString number = dialer::trimBlanks(numberBoxText);
+    const QString number = trimBlanks(numberBoxText);
     if (number.isEmpty()) {
         m_prompter.message(NoPhoneNumberMessage);
         return Outcome::NoNumber;

@@ -1,5 +1,6 @@
 #include "shell/UserSelector.h"
 
+#include "store/Blanks.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -14,18 +15,6 @@ namespace ves {
 namespace {
 
 const QString InvalidPasswordMessage = QStringLiteral("Invalid Password");
-
-// Names and passwords are compared with blanks removed from both ends, and only blanks.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == u' ')
-        ++first;
-    while (end > first && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(first, end - first);
-}
 
 UserSelector::Guard fromWindow(std::function<bool()> windowIgnores)
 {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "store/Blanks.h"
 #include "store/Records.h"
 
 #include <QString>
 
 namespace ves {
-
-// Removes the blanks, and nothing but the blanks, from both ends of a field's text.
-QString trimBlanks(const QString& text);
 
 // Where a field lies inside a stored user record.
 struct FieldSpan {

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-namespace ves::dialer {
+namespace ves {
 
-// Removes the blanks, and nothing but the blanks, from both ends of a text.
+// Removes the blanks, and nothing but the blanks, from both ends of a text: what readers of a
+// field do before they show or compare it.
 inline QString trimBlanks(const QString& text)
 {
     qsizetype begin = 0;
@@ -16,4 +17,4 @@ inline QString trimBlanks(const QString& text)
     return text.sliced(begin, end - begin);
 }
 
-} // namespace ves::dialer
+} // namespace ves
