@@ -2,7 +2,7 @@
 
 #include "ui_AddressRecords.h"
 
-#include "addresses/LabelClicks.h"
+#include "shell/LabelClicks.h"
 #include "addresses/PhoneFind.h"
 #include "addresses/PhoneSort.h"
 #include "addresses/RecordVisibility.h"

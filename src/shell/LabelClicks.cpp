@@ -1,4 +1,4 @@
-#include "addresses/LabelClicks.h"
+#include "shell/LabelClicks.h"
 
 #include <QKeyEvent>
 #include <QLabel>
