@@ -1,5 +1,8 @@
 // Vesmarin: starts on the main window alone, in the current folder, where the data files live.
 #include "addresses/AddressRecords.h"
+#include "dialer/DialerWindow.h"
+#include "dialer/PhoneLogWindow.h"
+#include "memos/NotePad.h"
 #include "platform/Platform.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtHelpViewer.h"
@@ -24,9 +27,13 @@ namespace {
 void registerWindows(ves::WindowRegistry& registry, ves::Platform& platform)
 {
     registry.setFactory(ves::WindowId::UsersBook, [&platform] { return new ves::UsersBook(platform); });
-    registry.setFactory(ves::WindowId::Addresses, [&registry, &platform] {
-        return new ves::AddressRecords(platform, [&registry](ves::WindowId id) { registry.show(id); });
-    });
+    const auto showWindow = [&registry](ves::WindowId id) { registry.show(id); };
+    registry.setFactory(ves::WindowId::Addresses,
+                        [&platform, showWindow] { return new ves::AddressRecords(platform, showWindow); });
+    registry.setFactory(ves::WindowId::Dialer,
+                        [&platform, showWindow] { return new ves::DialerWindow(platform, showWindow); });
+    registry.setFactory(ves::WindowId::PhoneLog, [&platform] { return new ves::PhoneLogWindow(platform); });
+    registry.setFactory(ves::WindowId::Memos, [&platform] { return new ves::NotePad(platform); });
 }
 
 } // namespace

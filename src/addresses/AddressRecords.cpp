@@ -2,17 +2,24 @@
 
 #include "ui_AddressRecords.h"
 
-#include "shell/LabelClicks.h"
+#include "addresses/AddressPrintout.h"
+#include "addresses/Envelope.h"
 #include "addresses/PhoneFind.h"
 #include "addresses/PhoneSort.h"
 #include "addresses/RecordVisibility.h"
-#include "platform/Numbers.h"
+#include "shell/AddressBoxes.h"
+#include "shell/FailureReports.h"
 #include "shell/HelpBoxes.h"
+#include "shell/LabelClicks.h"
+#include "shell/PictureButtons.h"
+#include "shell/PositionText.h"
+#include "shell/PrintDocument.h"
+#include "shell/RecordFind.h"
+#include "shell/RecordScrollBar.h"
 #include "shell/UserSelector.h"
 
 #include <QCloseEvent>
-#include <QIcon>
-#include <QStyle>
+#include <QPointer>
 
 #include <utility>
 
@@ -24,7 +31,6 @@ const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFil
 const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 
-const QString LineBreak = QStringLiteral("\r\n");
 const QString NoRecordsCaption = QStringLiteral("No Address/Phone Records");
 const QString DefaultRate = QStringLiteral("0.10");
 const QString PerMinute = QStringLiteral("0");
@@ -60,7 +66,6 @@ AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)>
     , m_showWindow(std::move(showWindow))
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
-    , m_numberEntry(platform.prompter, NumberEntry::recordsStyle())
     , m_rateEntry(platform.prompter)
 {
     m_ui->setupUi(this);
@@ -68,34 +73,27 @@ AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)>
         *m_ui->Combo1, platform.prompter,
         UserSelector::Config::addressRecords([this] { return m_mode != Mode::Viewing; }),
         [this](const QString&) { buildRecordList(); });
-    givePicturesIcons();
-    nameSeparators();
-    new LabelClicks(*m_ui->Label6, [this] { enterPhoneNumber(); });
+    m_boxes = std::make_unique<AddressBoxes>(*m_ui->Text1, *m_ui->Text2, *m_ui->Text3, *m_ui->Text4, *m_ui->Label6,
+                                             NumberEntry(platform.prompter, NumberEntry::recordsStyle()));
+    m_scrollBar = new RecordScrollBar(*m_ui->HScroll1, [this](int value) { scrollBarMoved(value); });
     new LabelClicks(*m_ui->Label9, [this] { enterRate(); });
+    setUpPictures();
+    nameSeparators();
     connectCommands();
-
-    // The listing, the envelope and its picture come with the printing of address records.
-    for (QAction* later : {m_ui->prtthis, m_ui->prtenv})
-        later->setEnabled(false);
-    m_ui->Image1->setEnabled(false);
 }
 
 AddressRecords::~AddressRecords() = default;
 
-void AddressRecords::givePicturesIcons()
+void AddressRecords::setUpPictures()
 {
-    const auto picture = [this](QToolButton* button, const QString& themeName, QStyle::StandardPixmap fallback) {
-        button->setIcon(QIcon::fromTheme(themeName, style()->standardIcon(fallback)));
-        button->setIconSize(QSize(32, 32));
-    };
-    picture(m_ui->Image7, QStringLiteral("document-save"), QStyle::SP_DialogSaveButton);
-    picture(m_ui->Image3, QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
-    picture(m_ui->Image5, QStringLiteral("view-sort-ascending"), QStyle::SP_ArrowDown);
-    picture(m_ui->Image6, QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
-    picture(m_ui->Image4, QStringLiteral("edit-undo"), QStyle::SP_ArrowBack);
-    picture(m_ui->Image1, QStringLiteral("mail-send"), QStyle::SP_FileIcon);
-    picture(m_ui->Picture2, QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton);
-    picture(m_ui->Picture1, QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton);
+    setUpPictureButton(*m_ui->Image7, QStringLiteral("Update"));
+    setUpPictureButton(*m_ui->Image3, QStringLiteral("Delete"));
+    setUpPictureButton(*m_ui->Image5, QStringLiteral("Sort"));
+    setUpPictureButton(*m_ui->Image6, QStringLiteral("Find"));
+    setUpPictureButton(*m_ui->Image4, QStringLiteral("Undo"));
+    setUpPictureButton(*m_ui->Image1, QStringLiteral("Envelope"));
+    setUpPictureButton(*m_ui->Picture2, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->Picture1, QStringLiteral("Exit"));
 }
 
 void AddressRecords::nameSeparators()
@@ -121,9 +119,12 @@ void AddressRecords::connectCommands()
     onClick(m_ui->Image5, &AddressRecords::sortRecords);
     onClick(m_ui->Image6, &AddressRecords::findRecords);
     onClick(m_ui->Image4, &AddressRecords::undoChanges);
+    onClick(m_ui->Image1, &AddressRecords::printEnvelope);
     onClick(m_ui->Picture2, &AddressRecords::showBasicHelp);
     onClick(m_ui->Picture1, &AddressRecords::exitWindow);
 
+    onMenu(m_ui->prtthis, &AddressRecords::printUsersRecords);
+    onMenu(m_ui->prtenv, &AddressRecords::printEnvelope);
     onMenu(m_ui->exitmnu, &AddressRecords::exitWindow);
     onMenu(m_ui->mnucopy, &AddressRecords::copyAddress);
     onMenu(m_ui->findmnu, &AddressRecords::findRecords);
@@ -134,8 +135,6 @@ void AddressRecords::connectCommands()
     onMenu(m_ui->bhelpmnu, &AddressRecords::showBasicHelp);
     connect(m_ui->abtmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->helpmnu2, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
-
-    connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &AddressRecords::scrollBarMoved);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,7 +221,7 @@ std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
 
 void AddressRecords::reportFailure(const QString& what, const StoreError& error)
 {
-    prompter().message(what + LineBreak + error.message());
+    reportStoreFailure(prompter(), what, error);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,13 +238,6 @@ void AddressRecords::setMode(Mode mode)
 QString AddressRecords::userText() const
 {
     return m_users->text();
-}
-
-void AddressRecords::clearBoxes(const QString& phoneCaption)
-{
-    for (QLineEdit* box : {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4})
-        box->clear();
-    m_ui->Label6->setText(phoneCaption);
 }
 
 void AddressRecords::resetRate()
@@ -275,9 +267,9 @@ void AddressRecords::stopViewing()
     m_users->setText(UserSelector::AllUsers);
     m_recordList.clear();
     m_listPos = 0;
-    placeScrollBar(0, 0, 0);
+    m_scrollBar->place(0, 0, 0);
     m_ui->Label8->setText(QStringLiteral("Add Address Mode"));
-    clearBoxes(IdleCaption);
+    m_boxes->clear(IdleCaption);
 }
 
 void AddressRecords::buildRecordList()
@@ -296,7 +288,7 @@ bool AddressRecords::showCurrentRecord()
     if (m_mode == Mode::Adding)
         return true;
     if (m_recordList.empty()) {
-        clearBoxes(NoRecordsCaption);
+        m_boxes->clear(NoRecordsCaption);
     } else {
         auto record = m_phone.readRecord<PhoneRecord>(m_recordList[m_listPos - 1]);
         if (!record) {
@@ -305,11 +297,7 @@ bool AddressRecords::showCurrentRecord()
             return false;
         }
         m_currentRecord = std::move(record).value();
-        m_ui->Text1->setText(trimBlanks(m_currentRecord.Name));
-        m_ui->Text2->setText(trimBlanks(m_currentRecord.Address));
-        m_ui->Text3->setText(trimBlanks(m_currentRecord.CityStateZip));
-        m_ui->Text4->setText(trimBlanks(m_currentRecord.CountryOther));
-        m_ui->Label6->setText(trimBlanks(m_currentRecord.Telephone));
+        m_boxes->show(m_currentRecord);
         const QString period = trimBlanks(m_currentRecord.RatePeriod);
         if (period == PerMinute)
             m_ui->Option1->setChecked(true);
@@ -324,35 +312,22 @@ bool AddressRecords::showCurrentRecord()
 void AddressRecords::showRecordPosition()
 {
     if (m_mode == Mode::Adding) {
-        placeScrollBar(1, 1, 1);
+        m_scrollBar->place(1, 1, 1);
     } else if (m_recordList.empty()) {
-        placeScrollBar(0, 0, 0);
+        m_scrollBar->place(0, 0, 0);
         m_ui->Label8->setText(QStringLiteral("No Records for ") + trimBlanks(userText()) + QStringLiteral(" !"));
     } else {
         const int listCount = static_cast<int>(m_recordList.size());
-        placeScrollBar(1, listCount, m_listPos);
-        m_ui->Label8->setText(QStringLiteral("Record No. ") + numbers::withSignBlank(m_listPos)
-                              + QStringLiteral(" 0f ") + numbers::withSignBlank(listCount)
+        m_scrollBar->place(1, listCount, m_listPos);
+        m_ui->Label8->setText(positionText(QStringLiteral("Record No."), m_listPos, listCount)
                               + QStringLiteral(" For ") + trimBlanks(m_currentRecord.Owner));
     }
 }
 
-// Our own placing of the scroll bar is no move by the user: a range that clamps the value
-// would otherwise show another record.
-void AddressRecords::placeScrollBar(int minimum, int maximum, int value)
-{
-    const bool wasPlacing = std::exchange(m_placingScrollBar, true);
-    m_ui->HScroll1->setRange(minimum, maximum);
-    m_ui->HScroll1->setValue(value);
-    m_placingScrollBar = wasPlacing;
-}
-
 void AddressRecords::scrollBarMoved(int value)
 {
-    if (m_placingScrollBar)
-        return;
     if (m_mode != Mode::Viewing) {
-        placeScrollBar(1, 1, 1);
+        m_scrollBar->place(1, 1, 1);
         return;
     }
     if (value == m_listPos)
@@ -374,18 +349,7 @@ void AddressRecords::viewOrStopView()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Number and rate
-
-void AddressRecords::enterPhoneNumber()
-{
-    m_ui->Label6->setText(m_numberEntry.run(m_ui->Label6->text()));
-}
-
-void AddressRecords::askPhoneUntilGiven()
-{
-    while (m_ui->Label6->text() == NoNumberCaption)
-        enterPhoneNumber();
-}
+// Rate
 
 void AddressRecords::enterRate()
 {
@@ -409,9 +373,9 @@ void AddressRecords::startAdd()
     if (m_mode == Mode::Viewing)
         stopViewing();
     setMode(Mode::Adding);
-    clearBoxes(NoNumberCaption);
+    m_boxes->clear(NoNumberCaption);
     resetRate();
-    placeScrollBar(1, 1, 1);
+    m_scrollBar->place(1, 1, 1);
     m_ui->Label8->setText(QStringLiteral("Adding New Record!"));
 }
 
@@ -433,13 +397,10 @@ bool AddressRecords::lacksNameAndAddress() const
 PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
 {
     PhoneRecord record;
-    record.Name = trimBlanks(m_ui->Text1->text());
-    record.Telephone = trimBlanks(m_ui->Label6->text());
+    m_boxes->fillAddress(record);
+    record.Telephone = trimBlanks(m_boxes->phoneCaption());
     record.Rate = trimBlanks(m_ui->Label9->text());
     record.RatePeriod = m_ui->Option2->isChecked() ? PerHour : PerMinute;
-    record.Address = trimBlanks(m_ui->Text2->text());
-    record.CityStateZip = trimBlanks(m_ui->Text3->text());
-    record.CountryOther = trimBlanks(m_ui->Text4->text());
     record.Owner = trimBlanks(owner);
     return record;
 }
@@ -450,10 +411,10 @@ bool AddressRecords::saveNewRecord()
         prompter().message(InsufficientMessage);
         return true;   // nothing to keep: the add is dropped
     }
-    while (m_ui->Label6->text() == NoNumberCaption) {
+    while (m_boxes->hasNoNumber()) {
         prompter().message(
             QStringLiteral("No Phone Number for the previously added record, one will now be requested"));
-        enterPhoneNumber();
+        m_boxes->enterPhoneNumber();
     }
     if (auto ready = phoneReady(); !ready) {
         reportFailure(AddFailedMessage, ready.error());
@@ -472,7 +433,7 @@ bool AddressRecords::saveNewRecord()
 void AddressRecords::leaveAdd()
 {
     setMode(Mode::Idle);
-    clearBoxes(IdleCaption);
+    m_boxes->clear(IdleCaption);
     resetRate();
     m_ui->Label8->setText(QStringLiteral("Add Address/Phone Number Mode"));
 }
@@ -499,7 +460,7 @@ bool AddressRecords::updateCurrentRecord()
         prompter().message(InsufficientMessage);
         return false;
     }
-    askPhoneUntilGiven();
+    m_boxes->askPhoneUntilGiven();
     if (m_listPos < 1 || m_listPos > static_cast<int>(m_recordList.size())) {
         // An empty list has no record to write back.
         prompter().message(ChangeFailedMessage);
@@ -644,21 +605,78 @@ void AddressRecords::findRecords()
     listed.reserve(m_recordList.size());
     for (int n : m_recordList)
         listed.push_back(n <= static_cast<int>(records->size()) ? (*records)[n - 1] : PhoneRecord{});
-    PhoneFind(prompter()).run(listed, [this](int position) {
+    RecordFind(prompter(), PhoneFindTexts).run(listed, phoneRecordMatches, [this](int position) {
         m_listPos = position;
         return showCurrentRecord() && m_mode == Mode::Viewing;
     });
 }
 
 // ---------------------------------------------------------------------------------------------
-// Copy, help, exit
+// Print, envelope, copy, help, exit
+
+void AddressRecords::printUsersRecords()
+{
+    if (!finishAdd())
+        return;
+    const auto records = readPhoneRecords();
+    if (!records)
+        return;
+    if (!printDocument(platform().printer, addressListingLines(userText(), *records))) {
+        reportPrinterFailure(prompter(), QStringLiteral("The address records could not be printed."),
+                             platform().printer);
+        return;
+    }
+    activationStep();   // back idle with the user "All", as after every activation
+}
+
+void AddressRecords::printEnvelope()
+{
+    const QPointer<AddressRecords> self(this);
+    auto* envelope = new Envelope(platform(), envelopeAddresses(), this);
+    envelope->setAttribute(Qt::WA_DeleteOnClose);
+    envelope->exec();
+    // Gone or hidden: the program is ending.
+    if (!self || !isVisible())
+        return;
+    // This window is the active one again: it reloads as on every activation (a dialog is no
+    // program window, so the activation tracker does not run the step itself). An add in
+    // progress is saved now, for the user chosen before.
+    activationStep();
+}
+
+EnvelopeAddresses AddressRecords::envelopeAddresses()
+{
+    EnvelopeAddresses addresses;
+    // The mailing address: the boxes as they stand, also during an add (nothing is saved).
+    addresses.msm1 = m_ui->Text1->text();
+    addresses.msm2 = m_ui->Text2->text();
+    addresses.msm3 = m_ui->Text3->text();
+    addresses.msm4 = m_ui->Text4->text();
+
+    // The return address: the chosen user's own, from Book.dat. The user box holds the names as
+    // stored (with their padding), so a user picked from its list matches; the last match counts.
+    const QString user = userText();
+    if (user == UserSelector::AllUsers)
+        return addresses;
+    auto users = m_book.readAll<UserRecord>();
+    if (!users) {
+        reportFailure(QStringLiteral("The return address could not be read from the users book."), users.error());
+        return addresses;
+    }
+    for (const UserRecord& stored : users.value()) {
+        if (stored.Name != user)
+            continue;
+        addresses.msr1 = stored.Name;
+        addresses.msr2 = stored.Address;
+        addresses.msr3 = stored.CityStateZip;
+        addresses.msr4 = stored.CountryOther;
+    }
+    return addresses;
+}
 
 void AddressRecords::copyAddress()
 {
-    const QStringList lines{m_ui->Text1->text(), m_ui->Text2->text(), m_ui->Text3->text(), m_ui->Text4->text(),
-                            m_ui->Label6->text()};
-    platform().clipboard.clear();
-    platform().clipboard.setText(lines.join(LineBreak));
+    m_boxes->copyTo(platform().clipboard);
 }
 
 void AddressRecords::showBasicHelp()

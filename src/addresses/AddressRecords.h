@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addresses/Envelope.h"
 #include "shell/Entries.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowId.h"
@@ -19,6 +20,8 @@ class AddressRecordsForm;
 
 namespace ves {
 
+class AddressBoxes;
+class RecordScrollBar;
 class UserSelector;
 
 // The address and phone records (window "VesRecs"): one PhoneRecord each in Phone.dat, owned by
@@ -48,7 +51,7 @@ private:
     enum class Mode { Idle, Viewing, Adding };
 
     void connectCommands();
-    void givePicturesIcons();
+    void setUpPictures();
     void nameSeparators();
 
     // Commands
@@ -59,8 +62,10 @@ private:
     void sortRecords();
     void findRecords();
     void undoChanges();
-    void enterPhoneNumber();
     void enterRate();
+    void printUsersRecords();
+    // Opens the envelope window, blocking, with the addresses filled in; reloads when it closes.
+    void printEnvelope();
     void copyAddress();
     void exitWindow();
     void showBasicHelp();
@@ -85,14 +90,13 @@ private:
     // False when the record could not be read (reported; the window is then idle).
     bool showCurrentRecord();
     void showRecordPosition();
-    void placeScrollBar(int minimum, int maximum, int value);
     void setMode(Mode mode);
-    void clearBoxes(const QString& phoneCaption);
     void resetRate();
-    void askPhoneUntilGiven();
     bool lacksNameAndAddress() const;
     PhoneRecord recordFromWindow(const QString& owner) const;
     QString userText() const;
+    // The return address of the chosen user and the mailing address of the boxes.
+    EnvelopeAddresses envelopeAddresses();
 
     // Phone.dat before a read or write: reopened and recounted after another window closed it.
     StoreStatus phoneReady();
@@ -105,7 +109,8 @@ private:
     RecordFile m_book;
     RecordFile m_phone;
     std::unique_ptr<UserSelector> m_users;
-    NumberEntry m_numberEntry;
+    std::unique_ptr<AddressBoxes> m_boxes;
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
     RateEntry m_rateEntry;
 
     Mode m_mode = Mode::Idle;
@@ -115,7 +120,6 @@ private:
     int m_listPos = 0;               // position in m_recordList from 1; 0 when it is empty
     PhoneRecord m_currentRecord;     // the record at m_listPos as last read
     std::optional<QString> m_rememberedOwner;  // the user box's text an activation found during an add
-    bool m_placingScrollBar = false;
 };
 
 } // namespace ves

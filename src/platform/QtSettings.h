@@ -4,21 +4,25 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class QSettings;
 
 namespace ves {
 
-// The settings store on QSettings: an INI file per user, with the application and the section
-// as groups. Keys are escaped so that "/" and "\" stay part of the key instead of opening a
+// The settings store on QSettings: one INI file per application in the user's settings folder
+// (~/.config/Vesmarin/Vesmarin.ini for the program's own), each section a [section] of the file:
+//   [StartUp]            [Ports]
+//   CPort=2              3=/dev/ttyUSB0
+// Keys are escaped so that "/" and "\" stay part of the key ("T/P") instead of opening a
 // sub-group. Every change is written to disk at once.
 class QtSettings : public Settings {
 public:
-    // Without a file: the per-user store of this program (~/.config/Vesmarin/Vesmarin.ini).
+    // The per-user settings folder of this program.
     QtSettings();
-    // A store in the given INI file.
-    explicit QtSettings(const QString& iniFilePath);
+    // The INI files live in the given folder.
+    explicit QtSettings(const QString& folder);
     ~QtSettings() override;
 
     QString value(const QString& application, const QString& section, const QString& key,
@@ -26,10 +30,14 @@ public:
     void setValue(const QString& application, const QString& section, const QString& key,
                   const QString& value) override;
 
-private:
-    static QString pathOf(const QString& application, const QString& section, const QString& key);
+    // The file that holds the settings of `application`.
+    QString fileOf(const QString& application) const;
 
-    std::unique_ptr<QSettings> m_store;
+private:
+    QSettings& storeOf(const QString& application) const;
+
+    QString m_folder;
+    mutable std::map<QString, std::unique_ptr<QSettings>> m_stores;
 };
 
 } // namespace ves

@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "shell/BackupRestore.h"
 #include "shell/HelpBoxes.h"
 #include "shell/WindowRegistry.h"
 #include "store/RecordFile.h"
@@ -76,7 +77,8 @@ MainWindow::MainWindow(Platform& platform, WindowRegistry& registry, QWidget* pa
     connect(m_ui->bhelp2, &QAction::triggered, this, [this] { showHelpBox(prompter(), HelpTitle, BasicHelpText); });
     connect(m_ui->aboutmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->bhelp, &QAction::triggered, this, &MainWindow::showHelpFile);
-    // backmnu and restoremnu belong to backup and restore, which connects them.
+    connect(m_ui->backmnu, &QAction::triggered, this, [this] { backUpDataFiles(prompter()); });
+    connect(m_ui->restoremnu, &QAction::triggered, this, [this] { restoreDataFiles(prompter()); });
 
     m_ui->centralwidget->installEventFilter(this);
 }

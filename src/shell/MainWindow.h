@@ -13,10 +13,10 @@ namespace ves {
 
 class WindowRegistry;
 
-// The start window `VesoMain`: launches the module windows through the registry, asks before
-// quitting, and offers the help and about boxes and the help viewer. Closing it, by the quit
-// command or by its close control, ends the program: it signals endProgram() and whoever runs
-// the program ends it at once (see ves::endProgramNow).
+// The start window `VesoMain`: launches the module windows through the registry, backs up and
+// restores the data files, asks before quitting, and offers the help and about boxes and the
+// help viewer. Closing it, by the quit command or by its close control, ends the program: it
+// signals endProgram() and whoever runs the program ends it at once (see ves::endProgramNow).
 class MainWindow : public ProgramWindow {
     Q_OBJECT
 public:

@@ -107,6 +107,7 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);  // TAB leaves the grid for the next control
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a narrow column cuts its texts, whose padding would show as "..."
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // No fixed column; rows keep one height, so that long lists need no measuring.

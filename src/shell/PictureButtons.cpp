@@ -34,7 +34,7 @@ QIcon letterTile(const QString& word)
 
 void setUpPictureButton(QAbstractButton& button, const QString& word)
 {
-    const QString drawing = QStringLiteral(":/icons/tool-%1.svg").arg(word.toLower());
+    const QString drawing = QStringLiteral(":/icons/tool-%1.svg").arg(word.toLower().remove(u' '));
     button.setIcon(QFile::exists(drawing) ? QIcon(drawing) : letterTile(word));
     button.setIconSize(QSize(32, 32));
     button.setToolTip(word);

@@ -39,7 +39,7 @@ StoreError notRegular(const QString& fileName)
 
 StoreError inUse(const QString& fileName)
 {
-    return {fileName, QStringLiteral("The file is open in this program")};
+    return {fileName, QStringLiteral("The file is open in this program"), true};
 }
 
 // Whole records in a file of `size` bytes; a partial record at the end does not count.

@@ -12,6 +12,8 @@ namespace ves {
 struct StoreError {
     QString fileName;
     QString reason;
+    // The file is held open by a window of this program (a copy refuses then).
+    bool inUse = false;
 
     // "Book.dat: No space left on device"
     QString message() const { return fileName + QStringLiteral(": ") + reason; }

@@ -1,11 +1,12 @@
 #include "users/PasswordChange.h"
 
-#include "users/UserFields.h"
+#include "shell/FieldSpan.h"
+#include "store/Blanks.h"
 
 namespace ves {
 
 namespace {
-constexpr int PasswordWidth = userFieldSpan(&UserRecord::Password).width;
+constexpr int PasswordWidth = fieldSpan(&UserRecord::Password).width;
 } // namespace
 
 PasswordChange::PasswordChange(Prompter& prompter)

@@ -1,5 +1,7 @@
 #include "users/UserPrintout.h"
 
+#include "shell/PrintDocument.h"
+
 #include <QStringList>
 
 namespace ves {
@@ -30,11 +32,7 @@ QStringList printedLines(const std::vector<UserRecord>& users)
 
 bool printUsers(Printer& printer, const std::vector<UserRecord>& users)
 {
-    for (const QString& line : printedLines(users)) {
-        if (!printer.printLine(line))
-            return false;
-    }
-    return printer.endDocument();
+    return printDocument(printer, printedLines(users));
 }
 
 } // namespace ves

@@ -2,20 +2,19 @@
 
 #include "ui_UsersBook.h"
 
-#include "platform/Numbers.h"
+#include "shell/AddressBoxes.h"
+#include "shell/FailureReports.h"
 #include "shell/HelpBoxes.h"
+#include "shell/PictureButtons.h"
+#include "shell/PositionText.h"
+#include "shell/RecordFind.h"
+#include "shell/RecordScrollBar.h"
 #include "users/PasswordChange.h"
-#include "users/UserFields.h"
 #include "users/UserFind.h"
 #include "users/UserPrintout.h"
 #include "users/UserSort.h"
 
 #include <QCloseEvent>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 
 namespace ves {
 
@@ -24,7 +23,6 @@ namespace {
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempFile);
 
-const QString LineBreak = QStringLiteral("\r\n");
 const QString NoUsersCaption = QStringLiteral("No Users");
 
 const QString HelpTitle = QStringLiteral("Users Information Book Help");
@@ -45,55 +43,33 @@ const QString HelpText = QStringLiteral(
     "It works like a cassette deck, forward arrow goes to next record, etc."
     "The information boxes are self explanatory. Enter the appropriate info.");
 
-// A picture for a tool button: the theme's icon, or a drawn tile with the command's letter.
-QIcon pictureIcon(const QString& themeName, QChar letter, const QColor& colour)
-{
-    QPixmap tile(32, 32);
-    tile.fill(Qt::transparent);
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(18);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(tile.rect(), Qt::AlignCenter, QString(letter));
-    painter.end();
-    return QIcon::fromTheme(themeName, QIcon(tile));
-}
-
 } // namespace
 
 UsersBook::UsersBook(Platform& platform, QWidget* parent)
     : ProgramWindow(platform, parent)
     , m_ui(std::make_unique<Ui::UsersBookForm>())
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
-    , m_numberEntry(platform.prompter, NumberEntry::usersBookStyle())
 {
     m_ui->setupUi(this);
-    givePicturesIcons();
-    m_ui->Label6->installEventFilter(this);
+    m_boxes = std::make_unique<AddressBoxes>(*m_ui->Text1, *m_ui->Text2, *m_ui->Text3, *m_ui->Text4, *m_ui->Label6,
+                                             NumberEntry(platform.prompter, NumberEntry::usersBookStyle()));
+    m_scrollBar = new RecordScrollBar(*m_ui->HScroll1, [this](int value) { scrollBarMoved(value); });
+    setUpPictures();
     connectCommands();
 }
 
 UsersBook::~UsersBook() = default;
 
-void UsersBook::givePicturesIcons()
+void UsersBook::setUpPictures()
 {
-    m_ui->Image5->setIcon(pictureIcon(QStringLiteral("document-save"), u'U', QColor(0x2e, 0x7d, 0x32)));
-    m_ui->Image3->setIcon(pictureIcon(QStringLiteral("edit-delete"), u'D', QColor(0xc6, 0x28, 0x28)));
-    m_ui->Image1->setIcon(pictureIcon(QStringLiteral("view-sort-ascending"), u'S', QColor(0x15, 0x65, 0xc0)));
-    m_ui->Image6->setIcon(pictureIcon(QStringLiteral("edit-find"), u'F', QColor(0x6a, 0x1b, 0x9a)));
-    m_ui->Image4->setIcon(pictureIcon(QStringLiteral("edit-undo"), u'Z', QColor(0xef, 0x6c, 0x00)));
-    m_ui->Image7->setIcon(pictureIcon(QStringLiteral("dialog-password"), u'P', QColor(0x37, 0x47, 0x4f)));
-    m_ui->Picture2->setIcon(pictureIcon(QStringLiteral("help-contents"), u'?', QColor(0x00, 0x83, 0x8f)));
-    m_ui->Picture1->setIcon(pictureIcon(QStringLiteral("application-exit"), u'X', QColor(0x5d, 0x40, 0x37)));
-    for (QToolButton* picture : {m_ui->Image5, m_ui->Image3, m_ui->Image1, m_ui->Image6, m_ui->Image4,
-                                 m_ui->Image7, m_ui->Picture2, m_ui->Picture1})
-        picture->setIconSize(QSize(32, 32));
+    setUpPictureButton(*m_ui->Image5, QStringLiteral("Update"));
+    setUpPictureButton(*m_ui->Image3, QStringLiteral("Delete"));
+    setUpPictureButton(*m_ui->Image1, QStringLiteral("Sort"));
+    setUpPictureButton(*m_ui->Image6, QStringLiteral("Find"));
+    setUpPictureButton(*m_ui->Image4, QStringLiteral("Undo"));
+    setUpPictureButton(*m_ui->Image7, QStringLiteral("Password"));
+    setUpPictureButton(*m_ui->Picture2, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->Picture1, QStringLiteral("Exit"));
 }
 
 void UsersBook::connectCommands()
@@ -128,12 +104,10 @@ void UsersBook::connectCommands()
     onMenu(m_ui->bhelp, &UsersBook::showBasicHelp);
     connect(m_ui->mnuabout, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->hlpmnua, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
-
-    connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &UsersBook::scrollBarMoved);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Load, close and the phone label
+// Load and close
 
 void UsersBook::load()
 {
@@ -155,37 +129,6 @@ void UsersBook::closeEvent(QCloseEvent* event)
     ProgramWindow::closeEvent(event);
 }
 
-bool UsersBook::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->Label6) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && m_ui->Label6->rect().contains(mouse->position().toPoint())) {
-                enterPhoneNumber();
-                return true;
-            }
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                enterPhoneNumber();
-                return true;
-            }
-        }
-    }
-    return ProgramWindow::eventFilter(watched, event);
-}
-
-void UsersBook::enterPhoneNumber()
-{
-    m_ui->Label6->setText(m_numberEntry.run(m_ui->Label6->text()));
-}
-
-void UsersBook::askPhoneUntilGiven()
-{
-    while (m_ui->Label6->text() == NoNumberCaption)
-        enterPhoneNumber();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Modes
 
@@ -196,19 +139,12 @@ void UsersBook::setMode(Mode mode)
     m_ui->Command2->setText(mode == Mode::Viewing ? QStringLiteral("Stop View") : QStringLiteral("View User Records"));
 }
 
-void UsersBook::clearBoxes(const QString& phoneCaption)
-{
-    for (QLineEdit* box : {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4})
-        box->clear();
-    m_ui->Label6->setText(phoneCaption);
-}
-
 void UsersBook::enterIdle()
 {
     setMode(Mode::Idle);
-    placeScrollBar(1, 1, 1);
+    m_scrollBar->place(1, 1, 1);
     m_currentUser = 0;
-    clearBoxes(IdleCaption);
+    m_boxes->clear(IdleCaption);
     m_ui->Label8->setText(QStringLiteral("Add User Mode"));
 }
 
@@ -227,7 +163,7 @@ void UsersBook::startAdd()
     enterIdle();
     setMode(Mode::Adding);
     m_currentRecord.Password.clear();
-    clearBoxes(NoNumberCaption);
+    m_boxes->clear(NoNumberCaption);
     m_currentUser = m_userCount + 1;
     m_ui->Label8->setText(QStringLiteral("Adding New Record!"));
 }
@@ -235,7 +171,7 @@ void UsersBook::startAdd()
 bool UsersBook::showCurrentUser()
 {
     if (m_userCount == 0) {
-        clearBoxes(NoUsersCaption);
+        m_boxes->clear(NoUsersCaption);
     } else {
         auto record = m_book.readRecord<UserRecord>(m_currentUser);
         if (!record) {
@@ -244,11 +180,7 @@ bool UsersBook::showCurrentUser()
             return false;
         }
         m_currentRecord = std::move(record).value();
-        m_ui->Text1->setText(trimBlanks(m_currentRecord.Name));
-        m_ui->Text2->setText(trimBlanks(m_currentRecord.Address));
-        m_ui->Text3->setText(trimBlanks(m_currentRecord.CityStateZip));
-        m_ui->Text4->setText(trimBlanks(m_currentRecord.CountryOther));
-        m_ui->Label6->setText(trimBlanks(m_currentRecord.Telephone));
+        m_boxes->show(m_currentRecord);
     }
     showUserPosition();
     return true;
@@ -257,33 +189,20 @@ bool UsersBook::showCurrentUser()
 void UsersBook::showUserPosition()
 {
     if (m_mode != Mode::Viewing) {
-        placeScrollBar(1, 1, 1);
+        m_scrollBar->place(1, 1, 1);
     } else if (m_userCount == 0) {
-        placeScrollBar(0, 0, 0);
+        m_scrollBar->place(0, 0, 0);
         m_ui->Label8->setText(QStringLiteral("No Users!"));
     } else {
-        placeScrollBar(1, m_userCount, m_currentUser);
-        m_ui->Label8->setText(QStringLiteral("User No. ") + numbers::withSignBlank(m_currentUser)
-                              + QStringLiteral(" 0f ") + numbers::withSignBlank(m_userCount));
+        m_scrollBar->place(1, m_userCount, m_currentUser);
+        m_ui->Label8->setText(positionText(QStringLiteral("User No."), m_currentUser, m_userCount));
     }
-}
-
-// Our own placing of the scroll bar is no move by the user: a range that clamps the value
-// would otherwise show another user.
-void UsersBook::placeScrollBar(int minimum, int maximum, int value)
-{
-    const bool wasPlacing = std::exchange(m_placingScrollBar, true);
-    m_ui->HScroll1->setRange(minimum, maximum);
-    m_ui->HScroll1->setValue(value);
-    m_placingScrollBar = wasPlacing;
 }
 
 void UsersBook::scrollBarMoved(int value)
 {
-    if (m_placingScrollBar)
-        return;
     if (m_mode != Mode::Viewing) {
-        placeScrollBar(1, 1, 1);
+        m_scrollBar->place(1, 1, 1);
         return;
     }
     if (value == m_currentUser)
@@ -354,7 +273,7 @@ bool UsersBook::shownUserStillStored()
 
 void UsersBook::reportFailure(const QString& what, const StoreError& error)
 {
-    prompter().message(what + LineBreak + error.message());
+    reportStoreFailure(prompter(), what, error);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,11 +295,8 @@ bool UsersBook::lacksNameAndAddress() const
 UserRecord UsersBook::recordFromBoxes() const
 {
     UserRecord record;
-    record.Name = trimBlanks(m_ui->Text1->text());
-    record.Address = trimBlanks(m_ui->Text2->text());
-    record.CityStateZip = trimBlanks(m_ui->Text3->text());
-    record.CountryOther = trimBlanks(m_ui->Text4->text());
-    record.Telephone = m_ui->Label6->text();
+    m_boxes->fillAddress(record);
+    record.Telephone = m_boxes->phoneCaption();
     record.Password = m_currentRecord.Password;
     return record;
 }
@@ -392,7 +308,7 @@ bool UsersBook::saveNewUser()
         enterIdle();
         return true;
     }
-    askPhoneUntilGiven();
+    m_boxes->askPhoneUntilGiven();
     if (!bookReady())
         return false;
 
@@ -439,7 +355,7 @@ void UsersBook::updateUser()
             QStringLiteral("Insufficient information in the present record, it will not be saved/changed"));
         return;
     }
-    askPhoneUntilGiven();
+    m_boxes->askPhoneUntilGiven();
 
     const UserRecord changed = recordFromBoxes();
     if (auto written = m_book.writeRecord(m_currentUser, changed); !written) {
@@ -576,7 +492,7 @@ void UsersBook::findUsers()
         reportFailure(QStringLiteral("The users book could not read its users."), users.error());
         return;
     }
-    UserFind(prompter()).run(users.value(), [this](int n) {
+    RecordFind(prompter(), UserFindTexts).run(users.value(), userMatches, [this](int n) {
         m_currentUser = n;
         return showCurrentUser();
     });
@@ -588,10 +504,7 @@ void UsersBook::findUsers()
 
 void UsersBook::copyAddress()
 {
-    const QStringList lines{m_ui->Text1->text(), m_ui->Text2->text(), m_ui->Text3->text(),
-                            m_ui->Text4->text(), m_ui->Label6->text()};
-    platform().clipboard.clear();
-    platform().clipboard.setText(lines.join(LineBreak));
+    m_boxes->copyTo(platform().clipboard);
 }
 
 void UsersBook::printAllUsers()
@@ -604,8 +517,7 @@ void UsersBook::printAllUsers()
         return;
     }
     if (!printUsers(platform().printer, users.value())) {
-        prompter().message(QStringLiteral("The users could not be printed.") + LineBreak
-                           + platform().printer.lastError());
+        reportPrinterFailure(prompter(), QStringLiteral("The users could not be printed."), platform().printer);
         return;
     }
     CloseAllFiles();

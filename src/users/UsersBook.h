@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/Entries.h"
 #include "shell/ProgramWindow.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
@@ -12,6 +11,9 @@ class UsersBookForm;
 }
 
 namespace ves {
+
+class AddressBoxes;
+class RecordScrollBar;
 
 // The users book (window "Book"): the people who share the program, one UserRecord each in
 // Book.dat. Shows one user at a time and is idle, viewing or adding a user; the captions of
@@ -28,14 +30,12 @@ public:
 protected:
     // The close control drops an add in progress unsaved and leaves every file open.
     void closeEvent(QCloseEvent* event) override;
-    // Label6 reacts to a click (and to Space or Return while it has the focus).
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Mode { Idle, Viewing, Adding };
 
     void connectCommands();
-    void givePicturesIcons();
+    void setUpPictures();
 
     // Commands
     void makeOrSaveUser();
@@ -46,7 +46,6 @@ private:
     void findUsers();
     void undoChanges();
     void setPassword();
-    void enterPhoneNumber();
     void copyAddress();
     void printAllUsers();
     void exitBook();
@@ -64,10 +63,7 @@ private:
     void enterIdle();
     bool showCurrentUser();
     void showUserPosition();
-    void placeScrollBar(int minimum, int maximum, int value);
     void setMode(Mode mode);
-    void clearBoxes(const QString& phoneCaption);
-    void askPhoneUntilGiven();
     bool lacksNameAndAddress() const;
     UserRecord recordFromBoxes() const;
 
@@ -78,13 +74,13 @@ private:
 
     std::unique_ptr<Ui::UsersBookForm> m_ui;
     RecordFile m_book;
-    NumberEntry m_numberEntry;
+    std::unique_ptr<AddressBoxes> m_boxes;
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
 
     Mode m_mode = Mode::Idle;
     int m_userCount = 0;          // users in Book.dat
     int m_currentUser = 0;        // record number on show; while adding, the one the new user gets
     UserRecord m_currentRecord;   // the user on show as stored, or the one being added
-    bool m_placingScrollBar = false;
 };
 
 } // namespace ves

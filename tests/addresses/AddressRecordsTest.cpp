@@ -31,7 +31,8 @@ QByteArray storedUsers(std::initializer_list<StoredUser> users)
 {
     QByteArray bytes;
     for (const StoredUser& user : users)
-        bytes += field(user.name, 25) + field(QString(), 100) + field(user.password, 10);
+        bytes += field(user.name, 25) + field(user.phone, 25) + field(user.address, 25) + field(user.city, 30)
+            + field(user.country, 20) + field(user.password, 10);
     return bytes;
 }
 

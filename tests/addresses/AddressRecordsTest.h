@@ -35,6 +35,10 @@ QByteArray stored(std::initializer_list<StoredPhone> records);
 struct StoredUser {
     QString name{};
     QString password{};
+    QString phone{};
+    QString address{};
+    QString city{};
+    QString country{};
 };
 QByteArray storedUsers(std::initializer_list<StoredUser> users);
 

@@ -1,5 +1,6 @@
 #include "platform/QtSettings.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -10,7 +11,8 @@ namespace {
 
 class QtSettingsTest : public ::testing::Test {
 protected:
-    QString iniFile() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    QString folder() const { return m_dir.path(); }
+    QString programFile() const { return m_dir.filePath(QStringLiteral("Vesmarin.ini")); }
 
 private:
     QTemporaryDir m_dir;
@@ -22,18 +24,17 @@ TEST_F(QtSettingsTest, KeysWithSeparatorsRoundTripAsSingleKeysAcrossInstances)
     const QStringList keys = {QStringLiteral("T/P"), QStringLiteral("a\\b"), QStringLiteral("100%"),
                               QStringLiteral("%2F"), QStringLiteral("CPort")};
     {
-        QtSettings settings(iniFile());
+        QtSettings settings(folder());
         for (const QString& key : keys)
             settings.setValue(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), key, QStringLiteral("v:") + key);
     }
 
-    QtSettings reopened(iniFile());
+    QtSettings reopened(folder());
     for (const QString& key : keys)
         EXPECT_EQ(reopened.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), key, {}), QStringLiteral("v:") + key)
             << key.toStdString();
 
-    QSettings raw(iniFile(), QSettings::IniFormat);
-    raw.beginGroup(QStringLiteral("Vesmarin"));
+    QSettings raw(programFile(), QSettings::IniFormat);
     raw.beginGroup(QStringLiteral("StartUp"));
     EXPECT_TRUE(raw.childGroups().isEmpty()) << raw.childGroups().join(u' ').toStdString();
     EXPECT_EQ(raw.childKeys().size(), keys.size());
@@ -41,7 +42,7 @@ TEST_F(QtSettingsTest, KeysWithSeparatorsRoundTripAsSingleKeysAcrossInstances)
 
 TEST_F(QtSettingsTest, MissingValuesReadAsTheDefault)
 {
-    QtSettings settings(iniFile());
+    QtSettings settings(folder());
     settings.setValue(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("T/P"), QStringLiteral("P"));
 
     EXPECT_EQ(settings.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"), QStringLiteral("1")),
@@ -53,13 +54,28 @@ TEST_F(QtSettingsTest, MissingValuesReadAsTheDefault)
               QStringLiteral("T"));
 }
 
+TEST_F(QtSettingsTest, APortSectionWrittenByHandIsRead)
+{
+    // What a user writes to name the modem's device for a port number.
+    QFile file(programFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[StartUp]\nCPort=3\n\n[Ports]\n3=/dev/ttyUSB0\n");
+    file.close();
+
+    QtSettings settings(folder());
+    EXPECT_EQ(settings.value(QStringLiteral("Vesmarin"), QStringLiteral("Ports"), QStringLiteral("3"), {}),
+              QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(settings.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"), {}),
+              QStringLiteral("3"));
+}
+
 TEST_F(QtSettingsTest, ValuesAreOnDiskAsSoonAsTheyAreSet)
 {
-    QtSettings writer(iniFile());
+    QtSettings writer(folder());
     writer.setValue(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"), QStringLiteral("3"));
 
     // Read while the writer still exists: nothing waits for its destructor.
-    QtSettings reader(iniFile());
+    QtSettings reader(folder());
     EXPECT_EQ(reader.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"), {}),
               QStringLiteral("3"));
 }

@@ -253,7 +253,7 @@ TEST_F(MainWindowHelpViewer, OpensTheManualAtItsContents)
     EXPECT_TRUE(help->toPlainText().contains("Contents"));
 
     // Asked again after the reader wandered off and closed it: back at the contents page.
-    help->setSource(QUrl("qrc:/help/index.html#dialer"));
+    help->setSource(QUrl("qrc:/help/dialer.html#modem"));
     help->close();
     main.findChild<QAction*>("bhelp")->trigger();
     EXPECT_TRUE(help->isVisible());

@@ -63,12 +63,16 @@ TEST_F(ProgramX11Test, StartsOnItsMainWindowWithoutOpeningDataFiles)
 {
     EXPECT_TRUE(QDir(home.path()).entryList({"*.dat"}, QDir::Files).isEmpty());
 
-    // VESMARIN_SCREENSHOT names a picture file to keep of the screen with the main window on it.
+    // VESMARIN_SCREENSHOT names a picture file to keep of the main window as the program drew it.
     const QString screenshot = qEnvironmentVariable("VESMARIN_SCREENSHOT");
     if (!screenshot.isEmpty()) {
         ASSERT_TRUE(activateMainWindow());
         QTest::qWait(300);   // let the window finish drawing
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot));
+        const auto window = x11::waitForWindowNamed(MainCaption);
+        ASSERT_TRUE(window);
+        const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(*window);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(screenshot));
     }
 
     program.terminate();

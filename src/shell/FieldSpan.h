@@ -1,22 +1,22 @@
 #pragma once
 
-#include "store/Blanks.h"
 #include "store/Records.h"
 
 #include <QString>
 
 namespace ves {
 
-// Where a field lies inside a stored user record.
+// Where a field lies inside a stored record.
 struct FieldSpan {
     int offset;
     int width;
 };
 
-constexpr FieldSpan userFieldSpan(QString UserRecord::*member)
+template <class R>
+constexpr FieldSpan fieldSpan(QString R::*member)
 {
     int offset = 0;
-    for (const auto& field : RecordTraits<UserRecord>::Fields) {
+    for (const auto& field : RecordTraits<R>::Fields) {
         if (field.member == member)
             return {offset, field.width};
         offset += field.width;

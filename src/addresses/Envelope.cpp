@@ -1,0 +1,106 @@
+#include "addresses/Envelope.h"
+
+#include "ui_Envelope.h"
+
+#include "platform/Platform.h"
+#include "shell/FailureReports.h"
+#include "shell/HelpBoxes.h"
+#include "shell/PrintDocument.h"
+#include "store/Blanks.h"
+
+namespace ves {
+
+namespace {
+
+const QString HelpTitle = QStringLiteral("Print Envelope Help");
+const QString HelpText = QStringLiteral(
+    "Return Address: The return address for the envelope/s. Supplied by the "
+    "'User' displayed in the Addresses/Phone Records form.\r\n"
+    "Mailing Address: The Mailing address for the envelope/s. Supplied by "
+    "the record shown in the Addresses/Phone Records form.\r\n"
+    "This information can be changed by clicking the appropriate boxes and "
+    "entering the desired information.\r\n"
+    "\r\n"
+    "Envelope Type: Select whether the envelope/s to be printed are Business "
+    "(Sizes 9-12), or Personal (Sizes smaller than 9).\r\n"
+    "Number to Print: Use the arrow to increase or decrease the number of envelopes.\r\n"
+    "Print: Prints the envelope/s.\r\n"
+    "Cancel: Exits.\r\n");
+
+} // namespace
+
+Envelope::Envelope(Platform& platform, const EnvelopeAddresses& addresses, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::EnvelopeForm>())
+    , m_platform(platform)
+{
+    m_ui->setupUi(this);
+    connectCommands();
+    load(addresses);
+}
+
+Envelope::~Envelope() = default;
+
+void Envelope::connectCommands()
+{
+    connect(m_ui->Command1, &QAbstractButton::clicked, this, &Envelope::printEnvelopes);
+    connect(m_ui->Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_ui->Command3, &QAbstractButton::clicked, this, &Envelope::showHelp);
+    // The lower arrow raises the number, the upper one lowers it: a vertical scroll bar's way.
+    connect(m_ui->VScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { m_ui->Label1->setText(QString::number(value)); });
+}
+
+void Envelope::load(const EnvelopeAddresses& addresses)
+{
+    m_ui->Text1->setPlainText(trimBlanks(addresses.msr1));
+    m_ui->Text2->setPlainText(trimBlanks(addresses.msr2));
+    m_ui->Text3->setText(trimBlanks(addresses.msr3));
+    m_ui->Text4->setText(trimBlanks(addresses.msr4));
+    m_ui->Text5->setText(trimBlanks(addresses.msm1));
+    m_ui->Text6->setText(trimBlanks(addresses.msm2));
+    m_ui->Text7->setText(trimBlanks(addresses.msm3));
+    m_ui->Text8->setText(trimBlanks(addresses.msm4));
+}
+
+EnvelopeType Envelope::envelopeType() const
+{
+    return m_ui->Option2->isChecked() ? EnvelopeType::Personal : EnvelopeType::Business;
+}
+
+EnvelopeAddress Envelope::returnAddress() const
+{
+    return {m_ui->Text1->toPlainText(), m_ui->Text2->toPlainText(), m_ui->Text3->text(), m_ui->Text4->text()};
+}
+
+EnvelopeAddress Envelope::mailingAddress() const
+{
+    return {m_ui->Text5->text(), m_ui->Text6->text(), m_ui->Text7->text(), m_ui->Text8->text()};
+}
+
+void Envelope::printEnvelopes()
+{
+    const QString count = m_ui->Label1->text();
+    const QString question = QStringLiteral("Printing ") + count + QStringLiteral(" envelope/s.\r\n")
+        + QStringLiteral("Make sure envelopes are inserted in printer and then push ")
+        + QStringLiteral("'OK' or push 'Cancel' to quit.");
+    if (m_platform.prompter.message(question, QStringLiteral("Print?"), Buttons::OkCancel) != Answer::Ok)
+        return;
+
+    const QStringList lines = envelopeLines(envelopeType(), returnAddress(), mailingAddress());
+    const int envelopes = count.toInt();
+    for (int printed = 0; printed < envelopes; ++printed) {
+        if (!printDocument(m_platform.printer, lines)) {
+            reportPrinterFailure(m_platform.prompter, QStringLiteral("The envelopes could not be printed."),
+                                 m_platform.printer);
+            return;
+        }
+    }
+}
+
+void Envelope::showHelp()
+{
+    showHelpBox(m_platform.prompter, HelpTitle, HelpText);
+}
+
+} // namespace ves

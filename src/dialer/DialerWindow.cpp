@@ -1,0 +1,440 @@
+#include "dialer/DialerWindow.h"
+
+#include "ui_DialerWindow.h"
+
+#include "dialer/CallLog.h"
+#include "dialer/DialerPrintout.h"
+#include "dialer/DialerRows.h"
+#include "dialer/DialerSort.h"
+#include "dialer/ModemDialer.h"
+#include "shell/FailureReports.h"
+#include "shell/HelpBoxes.h"
+#include "shell/LabelClicks.h"
+#include "shell/PictureButtons.h"
+#include "shell/UserSelector.h"
+
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <utility>
+
+namespace ves {
+
+namespace {
+
+const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
+const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
+const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
+
+const QString MinuteName = QStringLiteral("Minute");
+constexpr int TickMsecs = 1000;
+
+// The grid's selection after a fill: the listed row without its owner.
+constexpr int FirstSelectedColumn = 0;
+constexpr int LastSelectedColumn = 4;
+
+const QString HelpTitle = QStringLiteral("Phone Dialer Help");
+const QString HelpText = QStringLiteral(
+    "The big grid here lists all stored names and phone numbers. Click on a record "
+    "to select it. The current record is darkened.\r\n"
+    "Dial: Select a number from the grid or enter it in the 'Number "
+    "to Dial' box, push 'Dial', and pick up your phone.\r\n"
+    "Hang Up: Cancels the dialing by hanging up the modem. This will only "
+    "hang up the modem, not your phone. You need only do this to "
+    "cancel the 'Dial'.\r\n"
+    "Start: Starts/restarts the timer and rate calculator."
+    "These automatically start on dialing.\r\n"
+    "Stop: Stops the timer and rate calculator.\r\n"
+    "Sort: Alphabetize all records by name & if necessary number.\r\n"
+    "The boxes at the bottom can be filled with independent info, "
+    "or they will fill with an item selected in the grid.\r\n"
+    "These boxes are used for the phone log info.");
+
+} // namespace
+
+DialerWindow::DialerWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent)
+    : ProgramWindow(platform, parent)
+    , m_ui(std::make_unique<Ui::DialerForm>())
+    , m_showWindow(std::move(showWindow))
+    , m_book(BookFile, RecordTraits<UserRecord>::Length)
+    , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
+    , m_dialer(std::make_unique<ModemDialer>(platform.serialPort, platform.prompter, platform.settings, platform.clock))
+    , m_rateEntry(platform.prompter)
+{
+    m_ui->setupUi(this);
+    m_users = std::make_unique<UserSelector>(*m_ui->Combo1, platform.prompter, UserSelector::Config::dialer(),
+                                             [this](const QString&) { gridfill(); });
+    setUpPictures();
+    nameSeparators();
+    new LabelClicks(*m_ui->Label9, [this] { enterRate(); });
+    connectCommands();
+    connectDialer();
+
+    m_tickTimer = new QTimer(this);
+    m_tickTimer->setObjectName(QStringLiteral("Timer1"));
+    m_tickTimer->setInterval(TickMsecs);
+    connect(m_tickTimer, &QTimer::timeout, this, &DialerWindow::tick);
+    m_tickTimer->start();
+}
+
+DialerWindow::~DialerWindow() = default;
+
+void DialerWindow::setUpPictures()
+{
+    const std::pair<QToolButton*, const char*> pictures[] = {
+        {m_ui->Image5, "Dial"},      {m_ui->Image3, "HangUp"},       {m_ui->Picture5, "Start"},
+        {m_ui->Picture6, "Stop"},    {m_ui->Image2, "Sort"},         {m_ui->Image1, "Scribbet"},
+        {m_ui->Picture11, "Addresses"}, {m_ui->Image4, "PhoneLog"}, {m_ui->Picture1, "Help"},
+        {m_ui->Image6, "Exit"},
+    };
+    for (const auto& [button, word] : pictures)
+        setUpPictureButton(*button, QString::fromLatin1(word));
+}
+
+void DialerWindow::nameSeparators()
+{
+    m_ui->filemnu->insertSeparator(m_ui->exitmnu)->setObjectName(QStringLiteral("hyp"));
+    m_ui->helpmnu->insertSeparator(m_ui->mainhelp)->setObjectName(QStringLiteral("hyph"));
+}
+
+void DialerWindow::connectCommands()
+{
+    const auto onClick = [this](QAbstractButton* button, auto command) {
+        connect(button, &QAbstractButton::clicked, this, command);
+    };
+    const auto onMenu = [this](QAction* action, auto command) { connect(action, &QAction::triggered, this, command); };
+    const auto shows = [this](WindowId id) { return [this, id] { m_showWindow(id); }; };
+
+    onClick(m_ui->Image5, &DialerWindow::dial);
+    onClick(m_ui->Image3, &DialerWindow::hangUp);
+    onClick(m_ui->Picture5, &DialerWindow::startTimer);
+    onClick(m_ui->Picture6, &DialerWindow::stopTimer);
+    onClick(m_ui->Image2, &DialerWindow::sortRecords);
+    onClick(m_ui->Image1, shows(WindowId::Memos));
+    onClick(m_ui->Picture11, shows(WindowId::Addresses));
+    onClick(m_ui->Image4, shows(WindowId::PhoneLog));
+    onClick(m_ui->Picture1, &DialerWindow::showBasicHelp);
+    onClick(m_ui->Image6, &DialerWindow::exitWindow);
+    onClick(m_ui->Command2, shows(WindowId::UsersBook));
+    onClick(m_ui->Command3, shows(WindowId::Addresses));
+
+    onMenu(m_ui->prtall, &DialerWindow::printRecords);
+    onMenu(m_ui->exitmnu, &DialerWindow::exitWindow);
+    onMenu(m_ui->mnucopy, &DialerWindow::copyFromGrid);
+    onMenu(m_ui->pastemnu, &DialerWindow::pasteNumber);
+    onMenu(m_ui->srt, &DialerWindow::sortRecords);
+    onMenu(m_ui->addchnge, shows(WindowId::Addresses));
+    onMenu(m_ui->ccp, &DialerWindow::changePort);
+    onMenu(m_ui->tone, [this] { chooseDialMode(false); });
+    onMenu(m_ui->pulse, [this] { chooseDialMode(true); });
+    onMenu(m_ui->mnudial, &DialerWindow::dial);
+    onMenu(m_ui->hangup, &DialerWindow::hangUp);
+    onMenu(m_ui->startmnu, &DialerWindow::startTimer);
+    onMenu(m_ui->Stopmnu, &DialerWindow::stopTimer);
+    onMenu(m_ui->VPLog, shows(WindowId::PhoneLog));
+    onMenu(m_ui->abt, [this] { showAboutBox(prompter()); });
+    onMenu(m_ui->mainhelp, [this] { platform().helpViewer.showContents(); });
+    onMenu(m_ui->hel, &DialerWindow::showBasicHelp);
+
+    PhoneGrid* grid = m_ui->Grid1;
+    connect(grid, &PhoneGrid::cellClicked, this, [this] { takeGridChoice(false); });
+    connect(grid, &PhoneGrid::focusLost, this, [this] { takeGridChoice(false); });
+    connect(grid, &PhoneGrid::currentCellMoved, this, [this] { takeGridChoice(true); });
+}
+
+void DialerWindow::connectDialer()
+{
+    connect(m_dialer.get(), &ModemDialer::dialButtonEnabled, m_ui->Image5, &QWidget::setEnabled);
+    connect(m_dialer.get(), &ModemDialer::numberBoxShows, m_ui->Text5, &QLineEdit::setText);
+    connect(m_dialer.get(), &ModemDialer::answered, this,
+            [this] { m_callTimer.start(platform().clock.now()); });
+    connect(m_dialer.get(), &ModemDialer::pickedUp, this, &DialerWindow::logCall);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, the grid
+
+void DialerWindow::load()
+{
+    // The modem's port is port 1 until the first dial takes the number from the settings.
+    platform().serialPort.setPortNumber(1);
+    loadSteps();
+}
+
+void DialerWindow::activationStep()
+{
+    CloseAllFiles();
+    m_ui->Grid1->clearRows();
+    loadSteps();
+}
+
+void DialerWindow::loadSteps()
+{
+    setWindowTitle(callcost::IdleCaption);
+    m_dialer->loadDialMode();
+    showDialMode();
+    if (const StoreStatus opened = openFiles(); !opened)
+        reportFailure(QStringLiteral("The users could not be read; only \"All\" is offered."), opened.error());
+    m_ui->Grid1->setColumns(dialerColumns());
+    m_users->fill(m_book, m_userCount);   // sets "All": the gate runs, then gridfill
+
+    PhoneGrid& grid = *m_ui->Grid1;
+    const int start = grid.selectionStartRow();
+    if (start >= 1 && start <= grid.gridRows()) {
+        grid.setSelectedRow(start);
+        Fillboxes();
+    }
+}
+
+StoreStatus DialerWindow::openFiles()
+{
+    m_userCount = 0;
+    m_phoneCount = 0;
+    StoreStatus book = m_book.open();
+    if (book) {
+        if (auto counted = m_book.count())
+            m_userCount = counted.value();
+        else
+            book = counted.error();
+    }
+    // A Phone.dat that cannot be opened is reported when the grid reads it.
+    if (m_phone.open()) {
+        if (auto counted = m_phone.count())
+            m_phoneCount = counted.value();
+    }
+    return book;
+}
+
+StoreResult<std::vector<PhoneRecord>> DialerWindow::readPhoneRecords()
+{
+    auto records = m_phone.readAll<PhoneRecord>();
+    if (!records) {
+        // The files may have been closed or replaced under this window: open both afresh,
+        // count again and try once more. A second failure is final.
+        openFiles();
+        records = m_phone.readAll<PhoneRecord>();
+    }
+    if (records)
+        m_phoneCount = static_cast<int>(records.value().size());
+    return records;
+}
+
+void DialerWindow::reportFailure(const QString& what, const StoreError& error)
+{
+    reportStoreFailure(prompter(), what, error);
+}
+
+void DialerWindow::gridfill()
+{
+    PhoneGrid& grid = *m_ui->Grid1;
+    grid.clearRows();
+    grid.clearSelection();
+    const auto records = readPhoneRecords();
+    if (!records) {
+        reportFailure(QStringLiteral("The phone records could not be read."), records.error());
+        return;
+    }
+    if (m_phoneCount == 0)
+        return;
+
+    const std::vector<PhoneRecord> listed = listedRecords(records.value(), m_users->text());
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(listed.size()));
+    for (const PhoneRecord& record : listed)
+        rows << dialerRowText(static_cast<int>(rows.size()) + 1, record);
+    grid.appendRows(rows);
+
+    grid.setSelectedRow(grid.gridRows());
+    if (grid.selectedRow() > 0)
+        grid.selectCells(grid.selectedRow(), FirstSelectedColumn, LastSelectedColumn);
+    Fillboxes();
+}
+
+void DialerWindow::Fillboxes()
+{
+    PhoneGrid& grid = *m_ui->Grid1;
+    const int row = grid.selectedRow();
+    if (row <= 0)
+        return;
+    grid.setCurrentRow(row);
+    m_ui->Text1->setText(grid.cellText(row, 1));
+    m_ui->Text5->setText(grid.cellText(row, 2));
+    m_ui->Label9->setText(grid.cellText(row, 3));
+    if (grid.cellText(row, 4) == MinuteName)
+        m_ui->Option1->setChecked(true);
+    else
+        m_ui->Option2->setChecked(true);
+}
+
+void DialerWindow::takeGridChoice(bool adjusting)
+{
+    m_ui->Grid1->takeChoice(adjusting ? PhoneGrid::Report::Adjusting : PhoneGrid::Report::Plain);
+    Fillboxes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialing, the call timer, the log
+
+void DialerWindow::dial()
+{
+    const QPointer<DialerWindow> self(this);
+    m_dialer->dial(m_ui->Text5->text());
+    if (self)
+        reportLogFailure();
+}
+
+void DialerWindow::DialB()
+{
+    const QPointer<DialerWindow> self(this);
+    m_dialer->dialB(m_ui->Text5->text());
+    if (self)
+        reportLogFailure();
+}
+
+void DialerWindow::hangUp()
+{
+    m_dialer->hangUp();
+}
+
+void DialerWindow::logCall(const QString& number)
+{
+    const LogRecord record = makeCallRecord(m_users->text(), m_ui->Text1->text(), number, platform().clock.now());
+    if (StoreStatus appended = appendCallToLog(record); !appended)
+        m_logFailure = appended.error();
+}
+
+void DialerWindow::reportLogFailure()
+{
+    // Told once the modem is on-hook again, so that no message keeps the line busy.
+    if (const std::optional<StoreError> failure = std::exchange(m_logFailure, std::nullopt))
+        reportFailure(QStringLiteral("The call was not written to the phone log."), *failure);
+}
+
+void DialerWindow::startTimer()
+{
+    m_callTimer.start(platform().clock.now());
+    CallTimer::announceStart(prompter());
+}
+
+void DialerWindow::stopTimer()
+{
+    m_callTimer.stop();
+    if (!CallTimer::askReset(prompter()))
+        return;
+    showCallDisplay({callcost::IdleDuration, callcost::IdleExpense, callcost::IdleCaption});
+}
+
+void DialerWindow::tick()
+{
+    // A tick that comes while another one runs (inside a hang-up) waits for the next second.
+    if (m_ticking)
+        return;
+    const QScopedValueRollback ticking(m_ticking, true);
+    const QDateTime now = platform().clock.now();
+    m_dialer->guardTick(now);
+    if (const auto display = m_callTimer.tick(now, m_ui->Label9->text(), ratePeriod()))
+        showCallDisplay(*display);
+}
+
+void DialerWindow::showCallDisplay(const callcost::CallDisplay& display)
+{
+    m_ui->Label2->setText(display.duration);
+    m_ui->Label6->setText(display.expense);
+    setWindowTitle(display.caption);
+}
+
+RatePeriod DialerWindow::ratePeriod() const
+{
+    return m_ui->Option1->isChecked() ? RatePeriod::Minute : RatePeriod::Hour;
+}
+
+void DialerWindow::enterRate()
+{
+    if (const std::optional<QString> rate = m_rateEntry.run(ratePeriod() == RatePeriod::Hour))
+        m_ui->Label9->setText(*rate);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tone, pulse and the port
+
+void DialerWindow::showDialMode()
+{
+    const bool tone = m_dialer->dialMode() == DialMode::Tone;
+    m_ui->tone->setChecked(tone);
+    m_ui->pulse->setChecked(!tone);
+}
+
+void DialerWindow::chooseDialMode(bool pulse)
+{
+    m_dialer->chooseDialMode(pulse ? DialMode::Pulse : DialMode::Tone);
+    showDialMode();   // the item's own toggling is undone where the mode stayed
+}
+
+void DialerWindow::changePort()
+{
+    changePortSetting(platform().serialPort, platform().settings, prompter());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sort, clipboard, print, help, exit
+
+void DialerWindow::sortRecords()
+{
+    const QString notSorted =
+        QStringLiteral("The phone records were not sorted; ") + PhoneFile + QStringLiteral(" keeps its order.");
+    // The whole file as it is now, whoever wrote it last: no record is left behind.
+    auto records = m_phone.readAllRecords();
+    if (!records) {
+        reportFailure(notSorted, records.error());
+        return;
+    }
+    m_phoneCount = static_cast<int>(records.value().size() / RecordTraits<PhoneRecord>::Length);
+    if (m_phoneCount < 2)
+        return;
+    const StoreStatus replaced = ReplaceContents(m_phone, PhoneTempFile, sortedByNameAndNumber(records.value()));
+    m_phone.takeReopened();
+    if (!replaced) {
+        reportFailure(notSorted, replaced.error());
+        return;
+    }
+    gridfill();
+    prompter().message(QStringLiteral("Sort completed"), QStringLiteral("Sort Successful"));
+}
+
+void DialerWindow::copyFromGrid()
+{
+    platform().clipboard.clear();
+    platform().clipboard.setText(m_ui->Grid1->currentCellText());
+}
+
+void DialerWindow::pasteNumber()
+{
+    m_ui->Text5->setText(platform().clipboard.text());
+}
+
+void DialerWindow::printRecords()
+{
+    const QString notPrinted = QStringLiteral("The phone records could not be printed.");
+    const auto records = readPhoneRecords();
+    if (!records) {
+        reportFailure(notPrinted, records.error());
+        return;
+    }
+    const QString user = m_users->text();
+    if (!printPhoneRecords(platform().printer, listedRecords(records.value(), user), user))
+        reportPrinterFailure(prompter(), notPrinted, platform().printer);
+}
+
+void DialerWindow::showBasicHelp()
+{
+    showHelpBox(prompter(), HelpTitle, HelpText);
+}
+
+void DialerWindow::exitWindow()
+{
+    CloseAllFiles();
+    close();
+}
+
+} // namespace ves

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "dialer/CallCost.h"
+#include "shell/Entries.h"
+#include "shell/ProgramWindow.h"
+#include "shell/WindowId.h"
+#include "store/RecordFile.h"
+#include "store/Records.h"
+#include "store/StoreResult.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+namespace Ui {
+class DialerForm;
+}
+
+namespace ves {
+
+class ModemDialer;
+class UserSelector;
+
+// The phone dialer (window "Phonelst"): lists in its grid the phone records that the user in
+// the user box may see, copies the chosen row into the boxes at the bottom, dials the number
+// through the modem, times and prices the call and logs it. Sorts, copies, pastes and prints
+// the phone records. Reloads itself, with the user "All", each time it becomes the active
+// program window.
+class DialerWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    // `showWindow` shows another program window (users book, address records, memos, phone log).
+    DialerWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
+    ~DialerWindow() override;
+
+    // Opens Book.dat and Phone.dat, fills the user box and the grid for "All".
+    void load() override;
+    // Closes every record file of the program and loads again.
+    void activationStep() override;
+
+    // gridfill: lists the records for the user box's text, selects the last listed row and
+    // copies it into the boxes.
+    void gridfill();
+    // Fillboxes: copies the row SelectedRow into the boxes.
+    void Fillboxes();
+    // DialB: checks and dials the number in the number box.
+    void DialB();
+
+private:
+    void setUpPictures();
+    void nameSeparators();
+    void connectCommands();
+    void connectDialer();
+
+    // The load steps, after the activation's clearing.
+    void loadSteps();
+    // Opens Book.dat and Phone.dat and counts them; gives what kept Book.dat from being read.
+    StoreStatus openFiles();
+    // The phone records as stored; a failing read is tried once more on freshly opened files.
+    StoreResult<std::vector<PhoneRecord>> readPhoneRecords();
+    void reportFailure(const QString& what, const StoreError& error);
+
+    // Row selection on the grid's reports.
+    void takeGridChoice(bool adjusting);
+
+    // Commands
+    void dial();
+    void hangUp();
+    void startTimer();
+    void stopTimer();
+    void enterRate();
+    void sortRecords();
+    void copyFromGrid();
+    void pasteNumber();
+    void printRecords();
+    void chooseDialMode(bool pulse);
+    void changePort();
+    void exitWindow();
+    void showBasicHelp();
+
+    // Timer1: the dial guard first, then the call's duration and cost.
+    void tick();
+    void showDialMode();
+    void showCallDisplay(const callcost::CallDisplay& display);
+    void logCall(const QString& number);
+    void reportLogFailure();
+    RatePeriod ratePeriod() const;
+
+    std::unique_ptr<Ui::DialerForm> m_ui;
+    std::function<void(WindowId)> m_showWindow;
+    RecordFile m_book;
+    RecordFile m_phone;
+    std::unique_ptr<UserSelector> m_users;
+    std::unique_ptr<ModemDialer> m_dialer;
+    RateEntry m_rateEntry;
+    CallTimer m_callTimer;
+    QTimer* m_tickTimer = nullptr;   // Timer1
+    int m_userCount = 0;             // UserCount
+    int m_phoneCount = 0;            // PhoneCount
+    bool m_ticking = false;
+    std::optional<StoreError> m_logFailure;   // the last call's log write, told after the hang-up
+};
+
+} // namespace ves

@@ -1,0 +1,306 @@
+#include "dialer/PhoneLogWindow.h"
+
+#include "ui_PhoneLogWindow.h"
+
+#include "dialer/PhoneLogPrintout.h"
+#include "shell/FailureReports.h"
+#include "shell/HelpBoxes.h"
+#include "shell/PictureButtons.h"
+#include "shell/UserSelector.h"
+#include "store/Blanks.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+namespace ves {
+
+namespace {
+
+const QString LogFile = QString::fromLatin1(RecordTraits<LogRecord>::DataFile);
+const QString LogTempFile = QString::fromLatin1(RecordTraits<LogRecord>::TempFile);
+const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
+
+const QString Caption = QStringLiteral("Phone Log");
+
+// Index, the three fields of the caller, the party and the number, and the date.
+const std::vector<GridColumn> LogColumns{
+    {QStringLiteral("Index"), 450},   {QStringLiteral("Call From (User)"), 1600}, {QStringLiteral("Call To"), 1600},
+    {QStringLiteral("Phone Number"), 1350}, {QStringLiteral("Date"), 1350},
+};
+constexpr int DateColumn = 4;
+
+const QString ReadFailed = QStringLiteral("The phone log could not be read.");
+
+const QString HelpTitle = QStringLiteral("Phone Log Help");
+const QString HelpText = QStringLiteral(
+    "The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  "
+    "The current record is darkened.\r\n"
+    "\r\n"
+    "To change 'User' select the desired one from the drop down list box.\r\n"
+    "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
+    "Print: Prints the log file for the selected user.\r\n"
+    "File Menu: Allows user to print one or all log records.\r\n"
+    "\r\n"
+    "User Log: This allows a choice of users and their respective phone log files.");
+
+} // namespace
+
+PhoneLogWindow::PhoneLogWindow(Platform& platform, QWidget* parent)
+    : ProgramWindow(platform, parent)
+    , m_ui(std::make_unique<Ui::PhoneLogForm>())
+    , m_log(LogFile, RecordTraits<LogRecord>::Length)
+    , m_book(BookFile, RecordTraits<UserRecord>::Length)
+{
+    m_ui->setupUi(this);
+    for (QWidget* userBoxPart : {static_cast<QWidget*>(m_ui->Label1), static_cast<QWidget*>(m_ui->Combo1)}) {
+        QFont font = userBoxPart->font();
+        font.setPointSizeF(9.75);
+        userBoxPart->setFont(font);
+    }
+    setUpPictures();
+    nameSeparators();
+    m_users = std::make_unique<UserSelector>(*m_ui->Combo1, platform.prompter, UserSelector::Config::phoneLog(),
+                                             [this](const QString&) { loggridfill(); });
+    connectCommands();
+}
+
+PhoneLogWindow::~PhoneLogWindow() = default;
+
+void PhoneLogWindow::setUpPictures()
+{
+    setUpPictureButton(*m_ui->Image3, QStringLiteral("Delete"));
+    setUpPictureButton(*m_ui->Image1, QStringLiteral("Print"));
+    setUpPictureButton(*m_ui->Picture2, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->Picture1, QStringLiteral("Exit"));
+}
+
+void PhoneLogWindow::nameSeparators()
+{
+    m_ui->filemnu->insertSeparator(m_ui->exitmnu)->setObjectName(QStringLiteral("filehyp"));
+    m_ui->hlp->insertSeparator(m_ui->hlpmnu2)->setObjectName(QStringLiteral("hyp"));
+}
+
+void PhoneLogWindow::connectCommands()
+{
+    const auto onClick = [this](QAbstractButton* button, void (PhoneLogWindow::*command)()) {
+        connect(button, &QAbstractButton::clicked, this, command);
+    };
+    const auto onMenu = [this](QAction* action, void (PhoneLogWindow::*command)()) {
+        connect(action, &QAction::triggered, this, command);
+    };
+
+    onClick(m_ui->Image3, &PhoneLogWindow::deleteSelectedCall);
+    onClick(m_ui->Image1, &PhoneLogWindow::printLogCopies);
+    onClick(m_ui->Picture2, &PhoneLogWindow::showBasicHelp);
+    connect(m_ui->Picture1, &QAbstractButton::clicked, this, &QWidget::close);
+
+    onMenu(m_ui->pthislog, &PhoneLogWindow::printLogOnce);
+    connect(m_ui->exitmnu, &QAction::triggered, this, &QWidget::close);
+    onMenu(m_ui->mnucopy, &PhoneLogWindow::copyCurrentRow);
+    onMenu(m_ui->delmnu, &PhoneLogWindow::deleteSelectedCall);
+    connect(m_ui->abtmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->hlpmnu2, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
+    onMenu(m_ui->bhlpmnu, &PhoneLogWindow::showBasicHelp);
+
+    connect(m_ui->Grid1, &PhoneGrid::cellClicked, this, [this] { takeChoice(PhoneGrid::Report::Plain); });
+    connect(m_ui->Grid1, &PhoneGrid::currentCellMoved, this, [this] { takeChoice(PhoneGrid::Report::Adjusting); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, close
+
+void PhoneLogWindow::load()
+{
+    setWindowTitle(Caption);
+    openFiles();
+    m_ui->Grid1->setColumns(LogColumns);
+    m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
+}
+
+void PhoneLogWindow::activationStep()
+{
+    CloseAllFiles();
+    m_ui->Grid1->clearRows();
+    load();
+}
+
+void PhoneLogWindow::closeEvent(QCloseEvent* event)
+{
+    CloseAllFiles();
+    ProgramWindow::closeEvent(event);
+}
+
+void PhoneLogWindow::openFiles()
+{
+    const auto openAndCount = [this](RecordFile& file, const QString& failed) {
+        if (auto opened = file.open(); !opened) {
+            reportStoreFailure(prompter(), failed, opened.error());
+            return 0;
+        }
+        auto counted = file.count();
+        if (!counted) {
+            reportStoreFailure(prompter(), failed, counted.error());
+            return 0;
+        }
+        return counted.value();
+    };
+    m_logCount = openAndCount(m_log, ReadFailed);
+    m_userCount = openAndCount(m_book, QStringLiteral("The users could not be read; only \"All\" is offered."));
+}
+
+StoreStatus PhoneLogWindow::logReady()
+{
+    auto state = m_log.ensureOpen();
+    if (!state)
+        return state.error();
+    if (state.value() == RecordFile::OpenState::WasOpen)
+        return {};
+    auto counted = m_log.count();
+    if (!counted)
+        return counted.error();
+    m_logCount = counted.value();
+    return {};
+}
+
+QString PhoneLogWindow::userText() const
+{
+    return m_users->text();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid
+
+std::optional<std::vector<LogRecord>> PhoneLogWindow::listedCalls()
+{
+    if (auto ready = logReady(); !ready) {
+        reportStoreFailure(prompter(), ReadFailed, ready.error());
+        return std::nullopt;
+    }
+    auto records = m_log.readAll<LogRecord>();
+    if (!records) {
+        reportStoreFailure(prompter(), ReadFailed, records.error());
+        return std::nullopt;
+    }
+    const QString caller = trimBlanks(userText());
+    const std::vector<LogRecord>& all = records.value();
+    const auto walked = std::min<std::size_t>(all.size(), static_cast<std::size_t>(std::max(m_logCount, 0)));
+    std::vector<LogRecord> calls;
+    for (std::size_t i = 0; i < walked; ++i) {
+        if (trimBlanks(all[i].CallFrom) == caller)
+            calls.push_back(all[i]);
+    }
+    return calls;
+}
+
+void PhoneLogWindow::loggridfill()
+{
+    PhoneGrid& grid = *m_ui->Grid1;
+    grid.clearRows();
+    grid.clearSelection();
+    grid.setCurrentCell(1, 0);   // the blank row: nothing chosen
+    if (m_logCount <= 0)
+        return;
+    const auto calls = listedCalls();
+    if (!calls || calls->empty())
+        return;
+
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(calls->size()));
+    int index = 0;
+    for (const LogRecord& call : *calls) {
+        rows << QStringList{QString::number(++index), call.CallFrom, call.CallTo, call.PhoneNumber, call.CallDate}
+                    .join(u'\t');
+    }
+    grid.appendRows(rows);
+
+    const int newest = grid.gridRows();
+    grid.setSelectedRow(newest);
+    grid.setCurrentCell(newest, 0);
+    grid.selectCells(newest, 0, grid.columns() - 1);
+}
+
+void PhoneLogWindow::takeChoice(PhoneGrid::Report report)
+{
+    m_ui->Grid1->takeChoice(report);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void PhoneLogWindow::copyCurrentRow()
+{
+    PhoneGrid& grid = *m_ui->Grid1;
+    Clipboard& clipboard = platform().clipboard;
+    clipboard.clear();
+    if (grid.currentCellText().isEmpty() && grid.gridRows() > 1) {
+        // On the blank row the highlight moves up to the row above; the copy stays empty.
+        const int above = grid.selectionStartRow() - 1;
+        if (above >= 1)
+            grid.selectCells(above, 0, grid.columns() - 1);
+    }
+    const int row = grid.currentRow();
+    clipboard.setText(row >= 1 ? grid.rowCells(row).join(QString()) : QString());
+}
+
+void PhoneLogWindow::deleteSelectedCall()
+{
+    const QString notDeleted =
+        QStringLiteral("The call was not deleted; ") + LogFile + QStringLiteral(" keeps all its records.");
+    if (auto ready = logReady(); !ready) {
+        reportStoreFailure(prompter(), notDeleted, ready.error());
+        return;
+    }
+    if (m_logCount <= 0) {
+        prompter().message(QStringLiteral("No records yet"), QStringLiteral("No records!"));
+        return;
+    }
+    if (prompter().message(QStringLiteral("Are you sure you want to Delete the selected record?"),
+                           QStringLiteral("Delete?"), Buttons::OkCancel)
+        != Answer::Ok)
+        return;
+
+    PhoneGrid& grid = *m_ui->Grid1;
+    const int row = grid.selectedRow();
+    // A row that is no listed call has no date: deleting by an empty one would hit every
+    // record whose date is blank.
+    if (grid.currentCellText().isEmpty() || row < 1 || row > grid.gridRows()) {
+        prompter().message(QStringLiteral("No record selected"), QStringLiteral("No record!"));
+        return;
+    }
+    grid.setCurrentCell(row, DateColumn);
+    const QString date = trimBlanks(grid.cellText(row, DateColumn));
+
+    // Every call of that date and time goes, whoever made it; the others keep their order.
+    const StoreResult<int> remaining = ReplaceByRewrite(
+        m_log, LogTempFile,
+        [&date](int, QByteArrayView record) { return trimBlanks(decodeRecord<LogRecord>(record).CallDate) != date; },
+        CloseScope::AllFiles);
+    if (!remaining)
+        reportStoreFailure(prompter(), notDeleted, remaining.error());
+    openFiles();
+    loggridfill();
+}
+
+void PhoneLogWindow::printLogOnce()
+{
+    const auto calls = listedCalls();
+    if (!calls)
+        return;
+    Printer& printer = platform().printer;
+    if (!printPhoneLog(printer, userText(), *calls, LogHeading::OnFirstLine))
+        reportPrinterFailure(prompter(), QStringLiteral("The phone log was not printed."), printer);
+}
+
+void PhoneLogWindow::printLogCopies()
+{
+    if (const auto calls = listedCalls())
+        printPhoneLogCopies(prompter(), platform().printer, userText(), *calls);
+}
+
+void PhoneLogWindow::showBasicHelp()
+{
+    showHelpBox(prompter(), HelpTitle, HelpText);
+}
+
+} // namespace ves

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shell/PhoneGrid.h"
+#include "shell/ProgramWindow.h"
+#include "store/RecordFile.h"
+#include "store/Records.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Ui {
+class PhoneLogForm;
+}
+
+namespace ves {
+
+class UserSelector;
+
+// The phone log (window "PhoneLog"): the calls that the dialer logged in Log.dat, listed in
+// a grid for the user chosen in the user box, oldest first with the newest selected. A call
+// can be copied, deleted (together with every call of the same date and time) and the
+// user's log printed. Reloads itself, with the user "All", each time it becomes the active
+// program window.
+class PhoneLogWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit PhoneLogWindow(Platform& platform, QWidget* parent = nullptr);
+    ~PhoneLogWindow() override;
+
+    // Opens Log.dat and Book.dat, sets up the grid and fills the user box, which lists the
+    // calls of "All".
+    void load() override;
+    // Closes every record file of the program, empties the grid and loads again.
+    void activationStep() override;
+
+protected:
+    // However the window is closed, every record file of the program is closed with it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setUpPictures();
+    void nameSeparators();
+    void connectCommands();
+
+    // Commands
+    void deleteSelectedCall();
+    void copyCurrentRow();
+    void printLogOnce();
+    void printLogCopies();
+    void showBasicHelp();
+
+    // Rebuilds the grid for the user in the user box and selects the newest call.
+    void loggridfill();
+    void takeChoice(PhoneGrid::Report report);
+    void openFiles();
+    // Log.dat before a read: reopened and recounted when another window closed it.
+    StoreStatus logReady();
+    // The calls logged by the user in the user box (CallFrom trimmed equals the box's text
+    // trimmed, exactly), records 1 to LogCount in file order; nothing when Log.dat could not
+    // be read (reported).
+    std::optional<std::vector<LogRecord>> listedCalls();
+    QString userText() const;
+
+    std::unique_ptr<Ui::PhoneLogForm> m_ui;
+    RecordFile m_log;
+    RecordFile m_book;
+    std::unique_ptr<UserSelector> m_users;
+    int m_logCount = 0;    // records in Log.dat
+    int m_userCount = 0;   // users in Book.dat
+};
+
+} // namespace ves

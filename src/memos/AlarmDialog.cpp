@@ -1,0 +1,160 @@
+#include "memos/AlarmDialog.h"
+
+#include "ui_AlarmDialog.h"
+
+#include "platform/DateText.h"
+#include "platform/Platform.h"
+#include "shell/HelpBoxes.h"
+#include "shell/PictureButtons.h"
+
+#include <QApplication>
+
+namespace ves {
+
+namespace {
+
+const QString InvalidTime = QStringLiteral("Invalid time setting, try again!");
+const QString InvalidDate = QStringLiteral("Invalid date setting, try again!");
+const QString InvalidTimeTitle = QStringLiteral("Invalid time!");
+const QString NotSetYetTitle = QStringLiteral("Alarm not set yet!");
+
+const QString HelpTitle = QStringLiteral("Set Alarm Help");
+const QString HelpText = QStringLiteral(
+    "Use this form to set an alarm for a memo.\r\n"
+    "\r\n"
+    "OK: Accepts the displayed alarm time and date settings.\r\n"
+    "No Alarm: Remove or set no alarm for the current memo.\r\n"
+    "Exit: Leaves the Set Alarm form,  no changes will be made.\r\n"
+    "Now: Displays the current date & time for the computer.\r\n"
+    "Alarm Time: Shows the time for the alarm.\r\n"
+    "Alarm Date: Date options for the alarm.\r\n"
+    "Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.\r\n"
+    "Everyday: The alarm memo will display every day at the 'Alarm Time'.\r\n"
+    "Other: Enter the desired date in the box on the bottom, the present "
+    "date will be displayed as the default.  Use the same format.");
+
+} // namespace
+
+AlarmDialog::AlarmDialog(Platform& platform, const QString& altime, const QString& aldate, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::AlarmDialogForm>())
+    , m_platform(platform)
+    , m_altime(altime)
+    , m_aldate(aldate)
+{
+    m_ui->setupUi(this);
+    setUpPictures();
+    connectCommands();
+    load();
+}
+
+// The dialog's controls lose the focus while they are taken down: by then it must no longer
+// hear of it.
+AlarmDialog::~AlarmDialog()
+{
+    disconnect(m_focusWatch);
+}
+
+void AlarmDialog::setUpPictures()
+{
+    setUpPictureButton(*m_ui->Image2, QStringLiteral("OK"));
+    setUpPictureButton(*m_ui->Image1, QStringLiteral("No Alarm"));
+    setUpPictureButton(*m_ui->Image4, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->Image3, QStringLiteral("Exit"));
+}
+
+void AlarmDialog::connectCommands()
+{
+    connect(m_ui->Image2, &QAbstractButton::clicked, this, &AlarmDialog::acceptAlarm);
+    connect(m_ui->Image1, &QAbstractButton::clicked, this, &AlarmDialog::removeAlarm);
+    connect(m_ui->Image4, &QAbstractButton::clicked, this, &AlarmDialog::showHelp);
+    connect(m_ui->Image3, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    // An option runs its step when it becomes the chosen one, by a click or from the load.
+    connect(m_ui->Option1, &QAbstractButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            fillAlarmDate();
+    });
+    connect(m_ui->Option2, &QAbstractButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            m_ui->Text2->clear();
+    });
+    connect(m_ui->Option3, &QAbstractButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            m_ui->Text2->setText(today());
+    });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &AlarmDialog::alarmTimeLeft);
+}
+
+void AlarmDialog::load()
+{
+    const QDateTime now = m_platform.clock.now();
+    m_ui->Label2->setText(QStringLiteral(" Now: ") + datetext::general(now));
+    m_ui->Text1->setText(m_altime.isEmpty() ? datetext::mediumTime(now.time())
+                                            : datetext::toMediumTime(m_altime).value_or(m_altime));
+    if (!m_aldate.isEmpty()) {
+        if (m_aldate != today())
+            m_ui->Option3->setChecked(true);
+        m_ui->Text2->setText(m_aldate);
+    } else if (!m_altime.isEmpty()) {
+        m_ui->Option2->setChecked(true);
+    } else {
+        m_ui->Text2->setText(today());
+    }
+}
+
+void AlarmDialog::fillAlarmDate()
+{
+    const std::optional<QTime> alarmTime = datetext::readTime(m_ui->Text1->text());
+    if (!alarmTime) {
+        m_platform.prompter.message(InvalidTime, InvalidTimeTitle);
+        return;
+    }
+    const QDateTime now = m_platform.clock.now();
+    const bool passedToday = datetext::minuteBoundaries(now.time(), *alarmTime) < 0;
+    m_ui->Text2->setText(datetext::shortDate(datetext::addDays(now.date(), passedToday ? 1 : 0)));
+}
+
+void AlarmDialog::alarmTimeLeft(QWidget* old, QWidget* now)
+{
+    if (old == m_ui->Text1 && now && isAncestorOf(now) && m_ui->Option1->isChecked())
+        fillAlarmDate();
+}
+
+void AlarmDialog::acceptAlarm()
+{
+    const bool everyDay = m_ui->Option2->isChecked();
+    if (!everyDay && !datetext::readDate(m_ui->Text2->text())) {
+        m_platform.prompter.message(InvalidDate, NotSetYetTitle);
+        return;
+    }
+    const std::optional<QString> alarmTime = datetext::toMediumTime(m_ui->Text1->text());
+    if (!alarmTime) {
+        m_platform.prompter.message(InvalidTime, NotSetYetTitle);
+        return;
+    }
+    m_aldate = everyDay ? QString() : m_ui->Text2->text();
+    m_altime = *alarmTime;
+    m_outcome = Outcome::Set;
+    accept();
+}
+
+void AlarmDialog::removeAlarm()
+{
+    m_altime.clear();
+    m_aldate.clear();
+    m_outcome = Outcome::NoAlarm;
+    accept();
+}
+
+void AlarmDialog::showHelp()
+{
+    showHelpBox(m_platform.prompter, HelpTitle, HelpText);
+}
+
+QString AlarmDialog::today() const
+{
+    return datetext::shortDate(m_platform.clock.now().date());
+}
+
+} // namespace ves

@@ -1,0 +1,164 @@
+#pragma once
+
+// The memo alarms' schedule: one alarm key per memo record, and the scan that finds the alarms
+// due at a tick of the memo window's timer. Works in memory only: a tick reads no file.
+//
+// Usage in the memo window:
+//
+//     AlarmTable m_alarms;
+//     m_alarms.rebuild(memos);                 // load: the records of Memos.dat, in file order
+//     m_alarms.append(savedMemo);              // SaveNewMemo, once the record is written
+//     m_alarms.replace(recordNumber, memo);    // UpdateCurrentMemo, once the record is written
+//     m_alarms.remove(recordNumber);           // deletion: the entries behind move down one place
+//
+//     // every AlarmTickMs, unless a scan is still running (hold the tick back):
+//     AlarmScan scan(m_alarms, platform.clock);
+//     while (const std::optional<int> n = scan.nextDue())
+//         showAlarm(*n);                       // may take minutes: the scan reads the clock again
+//                                              // for every record it examines afterwards
+//     // a failure while showing: alarmtexts::invalidAlarm(scan.recordInHand())
+
+#include "store/Records.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace ves {
+
+class Clock;
+
+// The memo window's timer interval.
+inline constexpr int AlarmTickMs = 56000;
+
+// A memo's alarm key: its alarm date trimmed, followed directly by its alarm time trimmed:
+// "12/15/9609:04 AM" on a date, "09:04 AM" every day, empty for no alarm.
+QString alarmKeyOf(const QString& alarmDate, const QString& alarmTime);
+QString alarmKeyOf(const MemoRecord& memo);
+
+// The keys of a moment: its time in the medium time form ("09:04 AM"), and its short date
+// followed directly by that ("12/15/9609:04 AM").
+QString alarmTimeKey(const QDateTime& moment);
+QString alarmDateTimeKey(const QDateTime& moment);
+
+// A key shorter than 12 characters is an alarm every day, matched against time keys; a longer
+// one is an alarm on a date, matched against date-time keys.
+inline constexpr int DatedKeyLength = 12;
+bool isDatedKey(const QString& key);
+
+// One alarm key per memo record, entry n for record n (1 to size()).
+class AlarmTable {
+public:
+    // Entry n becomes the key of memos[n - 1]; the table has as many entries as memos.
+    void rebuild(const std::vector<MemoRecord>& memos);
+    void clear();
+    // The key of a new record, which becomes the last entry.
+    void append(const MemoRecord& memo);
+    // Entry n becomes the key of the memo written as record n (1 <= n <= size()).
+    void replace(int recordNumber, const MemoRecord& memo);
+    // Record n was deleted: its entry goes, and the entries behind it move down one place.
+    void remove(int recordNumber);
+
+    int size() const { return static_cast<int>(m_entries.size()); }
+    // The key of record n as text; empty for no alarm or a number outside the table.
+    QString key(int recordNumber) const;
+
+private:
+    friend class AlarmScan;
+
+    // A key read once, when it enters the table, into the minute it names, so that a tick
+    // compares numbers and texts and parses nothing.
+    struct Entry {
+        enum class Kind { None, EveryDay, Dated };
+        QString key;
+        Kind kind = Kind::None;   // None also for a key that names no minute the clock can show
+        int minuteOfDay = 0;      // 0 (12:00 AM) to 1439 (11:59 PM)
+        QString date;             // Dated: the date text, as the scan's date-time keys write dates
+    };
+    static Entry entryFor(const QString& key);
+    const Entry* entry(int recordNumber) const;
+
+    std::vector<Entry> m_entries;
+};
+
+// One scan of the alarm table at one tick.
+//
+// An alarm is due when its key is the key of a minute from the scan's start to the present
+// moment: the start keys are taken once, the present keys again for every record examined,
+// because showing an alarm waits for the user and the clock moves on meanwhile. So an alarm
+// comes up at every tick whose window takes in its minute: once at the first tick inside its
+// minute, twice when two ticks fall inside it (one in its first four seconds and one 56 seconds
+// later). A dated alarm's minute passes once; a date not written in the short date form is the
+// key of no minute and never comes due.
+class AlarmScan {
+public:
+    // Starts the scan now, over records 1 to the table's size at this moment. The table must
+    // outlive the scan; entries changed while it runs are seen with their new keys.
+    AlarmScan(const AlarmTable& table, const Clock& clock);
+
+    // Examines the records after the last one given, in record order, and gives the number of
+    // the first that is due; nothing once the scan has passed its last record.
+    std::optional<int> nextDue();
+
+    // The record examined last (0 before the first): the memo number an invalid-alarm message names.
+    int recordInHand() const { return m_recordInHand; }
+
+private:
+    // The part of one day that the scan's window covers, in minutes of the day.
+    struct DaySpan {
+        QString date;
+        int firstMinute;
+        int lastMinute;
+    };
+    void takePresentMoment();
+    bool isDue(const AlarmTable::Entry& entry) const;
+
+    const AlarmTable& m_table;
+    const Clock& m_clock;
+    int m_lastRecord;
+    int m_recordInHand = 0;
+    QDate m_startDate;
+    int m_startMinute;
+    QDate m_presentDate;
+    int m_presentMinute = -1;
+    std::vector<DaySpan> m_window;
+};
+
+// The texts of the alarm's display in the memo window and of its Alarm command.
+namespace alarmtexts {
+
+// "There is an Alarm Memo for Tom!": memoTo is trimmed.
+QString announcement(const QString& memoTo);
+inline const QString AnnouncementTitle = QStringLiteral("Incoming Alarm Memo!");
+
+inline const QString WrongPassword =
+    QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted");
+inline const QString WrongPasswordTitle = QStringLiteral("Incorrect password");
+
+// After the second wrong password; addressee as announced (trimmed).
+QString notShown(const QString& addressee);
+inline const QString NotShownTitle = QStringLiteral("Alarm memo not shown!");
+
+inline const QString Displayed = QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing");
+inline const QString DisplayedTitle = QStringLiteral("Alarm Memo Displayed!");
+
+// "There is an invalid alarm in memo number 7 fix as soon as possible!"
+QString invalidAlarm(int recordNumber);
+inline const QString InvalidAlarmTitle = QStringLiteral("Invalid Alarm");
+
+// The Alarm command while the memo window is idle.
+inline const QString NothingToAttachTo =
+    QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!");
+inline const QString NothingToAttachToTitle = QStringLiteral("Alarm not set!");
+
+// The memo window's alarm line (Label6): "Alarm: 12/15/96  09:04 AM", "Alarm:   09:04 AM" for
+// every day, "Alarm Not Set" when both are empty.
+QString alarmLine(const QString& aldate, const QString& altime);
+inline const QString NotSet = QStringLiteral("Alarm Not Set");
+
+} // namespace alarmtexts
+
+} // namespace ves

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "memos/AlarmSchedule.h"
+#include "memos/MemoPrompts.h"
+#include "memos/MemoPrintout.h"
+#include "shell/ProgramWindow.h"
+#include "store/RecordFile.h"
+#include "store/Records.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+namespace Ui {
+class NotePadForm;
+}
+
+namespace ves {
+
+class MemoClipboard;
+class MemoTextBox;
+class UserSelector;
+
+// The memo board (window "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
+// addressed to one user or to "All". The window is idle, viewing the memos of the user chosen
+// in the user box (behind his password), or adding a new memo; the captions of Command1 and
+// Command2 tell which. While it is open, its timer brings up the memos whose alarm is due.
+// Reloads itself, idle with the user "All", each time it becomes the active program window.
+class NotePad : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit NotePad(Platform& platform, QWidget* parent = nullptr);
+    ~NotePad() override;
+
+    // Opens Book.dat and Memos.dat, fills the user box, reads the alarms and goes idle; a memo
+    // being entered is saved first. Starts the alarm timer.
+    void load() override;
+    // Closes every record file of the program and loads again. A memo being entered is saved
+    // for the addressee chosen before.
+    void activationStep() override;
+
+public slots:
+    // Timer1's tick: the alarm scan. While one of the window's boxes or its alarm dialog waits
+    // for the user the tick is held back and the scan runs once they are closed; a tick during
+    // a scan starts none (the running scan looks at the clock again for every memo).
+    void alarmTick();
+
+protected:
+    // The close control ends the window: the timer stops and a memo being entered is dropped.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Mode { Idle, Viewing, Adding };
+    enum class Saved { Written, Refused, Failed };
+    enum class AlarmShown { Done, Failed, Stopped };
+
+    void connectCommands();
+    void setUpPictures();
+
+    // Commands
+    void makeOrFinishMemo();
+    void viewOrStopView();
+    void updateMemo();
+    void deleteMemo();
+    void findMemos();
+    void attachAlarm();
+    void printCopies();
+    void printOnce();
+    void printPicture();
+    void cutText();
+    void copyMemo();
+    void pasteText();
+    void exitWindow();
+    void showBasicHelp();
+    void scrollBarMoved(int value);
+
+    // Loading
+    void openBook();
+    void openMemos();
+    void buildAlarmTable();
+
+    // The window's own steps
+    void startViewing();
+    void stopViewing();
+    void startNewMemo();
+    // Saves a memo being entered; false when it could not be written, and it stays in the window.
+    bool finishNewMemo();
+    Saved saveNewMemo();
+    bool updateCurrentMemo();
+    void buildMemoList();
+    // False when the memo could not be read (reported; the window is then idle).
+    bool showCurrentMemo();
+    void showMemoPosition();
+    void placeScrollBar(int minimum, int maximum, int value);
+    void setMode(Mode mode);
+    void showInstructions();
+
+    // The alarm display for record n.
+    AlarmShown showAlarm(int recordNumber, std::optional<StoreError>& failure);
+
+    QString userText() const;
+    // Whom a memo being entered is for: the user box, or the addressee an activation remembered.
+    QString addressee() const;
+    MemoPage pageOnShow() const;
+
+    // Memos.dat before a read or write: reopened, counted again and its alarms read again after
+    // another window closed it.
+    StoreStatus memosReady();
+    // Both files before the alarm display: a reopened users book fills the user box afresh.
+    StoreStatus filesReady();
+    StoreResult<MemoRecord> readMemo(int recordNumber);
+    // The records 1 to MemoCount as stored; nothing when they could not be read (reported).
+    std::optional<std::vector<MemoRecord>> readMemoRecords();
+    void reportFailure(const QString& what, const StoreError& error);
+    void reportPrinterFailure();
+
+    std::unique_ptr<Ui::NotePadForm> m_ui;
+    MemoPrompts m_prompts;
+    RecordFile m_book;
+    RecordFile m_memos;
+    std::unique_ptr<UserSelector> m_users;
+    std::unique_ptr<MemoTextBox> m_textBox;
+    std::unique_ptr<MemoClipboard> m_clipboard;
+    QTimer* m_timer = nullptr;
+
+    Mode m_mode = Mode::Idle;
+    int m_memoCount = 0;             // records in Memos.dat
+    int m_userCount = 0;             // users in Book.dat
+    std::vector<int> m_memoList;     // record numbers visible to the chosen user, in file order
+    int m_listPos = 0;               // place in m_memoList from 1; 0 when it is empty
+    int m_newMemos = 0;              // memos begun since the load or since viewing last started
+    QString m_altime;                // the alarm of the memo on show or being entered
+    QString m_aldate;
+    AlarmTable m_alarms;             // entry n: the alarm key of record n
+    MemoRecord m_currentMemo;        // the memo on show as last read
+    std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
+
+    bool m_loading = false;          // the load fills the user box: its changes are no choices
+    bool m_placingScrollBar = false;
+    bool m_scanning = false;
+    bool m_tickHeld = false;
+};
+
+} // namespace ves

@@ -1,0 +1,97 @@
+#include "shell/BackupRestore.h"
+
+#include "store/RecordFile.h"
+#include "store/Records.h"
+
+namespace ves {
+
+namespace {
+
+template <class R>
+BackupPair pairOf()
+{
+    return {QString::fromLatin1(RecordTraits<R>::DataFile), QString::fromLatin1(RecordTraits<R>::BackupFile)};
+}
+
+// What one command says, and in which direction it copies.
+struct Command {
+    bool toBackup;               // data file -> backup copy, or back
+    QString cancelledTitle;
+    QString missingText;
+    QString inUseText;
+    QString failedLead;          // starts the message for any other failure
+    QString doneText;
+    QString doneTitle;
+};
+
+const Command Backup{
+    true,
+    QStringLiteral("Backup Cancelled"),
+    QStringLiteral("One or more of the files do not exist, so backup cancelled"),
+    QStringLiteral("File backup cancelled because one or more of the "
+                   "data files are in use.  Close all Vesmarin modules, "
+                   "then try again."),
+    QStringLiteral("File backup cancelled because "),
+    QStringLiteral("BackUp Successful"),
+    QStringLiteral("BackUp Complete"),
+};
+
+const Command Restore{
+    false,
+    QStringLiteral("Restore Cancelled"),
+    QStringLiteral("Not All of the Backup files exist, so restore cancelled"),
+    QStringLiteral("File restore cancelled because one or more of the "
+                   "data files are in use.  Close all Vesmarin modules, "
+                   "then try again."),
+    QStringLiteral("File restore cancelled because "),
+    QStringLiteral("Restore Successful"),
+    QStringLiteral("Restore Complete"),
+};
+
+void run(const Command& command, Prompter& prompter)
+{
+    for (const BackupPair& pair : backupPairs()) {
+        if (!FileExists(command.toBackup ? pair.dataFile : pair.backupFile)) {
+            prompter.message(command.missingText, command.cancelledTitle);
+            return;
+        }
+    }
+
+    for (const BackupPair& pair : backupPairs()) {
+        const QString& source = command.toBackup ? pair.dataFile : pair.backupFile;
+        const QString& destination = command.toBackup ? pair.backupFile : pair.dataFile;
+        const StoreStatus copied = CopyFile(source, destination);
+        if (copied)
+            continue;
+        // The copies made so far stay made.
+        if (copied.error().inUse)
+            prompter.message(command.inUseText, command.cancelledTitle);
+        else
+            prompter.message(command.failedLead + source + QStringLiteral(" could not be copied to ") + destination
+                                 + QStringLiteral(".\r\n") + copied.error().message(),
+                             command.cancelledTitle);
+        return;
+    }
+    prompter.message(command.doneText, command.doneTitle);
+}
+
+} // namespace
+
+const std::array<BackupPair, 4>& backupPairs()
+{
+    static const std::array<BackupPair, 4> pairs{
+        pairOf<MemoRecord>(), pairOf<PhoneRecord>(), pairOf<UserRecord>(), pairOf<LogRecord>()};
+    return pairs;
+}
+
+void backUpDataFiles(Prompter& prompter)
+{
+    run(Backup, prompter);
+}
+
+void restoreDataFiles(Prompter& prompter)
+{
+    run(Restore, prompter);
+}
+
+} // namespace ves

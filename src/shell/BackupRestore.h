@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QString>
+
+#include <array>
+
+namespace ves {
+
+// A data file and its backup copy beside it in the working folder.
+struct BackupPair {
+    QString dataFile;
+    QString backupFile;
+};
+
+// The four pairs in the order both commands copy them: memos, phone records, users, call log.
+const std::array<BackupPair, 4>& backupPairs();
+
+// File > Back Up All Data Files: copies every data file over its backup copy, once all four
+// data files exist. A copy that fails ends the command at once; the copies made before it stay.
+void backUpDataFiles(Prompter& prompter);
+
+// File > Restore Backed Up Files: copies every backup copy over its data file, once all four
+// backup copies exist, with the same failure rule as the backup.
+void restoreDataFiles(Prompter& prompter);
+
+} // namespace ves

@@ -1,0 +1,28 @@
+#include "shell/RecordScrollBar.h"
+
+#include <QScrollBar>
+
+#include <utility>
+
+namespace ves {
+
+RecordScrollBar::RecordScrollBar(QScrollBar& bar, std::function<void(int value)> moved)
+    : QObject(&bar)
+    , m_bar(bar)
+    , m_moved(std::move(moved))
+{
+    connect(&m_bar, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_placing)
+            m_moved(value);
+    });
+}
+
+void RecordScrollBar::place(int minimum, int maximum, int value)
+{
+    const bool wasPlacing = std::exchange(m_placing, true);
+    m_bar.setRange(minimum, maximum);
+    m_bar.setValue(value);
+    m_placing = wasPlacing;
+}
+
+} // namespace ves

@@ -1,0 +1,1190 @@
+// The memo window "NotePad" on the offscreen platform: its states, the user box, new memos and
+// updates, the alarm display, delete, find, the clipboard commands and printing.
+#include "WindowTest.h"
+#include "memos/AlarmDialog.h"
+#include "memos/NotePad.h"
+#include "store/RecordFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <csignal>
+#include <initializer_list>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace ves::test {
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Instructions =
+    QStringLiteral("Click 'Make New Memo' to leave a memo.\nClick 'View Memos' to view existing memos.");
+const QString InsufficientMemo = QStringLiteral("Insufficient information in the present Memo, it will not be saved");
+const QString Idle = QStringLiteral("Make New Memo|View Memos");
+const QString Viewing = QStringLiteral("Make New Memo|Stop View");
+const QString Adding = QStringLiteral("Finished/Save|View Memos");
+
+// A memo as Memos.dat holds it; fields left out are blank.
+struct StoredMemo {
+    QString to = QStringLiteral("All");
+    QString text{};
+    QString from{};
+    QString stamp = QStringLiteral("12/13/96 8:00:00 AM");
+    QString alarmTime{};
+    QString alarmDate{};
+};
+
+// The 1080 bytes of a memo, built here by hand; characters taken as Latin-1.
+QByteArray stored(const StoredMemo& memo)
+{
+    const auto field = [](const QString& value, int width) { return value.toLatin1().leftJustified(width, ' ', true); };
+    return field(memo.to, 25) + field(memo.from, 25) + field(memo.stamp, 30) + field(memo.text, 940)
+        + field(memo.alarmTime, 30) + field(memo.alarmDate, 30);
+}
+
+struct StoredUser {
+    QString name;
+    QString password{};
+};
+
+QByteArray storedUser(const StoredUser& user)
+{
+    const auto field = [](const QString& value, int width) { return value.toLatin1().leftJustified(width, ' ', true); };
+    return field(user.name, 25) + QByteArray(25 + 25 + 30 + 20, ' ') + field(user.password, 10);
+}
+
+// Fields of record n (from 1) of Memos.dat as stored, trimmed.
+struct MemoOnDisk {
+    QString to, from, stamp, text, alarmTime, alarmDate;
+};
+
+// Limits how large a file this process may write, as a full disk would; restored on leaving.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// A printer that also notes how the window looked when its image was taken.
+class SnapshotPrinter : public RecordingPrinter {
+public:
+    bool printWindowImage(QWidget& window) override
+    {
+        for (const char* name : {"Label3", "Combo1", "Label5", "Text2", "Label4", "Text1"})
+            places[QString::fromLatin1(name)] = window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
+        for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Label1",
+                                 "Label2", "Label6", "Command1", "Command2", "HScroll1", "Label3", "Text1"})
+            shown[QString::fromLatin1(name)] = window.findChild<QWidget*>(QString::fromLatin1(name))->isVisible();
+        return RecordingPrinter::printWindowImage(window);
+    }
+    QHash<QString, QRect> places;
+    QHash<QString, bool> shown;
+};
+
+class MemoWindowTest : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        WindowTest::TearDown();
+    }
+
+    void seed(std::initializer_list<StoredMemo> memos)
+    {
+        QByteArray bytes;
+        for (const StoredMemo& memo : memos)
+            bytes += stored(memo);
+        writeFile(QStringLiteral("Memos.dat"), bytes);
+    }
+    void seedUsers(std::initializer_list<StoredUser> users)
+    {
+        QByteArray bytes;
+        for (const StoredUser& user : users)
+            bytes += storedUser(user);
+        writeFile(QStringLiteral("Book.dat"), bytes);
+    }
+
+    // Creates, loads and shows the window, and runs its activation step as the registry would.
+    void openWindow(Platform& with)
+    {
+        window = std::make_unique<NotePad>(with);
+        window->load();
+        window->show();
+        window->activationStep();
+    }
+    void openWindow() { openWindow(platform); }
+
+    QWidget* w() { return window.get(); }
+    void view() { click(w(), "Command2"); }
+    void newMemo() { click(w(), "Command1"); }
+    // Replaces the user box's text by typing it key by key (the emptied box asks nothing).
+    void typeUser(const QString& text)
+    {
+        child<QComboBox>(w(), "Combo1")->lineEdit()->clear();
+        typeInto(w(), "Combo1", text);
+    }
+    void setMemoText(const QString& text) { textEdit()->setPlainText(text); }
+    void moveTo(int place) { scrollBar()->setValue(place); }
+
+    QPlainTextEdit* textEdit() { return child<QPlainTextEdit>(w(), "Text1"); }
+    QScrollBar* scrollBar() { return child<QScrollBar>(w(), "HScroll1"); }
+    QString captions() { return textOf(w(), "Command1") + u'|' + textOf(w(), "Command2"); }
+    QString status() { return textOf(w(), "Label1"); }
+    QString memoText() { return textOf(w(), "Text1"); }
+    QString user() { return textOf(w(), "Combo1"); }
+    QString scrollRange()
+    {
+        return QStringLiteral("%1..%2 at %3").arg(scrollBar()->minimum()).arg(scrollBar()->maximum()).arg(scrollBar()->value());
+    }
+
+    int memoCount() const { return static_cast<int>(fileBytes(QStringLiteral("Memos.dat")).size() / 1080); }
+    MemoOnDisk memoOnDisk(int n) const
+    {
+        const QByteArray record = fileBytes(QStringLiteral("Memos.dat")).mid((n - 1) * 1080, 1080);
+        const auto field = [&](int at, int width) { return QString::fromLatin1(record.mid(at, width)).trimmed(); };
+        return {field(0, 25), field(25, 25), field(50, 30), field(80, 940), field(1020, 30), field(1050, 30)};
+    }
+    QStringList textsOnDisk() const
+    {
+        QStringList texts;
+        for (int n = 1; n <= memoCount(); ++n)
+            texts << memoOnDisk(n).text;
+        return texts;
+    }
+
+    void expectPassword(const QString& typed, const QString& answer)
+    {
+        prompter.expectHiddenInput(QStringLiteral("Input Password for '") + typed + u'\'', ApplicationTitle, answer);
+    }
+    void expectAnnouncement(const QString& addressee)
+    {
+        prompter.expectMessage(QStringLiteral("There is an Alarm Memo for ") + addressee + u'!',
+                               QStringLiteral("Incoming Alarm Memo!"));
+    }
+    void expectDisplayed()
+    {
+        prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                               QStringLiteral("Alarm Memo Displayed!"));
+    }
+
+    std::unique_ptr<NotePad> window;
+};
+
+using MemoWindow = MemoWindowTest;
+
+// ---------------------------------------------------------------------------------------------
+// The form
+
+TEST_F(MemoWindow, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
+{
+    openWindow();
+    EXPECT_EQ(window->objectName(), QStringLiteral("NotePad"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Scribbet"));
+
+    const std::vector<std::pair<const char*, const char*>> captions{
+        {"Command1", "Make New Memo"},
+        {"Command2", "View Memos"},
+        {"Label3", "Memo to:"},
+        {"Label5", "From/About:"},
+        {"Label4", "Memo Time And Date"},
+        {"Label1", "Add Memo Mode"},
+        {"Label6", "Alarm Not Set"},
+        {"Label2", "      Update  Delete     Print      Find      Alarm     Help     Exit"},
+        {"Combo1", "All"},
+        {"Text2", ""},
+    };
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(textOf(w(), name), QString::fromUtf8(caption)) << name;
+    EXPECT_EQ(memoText(), Instructions);
+    EXPECT_EQ(scrollRange(), QStringLiteral("0..0 at 0"));
+    EXPECT_EQ(child<QLabel>(w(), "Label3")->buddy(), child<QWidget>(w(), "Combo1"));
+    EXPECT_EQ(child<QLabel>(w(), "Label5")->buddy(), child<QWidget>(w(), "Text2"));
+
+    const std::vector<std::pair<const char*, const char*>> pictures{
+        {"Image2", "Update"}, {"Image1", "Delete"}, {"Image5", "Print"}, {"Image6", "Find"},
+        {"Image7", "Alarm"},  {"Image4", "Help"},   {"Image3", "Exit"},
+    };
+    for (const auto& [name, word] : pictures) {
+        auto* picture = child<QToolButton>(w(), QString::fromLatin1(name));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->accessibleName(), QString::fromLatin1(word)) << name;
+        EXPECT_FALSE(picture->icon().isNull()) << name;
+    }
+
+    const std::vector<std::pair<const char*, const char*>> menuItems{
+        {"mnuFile", "&File"},
+        {"prtmnu", "&Print This Memo (Text Only)"},
+        {"mnuprintg", "Print This Memo(&Graphic)"},
+        {"exitmnu", "E&xit"},
+        {"editmnu", "&Edit  "},
+        {"mnucut", "Cu&t from Memo"},
+        {"mnucopy", "&Copy Memo"},
+        {"mnupaste", "&Paste to Memo"},
+        {"mnuMemo", "&Memos"},
+        {"mnuadd", "&Make/Finish Making New Memo"},
+        {"mnudelete", "&Delete Memo"},
+        {"mnufind", "F&ind"},
+        {"mnuinput", "&View Memos"},
+        {"mnuHelp", "&Help"},
+        {"mnuAbout", "&About"},
+        {"helpmnua", "&Help"},
+        {"bhlpmnu", "&Basic Help"},
+    };
+    for (const auto& [name, caption] : menuItems) {
+        auto* item = w()->findChild<QAction*>(QString::fromLatin1(name));
+        QString text;
+        if (item)
+            text = item->text();
+        else if (auto* menu = w()->findChild<QMenu*>(QString::fromLatin1(name)))
+            text = menu->title();
+        else
+            ADD_FAILURE() << "No menu item " << name;
+        EXPECT_EQ(text, QString::fromUtf8(caption)) << name;
+    }
+    auto* separator = w()->findChild<QAction*>(QStringLiteral("hyp"));
+    ASSERT_NE(separator, nullptr);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_EQ(w()->findChild<QAction*>(QStringLiteral("helpmnua"))->shortcut(), QKeySequence(Qt::Key_F1));
+
+    auto* timer = w()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 56000);
+    EXPECT_TRUE(timer->isActive());
+}
+
+TEST_F(MemoWindow, HelpAboutAndF1)
+{
+    openWindow();
+    const QString help = QStringLiteral(
+        "Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
+        "Update: Updates changes to the present memo during viewing.\r\n"
+        "Delete: Remove the current memo.\r\n"
+        "Print: Prints the current memo in text form.\r\n"
+        "Find: Search for specified text within the memos.\r\n"
+        "Alarm: Attach an alarm to the shown Memo.\r\n"
+        "Exit: Quit Scribbet.\r\n"
+        "Make New Memo: Set Scribbet to receive a new memo.\r\n"
+        "Finished Save: Saved the New Memo from above.\r\n"
+        "View Memos: Enter Memo Viewing mode.\r\n"
+        "Stop View: Leave Memo Viewing mode.\r\n"
+        "User/Memo to: The drop down list is supplied by the presently saved users.\r\n"
+        "From/About: Optional additional information for the memo.The scroll bar at the bottom moves through "
+        "the displayed user's memos while viewing.\r\n"
+        "Menu Options:\r\n"
+        "File: Text and full graphic {Print Memo(Graphic)} printing of memo.\r\n"
+        "Edit: Standard edit commands.\r\n"
+        "Memos: Menu versions of memo operations.\r\n"
+        "More help available in main help or 'Scribbet.txt'.");
+    EXPECT_EQ(help.count(CrLf), 17);
+    prompter.expectMessage(help, QStringLiteral("Scribbet Help"), Buttons::Ok, Icon::Information);
+    click(w(), "Image4");
+    prompter.expectMessage(help, QStringLiteral("Scribbet Help"), Buttons::Ok, Icon::Information);
+    triggerMenu(w(), "bhlpmnu");
+    prompter.expectMessage(
+        QStringLiteral("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database."),
+        QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
+    triggerMenu(w(), "mnuAbout");
+    triggerMenu(w(), "helpmnua");
+    EXPECT_EQ(helpViewer.shown, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Viewing and the user box
+
+TEST_F(MemoWindow, NoMemosFileShowsTheEmptyListWhenViewing)
+{
+    openWindow();
+    EXPECT_EQ(fileBytes(QStringLiteral("Memos.dat")), QByteArray());   // created empty
+    view();
+    EXPECT_EQ(captions(), Viewing);
+    EXPECT_EQ(memoText(), QStringLiteral("No Memos to this user!"));
+    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("Message Time And Date"));
+    EXPECT_EQ(status(), QStringLiteral("No Memos Yet"));
+    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm Not Set"));
+    EXPECT_EQ(scrollRange(), QStringLiteral("0..0 at 0"));
+
+    view();   // Stop View
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(status(), QStringLiteral("Add Memo Mode"));
+    EXPECT_EQ(memoText(), Instructions);
+}
+
+TEST_F(MemoWindow, UserBoxListsAllAmongTheUsersInAlphabeticalOrder)
+{
+    seedUsers({{QStringLiteral("tom")}, {QStringLiteral("Bob")}, {QStringLiteral("Zed")}});
+    openWindow();
+    auto* box = child<QComboBox>(w(), "Combo1");
+    QStringList listed;
+    for (int i = 0; i < box->count(); ++i)
+        listed << box->itemText(i);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("All"), QStringLiteral("Bob").leftJustified(25),
+                                   QStringLiteral("tom").leftJustified(25), QStringLiteral("Zed").leftJustified(25)}));
+}
+
+TEST_F(MemoWindow, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFirst)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("secret")}});
+    seed({{QStringLiteral("Tom"), QStringLiteral("one")},
+          {QStringLiteral("All"), QStringLiteral("two"), QStringLiteral("Bob"), QStringLiteral("12/15/96 9:04:33 AM"),
+           QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")},
+          {QStringLiteral("Mary"), QStringLiteral("three")},
+          {QStringLiteral("tom"), QStringLiteral("four")},
+          {QStringLiteral("Tom"), QStringLiteral("five")}});
+    openWindow();
+    view();
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  1 For All"));
+    EXPECT_EQ(memoText(), QStringLiteral("two"));
+    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("Bob"));
+    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("12/15/96 9:04:33 AM").leftJustified(30));
+    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm: 12/15/96  09:04 AM"));
+    EXPECT_EQ(scrollRange(), QStringLiteral("1..1 at 1"));
+
+    expectPassword(QStringLiteral("Tom"), QStringLiteral(" secret "));
+    typeUser(QStringLiteral("Tom"));
+    // "tom" differs in its capital: not Tom's.
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  3 0f  3 For Tom"));
+    EXPECT_EQ(memoText(), QStringLiteral("five"));
+    EXPECT_EQ(scrollRange(), QStringLiteral("1..3 at 3"));
+
+    moveTo(2);
+    EXPECT_EQ(memoText(), QStringLiteral("two"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  3 For Tom (To All)"));
+    moveTo(1);
+    EXPECT_EQ(memoText(), QStringLiteral("one"));
+    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm Not Set"));
+}
+
+TEST_F(MemoWindow, TypingInTheUserBoxRebuildsTheListAtEveryKeyAndAsksAtTheFullName)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("T"), QStringLiteral("to T")},
+          {QStringLiteral("To"), QStringLiteral("to To")},
+          {QStringLiteral("All"), QStringLiteral("shared")},
+          {QStringLiteral("Tom"), QStringLiteral("to Tom")}});
+    openWindow();
+    view();
+    typeUser(QStringLiteral("T"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For T (To All)"));
+    EXPECT_EQ(memoText(), QStringLiteral("shared"));
+    typeInto(w(), "Combo1", QStringLiteral("o"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For To (To All)"));
+
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("wrong"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    typeInto(w(), "Combo1", QStringLiteral("m"));
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  1 For All"));
+
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("pw"));
+    typeUser(QStringLiteral("Tom"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For Tom"));
+    EXPECT_EQ(memoText(), QStringLiteral("to Tom"));
+}
+
+TEST_F(MemoWindow, TheUserBoxIsOnlyTheAddresseeWhileIdleOrAdding)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    openWindow();
+    typeUser(QStringLiteral("Tom"));          // idle: no question, nothing changes
+    EXPECT_EQ(status(), QStringLiteral("Add Memo Mode"));
+    newMemo();
+    typeUser(QStringLiteral("Nobody"));       // adding: any text names the addressee
+    setMemoText(QStringLiteral("hello"));
+    newMemo();                                 // Finished/Save
+    EXPECT_EQ(memoOnDisk(1).to, QStringLiteral("Nobody"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// New memos and updates
+
+TEST_F(MemoWindow, ANewMemoIsStampedWhenBegunAndSavedTrimmedForTheChosenAddressee)
+{
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 33)));
+    newMemo();
+    EXPECT_EQ(captions(), Adding);
+    EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
+    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("12/15/96 9:04:33 AM"));
+    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
+    EXPECT_EQ(memoText(), QString());
+
+    clock.advanceSeconds(600);
+    typeUser(QStringLiteral(" Tom "));
+    typeInto(w(), "Text2", QStringLiteral("  Bob "));
+    setMemoText(QStringLiteral("  line one\nline two  "));
+    triggerMenu(w(), "mnuadd");   // as Finished/Save
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(status(), QStringLiteral("1 New Memos!"));
+    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("12/15/96 9:04:33 AM"));
+    EXPECT_EQ(memoText(), Instructions);
+
+    const MemoOnDisk memo = memoOnDisk(1);
+    EXPECT_EQ(memo.to, QStringLiteral("Tom"));
+    EXPECT_EQ(memo.from, QStringLiteral("Bob"));
+    EXPECT_EQ(memo.stamp, QStringLiteral("12/15/96 9:04:33 AM"));
+    EXPECT_EQ(memo.text, QStringLiteral("line one\r\nline two"));
+    EXPECT_EQ(memo.alarmTime + memo.alarmDate, QString());
+}
+
+TEST_F(MemoWindow, TheTextBoxTakesAThousandCharactersAndTheFileKeeps940)
+{
+    openWindow();
+    newMemo();
+    typeInto(w(), "Text1", QString(1005, u'x'));
+    EXPECT_EQ(memoText().size(), 1000);
+    newMemo();
+    EXPECT_EQ(memoOnDisk(1).text, QString(940, u'x'));
+
+    // A line break counts as two: a paste keeps only what fits.
+    newMemo();
+    clipboard.setText(QString(995, u'a') + CrLf + QStringLiteral("bcdef"));
+    triggerMenu(w(), "mnupaste");
+    EXPECT_EQ(memoText(), QString(995, u'a') + u'\n' + QStringLiteral("bcd"));
+}
+
+TEST_F(MemoWindow, RefusedMemosCountAndBlankBoxesAreNotEmpty)
+{
+    openWindow();
+    newMemo();
+    prompter.expectMessage(InsufficientMemo);
+    newMemo();
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("Memo Time and Date"));
+    EXPECT_EQ(memoCount(), 0);
+
+    newMemo();
+    typeInto(w(), "Text2", QStringLiteral("   "));   // only blanks: saved, empty
+    newMemo();
+    EXPECT_EQ(status(), QStringLiteral("2 New Memos!"));
+    ASSERT_EQ(memoCount(), 1);
+    EXPECT_EQ(memoOnDisk(1).from + memoOnDisk(1).text, QString());
+
+    newMemo();
+    prompter.expectMessage(InsufficientMemo);
+    newMemo();
+    EXPECT_EQ(status(), QStringLiteral("3 New Memos!"));
+    EXPECT_EQ(memoCount(), 1);
+}
+
+TEST_F(MemoWindow, UpdateKeepsTheStampAndTheAddresseeOfTheMemo)
+{
+    seedUsers({{QStringLiteral("Tom")}});
+    seed({{QStringLiteral("All"), QStringLiteral("old"), QStringLiteral("Bob"), QStringLiteral("12/15/96 9:04:33 AM")}});
+    openWindow();
+    prompter.expectMessage(QStringLiteral("Update cancelled, only possible while Viewing Memos"));
+    click(w(), "Image2");
+
+    view();
+    typeUser(QStringLiteral("Tom"));
+    clock.advanceSeconds(3600);
+    setMemoText(QStringLiteral("new text"));
+    prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    click(w(), "Image2");
+    const MemoOnDisk memo = memoOnDisk(1);
+    EXPECT_EQ(memo.to, QStringLiteral("All"));
+    EXPECT_EQ(memo.stamp, QStringLiteral("12/15/96 9:04:33 AM"));
+    EXPECT_EQ(memo.text, QStringLiteral("new text"));
+    EXPECT_EQ(memo.from, QStringLiteral("Bob"));
+
+    textEdit()->clear();
+    child<QLineEdit>(w(), "Text2")->clear();
+    prompter.expectMessage(QStringLiteral("Insufficient information in the present record, it will not be saved"));
+    click(w(), "Image2");
+    EXPECT_EQ(memoOnDisk(1).text, QStringLiteral("new text"));
+}
+
+TEST_F(MemoWindow, AFullDiskKeepsTheNewMemoInTheWindow)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("first")}});
+    openWindow();
+    newMemo();
+    setMemoText(QStringLiteral("must not be lost"));
+    {
+        const FileSizeLimit diskFull(1080);
+        prompter.expectMessage(QStringLiteral("The most recent 'Add' record failed\r\nMemos.dat: ")
+                               + qt_error_string(EFBIG));
+        newMemo();
+    }
+    EXPECT_EQ(captions(), Adding);
+    EXPECT_EQ(memoText(), QStringLiteral("must not be lost"));
+    EXPECT_EQ(memoCount(), 1);
+
+    newMemo();   // room again
+    EXPECT_EQ(textsOnDisk(), (QStringList{QStringLiteral("first"), QStringLiteral("must not be lost")}));
+}
+
+TEST_F(MemoWindow, ExitAsksToQuitAndWhetherToSaveTheMemoBeingEntered)
+{
+    struct Case {
+        const char* name;
+        const char* item;
+        Answer quit;
+        std::optional<Answer> save;
+        bool closed;
+        int memos;
+    };
+    const std::vector<Case> cases{
+        {"picture, keep the memo", "Image3", Answer::Ok, Answer::Yes, true, 1},
+        {"menu, drop the memo", "exitmnu", Answer::Ok, Answer::No, true, 0},
+        {"picture, cancel the save question", "Image3", Answer::Ok, Answer::Cancel, false, 0},
+        {"menu, do not quit", "exitmnu", Answer::Cancel, std::nullopt, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("Memos.dat"), {});
+        openWindow();
+        newMemo();
+        setMemoText(QStringLiteral("note"));
+        prompter.expectMessage(QStringLiteral("Do you wish to quit Scribbet"), QStringLiteral("Quitting Scribbet"),
+                               Buttons::OkCancel, Icon::None, c.quit);
+        if (c.save)
+            prompter.expectMessage(QStringLiteral("New Memo is being added, do you wish to save it?"),
+                                   QStringLiteral("Adding Memo?"), Buttons::YesNoCancel, Icon::None, *c.save);
+        if (QString::fromLatin1(c.item).startsWith(u'I'))
+            click(w(), QString::fromLatin1(c.item));
+        else
+            triggerMenu(w(), QString::fromLatin1(c.item));
+        prompter.verifyDone();
+        EXPECT_EQ(window->isVisible(), !c.closed);
+        EXPECT_EQ(memoCount(), c.memos);
+        if (!c.closed) {
+            EXPECT_EQ(captions(), Adding);
+            EXPECT_EQ(memoText(), QStringLiteral("note"));
+        }
+        window.reset();
+        CloseAllFiles();
+    }
+}
+
+TEST_F(MemoWindow, TheCloseControlDropsTheMemoAndStopsTheTimer)
+{
+    openWindow();
+    newMemo();
+    setMemoText(QStringLiteral("note"));
+    window->close();
+    EXPECT_FALSE(w()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_EQ(memoCount(), 0);
+}
+
+TEST_F(MemoWindow, ActivationSavesTheMemoBeingEnteredForItsAddresseeAndComesBackIdle)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("Tom"), QStringLiteral("old")}});
+    openWindow();
+    newMemo();
+    typeUser(QStringLiteral("Tom"));
+    setMemoText(QStringLiteral("fresh"));
+    window->activationStep();
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(status(), QStringLiteral("Add Memo Mode"));
+    ASSERT_EQ(memoCount(), 2);
+    EXPECT_EQ(memoOnDisk(2).to, QStringLiteral("Tom"));
+    EXPECT_EQ(memoOnDisk(2).text, QStringLiteral("fresh"));
+
+    // While viewing: back idle with the user "All", and no question for the reload.
+    view();
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("pw"));
+    typeUser(QStringLiteral("Tom"));
+    window->activationStep();
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Alarms
+
+TEST_F(MemoWindow, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("no alarm")},
+          {QStringLiteral("All"), QStringLiteral("wake up"), {}, QStringLiteral("12/14/96 8:00:00 AM"),
+           QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 3, 58)));
+    window->alarmTick();   // not yet
+    EXPECT_EQ(prompter.shown().size(), 0);
+
+    CloseAllFiles();       // another window was activated meanwhile
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 2)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+    EXPECT_EQ(prompter.beeps(), 1);
+    EXPECT_EQ(captions(), Viewing);
+    EXPECT_EQ(memoText(), QStringLiteral("wake up"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For All"));
+    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm:   09:04 AM"));
+}
+
+TEST_F(MemoWindow, ATickWithoutADueAlarmReadsNoFile)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("later"), {}, {}, QStringLiteral("10:00 AM")}});
+    openWindow();
+    CloseAllFiles();
+    QFile::remove(path(QStringLiteral("Memos.dat")));
+    window->alarmTick();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Memos.dat"))));   // not even reopened
+}
+
+TEST_F(MemoWindow, TwoWrongPasswordsLeaveTheAlarmMemoUnshownAndTheWindowIdle)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    expectAnnouncement(QStringLiteral("Tom"));
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("nope"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    prompter.expectMessage(
+        QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted"),
+        QStringLiteral("Incorrect password"));
+    expectPassword(QStringLiteral("Tom"), QString());   // cancelled
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo for Tom can not be shown because of an incorrect password!")
+                               + CrLf + QStringLiteral("  Switching back to Memo Input Mode."),
+                           QStringLiteral("Alarm memo not shown!"));
+    window->alarmTick();
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(memoText(), Instructions);
+}
+
+TEST_F(MemoWindow, TheRightPasswordAtTheSecondTryShowsTheMemo)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    expectAnnouncement(QStringLiteral("Tom"));
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("nope"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    prompter.expectMessage(
+        QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted"),
+        QStringLiteral("Incorrect password"));
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("pw"));
+    expectDisplayed();
+    window->alarmTick();
+    EXPECT_EQ(user(), QStringLiteral("Tom"));
+    EXPECT_EQ(memoText(), QStringLiteral("private"));
+}
+
+TEST_F(MemoWindow, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSavedFirst)
+{
+    seedUsers({{QStringLiteral("Mary")}});
+    seed({{QStringLiteral("Mary"), QStringLiteral("for Mary"), {}, {}, QStringLiteral("09:04 AM")},
+          {QStringLiteral("All"), QStringLiteral("for all"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")},
+          {QStringLiteral("All"), QStringLiteral("tomorrow"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/16/96")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 0)));
+    newMemo();
+    typeUser(QStringLiteral("Bob"));
+    setMemoText(QStringLiteral("typed before the alarm"));
+
+    QStringList shownTexts;
+    expectAnnouncement(QStringLiteral("Mary"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok,
+                           [&] { shownTexts << memoText() << user(); });
+    expectAnnouncement(QStringLiteral("All"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok,
+                           [&] { shownTexts << memoText() << user(); });
+    window->alarmTick();
+    EXPECT_EQ(shownTexts, (QStringList{QStringLiteral("for Mary"), QStringLiteral("Mary"), QStringLiteral("for all"),
+                                       QStringLiteral("All")}));
+    ASSERT_EQ(memoCount(), 4);
+    EXPECT_EQ(memoOnDisk(4).to, QStringLiteral("Bob"));
+    EXPECT_EQ(memoOnDisk(4).text, QStringLiteral("typed before the alarm"));
+}
+
+TEST_F(MemoWindow, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    view();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    // The tick comes while Find asks for its text: no scan starts inside the box.
+    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                         QString(), QString(), [&] { window->alarmTick(); });
+    click(w(), "Image6");
+    prompter.verifyDone();
+
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MemoWindow, ATickDuringAScanStartsNoSecondScan)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    prompter.expectMessage(QStringLiteral("There is an Alarm Memo for All!"), QStringLiteral("Incoming Alarm Memo!"),
+                           Buttons::Ok, Icon::None, Answer::Ok, [&] { window->alarmTick(); });
+    expectDisplayed();
+    window->alarmTick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.beeps(), 1);
+}
+
+TEST_F(MemoWindow, AFailingScanNamesTheMemoAndTheNextTickStartsAgainFromRecordOne)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("fine"), {}, {}, QStringLiteral("09:04 AM")},
+          {QStringLiteral("All"), QStringLiteral("lost"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    // The second record goes away behind the window's back.
+    ASSERT_EQ(::truncate(path(QStringLiteral("Memos.dat")).toLocal8Bit().constData(), 1080), 0);
+    RecordFile probe(QStringLiteral("Memos.dat"), 1080);
+    const QString reason = probe.read(2).error().message();
+
+    for (int tick = 0; tick < 2; ++tick) {
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        prompter.expectMessage(QStringLiteral("There is an invalid alarm in memo number 2 fix as soon as possible!")
+                                   + CrLf + reason,
+                               QStringLiteral("Invalid Alarm"));
+        window->alarmTick();
+        prompter.verifyDone();
+    }
+}
+
+TEST_F(MemoWindow, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryClose)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("memo"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")}});
+    openWindow();
+    prompter.expectMessage(QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"),
+                           QStringLiteral("Alarm not set!"));
+    click(w(), "Image7");
+
+    const auto closeDialogWith = [this](const char* picture) {
+        QTimer::singleShot(0, w(), [this, picture] {
+            auto* dialog = w()->findChild<AlarmDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QToolButton*>(QString::fromLatin1(picture))->click();
+        });
+    };
+    view();
+    setMemoText(QStringLiteral("changed"));
+    prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    closeDialogWith("Image3");   // Exit: the alarm stays, the memo is written
+    click(w(), "Image7");
+    EXPECT_EQ(memoOnDisk(1).text, QStringLiteral("changed"));
+    EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:04 AM"));
+
+    prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    closeDialogWith("Image1");   // No Alarm
+    click(w(), "Image7");
+    EXPECT_EQ(memoOnDisk(1).alarmTime + memoOnDisk(1).alarmDate, QString());
+    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm Not Set"));
+}
+
+TEST_F(MemoWindow, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
+{
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    newMemo();
+    setMemoText(QStringLiteral("with alarm"));
+    QTimer::singleShot(0, w(), [this] {
+        auto* dialog = w()->findChild<AlarmDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("9:30 am"));
+        dialog->findChild<QToolButton*>(QStringLiteral("Image2"))->click();   // OK
+    });
+    click(w(), "Image7");
+    EXPECT_EQ(captions(), Adding);
+    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
+    EXPECT_EQ(memoCount(), 0);
+    newMemo();
+    EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:30 AM"));
+    EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
+
+    // The new memo's alarm joined the schedule.
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delete
+
+TEST_F(MemoWindow, DeleteShowsThePrecedingMemoOrTheNewFirstOrNoMemosYet)
+{
+    struct Case {
+        const char* name;
+        int shownPlace;
+        QString shownAfter;
+        QString statusAfter;
+    };
+    const std::vector<Case> cases{
+        {"first", 1, QStringLiteral("m2"), QStringLiteral("Memo No.  1 0f  4 For All")},
+        {"fourth", 4, QStringLiteral("m3"), QStringLiteral("Memo No.  3 0f  4 For All")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed({{QStringLiteral("All"), QStringLiteral("m1")},
+              {QStringLiteral("All"), QStringLiteral("m2")},
+              {QStringLiteral("All"), QStringLiteral("m3")},
+              {QStringLiteral("All"), QStringLiteral("m4")},
+              {QStringLiteral("All"), QStringLiteral("m5")}});
+        writeFile(QStringLiteral("memo.tem"), stored({QStringLiteral("All"), QStringLiteral("stale")}));
+        openWindow();
+        view();
+        moveTo(c.shownPlace);
+        prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
+                               Buttons::YesNo, Icon::None, Answer::Yes);
+        click(w(), "Image1");
+        EXPECT_EQ(memoText(), c.shownAfter);
+        EXPECT_EQ(status(), c.statusAfter);
+        QStringList expected{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4"),
+                             QStringLiteral("m5")};
+        expected.removeAt(c.shownPlace - 1);
+        EXPECT_EQ(textsOnDisk(), expected);
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("memo.tem"))));
+        window.reset();
+        CloseAllFiles();
+    }
+}
+
+TEST_F(MemoWindow, DeleteOfTheOnlyMemoOfAUserAsksWhetherToDeleteASharedOne)
+{
+    seedUsers({{QStringLiteral("Tom")}});
+    seed({{QStringLiteral("Mary"), QStringLiteral("hers")}, {QStringLiteral("All"), QStringLiteral("shared")}});
+    openWindow();
+    view();
+    typeUser(QStringLiteral("Tom"));
+    const auto expectFirstQuestion = [this] {
+        prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
+                               Buttons::YesNo, Icon::None, Answer::Yes);
+    };
+    const QString notYours = QStringLiteral("This memo was left to 'All' users, not 'Tom', delete it anyway?");
+    expectFirstQuestion();
+    prompter.expectMessage(notYours, QStringLiteral("Not Your Memo, Delete Anyway?"), Buttons::OkCancel, Icon::None,
+                           Answer::Cancel);
+    click(w(), "Image1");
+    EXPECT_EQ(memoCount(), 2);
+
+    expectFirstQuestion();
+    prompter.expectMessage(notYours, QStringLiteral("Not Your Memo, Delete Anyway?"), Buttons::OkCancel, Icon::None,
+                           Answer::Ok);
+    triggerMenu(w(), "mnudelete");
+    EXPECT_EQ(textsOnDisk(), QStringList{QStringLiteral("hers")});
+    EXPECT_EQ(status(), QStringLiteral("No Memos Yet"));
+    EXPECT_EQ(memoText(), QStringLiteral("No Memos to this user!"));
+
+    // Nothing left in Tom's list, Mary's memo stays.
+    expectFirstQuestion();
+    prompter.expectMessage(QStringLiteral("No Memos yet, so no Delete!"), QStringLiteral("No Memos"));
+    click(w(), "Image1");
+    EXPECT_EQ(textsOnDisk(), QStringList{QStringLiteral("hers")});
+}
+
+TEST_F(MemoWindow, DeleteOutsideViewingRefusesOrDropsTheMemoBeingEntered)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("kept")}});
+    openWindow();
+    prompter.expectMessage(QStringLiteral("Can't delete unless Viewing Memos"));
+    click(w(), "Image1");
+
+    newMemo();
+    setMemoText(QStringLiteral("dropped"));
+    prompter.expectMessage(InsufficientMemo);
+    click(w(), "Image1");
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(textsOnDisk(), QStringList{QStringLiteral("kept")});
+
+    view();
+    prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
+                           Buttons::YesNo, Icon::None, Answer::No);
+    click(w(), "Image1");
+    EXPECT_EQ(memoCount(), 1);
+}
+
+TEST_F(MemoWindow, AfterADeleteTheAlarmsStayWithTheirMemos)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("m1")},
+          {QStringLiteral("All"), QStringLiteral("m2")},
+          {QStringLiteral("All"), QStringLiteral("m3")},
+          {QStringLiteral("All"), QStringLiteral("m4 rings"), {}, {}, QStringLiteral("09:04 AM")},
+          {QStringLiteral("All"), QStringLiteral("m5")}});
+    openWindow();
+    view();
+    moveTo(2);
+    prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
+                           Buttons::YesNo, Icon::None, Answer::Yes);
+    click(w(), "Image1");
+    EXPECT_EQ(memoText(), QStringLiteral("m1"));
+
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    expectAnnouncement(QStringLiteral("All"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok,
+                           [&] { EXPECT_EQ(memoText(), QStringLiteral("m4 rings")); });
+    window->alarmTick();
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  3 0f  4 For All"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Find
+
+TEST_F(MemoWindow, FindNumbersItsMatchesAndReportsTheEnd)
+{
+    seedUsers({{QStringLiteral("Tom")}});
+    seed({{QStringLiteral("Tom"), QStringLiteral("first")},
+          {QStringLiteral("All"), QStringLiteral("nothing here"), QStringLiteral("x"), QStringLiteral("12/14/96 1:00:00 PM")},
+          {QStringLiteral("All"), QStringLiteral("about tomatoes")},
+          {QStringLiteral("Mary"), QStringLiteral("tom too, but not listed")},
+          {QStringLiteral("All"), QStringLiteral("last"), QStringLiteral("From TOM")}});
+    openWindow();
+    prompter.expectMessage(QStringLiteral("Can only 'Find' while Viewing Memos"));
+    click(w(), "Image6");
+
+    view();
+    typeUser(QStringLiteral("Tom"));
+    const auto ask = [this](const QString& answer) {
+        prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                             QString(), answer);
+    };
+    QStringList shownAtQuestions;
+    const auto question = [&](int match, const QString& text, Answer answer) {
+        prompter.expectMessage(QStringLiteral("Displayed is Memo number  %1 containing the Text '%2'\n\r"
+                                              "Would you like to find the next memo containing this Text?")
+                                   .arg(match)
+                                   .arg(text),
+                               QStringLiteral("Memo found,  Find next?"), Buttons::YesNo, Icon::None, answer,
+                               [&] { shownAtQuestions << memoText(); });
+    };
+
+    ask(QStringLiteral("  tom "));
+    question(1, QStringLiteral("tom"), Answer::Yes);
+    question(2, QStringLiteral("tom"), Answer::Yes);
+    question(3, QStringLiteral("tom"), Answer::Yes);
+    prompter.expectMessage(QStringLiteral("No further memos found containing the Text 'tom'"),
+                           QStringLiteral("No Further Memos Found."));
+    click(w(), "Image6");
+    EXPECT_EQ(shownAtQuestions, (QStringList{QStringLiteral("first"), QStringLiteral("about tomatoes"),
+                                             QStringLiteral("last")}));
+
+    shownAtQuestions.clear();
+    ask(QStringLiteral("12/14"));
+    question(1, QStringLiteral("12/14"), Answer::No);
+    triggerMenu(w(), "mnufind");
+    EXPECT_EQ(memoText(), QStringLiteral("nothing here"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  4 For Tom (To All)"));
+
+    ask(QStringLiteral("zebra"));
+    prompter.expectMessage(QStringLiteral("No records found containing the Text 'zebra'"),
+                           QStringLiteral("No Records Found."));
+    click(w(), "Image6");
+    EXPECT_EQ(memoText(), QStringLiteral("nothing here"));
+
+    ask(QString());   // cancelled
+    click(w(), "Image6");
+}
+
+TEST_F(MemoWindow, FindWithoutMemosSaysSo)
+{
+    openWindow();
+    view();
+    prompter.expectMessage(QStringLiteral("No Memos"));
+    click(w(), "Image6");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clipboard
+
+TEST_F(MemoWindow, CopyCutAndPaste)
+{
+    openWindow();
+    newMemo();
+    typeUser(QStringLiteral("Tom "));
+    typeInto(w(), "Text2", QStringLiteral("Bob"));
+    setMemoText(QStringLiteral("Call me\nsoon"));
+    const QString wholeMemo = QStringLiteral("Memo to: Tom \r\nMemo From/About: Bob\r\nCall me\r\nsoon");
+
+    triggerMenu(w(), "mnucopy");   // nothing selected
+    EXPECT_EQ(clipboard.text(), wholeMemo);
+    EXPECT_EQ(clipboard.clears, 1);
+
+    textEdit()->selectAll();
+    triggerMenu(w(), "mnucopy");
+    EXPECT_EQ(clipboard.text(), wholeMemo);
+
+    QTextCursor cursor = textEdit()->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);   // "me\nso"
+    textEdit()->setTextCursor(cursor);
+    triggerMenu(w(), "mnucopy");
+    EXPECT_EQ(clipboard.text(), QStringLiteral("me\r\nso"));
+
+    clipboard.setText(QStringLiteral("before"));
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);    // "Call "
+    textEdit()->setTextCursor(cursor);
+    triggerMenu(w(), "mnucut");
+    EXPECT_EQ(memoText(), QStringLiteral("me\nsoon"));
+    EXPECT_EQ(clipboard.text(), QStringLiteral("before"));
+
+    triggerMenu(w(), "mnupaste");
+    EXPECT_EQ(memoText(), QStringLiteral("beforeme\nsoon"));
+    EXPECT_EQ(captions(), Adding);
+    EXPECT_EQ(memoCount(), 0);   // pasting saves nothing
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+TEST_F(MemoWindow, TheTextPageShowsTheWindowAsItStandsInEveryState)
+{
+    seedUsers({{QStringLiteral("Tom")}});
+    seed({{QStringLiteral("All"), QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("12/14/96 8:00:00 AM")},
+          {QStringLiteral("Tom"), QStringLiteral("b")}});
+    openWindow();
+    const auto lastLinesOfJob = [this](int job) {
+        const QStringList& lines = printer.jobs.at(job);
+        return lines.mid(lines.size() - 2);
+    };
+    const QString closing = CrLf + QStringLiteral("Printed with Vesmarin v1.5");
+
+    triggerMenu(w(), "prtmnu");   // idle
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].first(), CrLf + CrLf + QStringLiteral("Message to: All") + CrLf);
+    EXPECT_EQ(lastLinesOfJob(0), (QStringList{CrLf + QStringLiteral("Add Memo Mode"), closing}));
+
+    view();
+    typeUser(QStringLiteral("Tom"));
+    moveTo(1);
+    triggerMenu(w(), "prtmnu");
+    EXPECT_EQ(printer.jobs[1].mid(0, 3),
+              (QStringList{CrLf + CrLf + QStringLiteral("Message to: Tom") + CrLf,
+                           QStringLiteral("Date/Time:  ") + QStringLiteral("12/14/96 8:00:00 AM").leftJustified(30) + CrLf,
+                           QStringLiteral("From/About: x") + CrLf}));
+    EXPECT_EQ(lastLinesOfJob(1), (QStringList{CrLf + QStringLiteral("Memo No.  1 0f  2 For Tom (To All)"), closing}));
+
+    newMemo();
+    setMemoText(QStringLiteral("draft"));
+    triggerMenu(w(), "prtmnu");
+    EXPECT_EQ(printer.jobs[2].at(3), QStringLiteral("draft"));
+    EXPECT_EQ(lastLinesOfJob(2), (QStringList{CrLf + QStringLiteral("Adding New Memo Number 1!"), closing}));
+    EXPECT_EQ(captions(), Adding);   // printed, not saved
+    EXPECT_EQ(memoCount(), 2);
+    EXPECT_EQ(memoText(), QStringLiteral("draft"));
+}
+
+TEST_F(MemoWindow, ThePrintButtonAsksForCopiesAndPrintsEachAsAJobOfItsOwn)
+{
+    openWindow();
+    struct Case {
+        QString answer;
+        std::size_t jobs;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("2"), 2}, {QStringLiteral("2.5"), 2}, {QStringLiteral("0"), 0},  {QStringLiteral("-3"), 0},
+        {QStringLiteral("two"), 0}, {QString(), 0},            {QStringLiteral("40000"), 0},
+    };
+    for (const Case& c : cases) {
+        printer.jobs.clear();
+        prompter.expectInput(QStringLiteral("How many copies do you want to print?"), QStringLiteral("Print"),
+                             QStringLiteral("1"), c.answer);
+        click(w(), "Image5");
+        EXPECT_EQ(printer.jobs.size(), c.jobs) << c.answer.toStdString();
+        if (c.jobs == 2) {
+            EXPECT_EQ(printer.jobs[0], printer.jobs[1]);
+        }
+    }
+
+    // Without a printer the copies are passed over without a word.
+    printer.jobs.clear();
+    printer.failing = true;
+    prompter.expectInput(QStringLiteral("How many copies do you want to print?"), QStringLiteral("Print"),
+                         QStringLiteral("1"), QStringLiteral("3"));
+    click(w(), "Image5");
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(MemoWindow, TheMenuPrintTellsOfAFailingPrinter)
+{
+    openWindow();
+    printer.failing = true;
+    const QString notPrinted = QStringLiteral("The memo was not printed.\r\nNo printer is installed.");
+    prompter.expectMessage(notPrinted);
+    triggerMenu(w(), "prtmnu");
+    prompter.expectMessage(notPrinted);
+    triggerMenu(w(), "mnuprintg");
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MemoWindow, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
+{
+    SnapshotPrinter snapshot;
+    Platform withSnapshot{prompter, clipboard, snapshot, serialPort, settings, helpViewer, clock};
+    openWindow(withSnapshot);
+    window->resize(420, 520);
+    QCoreApplication::processEvents();
+
+    // Every widget of the window, the controls' inner parts included.
+    QHash<QWidget*, QRect> before;
+    QHash<QWidget*, bool> visibleBefore;
+    for (QWidget* control : w()->findChildren<QWidget*>()) {
+        before[control] = control->geometry();
+        visibleBefore[control] = control->isVisible();
+    }
+    const QHash<QString, QRect> comboBefore{{QStringLiteral("Combo1"), child<QWidget>(w(), "Combo1")->geometry()}};
+
+    triggerMenu(w(), "mnuprintg");
+    ASSERT_EQ(snapshot.windowImages, 1);
+    const auto pixels = [this](int left, int top, int width, int height) {
+        const int dpiX = w()->logicalDpiX();
+        const int dpiY = w()->logicalDpiY();
+        return QRect(left * dpiX / 1440, top * dpiY / 1440, width * dpiX / 1440, height * dpiY / 1440);
+    };
+    EXPECT_EQ(snapshot.places[QStringLiteral("Label3")], pixels(360, 480, 1335, 375));
+    EXPECT_EQ(snapshot.places[QStringLiteral("Text2")], pixels(1680, 840, 2535, 375));
+    EXPECT_EQ(snapshot.places[QStringLiteral("Label4")], pixels(360, 1200, 3855, 255));
+    EXPECT_EQ(snapshot.places[QStringLiteral("Text1")], pixels(360, 1440, 4095, 3870));
+    const QRect combo = snapshot.places[QStringLiteral("Combo1")];
+    EXPECT_EQ(combo.topLeft(), pixels(1680, 480, 0, 0).topLeft());
+    EXPECT_EQ(combo.width(), pixels(0, 0, 2535, 0).width());
+    EXPECT_EQ(combo.height(), comboBefore[QStringLiteral("Combo1")].height());
+    for (const char* hidden : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Label1", "Label2",
+                               "Label6", "Command1", "Command2", "HScroll1"})
+        EXPECT_FALSE(snapshot.shown[QString::fromLatin1(hidden)]) << hidden;
+    EXPECT_TRUE(snapshot.shown[QStringLiteral("Label3")]);
+    EXPECT_TRUE(snapshot.shown[QStringLiteral("Text1")]);
+
+    QCoreApplication::processEvents();   // any layout pass the print may have asked for
+    for (QWidget* control : w()->findChildren<QWidget*>()) {
+        ASSERT_TRUE(before.contains(control));
+        EXPECT_EQ(control->geometry(), before[control]) << control->objectName().toStdString();
+        EXPECT_EQ(control->isVisible(), visibleBefore[control]) << control->objectName().toStdString();
+    }
+}
+
+} // namespace
+} // namespace ves::test
