@@ -14,7 +14,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 const QString Tab = QStringLiteral("\t");
 
 // "#,##0": thousands separators, no decimals.
-QString positionText(int position)
+QString indexText(int position)
 {
     QLocale plain = QLocale::c();
     plain.setNumberOptions(QLocale::DefaultNumberOptions);
@@ -25,7 +25,7 @@ QString recordLine(int position, const PhoneRecord& record)
 {
     const QString period = periodName(record);
     // Three blanks after a one-digit number, two after more: the names stay in one column.
-    return QStringLiteral("  ") + positionText(position) + (position < 10 ? QStringLiteral("   ") : QStringLiteral("  "))
+    return QStringLiteral("  ") + indexText(position) + (position < 10 ? QStringLiteral("   ") : QStringLiteral("  "))
         + record.Name + record.Telephone + QStringLiteral(" $") + record.Rate
         + (period.isEmpty() ? QString() : u'/' + period);
 }

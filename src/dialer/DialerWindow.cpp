@@ -8,6 +8,7 @@
 #include "dialer/DialerSort.h"
 #include "dialer/ModemDialer.h"
 #include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/LabelClicks.h"
 #include "shell/PictureButtons.h"
@@ -175,7 +176,7 @@ void DialerWindow::loadSteps()
     m_dialer->loadDialMode();
     showDialMode();
     if (const StoreStatus opened = openFiles(); !opened)
-        reportFailure(QStringLiteral("The users could not be read; only \"All\" is offered."), opened.error());
+        reportFailure(UsersNotRead, opened.error());
     m_ui->Grid1->setColumns(dialerColumns());
     m_users->fill(m_book, m_userCount);   // sets "All": the gate runs, then gridfill
 

@@ -4,6 +4,7 @@
 
 #include "dialer/PhoneLogPrintout.h"
 #include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/PictureButtons.h"
 #include "shell/UserSelector.h"
@@ -133,34 +134,8 @@ void PhoneLogWindow::closeEvent(QCloseEvent* event)
 
 void PhoneLogWindow::openFiles()
 {
-    const auto openAndCount = [this](RecordFile& file, const QString& failed) {
-        if (auto opened = file.open(); !opened) {
-            reportStoreFailure(prompter(), failed, opened.error());
-            return 0;
-        }
-        auto counted = file.count();
-        if (!counted) {
-            reportStoreFailure(prompter(), failed, counted.error());
-            return 0;
-        }
-        return counted.value();
-    };
-    m_logCount = openAndCount(m_log, ReadFailed);
-    m_userCount = openAndCount(m_book, QStringLiteral("The users could not be read; only \"All\" is offered."));
-}
-
-StoreStatus PhoneLogWindow::logReady()
-{
-    auto state = m_log.ensureOpen();
-    if (!state)
-        return state.error();
-    if (state.value() == RecordFile::OpenState::WasOpen)
-        return {};
-    auto counted = m_log.count();
-    if (!counted)
-        return counted.error();
-    m_logCount = counted.value();
-    return {};
+    m_logCount = openAndCount(m_log, prompter(), ReadFailed);
+    m_userCount = openAndCount(m_book, prompter(), UsersNotRead);
 }
 
 QString PhoneLogWindow::userText() const
@@ -173,7 +148,7 @@ QString PhoneLogWindow::userText() const
 
 std::optional<std::vector<LogRecord>> PhoneLogWindow::listedCalls()
 {
-    if (auto ready = logReady(); !ready) {
+    if (auto ready = recountIfReopened(m_log, m_logCount); !ready) {
         reportStoreFailure(prompter(), ReadFailed, ready.error());
         return std::nullopt;
     }
@@ -247,7 +222,7 @@ void PhoneLogWindow::deleteSelectedCall()
 {
     const QString notDeleted =
         QStringLiteral("The call was not deleted; ") + LogFile + QStringLiteral(" keeps all its records.");
-    if (auto ready = logReady(); !ready) {
+    if (auto ready = recountIfReopened(m_log, m_logCount); !ready) {
         reportStoreFailure(prompter(), notDeleted, ready.error());
         return;
     }

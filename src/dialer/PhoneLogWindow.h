@@ -56,8 +56,6 @@ private:
     void loggridfill();
     void takeChoice(PhoneGrid::Report report);
     void openFiles();
-    // Log.dat before a read: reopened and recounted when another window closed it.
-    StoreStatus logReady();
     // The calls logged by the user in the user box (CallFrom trimmed equals the box's text
     // trimmed, exactly), records 1 to LogCount in file order; nothing when Log.dat could not
     // be read (reported).

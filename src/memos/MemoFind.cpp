@@ -1,6 +1,7 @@
 #include "memos/MemoFind.h"
 
 #include "platform/Numbers.h"
+#include "shell/RecordFind.h"
 #include "store/Blanks.h"
 
 #include <array>
@@ -20,11 +21,7 @@ constexpr std::array SearchedFields{
 
 bool memoMatches(const MemoRecord& memo, const QString& text)
 {
-    for (QString MemoRecord::*field : SearchedFields) {
-        if ((memo.*field).contains(text, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return anyFieldContains(memo, SearchedFields, text);
 }
 
 MemoFind::MemoFind(Prompter& prompter)

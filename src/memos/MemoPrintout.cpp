@@ -1,5 +1,7 @@
 #include "memos/MemoPrintout.h"
 
+#include "shell/PrintDocument.h"
+
 namespace ves {
 
 namespace {
@@ -48,11 +50,7 @@ QStringList memoPageLines(const MemoPage& page)
 
 bool printMemoPage(Printer& printer, const MemoPage& page)
 {
-    for (const QString& line : memoPageLines(page)) {
-        if (!printer.printLine(line))
-            return false;
-    }
-    return printer.endDocument();
+    return printDocument(printer, memoPageLines(page));
 }
 
 void printMemoCopies(Printer& printer, const MemoPage& page, int copies)

@@ -9,8 +9,12 @@
 #include "memos/MemoTextBox.h"
 #include "platform/DateText.h"
 #include "platform/Numbers.h"
+#include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/PictureButtons.h"
+#include "shell/PositionText.h"
+#include "shell/RecordScrollBar.h"
 #include "shell/UserSelector.h"
 #include "shell/Visibility.h"
 #include "store/Blanks.h"
@@ -94,6 +98,7 @@ NotePad::NotePad(Platform& platform, QWidget* parent)
         [this](const QString&) { buildMemoList(); });
     m_textBox = std::make_unique<MemoTextBox>(*m_ui->Text1);
     m_clipboard = std::make_unique<MemoClipboard>(platform.clipboard, *m_textBox);
+    m_scrollBar = new RecordScrollBar(*m_ui->HScroll1, [this](int value) { scrollBarMoved(value); });
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -160,8 +165,6 @@ void NotePad::connectCommands()
     onMenu(m_ui->bhlpmnu, &NotePad::showBasicHelp);
     connect(m_ui->mnuAbout, &QAction::triggered, this, [this] { showAboutBox(m_prompts); });
     connect(m_ui->helpmnua, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
-
-    connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &NotePad::scrollBarMoved);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -208,26 +211,12 @@ void NotePad::closeEvent(QCloseEvent* event)
 
 void NotePad::openBook()
 {
-    m_userCount = 0;
-    const QString failed = QStringLiteral("The users could not be read; only \"All\" is offered.");
-    if (auto opened = m_book.open(); !opened)
-        reportFailure(failed, opened.error());
-    else if (auto counted = m_book.count(); !counted)
-        reportFailure(failed, counted.error());
-    else
-        m_userCount = counted.value();
+    m_userCount = openAndCount(m_book, m_prompts, UsersNotRead);
 }
 
 void NotePad::openMemos()
 {
-    m_memoCount = 0;
-    const QString failed = QStringLiteral("The memos could not be opened.");
-    if (auto opened = m_memos.open(); !opened)
-        reportFailure(failed, opened.error());
-    else if (auto counted = m_memos.count(); !counted)
-        reportFailure(failed, counted.error());
-    else
-        m_memoCount = counted.value();
+    m_memoCount = openAndCount(m_memos, m_prompts, QStringLiteral("The memos could not be opened."));
     m_memos.takeReopened();
 }
 
@@ -248,15 +237,11 @@ void NotePad::buildAlarmTable()
 
 StoreStatus NotePad::memosReady()
 {
-    auto state = m_memos.ensureOpen();
+    auto state = recountIfReopened(m_memos, m_memoCount);
     if (!state)
         return state.error();
     if (state.value() == RecordFile::OpenState::WasOpen)
         return {};
-    auto counted = m_memos.count();
-    if (!counted)
-        return counted.error();
-    m_memoCount = counted.value();
     auto records = m_memos.readAll<MemoRecord>();
     if (!records)
         return records.error();
@@ -308,7 +293,7 @@ std::optional<std::vector<MemoRecord>> NotePad::readMemoRecords()
 
 void NotePad::reportFailure(const QString& what, const StoreError& error)
 {
-    m_prompts.message(what + LineBreak + error.message());
+    reportStoreFailure(m_prompts, what, error);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -364,7 +349,7 @@ void NotePad::stopViewing()
     m_users->setText(UserSelector::AllUsers);
     m_memoList.clear();
     m_listPos = 0;
-    placeScrollBar(0, 0, 0);
+    m_scrollBar->place(0, 0, 0);
     m_ui->Label1->setText(AddMemoModeText);
     m_ui->Label4->setText(StampCaption);
     m_ui->Label6->setText(alarmtexts::NotSet);
@@ -422,7 +407,7 @@ void NotePad::showMemoPosition()
     if (m_mode != Mode::Viewing)
         return;
     if (m_memoList.empty()) {
-        placeScrollBar(0, 0, 0);
+        m_scrollBar->place(0, 0, 0);
         m_textBox->setText(QStringLiteral("No Memos to this user!"));
         m_ui->Text2->clear();
         m_ui->Label4->setText(QStringLiteral("Message Time And Date"));
@@ -430,26 +415,16 @@ void NotePad::showMemoPosition()
         return;
     }
     const int listCount = static_cast<int>(m_memoList.size());
-    placeScrollBar(1, listCount, m_listPos);
-    QString status = QStringLiteral("Memo No. ") + numbers::withSignBlank(m_listPos) + QStringLiteral(" 0f ")
-        + numbers::withSignBlank(listCount) + QStringLiteral(" For ") + userText();
+    m_scrollBar->place(1, listCount, m_listPos);
+    QString status = positionText(QStringLiteral("Memo No."), m_listPos, listCount) + QStringLiteral(" For ") + userText();
     if (trimBlanks(m_currentMemo.MemoTo) != trimBlanks(userText()))
         status += QStringLiteral(" (To All)");
     m_ui->Label1->setText(status);
 }
 
-// Our own placing of the scroll bar is no move by the user: a range that clamps the value
-// would otherwise show another memo.
-void NotePad::placeScrollBar(int minimum, int maximum, int value)
-{
-    const QScopedValueRollback placing(m_placingScrollBar, true);
-    m_ui->HScroll1->setRange(minimum, maximum);
-    m_ui->HScroll1->setValue(value);
-}
-
 void NotePad::scrollBarMoved(int value)
 {
-    if (m_placingScrollBar || m_mode != Mode::Viewing || value == m_listPos)
+    if (m_mode != Mode::Viewing || value == m_listPos)
         return;
     if (value < 1 || value > static_cast<int>(m_memoList.size())) {
         showMemoPosition();
@@ -772,7 +747,7 @@ void NotePad::printCopies()
 void NotePad::printOnce()
 {
     if (!printMemoPage(platform().printer, pageOnShow()))
-        reportPrinterFailure();
+        reportNotPrinted();
 }
 
 void NotePad::printPicture()
@@ -790,12 +765,12 @@ void NotePad::printPicture()
         {m_ui->Text1, QRect(360, 1440, 4095, 3870)},
     };
     if (!printWindowPicture(platform().printer, *this, *m_ui->centralwidget->layout(), hidden, moved))
-        reportPrinterFailure();
+        reportNotPrinted();
 }
 
-void NotePad::reportPrinterFailure()
+void NotePad::reportNotPrinted()
 {
-    m_prompts.message(QStringLiteral("The memo was not printed.") + LineBreak + platform().printer.lastError());
+    reportPrinterFailure(m_prompts, QStringLiteral("The memo was not printed."), platform().printer);
 }
 
 // ---------------------------------------------------------------------------------------------

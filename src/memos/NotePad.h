@@ -23,6 +23,7 @@ namespace ves {
 
 class MemoClipboard;
 class MemoTextBox;
+class RecordScrollBar;
 class UserSelector;
 
 // The memo board (window "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
@@ -95,7 +96,6 @@ private:
     // False when the memo could not be read (reported; the window is then idle).
     bool showCurrentMemo();
     void showMemoPosition();
-    void placeScrollBar(int minimum, int maximum, int value);
     void setMode(Mode mode);
     void showInstructions();
 
@@ -116,7 +116,7 @@ private:
     // The records 1 to MemoCount as stored; nothing when they could not be read (reported).
     std::optional<std::vector<MemoRecord>> readMemoRecords();
     void reportFailure(const QString& what, const StoreError& error);
-    void reportPrinterFailure();
+    void reportNotPrinted();
 
     std::unique_ptr<Ui::NotePadForm> m_ui;
     MemoPrompts m_prompts;
@@ -125,6 +125,7 @@ private:
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<MemoTextBox> m_textBox;
     std::unique_ptr<MemoClipboard> m_clipboard;
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
     QTimer* m_timer = nullptr;
 
     Mode m_mode = Mode::Idle;
@@ -140,7 +141,6 @@ private:
     std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
 
     bool m_loading = false;          // the load fills the user box: its changes are no choices
-    bool m_placingScrollBar = false;
     bool m_scanning = false;
     bool m_tickHeld = false;
 };

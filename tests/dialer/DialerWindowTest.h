@@ -30,11 +30,7 @@ protected:
     {
         WindowTest::SetUp();
         ASSERT_TRUE(modem.ready()) << "cannot make a pseudo-terminal";
-        for (int n = 1; n <= 9; ++n)
-            mapPort(n, QStringLiteral("/nonexistent/vesmarin-port-%1").arg(n));
-        mapPort(ModemPort, modem.slavePath());
-        settings.setValue(settingkeys::Application, settingkeys::StartUp, settingkeys::CommPort,
-                          QString::number(ModemPort));
+        plugInModem(settings, modem, ModemPort);
     }
 
     void TearDown() override

@@ -30,12 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(modem.ready()) << "cannot make a pseudo-terminal";
-        // Every port number a test may reach names a pseudo-terminal or nothing, never a real device.
-        for (int n = 1; n <= 9; ++n)
-            mapPort(n, QStringLiteral("/nonexistent/vesmarin-port-%1").arg(n));
-        mapPort(ModemPort, modem.slavePath());
-        settings.setValue(settingkeys::Application, settingkeys::StartUp, settingkeys::CommPort,
-                          QString::number(ModemPort));
+        test::plugInModem(settings, modem, ModemPort);
     }
 
     void TearDown() override { prompter.verifyDone(); }

@@ -1,5 +1,6 @@
 // The memo window "NotePad" on the offscreen platform: its states, the user box, new memos and
 // updates, the alarm display, delete, find, the clipboard commands and printing.
+#include "FileSizeLimit.h"
 #include "WindowTest.h"
 #include "memos/AlarmDialog.h"
 #include "memos/NotePad.h"
@@ -17,10 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <csignal>
 #include <initializer_list>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace ves::test {
@@ -66,28 +65,6 @@ QByteArray storedUser(const StoredUser& user)
 // Fields of record n (from 1) of Memos.dat as stored, trimmed.
 struct MemoOnDisk {
     QString to, from, stamp, text, alarmTime, alarmDate;
-};
-
-// Limits how large a file this process may write, as a full disk would; restored on leaving.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
 };
 
 // A printer that also notes how the window looked when its image was taken.

@@ -1,6 +1,7 @@
 #include "platform/QtSerialPort.h"
 
 #include "Doubles.h"
+#include "PseudoModem.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -9,65 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
 #include <termios.h>
-#include <unistd.h>
 
 namespace ves {
 namespace {
-
-// A pseudo-terminal pair that plays the modem: the port opens the slave side, the test
-// reads and writes the master side. No real serial device is ever opened.
-class Modem {
-public:
-    Modem()
-    {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
-            m_slavePath = QString::fromLocal8Bit(ptsname(m_master));
-    }
-    ~Modem() { hangUpLine(); }
-    Modem(const Modem&) = delete;
-    Modem& operator=(const Modem&) = delete;
-
-    bool ready() const { return m_master >= 0 && !m_slavePath.isEmpty(); }
-    QString slavePath() const { return m_slavePath; }
-    int masterFd() const { return m_master; }
-
-    void send(const QByteArray& bytes) { ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
-
-    // Everything the port sent within the time, stopping early once `expected` bytes are in.
-    QByteArray receive(qsizetype expected, int msecs = 2000)
-    {
-        QByteArray received;
-        const QDeadlineTimer deadline(msecs);
-        while (received.size() < expected && !deadline.hasExpired()) {
-            pollfd fd{m_master, POLLIN, 0};
-            if (poll(&fd, 1, static_cast<int>(deadline.remainingTime())) <= 0)
-                break;
-            char buffer[256];
-            const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            received.append(buffer, n);
-        }
-        return received;
-    }
-
-    // Closes the master side: for the port, the device is gone.
-    void hangUpLine()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-private:
-    int m_master = -1;
-    QString m_slavePath;
-};
 
 // What the port received, waiting until `expected` bytes are in or the time is up.
 QByteArray readFromPort(SerialPort& port, qsizetype expected, int msecs = 2000)
@@ -97,7 +43,7 @@ protected:
     }
 
     test::MemorySettings m_settings;
-    Modem m_modem;
+    test::PseudoModem m_modem;
     QtSerialPort m_port{m_settings};
 };
 
@@ -121,9 +67,9 @@ TEST_F(QtSerialPortTest, SendsAndReceivesBytesUnchangedAt9600EightNoneOne)
 
     const QByteArray dial("ATDT(555) 123-4567;\r");
     EXPECT_TRUE(m_port.write(dial));
-    EXPECT_EQ(m_modem.receive(dial.size() + 1, 300), dial); // nothing added: no line feed, no echo
+    EXPECT_EQ(m_modem.received(dial.size()), dial); // nothing added: no line feed, no echo
 
-    m_modem.send("OK\r\n");
+    m_modem.answer("OK\r\n");
     EXPECT_EQ(readFromPort(m_port, 4), QByteArray("OK\r\n"));
     EXPECT_EQ(m_port.bytesWaiting(), 0);
 
@@ -131,20 +77,20 @@ TEST_F(QtSerialPortTest, SendsAndReceivesBytesUnchangedAt9600EightNoneOne)
     EXPECT_TRUE(m_port.write("ATH0\r"));
     m_port.close();
     EXPECT_FALSE(m_port.isOpen());
-    EXPECT_EQ(m_modem.receive(5), QByteArray("ATH0\r"));
+    EXPECT_EQ(m_modem.receivedUntil(5), QByteArray("ATH0\r"));
 }
 
 TEST_F(QtSerialPortTest, ClearInputDiscardsWhatArrivedBefore)
 {
     ASSERT_TRUE(m_port.open()) << m_port.errorText().toStdString();
-    m_modem.send("NO CARRIER\r\n");
+    m_modem.answer("NO CARRIER\r\n");
     readFromPort(m_port, 1, 300); // let it arrive
-    m_modem.send("RING\r\n");
+    m_modem.answer("RING\r\n");
     QThread::msleep(50);
 
     m_port.clearInput();
     EXPECT_EQ(m_port.bytesWaiting(), 0);
-    m_modem.send("OK");
+    m_modem.answer("OK");
     EXPECT_EQ(readFromPort(m_port, 2), QByteArray("OK"));
 }
 
@@ -157,7 +103,7 @@ TEST_F(QtSerialPortTest, WaitingForInputRestsAtMostTheGivenTime)
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(m_port.bytesWaiting(), 0);
 
-    m_modem.send("OK");
+    m_modem.answer("OK");
     clock.restart();
     m_port.waitForInput(5000);
     EXPECT_LT(clock.elapsed(), 2000); // returns when input arrives, not at the end of the time
@@ -174,7 +120,7 @@ TEST_F(QtSerialPortTest, ReopensAfterCloseAndKeepsTheNumberWhileOpen)
     m_port.close();
     ASSERT_TRUE(m_port.open()) << m_port.errorText().toStdString();
     EXPECT_TRUE(m_port.write("AT\r"));
-    EXPECT_EQ(m_modem.receive(3), QByteArray("AT\r"));
+    EXPECT_EQ(m_modem.receivedUntil(3), QByteArray("AT\r"));
 }
 
 TEST_F(QtSerialPortTest, RefusesPortNumbersBelowOne)
@@ -205,7 +151,7 @@ TEST_F(QtSerialPortTest, MissingDeviceFailsToOpenWithTheReason)
 TEST_F(QtSerialPortTest, DeviceThatVanishesLeavesThePortClosed)
 {
     ASSERT_TRUE(m_port.open()) << m_port.errorText().toStdString();
-    m_modem.hangUpLine();
+    m_modem.unplug();
     readFromPort(m_port, 1, 500);
 
     EXPECT_FALSE(m_port.isOpen());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Settings.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QString>
@@ -13,7 +15,8 @@
 
 namespace ves::test {
 
-// The modem: the master side of a pseudo-terminal pair whose slave side the port opens.
+// The modem: the master side of a pseudo-terminal pair whose slave side the port opens. The
+// test reads what the port sent and answers; no real serial device is ever opened.
 class PseudoModem {
 public:
     PseudoModem()
@@ -28,16 +31,21 @@ public:
 
     bool ready() const { return m_master >= 0 && !m_slavePath.isEmpty(); }
     QString slavePath() const { return m_slavePath; }
+    // The master side, for looking at the line's settings.
+    int masterFd() const { return m_master; }
 
     void answer(const QByteArray& bytes) { EXPECT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
 
     // Everything the port sent: waits until more than `expected` bytes are in (so that a byte
     // too many shows) or the time is up.
-    QByteArray received(qsizetype expected, int msecs = 300)
+    QByteArray received(qsizetype expected, int msecs = 300) { return receivedUntil(expected + 1, msecs); }
+
+    // Everything the port sent within the time, stopping early once `enough` bytes are in.
+    QByteArray receivedUntil(qsizetype enough, int msecs = 2000)
     {
         QByteArray bytes;
         const QDeadlineTimer deadline(msecs);
-        while (bytes.size() <= expected && !deadline.hasExpired()) {
+        while (bytes.size() < enough && !deadline.hasExpired()) {
             pollfd fd{m_master, POLLIN, 0};
             if (poll(&fd, 1, static_cast<int>(deadline.remainingTime())) <= 0)
                 break;
@@ -62,5 +70,20 @@ private:
     int m_master = -1;
     QString m_slavePath;
 };
+
+// The dialer's port settings for a test: port number `modemPort` names the modem's device and
+// is the port the dialer takes; every other port number a test may reach names no device, so
+// that no real serial device is ever opened.
+inline void plugInModem(Settings& settings, const PseudoModem& modem, int modemPort)
+{
+    const auto mapPort = [&settings](int number, const QString& device) {
+        settings.setValue(settingkeys::Application, settingkeys::Ports, QString::number(number), device);
+    };
+    for (int n = 1; n <= 9; ++n)
+        mapPort(n, QStringLiteral("/nonexistent/vesmarin-port-%1").arg(n));
+    mapPort(modemPort, modem.slavePath());
+    settings.setValue(settingkeys::Application, settingkeys::StartUp, settingkeys::CommPort,
+                      QString::number(modemPort));
+}
 
 } // namespace ves::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Prompter.h"
+#include "store/RecordFile.h"
+#include "store/StoreResult.h"
+
+#include <QString>
+
+namespace ves {
+
+// A window keeps the count of records of each data file it holds open. These steps keep that
+// count true when the file is opened and when another window closed it in between.
+
+// What a window with a user box says when Book.dat could not be opened or counted.
+inline const QString UsersNotRead = QStringLiteral("The users could not be read; only \"All\" is offered.");
+
+// Opens the file and counts its records. A failure is told (`failed`, then the file and the
+// reason) and gives 0 records.
+int openAndCount(RecordFile& file, Prompter& prompter, const QString& failed);
+
+// The file before a read or write: opened again when another window closed it, and its
+// records then counted again into `count`. Gives whether it was reopened, or what failed
+// (`count` is left as it was).
+StoreResult<RecordFile::OpenState> recountIfReopened(RecordFile& file, int& count);
+
+} // namespace ves
