@@ -1,0 +1,246 @@
+#include "SyscallHook.h"
+
+#include <cerrno>
+#include <csignal>
+#include <set>
+#include <utility>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace ves::crash {
+
+HookPlan& plan()
+{
+    static HookPlan current;
+    return current;
+}
+
+namespace {
+
+using Inode = std::pair<dev_t, ino_t>;
+
+// Files written since their last sync, while armed.
+std::set<Inode>& unsynced()
+{
+    static std::set<Inode> files;
+    return files;
+}
+
+// The next definition of a function after this program's own: the C library's (or, in the
+// sanitizer build, the sanitizer's, which then calls the C library's).
+template <class F>
+F* real(const char* name)
+{
+    return reinterpret_cast<F*>(::dlsym(RTLD_NEXT, name));
+}
+#define REAL(name) (real<decltype(::name)>(#name))
+
+[[noreturn]] void die()
+{
+    ::kill(::getpid(), SIGKILL);
+    for (;;)
+        ::pause();
+}
+
+enum class Step { Go, Fail, HalfWrite };
+
+// Counts a changing call and carries out the plan for it.
+Step before(bool isWrite = false)
+{
+    HookPlan& p = plan();
+    if (!p.armed)
+        return Step::Go;
+    if (++p.calls != p.at)
+        return Step::Go;
+    switch (p.action) {
+    case Action::None:
+    case Action::KillAfter:
+        return Step::Go;
+    case Action::KillBefore:
+        die();
+    case Action::KillMidWrite:
+        if (!isWrite)
+            die();
+        return Step::HalfWrite;
+    case Action::Fail:
+        errno = p.error;
+        return Step::Fail;
+    }
+    return Step::Go;
+}
+
+// A kill stops a write of several pages after some of its pages (the kernel looks for a fatal
+// signal between pages); a write within one page is done whole or not at all. The torn write
+// keeps the pages up to about the middle.
+size_t tornPrefix(size_t size)
+{
+    constexpr size_t Page = 4096;
+    return size / 2 / Page * Page;
+}
+
+void after()
+{
+    const HookPlan& p = plan();
+    if (p.armed && p.calls == p.at && p.action == Action::KillAfter)
+        die();
+}
+
+void markWritten(int fd)
+{
+    struct stat info;
+    if (plan().armed && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        unsynced().insert({info.st_dev, info.st_ino});
+}
+
+void markSynced(int fd)
+{
+    struct stat info;
+    if (::fstat(fd, &info) == 0)
+        unsynced().erase({info.st_dev, info.st_ino});
+}
+
+} // namespace
+
+Armed::Armed(int at, Action action, int error)
+{
+    HookPlan& p = plan();
+    p = HookPlan{};
+    p.at = at;
+    p.action = action;
+    p.error = error;
+    unsynced().clear();
+    p.armed = true;
+}
+
+Armed::~Armed()
+{
+    plan().armed = false;
+}
+
+} // namespace ves::crash
+
+using namespace ves::crash;
+
+extern "C" {
+
+ssize_t write(int fd, const void* data, size_t size)
+{
+    static const auto next = REAL(write);
+    const Step step = before(true);
+    if (step == Step::Fail)
+        return -1;
+    if (step == Step::HalfWrite) {
+        if (const size_t prefix = tornPrefix(size); prefix > 0)
+            next(fd, data, prefix);
+        die();
+    }
+    const ssize_t done = next(fd, data, size);
+    if (done > 0)
+        markWritten(fd);
+    after();
+    return done;
+}
+
+ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
+{
+    static const auto next = REAL(pwrite);
+    const Step step = before(true);
+    if (step == Step::Fail)
+        return -1;
+    if (step == Step::HalfWrite) {
+        if (const size_t prefix = tornPrefix(size); prefix > 0)
+            next(fd, data, prefix, offset);
+        die();
+    }
+    const ssize_t done = next(fd, data, size, offset);
+    if (done > 0)
+        markWritten(fd);
+    after();
+    return done;
+}
+
+ssize_t pread(int fd, void* data, size_t size, off_t offset)
+{
+    static const auto next = REAL(pread);
+    HookPlan& p = plan();
+    if (p.armed && p.beforeFirstPread) {
+        auto once = std::exchange(p.beforeFirstPread, nullptr);
+        once();
+    }
+    return next(fd, data, size, offset);
+}
+
+int fsync(int fd)
+{
+    static const auto next = REAL(fsync);
+    if (before() != Step::Go)
+        return -1;
+    const int done = next(fd);
+    if (done == 0)
+        markSynced(fd);
+    after();
+    return done;
+}
+
+int fdatasync(int fd)
+{
+    static const auto next = REAL(fdatasync);
+    if (before() != Step::Go)
+        return -1;
+    const int done = next(fd);
+    if (done == 0)
+        markSynced(fd);
+    after();
+    return done;
+}
+
+int ftruncate(int fd, off_t length)
+{
+    static const auto next = REAL(ftruncate);
+    if (before() != Step::Go)
+        return -1;
+    const int done = next(fd, length);
+    after();
+    return done;
+}
+
+int fchmod(int fd, mode_t mode)
+{
+    static const auto next = REAL(fchmod);
+    if (before() != Step::Go)
+        return -1;
+    const int done = next(fd, mode);
+    after();
+    return done;
+}
+
+int rename(const char* from, const char* to)
+{
+    static const auto next = REAL(rename);
+    HookPlan& p = plan();
+    struct stat info;
+    if (p.armed && p.orderViolation.empty() && ::stat(from, &info) == 0
+        && unsynced().count({info.st_dev, info.st_ino}))
+        p.orderViolation = std::string(from) + " was renamed to " + to + " before its writes were synced";
+    if (before() != Step::Go)
+        return -1;
+    const int done = next(from, to);
+    after();
+    return done;
+}
+
+int unlink(const char* name)
+{
+    static const auto next = REAL(unlink);
+    if (before() != Step::Go)
+        return -1;
+    const int done = next(name);
+    after();
+    return done;
+}
+
+} // extern "C"
