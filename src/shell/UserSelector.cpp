@@ -1,6 +1,8 @@
 #include "shell/UserSelector.h"
 
+#include "shell/FieldSpan.h"
 #include "store/Blanks.h"
+#include "store/Cp1252.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -13,6 +15,14 @@
 namespace ves {
 
 namespace {
+
+constexpr FieldSpan NameField = fieldSpan(&UserRecord::Name);
+constexpr FieldSpan PasswordField = fieldSpan(&UserRecord::Password);
+
+QString storedField(QByteArrayView user, FieldSpan field)
+{
+    return fromCp1252(user.sliced(field.offset, field.width));
+}
 
 const QString InvalidPasswordMessage = QStringLiteral("Invalid Password");
 
@@ -77,12 +87,17 @@ void UserSelector::fill(RecordFile& book, int userCount)
     {
         const QScopedValueRollback filling(m_filling, true);
         m_combo.clear();
-        addName(AllUsers);
-        if (auto users = book.readAll<UserRecord>()) {
-            const auto listed = std::min<std::size_t>(users.value().size(), std::max(userCount, 0));
-            for (std::size_t i = 0; i < listed; ++i)
-                addName(users.value()[i].Name);
+        QStringList names{AllUsers};
+        if (const auto stored = book.readAllRecords())
+            forEachUser(stored.value(), [&](QByteArrayView user) { names << storedField(user, NameField); });
+        if (m_config.sortedList) {
+            // The list's own order: alphabetical, capitals and small letters alike; equal names
+            // keep the order in which they came ("All" first among them).
+            std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+                return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+            });
         }
+        m_combo.addItems(names);
         // Adding the first entry put its text into the box; start from an empty one so that
         // "All" below is always a change and runs the gate.
         m_combo.setEditText(QString());
@@ -160,23 +175,32 @@ UserSelector::PasswordLookup UserSelector::storedPasswordFor(const QString& name
 {
     if (!m_book)
         return {};
-    // One read for the whole book; users that are no longer there (the book shrank since the
-    // window counted them) are simply not found.
-    const StoreResult<std::vector<UserRecord>> users = m_book->readAll<UserRecord>();
-    if (!users)
-        return {std::nullopt, users.error()};
-    const auto walked = std::min<std::size_t>(users.value().size(), std::max(m_userCount, 0));
-    for (std::size_t i = 0; i < walked; ++i) {
-        const UserRecord& user = users.value()[i];
-        if (trimBlanks(user.Name) != name)
-            continue;
-        QString password = trimBlanks(user.Password);
-        if (!password.isEmpty())
-            return {std::move(password), std::nullopt};
-        if (m_config.decidingUser == DecidingUser::FirstWithName)
-            return {};
-    }
-    return {};
+    // One read for the whole book, and only the names decoded on the way; users that are no
+    // longer there (the book shrank since the window counted them) are simply not found.
+    const StoreResult<QByteArray> book = m_book->readAllRecords();
+    if (!book)
+        return {std::nullopt, book.error()};
+    PasswordLookup found;
+    forEachUser(book.value(), [&](QByteArrayView user) {
+        if (found.decided || trimBlanks(storedField(user, NameField)) != name)
+            return;
+        QString password = trimBlanks(storedField(user, PasswordField));
+        if (!password.isEmpty()) {
+            found.password = std::move(password);
+            found.decided = true;
+        } else if (m_config.decidingUser == DecidingUser::FirstWithName) {
+            found.decided = true;
+        }
+    });
+    return found;
+}
+
+void UserSelector::forEachUser(QByteArrayView book, const std::function<void(QByteArrayView)>& visit) const
+{
+    constexpr int Length = RecordTraits<UserRecord>::Length;
+    const qsizetype users = std::min<qsizetype>(book.size() / Length, std::max(m_userCount, 0));
+    for (qsizetype n = 0; n < users; ++n)
+        visit(book.sliced(n * Length, Length));
 }
 
 QString UserSelector::promptFor(const QString& text) const
@@ -192,18 +216,5 @@ QString UserSelector::promptFor(const QString& text) const
     return {};
 }
 
-void UserSelector::addName(const QString& name)
-{
-    if (!m_config.sortedList) {
-        m_combo.addItem(name);
-        return;
-    }
-    // The list's own order: alphabetical, capitals and small letters alike; equal names keep
-    // the order in which they came.
-    int at = 0;
-    while (at < m_combo.count() && QString::compare(m_combo.itemText(at), name, Qt::CaseInsensitive) <= 0)
-        ++at;
-    m_combo.insertItem(at, name);
-}
 
 } // namespace ves

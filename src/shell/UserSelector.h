@@ -83,10 +83,13 @@ private:
     struct PasswordLookup {
         std::optional<QString> password;
         std::optional<StoreError> error;
+        bool decided = false;  // a user of that name decided (with or without a password)
     };
     PasswordLookup storedPasswordFor(const QString& name) const;
+    // Visits the stored records of users 1 to the user count taken at the fill, as far as the
+    // book still holds them.
+    void forEachUser(QByteArrayView book, const std::function<void(QByteArrayView)>& visit) const;
     QString promptFor(const QString& text) const;
-    void addName(const QString& name);
 
     QComboBox& m_combo;
     Prompter& m_prompter;

@@ -41,11 +41,15 @@ R decodeRecord(QByteArrayView bytes)
     R record;
     qsizetype at = 0;
     for (const auto& field : RecordTraits<R>::Fields) {
-        // A short buffer (never produced by the store) reads as blanks rather than past its end.
-        const qsizetype available = std::clamp<qsizetype>(bytes.size() - at, 0, field.width);
-        QByteArray stored = bytes.sliced(qMin(at, bytes.size()), available).toByteArray();
-        stored.append(field.width - stored.size(), ' ');
-        record.*field.member = fromCp1252(stored);
+        if (at + field.width <= bytes.size()) {
+            record.*field.member = fromCp1252(bytes.sliced(at, field.width));
+        } else {
+            // A short buffer (never produced by the store) reads as blanks rather than past its end.
+            const qsizetype available = std::clamp<qsizetype>(bytes.size() - at, 0, field.width);
+            QByteArray stored = bytes.sliced(qMin(at, bytes.size()), available).toByteArray();
+            stored.append(field.width - stored.size(), ' ');
+            record.*field.member = fromCp1252(stored);
+        }
         at += field.width;
     }
     return record;
