@@ -9,6 +9,7 @@
 #include "addresses/RecordVisibility.h"
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/LabelClicks.h"
 #include "shell/PictureButtons.h"
@@ -168,16 +169,9 @@ void AddressRecords::closeEvent(QCloseEvent* event)
 
 void AddressRecords::openFiles()
 {
-    m_userCount = 0;
-    m_phoneCount = 0;
-    if (auto opened = m_book.open(); !opened) {
-        reportFailure(QStringLiteral("The users could not be read; only \"All\" is offered."), opened.error());
-    } else if (auto counted = m_book.count(); !counted) {
-        reportFailure(QStringLiteral("The users could not be read; only \"All\" is offered."), counted.error());
-    } else {
-        m_userCount = counted.value();
-    }
+    m_userCount = openAndCount(m_book, prompter(), UsersNotRead);
 
+    m_phoneCount = 0;
     if (auto opened = m_phone.open(); !opened) {
         reportFailure(QStringLiteral("The address records could not be opened."), opened.error());
     } else if (auto counted = m_phone.count(); !counted) {
@@ -187,24 +181,10 @@ void AddressRecords::openFiles()
     }
 }
 
-StoreStatus AddressRecords::phoneReady()
-{
-    auto state = m_phone.ensureOpen();
-    if (!state)
-        return state.error();
-    if (state.value() == RecordFile::OpenState::WasOpen)
-        return {};
-    auto counted = m_phone.count();
-    if (!counted)
-        return counted.error();
-    m_phoneCount = counted.value();
-    return {};
-}
-
 std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
 {
     const QString failed = QStringLiteral("The address records could not be read.");
-    if (auto ready = phoneReady(); !ready) {
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(failed, ready.error());
         return std::nullopt;
     }
@@ -251,7 +231,7 @@ void AddressRecords::startViewing()
     if (!finishAdd())
         return;
     m_users->setText(UserSelector::AllUsers);   // not viewing yet: no question, no list
-    if (auto ready = phoneReady(); !ready) {
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(QStringLiteral("The address records could not be read."), ready.error());
         return;
     }
@@ -416,7 +396,7 @@ bool AddressRecords::saveNewRecord()
             QStringLiteral("No Phone Number for the previously added record, one will now be requested"));
         m_boxes->enterPhoneNumber();
     }
-    if (auto ready = phoneReady(); !ready) {
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(AddFailedMessage, ready.error());
         return false;
     }
@@ -450,7 +430,7 @@ void AddressRecords::updateRecord()
 
 bool AddressRecords::updateCurrentRecord()
 {
-    if (auto ready = phoneReady(); !ready) {
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(ChangeFailedMessage, ready.error());
         return false;
     }
@@ -511,7 +491,7 @@ void AddressRecords::deleteRecord()
     }
     const QString notDeleted = QStringLiteral("The address record was not deleted; ") + PhoneFile
         + QStringLiteral(" keeps all its records.");
-    if (auto ready = phoneReady(); !ready) {
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(notDeleted, ready.error());
         return;
     }
@@ -567,7 +547,7 @@ void AddressRecords::sortRecords()
     }
     const QString notSorted = QStringLiteral("The address records were not sorted; ") + PhoneFile
         + QStringLiteral(" keeps its order.");
-    if (auto ready = phoneReady(); !ready) {
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(notSorted, ready.error());
         return;
     }

@@ -98,8 +98,6 @@ private:
     // The return address of the chosen user and the mailing address of the boxes.
     EnvelopeAddresses envelopeAddresses();
 
-    // Phone.dat before a read or write: reopened and recounted after another window closed it.
-    StoreStatus phoneReady();
     // The records 1 to PhoneCount as stored.
     std::optional<std::vector<PhoneRecord>> readPhoneRecords();
     void reportFailure(const QString& what, const StoreError& error);

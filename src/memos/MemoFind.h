@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Prompter.h"
+#include "shell/RecordFind.h"
 #include "store/Records.h"
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace ves {
@@ -15,12 +15,16 @@ namespace ves {
 // letters alike.
 bool memoMatches(const MemoRecord& memo, const QString& text);
 
+// What the memo window's Find asks and says. It searches for the typed text trimmed of its
+// blanks.
+extern const FindTexts MemoFindTexts;
+
 // The memo window's Find: asks for a text, then walks the chosen user's list from its first
 // place and shows each memo that holds it, asking after each whether to go on.
 class MemoFind {
 public:
     // Shows the memo at list place `place` (from 1); false stops the search.
-    using ShowPlace = std::function<bool(int place)>;
+    using ShowPlace = RecordFind::Show;
 
     explicit MemoFind(Prompter& prompter);
 
@@ -28,9 +32,6 @@ public:
     void run(const std::vector<MemoRecord>& listed, const ShowPlace& showPlace) const;
 
 private:
-    bool askFindNext(int matches, const QString& text) const;
-    void tellSearchEnded(int matches, const QString& text) const;
-
     Prompter& m_prompter;
 };
 

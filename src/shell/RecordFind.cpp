@@ -15,8 +15,9 @@ RecordFind::RecordFind(Prompter& prompter, FindTexts texts)
 
 void RecordFind::run(int count, const Matches& matches, const Show& show) const
 {
-    const QString text = m_prompter.input(QStringLiteral("Enter Text for which to search."),
-                                          QStringLiteral("Enter Text for search"));
+    const QString typed = m_prompter.input(QStringLiteral("Enter Text for which to search."),
+                                           QStringLiteral("Enter Text for search"));
+    const QString text = m_texts.trimTyped ? trimBlanks(typed) : typed;
     if (text.isEmpty())
         return;
 

@@ -22,9 +22,10 @@ bool anyFieldContains(const R& record, const std::array<QString R::*, N>& fields
     return false;
 }
 
-// What a window's Find says. The question reads: found + the count of matches so far (with a
-// blank for the sign) + " containing the Text '" + the text as typed + "'" + questionBreak +
-// findNext. The closing message reads: noFurther or noneFound + the text trimmed + "'".
+// What a window's Find says, and how it takes the typed text. The question reads: found + the
+// count of matches so far (with a blank for the sign) + " containing the Text '" + the text as
+// typed + "'" + questionBreak + findNext. The closing message reads: noFurther or noneFound +
+// the text trimmed + "'".
 struct FindTexts {
     QString found;            // "Displayed is User Record Number "
     QString questionBreak;    // between the question's two lines
@@ -34,6 +35,9 @@ struct FindTexts {
     QString noFurtherTitle;
     QString noneFound;        // "No users found containing the Text '"
     QString noneFoundTitle;
+    // Whether the typed text loses its blanks at both ends first: then the trimmed text is
+    // searched for, shown in the question and, when nothing is left, ends the Find at once.
+    bool trimTyped = false;
 };
 
 // A window's Find: asks for a text, then walks the records from the first (whatever is shown;

@@ -1,4 +1,5 @@
 #include "AddressRecordsTest.h"
+#include "FileSizeLimit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -8,8 +9,6 @@
 #include <QRadioButton>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace ves::test {
 
@@ -19,28 +18,6 @@ using RecordsWindow = AddressRecordsTest;
 
 const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
 const QString ChangeFailed = QStringLiteral("The most recent change record failed");
-
-// Limits how large a file this process may write, as a full disk would; restored on leaving.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "StoreTest.h"
 
 #include "store/Records.h"

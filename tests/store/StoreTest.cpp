@@ -2,8 +2,6 @@
 
 #include "store/Records.h"
 
-#include <csignal>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,22 +35,6 @@ int StoreTest::modeOf(const QString& fileName) const
 bool runningAsSuperuser()
 {
     return ::geteuid() == 0;
-}
-
-FileSizeLimit::FileSizeLimit(rlim_t bytes)
-{
-    ::getrlimit(RLIMIT_FSIZE, &m_previous);
-    // Past the limit the system also sends SIGXFSZ, which would end the test program.
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = m_previous;
-    lowered.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    ::setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
 }
 
 } // namespace ves::test

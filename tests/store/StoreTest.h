@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/resource.h>
-
 namespace ves::test {
 
 // The record store's tests run in a fresh temporary working folder, as the program does in its own.
@@ -24,19 +22,5 @@ protected:
 
 // A superuser may write where the permissions say no; tests of refused access skip then.
 bool runningAsSuperuser();
-
-// While it lives, this process writes no file past `bytes`: a write beyond fails (EFBIG)
-// as it would on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 } // namespace ves::test

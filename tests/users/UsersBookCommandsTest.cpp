@@ -1,5 +1,6 @@
 // The users book window: its controls, modes, make/save/view, update, undo, the phone entry,
 // copy, help, exit, and how it meets a closed or unwritable Book.dat.
+#include "FileSizeLimit.h"
 #include "UsersBookTest.h"
 
 #include "store/RecordFile.h"
@@ -10,39 +11,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 namespace ves::test {
-
-namespace {
-
-// Lets files grow no further than `bytes`, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // past the limit the write fails instead
-        rlimit lowered = m_previous;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
-};
-
-} // namespace
 
 TEST_F(UsersBookTest, WindowHasItsNamedControlsCaptionsAndMenus)
 {
