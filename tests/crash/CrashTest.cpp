@@ -212,9 +212,11 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
 
         // Deletion by rewrite: first, middle and last record, with and without a temporary file
         // left by an earlier run, closing all files or only the window's own.
-        for (const int count : {1, 2, 80}) {
+        for (const int count : {1, 2, 3, 80}) {
             const QByteArray records = makeRecords(count, layout.length, count);
-            for (const int deleted : std::set<int>{1, (count + 1) / 2, count}) {
+            for (const int deleted : std::set<int>{1, 2, (count + 1) / 2, count - 1, count}) {
+                if (deleted < 1 || deleted > count)
+                    continue;
                 for (const bool staleTemp : {false, true}) {
                     for (const CloseScope scope : {CloseScope::AllFiles, CloseScope::OwnFiles}) {
                         Files before{{data, records}};
@@ -232,18 +234,21 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
         }
 
         // Sorting: the whole contents replaced through the temporary file.
-        const QByteArray records = makeRecords(80, layout.length, 7);
-        const QByteArray sorted = reversed(records, layout.length);
-        for (const bool staleTemp : {false, true}) {
-            Files before{{data, records}};
-            if (staleTemp)
-                before[temp] = stale;
-            scenarios.push_back({"sort of " + std::string(layout.data) + (staleTemp ? " with a stale temporary file" : ""),
-                                 before, {{data, sorted}}, [layout, sorted] {
-                                     RecordFile file(name(layout.data), layout.length);
-                                     return file.open().ok()
-                                         && ReplaceContents(file, name(layout.temp), sorted).ok();
-                                 }, true});
+        for (const int count : {2, 80}) {
+            const QByteArray records = makeRecords(count, layout.length, 7);
+            const QByteArray sorted = reversed(records, layout.length);
+            for (const bool staleTemp : {false, true}) {
+                Files before{{data, records}};
+                if (staleTemp)
+                    before[temp] = stale;
+                scenarios.push_back({"sort of " + std::to_string(count) + " records of " + layout.data
+                                         + (staleTemp ? " with a stale temporary file" : ""),
+                                     before, {{data, sorted}}, [layout, sorted] {
+                                         RecordFile file(name(layout.data), layout.length);
+                                         return file.open().ok()
+                                             && ReplaceContents(file, name(layout.temp), sorted).ok();
+                                     }, count == 80});
+            }
         }
 
         // Appending one record, to an empty file and to one with records.
@@ -300,7 +305,7 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
     }
     RecordProperty("kill_points", tally.killPoints);
     std::printf("%zu operations, %d kill points\n", scenarios.size(), tally.killPoints);
-    EXPECT_GT(tally.killPoints, Sanitized ? 250 : 1000);   // the sweep really ran (a broken hook kills nothing)
+    EXPECT_GT(tally.killPoints, Sanitized ? 400 : 1500);   // the sweep really ran (a broken hook kills nothing)
 }
 
 } // namespace
