@@ -23,6 +23,7 @@ std::vector<Entry>& entries()
 constexpr double InteractiveLimitMs = 100.0;
 constexpr double ListRebuildRatio = 5.0;
 constexpr double DeleteRatio = 3.0;
+constexpr double TickLimitMs = 1.0;
 
 // Keeps Google Benchmark's console output and remembers each run's time per iteration.
 class CollectingReporter : public benchmark::ConsoleReporter {
@@ -89,6 +90,10 @@ int runAndSummarise()
         case Goal::ListRebuild:
             target = "<= 100 ms, <= 5x read";
             met = ms <= InteractiveLimitMs && xRead >= 0 && xRead <= ListRebuildRatio;
+            break;
+        case Goal::Tick:
+            target = "<= 1 ms";
+            met = ms <= TickLimitMs;
             break;
         case Goal::Delete:
             target = "<= 100 ms, <= 3x copy";

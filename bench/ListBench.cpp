@@ -5,6 +5,7 @@
 #include "BenchRegistry.h"
 
 #include "addresses/PhoneFind.h"
+#include "dialer/DialerRows.h"
 #include "shell/PhoneGrid.h"
 #include "shell/UserSelector.h"
 #include "store/Blanks.h"
@@ -17,6 +18,11 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ves::bench {
 
@@ -136,10 +142,61 @@ void proposedFill(benchmark::State& state, bool sorted)
     }
 }
 
+// The MemoTo field of every memo, three ways: RecordFile::readField() (pieces of whole records
+// through one small buffer), one read of the whole file into a new buffer, and a private
+// read-only map of the file.
+constexpr int MemoToWidth = 25;
+
+QByteArray fieldOfEach(QByteArrayView records, int length)
+{
+    QByteArray field;
+    field.reserve(records.size() / length * MemoToWidth);
+    for (qsizetype at = 0; at + length <= records.size(); at += length)
+        field.append(records.sliced(at, MemoToWidth));
+    return field;
+}
+
+void checkField(benchmark::State& state, const QByteArray& field)
+{
+    if (field.size() != qsizetype(BenchData::Records) * MemoToWidth)
+        state.SkipWithError("the field is not whole");
+}
+
+void readFieldByMap(benchmark::State& state)
+{
+    const int length = RecordTraits<MemoRecord>::Length;
+    for (auto _ : state) {
+        const int fd = ::open("Memos.dat", O_RDONLY | O_CLOEXEC);
+        struct stat info;
+        ::fstat(fd, &info);
+        void* map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (map == MAP_FAILED) {
+            state.SkipWithError("no map");
+            break;
+        }
+        const QByteArray field = fieldOfEach(QByteArrayView(static_cast<const char*>(map), info.st_size), length);
+        ::munmap(map, size_t(info.st_size));
+        checkField(state, field);
+    }
+}
+
 } // namespace
 
 void registerListBenchmarks()
 {
+    add("ReadField/Memos.dat", Goal::ListRebuild, "Memos.dat", [](benchmark::State& state) {
+        RecordFile memos(QStringLiteral("Memos.dat"), RecordTraits<MemoRecord>::Length);
+        for (auto _ : state)
+            checkField(state, memos.readField(0, MemoToWidth).value());
+    });
+    add("ReadField/Memos.dat by one read", Goal::Reference, "Memos.dat", [](benchmark::State& state) {
+        RecordFile memos(QStringLiteral("Memos.dat"), RecordTraits<MemoRecord>::Length);
+        for (auto _ : state)
+            checkField(state, fieldOfEach(memos.readAllRecords().value(), RecordTraits<MemoRecord>::Length));
+    });
+    add("ReadField/Memos.dat by map", Goal::Reference, "Memos.dat", readFieldByMap);
+
     add("Proposed/UserBoxFill", Goal::Reference, "Book.dat", [](benchmark::State& s) { proposedFill(s, false); });
     add("Proposed/UserBoxFillSorted", Goal::Reference, "Book.dat", [](benchmark::State& s) { proposedFill(s, true); });
     add("Proposed/GateWalk", Goal::Reference, "Book.dat", [](benchmark::State& state) {
@@ -176,10 +233,48 @@ void registerListBenchmarks()
         gateWalk(s, QStringLiteral("Nobody Of That Name"), 0);
     });
 
-    add("PhoneGrid/FillFromPhone", Goal::ListRebuild, "Phone.dat", [](benchmark::State& s) {
+    // Every record decoded and listed: what the grids cost before the Owner and CallFrom
+    // decided which records to decode (the windows' own figures are Dialer/... and PhoneLog/...).
+    add("PhoneGrid/FillFromPhone", Goal::Reference, "Phone.dat", [](benchmark::State& s) {
         fillGrid<PhoneRecord>(s, phoneRow);
     });
-    add("PhoneGrid/FillFromLog", Goal::ListRebuild, "Log.dat", [](benchmark::State& s) {
+    // The dialer's rows for "All" without the grid: one read, the Owner compared as stored,
+    // the cells of the listed records decoded. Against Dialer/GridFill it shows what putting
+    // the rows into the grid costs.
+    add("DialerRows/All", Goal::Reference, "Phone.dat", [](benchmark::State& state) {
+        RecordFile phone(QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length);
+        for (auto _ : state) {
+            const QStringList rows = dialerRows(phone.readAllRecords().value(), QStringLiteral("All"));
+            if (rows.isEmpty())
+                state.SkipWithError("no rows");
+        }
+    });
+    // The phone log's list decision for one user without the grid: one read of Log.dat and
+    // CallFrom compared as stored, the calls found decoded.
+    add("LogList/OneUser", Goal::Reference, "Log.dat", [](benchmark::State& state) {
+        RecordFile log(QStringLiteral("Log.dat"), RecordTraits<LogRecord>::Length);
+        const int length = RecordTraits<LogRecord>::Length;
+        // The caller of the first call not made from "All".
+        const QByteArray& pristine = BenchData::pristine(QStringLiteral("Log.dat"));
+        QString first;
+        for (qsizetype at = 0; first.isEmpty() || first == QStringLiteral("All"); at += length)
+            first = trimBlanks(fromCp1252(QByteArrayView(pristine).sliced(at, 25)));
+        const StoredText caller(first);
+        int found = 0;
+        for (auto _ : state) {
+            const QByteArray all = log.readAllRecords().value();
+            std::vector<LogRecord> calls;
+            for (qsizetype at = 0; at + length <= all.size(); at += length) {
+                const QByteArrayView call = QByteArrayView(all).sliced(at, length);
+                if (caller.matches(call.first(25)))
+                    calls.push_back(decodeRecord<LogRecord>(call));
+            }
+            found = int(calls.size());
+        }
+        if (found == 0)
+            state.SkipWithError("no call of that user");
+    });
+    add("PhoneGrid/FillFromLog", Goal::Reference, "Log.dat", [](benchmark::State& s) {
         fillGrid<LogRecord>(s, logRow);
     });
 
@@ -207,14 +302,10 @@ void registerListBenchmarks()
         }
     });
 
-    // Still to come, when their windows exist (see docs/performance.md):
-    //   Dialer/Load, Dialer/ChooseUser    the dialer's list build through its own row texts
-    //   PhoneLog/Load, PhoneLog/Delete    the phone log window (delete by CallDate)
-    //   Memos/Load, Memos/ChooseUser,     the memo window's list build over Memos.dat,
-    //   Memos/Find, Memos/Delete          its Find and its delete
-    //   Alarms/Tick                       an alarm tick with no alarm due (reads no file)
-    // Until then the memo list is measured as the bare walk such a build makes.
-    add("MemoList/WalkForUser", Goal::ListRebuild, "Memos.dat", [](benchmark::State& state) {
+    // The windows' own list builds are measured in WindowBench.cpp (Dialer/..., PhoneLog/...,
+    // Memos/..., Alarms/Tick). What follows is the bare walk such a build made when it decoded
+    // every record, kept for comparison.
+    add("MemoList/WalkForUser", Goal::Reference, "Memos.dat", [](benchmark::State& state) {
         RecordFile memos(QStringLiteral("Memos.dat"), RecordTraits<MemoRecord>::Length);
         const QString user = BenchData::userNames().first();
         for (auto _ : state) {

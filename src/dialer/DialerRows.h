@@ -24,4 +24,9 @@ std::vector<PhoneRecord> listedRecords(const std::vector<PhoneRecord>& records, 
 // Rate as stored (padding kept), the period's name and Owner as stored.
 QString dialerRowText(int position, const PhoneRecord& record);
 
+// The grid rows of the records visible to `user`, in file order, straight from the stored
+// records (back to back, as Phone.dat holds them; a partial record at the end is left out).
+// The Owner decides; only the records listed are decoded, and only for the cells they show.
+QStringList dialerRows(QByteArrayView records, const QString& user);
+
 } // namespace ves

@@ -207,17 +207,31 @@ StoreStatus DialerWindow::openFiles()
     return book;
 }
 
-StoreResult<std::vector<PhoneRecord>> DialerWindow::readPhoneRecords()
+StoreResult<QByteArray> DialerWindow::readPhoneFile()
 {
-    auto records = m_phone.readAll<PhoneRecord>();
+    auto records = m_phone.readAllRecords();
     if (!records) {
         // The files may have been closed or replaced under this window: open both afresh,
         // count again and try once more. A second failure is final.
         openFiles();
-        records = m_phone.readAll<PhoneRecord>();
+        records = m_phone.readAllRecords();
     }
     if (records)
-        m_phoneCount = static_cast<int>(records.value().size());
+        m_phoneCount = static_cast<int>(records.value().size() / RecordTraits<PhoneRecord>::Length);
+    return records;
+}
+
+StoreResult<std::vector<PhoneRecord>> DialerWindow::readPhoneRecords()
+{
+    const auto stored = readPhoneFile();
+    if (!stored)
+        return stored.error();
+    constexpr int Length = RecordTraits<PhoneRecord>::Length;
+    const QByteArrayView all = stored.value();
+    std::vector<PhoneRecord> records;
+    records.reserve(all.size() / Length);
+    for (qsizetype at = 0; at + Length <= all.size(); at += Length)
+        records.push_back(decodeRecord<PhoneRecord>(all.sliced(at, Length)));
     return records;
 }
 
@@ -231,7 +245,7 @@ void DialerWindow::gridfill()
     PhoneGrid& grid = *m_ui->Grid1;
     grid.clearRows();
     grid.clearSelection();
-    const auto records = readPhoneRecords();
+    const auto records = readPhoneFile();
     if (!records) {
         reportFailure(QStringLiteral("The phone records could not be read."), records.error());
         return;
@@ -239,12 +253,7 @@ void DialerWindow::gridfill()
     if (m_phoneCount == 0)
         return;
 
-    const std::vector<PhoneRecord> listed = listedRecords(records.value(), m_users->text());
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(listed.size()));
-    for (const PhoneRecord& record : listed)
-        rows << dialerRowText(static_cast<int>(rows.size()) + 1, record);
-    grid.appendRows(rows);
+    grid.appendRows(dialerRows(records.value(), m_users->text()));
 
     grid.setSelectedRow(grid.gridRows());
     if (grid.selectedRow() > 0)

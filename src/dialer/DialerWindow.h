@@ -61,7 +61,9 @@ private:
     void loadSteps();
     // Opens Book.dat and Phone.dat and counts them; gives what kept Book.dat from being read.
     StoreStatus openFiles();
-    // The phone records as stored; a failing read is tried once more on freshly opened files.
+    // The phone records as stored, back to back; a failing read is tried once more on freshly
+    // opened files.
+    StoreResult<QByteArray> readPhoneFile();
     StoreResult<std::vector<PhoneRecord>> readPhoneRecords();
     void reportFailure(const QString& what, const StoreError& error);
 

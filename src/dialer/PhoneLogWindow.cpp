@@ -4,6 +4,7 @@
 
 #include "dialer/PhoneLogPrintout.h"
 #include "shell/FailureReports.h"
+#include "shell/FieldSpan.h"
 #include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/PictureButtons.h"
@@ -30,6 +31,27 @@ const std::vector<GridColumn> LogColumns{
     {QStringLiteral("Phone Number"), 1350}, {QStringLiteral("Date"), 1350},
 };
 constexpr int DateColumn = 4;
+
+constexpr int LogLength = RecordTraits<LogRecord>::Length;
+constexpr FieldSpan CallFromField = fieldSpan(&LogRecord::CallFrom);
+constexpr FieldSpan CallDateField = fieldSpan(&LogRecord::CallDate);
+
+QByteArrayView fieldOf(QByteArrayView record, FieldSpan field)
+{
+    return record.sliced(field.offset, field.width);
+}
+
+// Visits, in file order, the stored calls whose CallFrom trimmed is exactly `caller` trimmed.
+template <class Visit>
+void forEachCallFrom(QByteArrayView log, const QString& caller, Visit visit)
+{
+    const StoredText from(caller);
+    for (qsizetype at = 0; at + LogLength <= log.size(); at += LogLength) {
+        const QByteArrayView call = log.sliced(at, LogLength);
+        if (from.matches(fieldOf(call, CallFromField)))
+            visit(call);
+    }
+}
 
 const QString ReadFailed = QStringLiteral("The phone log could not be read.");
 
@@ -146,25 +168,29 @@ QString PhoneLogWindow::userText() const
 // ---------------------------------------------------------------------------------------------
 // The grid
 
-std::optional<std::vector<LogRecord>> PhoneLogWindow::listedCalls()
+std::optional<QByteArray> PhoneLogWindow::readLog()
 {
     if (auto ready = recountIfReopened(m_log, m_logCount); !ready) {
         reportStoreFailure(prompter(), ReadFailed, ready.error());
         return std::nullopt;
     }
-    auto records = m_log.readAll<LogRecord>();
+    auto records = m_log.readAllRecords();
     if (!records) {
         reportStoreFailure(prompter(), ReadFailed, records.error());
         return std::nullopt;
     }
-    const QString caller = trimBlanks(userText());
-    const std::vector<LogRecord>& all = records.value();
-    const auto walked = std::min<std::size_t>(all.size(), static_cast<std::size_t>(std::max(m_logCount, 0)));
+    QByteArray& all = records.value();
+    all.truncate(std::min<qsizetype>(all.size(), qsizetype(std::max(m_logCount, 0)) * LogLength));
+    return std::move(all);
+}
+
+std::optional<std::vector<LogRecord>> PhoneLogWindow::listedCalls()
+{
+    const auto log = readLog();
+    if (!log)
+        return std::nullopt;
     std::vector<LogRecord> calls;
-    for (std::size_t i = 0; i < walked; ++i) {
-        if (trimBlanks(all[i].CallFrom) == caller)
-            calls.push_back(all[i]);
-    }
+    forEachCallFrom(*log, userText(), [&](QByteArrayView call) { calls.push_back(decodeRecord<LogRecord>(call)); });
     return calls;
 }
 
@@ -176,17 +202,20 @@ void PhoneLogWindow::loggridfill()
     grid.setCurrentCell(1, 0);   // the blank row: nothing chosen
     if (m_logCount <= 0)
         return;
-    const auto calls = listedCalls();
-    if (!calls || calls->empty())
+    const auto log = readLog();
+    if (!log)
         return;
 
+    // Only the calls listed are decoded; the caller decides.
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(calls->size()));
-    int index = 0;
-    for (const LogRecord& call : *calls) {
-        rows << QStringList{QString::number(++index), call.CallFrom, call.CallTo, call.PhoneNumber, call.CallDate}
+    forEachCallFrom(*log, userText(), [&](QByteArrayView call) {
+        const LogRecord shown = decodeRecord<LogRecord>(call);
+        rows << QStringList{QString::number(rows.size() + 1), shown.CallFrom, shown.CallTo, shown.PhoneNumber,
+                            shown.CallDate}
                     .join(u'\t');
-    }
+    });
+    if (rows.isEmpty())
+        return;
     grid.appendRows(rows);
 
     const int newest = grid.gridRows();
@@ -247,9 +276,10 @@ void PhoneLogWindow::deleteSelectedCall()
     const QString date = trimBlanks(grid.cellText(row, DateColumn));
 
     // Every call of that date and time goes, whoever made it; the others keep their order.
+    const StoredText moment(date);
     const StoreResult<int> remaining = ReplaceByRewrite(
         m_log, LogTempFile,
-        [&date](int, QByteArrayView record) { return trimBlanks(decodeRecord<LogRecord>(record).CallDate) != date; },
+        [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); },
         CloseScope::AllFiles);
     if (!remaining)
         reportStoreFailure(prompter(), notDeleted, remaining.error());

@@ -56,6 +56,9 @@ private:
     void loggridfill();
     void takeChoice(PhoneGrid::Report report);
     void openFiles();
+    // Records 1 to LogCount as stored, back to back; nothing when Log.dat could not be read
+    // (reported).
+    std::optional<QByteArray> readLog();
     // The calls logged by the user in the user box (CallFrom trimmed equals the box's text
     // trimmed, exactly), records 1 to LogCount in file order; nothing when Log.dat could not
     // be read (reported).

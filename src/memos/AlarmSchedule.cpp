@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "store/Blanks.h"
+#include "store/Cp1252.h"
 
 #include <QTime>
 
@@ -11,6 +12,23 @@ namespace ves {
 namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
+
+constexpr FieldSpan AlarmTimeField = fieldSpan(&MemoRecord::AlarmTime);
+constexpr FieldSpan AlarmDateField = fieldSpan(&MemoRecord::AlarmDate);
+static_assert(AlarmDateField.offset == AlarmTimeField.offset + AlarmTimeField.width,
+              "the alarm fields are read together: AlarmTime, then AlarmDate");
+
+// A stored field trimmed of its blanks, decoded.
+QString trimmedField(QByteArrayView field)
+{
+    qsizetype begin = 0;
+    qsizetype end = field.size();
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    return fromCp1252(field.sliced(begin, end - begin));
+}
 
 int minuteOfDay(const QTime& time)
 {
@@ -86,6 +104,18 @@ void AlarmTable::rebuild(const std::vector<MemoRecord>& memos)
         append(memo);
 }
 
+void AlarmTable::rebuildFromStored(QByteArrayView alarmFields)
+{
+    m_entries.clear();
+    m_entries.reserve(alarmFields.size() / AlarmFieldsWidth);
+    for (qsizetype at = 0; at + AlarmFieldsWidth <= alarmFields.size(); at += AlarmFieldsWidth) {
+        const QByteArrayView fields = alarmFields.sliced(at, AlarmFieldsWidth);
+        const QString key = trimmedField(fields.sliced(AlarmTimeField.width, AlarmDateField.width))
+            + trimmedField(fields.first(AlarmTimeField.width));
+        m_entries.push_back(entryFor(key));
+    }
+}
+
 void AlarmTable::clear()
 {
     m_entries.clear();
@@ -135,6 +165,7 @@ AlarmScan::AlarmScan(const AlarmTable& table, const Clock& clock)
 
 std::optional<int> AlarmScan::nextDue()
 {
+    bool presentTaken = false;
     while (m_recordInHand < m_lastRecord) {
         ++m_recordInHand;
         const AlarmTable::Entry* entry = m_table.entry(m_recordInHand);
@@ -142,7 +173,10 @@ std::optional<int> AlarmScan::nextDue()
             return std::nullopt;  // the table lost records while the scan waited
         if (entry->kind == AlarmTable::Entry::Kind::None)
             continue;
-        takePresentMoment();
+        if (!presentTaken) {
+            takePresentMoment();
+            presentTaken = true;
+        }
         if (isDue(*entry))
             return m_recordInHand;
     }

@@ -15,11 +15,13 @@
 //     AlarmScan scan(m_alarms, platform.clock);
 //     while (const std::optional<int> n = scan.nextDue())
 //         showAlarm(*n);                       // may take minutes: the scan reads the clock again
-//                                              // for every record it examines afterwards
+//                                              // before it examines the records after n
 //     // a failure while showing: alarmtexts::invalidAlarm(scan.recordInHand())
 
+#include "shell/FieldSpan.h"
 #include "store/Records.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -54,6 +56,13 @@ class AlarmTable {
 public:
     // Entry n becomes the key of memos[n - 1]; the table has as many entries as memos.
     void rebuild(const std::vector<MemoRecord>& memos);
+    // The same from the alarm fields as Memos.dat stores them: each record's AlarmTime and
+    // AlarmDate (AlarmFieldsWidth bytes, in this order), back to back for records 1, 2, ...
+    // as RecordFile::readField() gives them. A partial entry at the end is left out.
+    void rebuildFromStored(QByteArrayView alarmFields);
+    static constexpr int AlarmFieldsOffset = fieldSpan(&MemoRecord::AlarmTime).offset;
+    static constexpr int AlarmFieldsWidth =
+        fieldSpan(&MemoRecord::AlarmTime).width + fieldSpan(&MemoRecord::AlarmDate).width;
     void clear();
     // The key of a new record, which becomes the last entry.
     void append(const MemoRecord& memo);
@@ -87,8 +96,10 @@ private:
 // One scan of the alarm table at one tick.
 //
 // An alarm is due when its key is the key of a minute from the scan's start to the present
-// moment: the start keys are taken once, the present keys again for every record examined,
-// because showing an alarm waits for the user and the clock moves on meanwhile. So an alarm
+// moment: the start keys are taken once, the present keys again each time the scan goes on
+// after a due record, because showing an alarm waits for the user and the clock moves on
+// meanwhile. Between two due records the scan only compares keys in memory, in well under a
+// millisecond for a full table, so one reading of the clock serves that whole stretch. So an alarm
 // comes up at every tick whose window takes in its minute: once at the first tick inside its
 // minute, twice when two ticks fall inside it (one in its first four seconds and one 56 seconds
 // later). A dated alarm's minute passes once; a date not written in the short date form is the
@@ -100,7 +111,8 @@ public:
     AlarmScan(const AlarmTable& table, const Clock& clock);
 
     // Examines the records after the last one given, in record order, and gives the number of
-    // the first that is due; nothing once the scan has passed its last record.
+    // the first that is due; nothing once the scan has passed its last record. The clock is
+    // read once a call, at the first record with an alarm.
     std::optional<int> nextDue();
 
     // The record examined last (0 before the first): the memo number an invalid-alarm message names.

@@ -10,6 +10,7 @@
 #include "platform/DateText.h"
 #include "platform/Numbers.h"
 #include "shell/FailureReports.h"
+#include "shell/FieldSpan.h"
 #include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/PictureButtons.h"
@@ -35,6 +36,8 @@ const QString MemoTempFile = QString::fromLatin1(RecordTraits<MemoRecord>::TempF
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 
 const QString LineBreak = QStringLiteral("\r\n");
+
+constexpr FieldSpan MemoToField = fieldSpan(&MemoRecord::MemoTo);
 
 const QString MakeNewMemoCaption = QStringLiteral("Make New Memo");
 const QString FinishedSaveCaption = QStringLiteral("Finished/Save");
@@ -225,14 +228,24 @@ void NotePad::buildAlarmTable()
     m_alarms.clear();
     if (m_memoCount == 0)
         return;
-    auto records = m_memos.readAll<MemoRecord>();
-    if (!records) {
-        reportFailure(QStringLiteral("The memos' alarms could not be read."), records.error());
+    // Only the alarm fields are read: a full memo file is mostly memo text.
+    auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
+    if (!fields) {
+        reportFailure(QStringLiteral("The memos' alarms could not be read."), fields.error());
         return;
     }
-    std::vector<MemoRecord>& all = records.value();
-    all.resize(std::min<std::size_t>(all.size(), m_memoCount));
-    m_alarms.rebuild(all);
+    QByteArray& all = fields.value();
+    all.truncate(std::min<qsizetype>(all.size(), qsizetype(m_memoCount) * AlarmTable::AlarmFieldsWidth));
+    m_alarms.rebuildFromStored(all);
+}
+
+StoreStatus NotePad::rebuildAlarmTable()
+{
+    auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
+    if (!fields)
+        return fields.error();
+    m_alarms.rebuildFromStored(fields.value());
+    return {};
 }
 
 StoreStatus NotePad::memosReady()
@@ -242,11 +255,7 @@ StoreStatus NotePad::memosReady()
         return state.error();
     if (state.value() == RecordFile::OpenState::WasOpen)
         return {};
-    auto records = m_memos.readAll<MemoRecord>();
-    if (!records)
-        return records.error();
-    m_alarms.rebuild(records.value());
-    return {};
+    return rebuildAlarmTable();
 }
 
 StoreStatus NotePad::filesReady()
@@ -274,21 +283,39 @@ StoreResult<MemoRecord> NotePad::readMemo(int recordNumber)
     return m_memos.readRecord<MemoRecord>(recordNumber);
 }
 
-std::optional<std::vector<MemoRecord>> NotePad::readMemoRecords()
+std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
 {
     const QString failed = QStringLiteral("The memos could not be read.");
     if (auto ready = memosReady(); !ready) {
         reportFailure(failed, ready.error());
         return std::nullopt;
     }
-    auto records = m_memos.readAll<MemoRecord>();
-    if (!records) {
-        reportFailure(failed, records.error());
+    auto field = m_memos.readField(offset, width);
+    if (!field) {
+        reportFailure(failed, field.error());
         return std::nullopt;
     }
-    std::vector<MemoRecord>& all = records.value();
-    all.resize(std::min<std::size_t>(all.size(), m_memoCount));
+    QByteArray& all = field.value();
+    all.truncate(std::min<qsizetype>(all.size(), qsizetype(m_memoCount) * width));
     return std::move(all);
+}
+
+std::optional<std::vector<MemoRecord>> NotePad::readListedMemos()
+{
+    constexpr int Length = RecordTraits<MemoRecord>::Length;
+    const auto records = readMemoField(0, Length);
+    if (!records)
+        return std::nullopt;
+    // Only the memos in the list are decoded; any the file lost since the list was made read
+    // as blank memos.
+    const QByteArrayView all = *records;
+    std::vector<MemoRecord> listed;
+    listed.reserve(m_memoList.size());
+    for (int n : m_memoList) {
+        const qsizetype at = qsizetype(n - 1) * Length;
+        listed.push_back(at + Length <= all.size() ? decodeRecord<MemoRecord>(all.sliced(at, Length)) : MemoRecord{});
+    }
+    return listed;
 }
 
 void NotePad::reportFailure(const QString& what, const StoreError& error)
@@ -363,11 +390,15 @@ void NotePad::buildMemoList()
         return;
     m_memoList.clear();
     m_listPos = 0;
-    if (const auto memos = readMemoRecords()) {
-        const QString user = userText();
-        for (int n = 1; n <= static_cast<int>(memos->size()); ++n) {
-            if (ves::isVisibleTo((*memos)[n - 1].MemoTo, user))
-                m_memoList.push_back(n);
+    // The addressee decides: only MemoTo is read, and no memo is decoded for the list.
+    if (const auto addressees = readMemoField(MemoToField.offset, MemoToField.width)) {
+        const StoredText shared(SharedOwner);
+        const StoredText user(userText());
+        const int width = MemoToField.width;
+        for (qsizetype at = 0, n = 1; at + width <= addressees->size(); at += width, ++n) {
+            const QByteArrayView memoTo = QByteArrayView(*addressees).sliced(at, width);
+            if (shared.matches(memoTo) || user.matches(memoTo))
+                m_memoList.push_back(static_cast<int>(n));
         }
     }
     m_listPos = static_cast<int>(m_memoList.size());
@@ -618,18 +649,14 @@ void NotePad::findMemos()
         m_prompts.message(QStringLiteral("Can only 'Find' while Viewing Memos"));
         return;
     }
-    const auto records = readMemoRecords();
-    if (!records)
+    const auto listed = readListedMemos();
+    if (!listed)
         return;
     if (m_memoCount == 0) {
         m_prompts.message(QStringLiteral("No Memos"));
         return;
     }
-    std::vector<MemoRecord> listed;
-    listed.reserve(m_memoList.size());
-    for (int n : m_memoList)
-        listed.push_back(n <= static_cast<int>(records->size()) ? (*records)[n - 1] : MemoRecord{});
-    MemoFind(m_prompts).run(listed, [this](int place) {
+    MemoFind(m_prompts).run(*listed, [this](int place) {
         m_listPos = place;
         return showCurrentMemo() && m_mode == Mode::Viewing;
     });
@@ -660,7 +687,7 @@ void NotePad::attachAlarm()
 void NotePad::alarmTick()
 {
     if (m_scanning)
-        return;   // the running scan reads the clock again for every memo it examines
+        return;   // the running scan reads the clock again after every alarm it shows
     if (m_prompts.waitingForUser()) {
         m_tickHeld = true;
         return;

@@ -47,7 +47,7 @@ public:
 public slots:
     // Timer1's tick: the alarm scan. While one of the window's boxes or its alarm dialog waits
     // for the user the tick is held back and the scan runs once they are closed; a tick during
-    // a scan starts none (the running scan looks at the clock again for every memo).
+    // a scan starts none (the running scan looks at the clock again after every alarm it shows).
     void alarmTick();
 
 protected:
@@ -113,8 +113,14 @@ private:
     // Both files before the alarm display: a reopened users book fills the user box afresh.
     StoreStatus filesReady();
     StoreResult<MemoRecord> readMemo(int recordNumber);
-    // The records 1 to MemoCount as stored; nothing when they could not be read (reported).
-    std::optional<std::vector<MemoRecord>> readMemoRecords();
+    // The memos of MemoList as stored, in its order; nothing when they could not be read
+    // (reported).
+    std::optional<std::vector<MemoRecord>> readListedMemos();
+    // One field of records 1 to MemoCount (RecordFile::readField(); the whole records for
+    // offset 0 and the record length); nothing when it could not be read (reported).
+    std::optional<QByteArray> readMemoField(int offset, int width);
+    // AlarmTable afresh from the alarm fields of every record in Memos.dat.
+    StoreStatus rebuildAlarmTable();
     void reportFailure(const QString& what, const StoreError& error);
     void reportNotPrinted();
 

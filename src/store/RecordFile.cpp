@@ -1,5 +1,8 @@
 #include "store/RecordFile.h"
 
+#include "store/Blanks.h"
+#include "store/Cp1252.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -8,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +25,10 @@ namespace {
 
 // New data files hold passwords and private memos: only their owner may read them.
 constexpr mode_t PrivateMode = 0600;
+
+// How much of a file readField() takes in one call: small enough to stay in the processor's
+// cache, large enough that a full memo file is a few hundred calls.
+constexpr qint64 FieldReadPiece = 128 * 1024;
 
 QByteArray nativeName(const QString& fileName)
 {
@@ -309,6 +317,29 @@ StoreResult<QByteArray> RecordFile::readAllRecords()
     return bytes;
 }
 
+StoreResult<QByteArray> RecordFile::readField(int offset, int width)
+{
+    Q_ASSERT(offset >= 0 && width >= 0 && offset + width <= m_recordLength);
+    auto records = count();
+    if (!records)
+        return records.error();
+    const qint64 total = records.value();
+    QByteArray field(total * width, Qt::Uninitialized);
+    const qint64 perPiece = std::max<qint64>(1, FieldReadPiece / m_recordLength);
+    const auto piece = std::make_unique<char[]>(perPiece * m_recordLength);
+    char* out = field.data();
+    for (qint64 first = 0; first < total; first += perPiece) {
+        const qint64 inPiece = std::min(perPiece, total - first);
+        // The last record of a piece is read only as far as the field reaches.
+        const qint64 length = (inPiece - 1) * m_recordLength + offset + width;
+        if (!readFully(m_fd, piece.get(), length, first * m_recordLength))
+            return systemError(m_fileName, errno);
+        for (qint64 n = 0; n < inPiece; ++n, out += width)
+            std::copy_n(piece.get() + n * m_recordLength + offset, width, out);
+    }
+    return field;
+}
+
 StoreStatus RecordFile::write(int n, QByteArrayView record)
 {
     auto size = fileSize();
@@ -349,6 +380,28 @@ StoreResult<int> RecordFile::append(QByteArrayView record)
     if (auto written = write(n, record); !written)
         return written.error();
     return n;
+}
+
+StoredText::StoredText(const QString& text)
+    : m_bytes(toCp1252(trimBlanks(text)))
+{
+    // A character outside the code page was turned into '?': no field holds the text itself.
+    m_storable = fromCp1252(m_bytes) == trimBlanks(text);
+}
+
+bool StoredText::matches(QByteArrayView field) const
+{
+    if (!m_storable)
+        return false;
+    // The text has no blanks at its ends: after the field's leading blanks it must follow
+    // directly, and nothing but blanks after it. Most fields differ in their first byte.
+    qsizetype begin = 0;
+    while (begin < field.size() && field[begin] == ' ')
+        ++begin;
+    const QByteArrayView rest = field.sliced(begin);
+    if (!rest.startsWith(m_bytes))
+        return false;
+    return std::all_of(rest.begin() + m_bytes.size(), rest.end(), [](char byte) { return byte == ' '; });
 }
 
 void CloseAllFiles()

@@ -57,6 +57,14 @@ public:
     // The whole records of the file in one read, back to back.
     StoreResult<QByteArray> readAllRecords();
 
+    // One field of every whole record, back to back: count() x width bytes, the bytes at
+    // `offset` to `offset + width` of each record (0 <= offset, offset + width <= recordLength()).
+    // For lists decided by one field: the file passes through one small buffer in pieces of
+    // whole records, so a big file costs neither a buffer of its size nor a call per record.
+    // A file that ends early (it shrank meanwhile) gives an error, never blanks.
+    StoreResult<QByteArray> readField(int offset, int width);
+
+
     // Writes record n, 1 <= n <= count + 1 (count + 1 appends). The bytes are cut or padded
     // with blanks to the record length. The write is on disk before this returns.
     StoreStatus write(int n, QByteArrayView record);
@@ -104,6 +112,20 @@ private:
     int m_fd = -1;
     bool m_readOnly = false;  // opened for reading only: the file or its folder refuses writing
     bool m_reopened = false;
+};
+
+// A text as a stored field would hold it, for comparing fields without decoding them: a field
+// matches when, trimmed of the blanks at both ends, it is exactly the text trimmed of its
+// blanks, as the decoded field would compare with the text. A text with a character that
+// Windows-1252 lacks matches no field.
+class StoredText {
+public:
+    explicit StoredText(const QString& text);
+    bool matches(QByteArrayView field) const;
+
+private:
+    QByteArray m_bytes;
+    bool m_storable = true;
 };
 
 // Closes every RecordFile of the program, whichever window opened it.

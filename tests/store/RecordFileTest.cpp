@@ -96,6 +96,80 @@ TEST_F(RecordFileTest, ReadAllGivesTheWholeRecordsInOrder)
     EXPECT_EQ(book.readAllRecords().value(), users({"Ann", "Bob", "Cy"}));
 }
 
+// Enough users for the read to go through the file in several pieces, each with its own name
+// and a password of its own, and a partial record behind the last whole one.
+TEST_F(RecordFileTest, ReadFieldGivesOneFieldOfEveryWholeRecordInOrder)
+{
+    QStringList names;
+    QByteArray bytes;
+    for (int n = 1; n <= 2500; ++n) {
+        names << QStringLiteral("User %1").arg(n);
+        bytes += encodeRecord(UserRecord{names.last(), {}, {}, {}, {}, QStringLiteral("pw%1").arg(n)});
+    }
+    writeFile("Book.dat", bytes + "partial");
+    ASSERT_TRUE(book.open());
+
+    auto nameFields = book.readField(0, 25);
+    ASSERT_TRUE(nameFields) << nameFields.error().message().toStdString();
+    ASSERT_EQ(nameFields.value().size(), 2500 * 25);
+    auto passwords = book.readField(125, 10);
+    ASSERT_TRUE(passwords);
+    ASSERT_EQ(passwords.value().size(), 2500 * 10);
+    for (int n = 1; n <= 2500; ++n) {
+        ASSERT_EQ(nameFields.value().mid((n - 1) * 25, 25), names[n - 1].toLatin1().leftJustified(25, ' ')) << n;
+        ASSERT_EQ(passwords.value().mid((n - 1) * 10, 10), QStringLiteral("pw%1").arg(n).toLatin1().leftJustified(10, ' '))
+            << n;
+    }
+    // The whole record as the field: the same bytes as readAllRecords(), the partial one left out.
+    EXPECT_EQ(book.readField(0, UserLength).value(), bytes);
+
+    writeFile("Book.dat", QByteArray("partial"));
+    ASSERT_TRUE(book.open());
+    EXPECT_EQ(book.readField(0, 25).value(), QByteArray());
+}
+
+TEST_F(RecordFileTest, ReadFieldReopensAfterCloseAllFilesAndSeesOtherHandlesWrites)
+{
+    RecordFile other(QStringLiteral("Book.dat"), UserLength);
+    writeFile("Book.dat", users({"Ann", "Bob"}));
+    ASSERT_TRUE(book.open());
+    ASSERT_TRUE(other.open());
+
+    CloseAllFiles();
+    ASSERT_TRUE(other.appendRecord(UserRecord{"Cy", {}, {}, {}, {}, {}}));
+    auto names = book.readField(0, 25);
+    ASSERT_TRUE(names);
+    EXPECT_TRUE(book.isOpen());
+    EXPECT_TRUE(book.takeReopened());
+    EXPECT_EQ(names.value(), QByteArray("Ann").leftJustified(25, ' ') + QByteArray("Bob").leftJustified(25, ' ')
+                                 + QByteArray("Cy").leftJustified(25, ' '));
+
+    ASSERT_TRUE(other.writeRecord(2, UserRecord{"Bea", {}, {}, {}, {}, {}}));
+    EXPECT_EQ(book.readField(0, 25).value().mid(25, 25), QByteArray("Bea").leftJustified(25, ' '));
+}
+
+// A stored field matches a text exactly as the decoded field, trimmed of its blanks, compares
+// with the text trimmed of its blanks.
+TEST(StoredText, MatchesAFieldAsItsDecodedTextWouldCompare)
+{
+    const StoredText ann(QStringLiteral("  Ann "));
+    EXPECT_TRUE(ann.matches("Ann                      "));
+    EXPECT_TRUE(ann.matches("   Ann"));
+    EXPECT_FALSE(ann.matches("ann                      "));
+    EXPECT_FALSE(ann.matches("Anne                     "));
+    EXPECT_FALSE(ann.matches("Ann\t                     "));   // only blanks are trimmed
+
+    EXPECT_TRUE(StoredText(QString()).matches("                         "));
+    EXPECT_TRUE(StoredText(QString()).matches(""));
+    EXPECT_FALSE(StoredText(QString()).matches("x"));
+
+    // Windows-1252 both ways: the euro sign is byte 0x80; a character outside the code page,
+    // stored as '?', matches no field, not even one holding '?'.
+    EXPECT_TRUE(StoredText(QStringLiteral("\u20AC 5")).matches("\x80 5"));
+    EXPECT_FALSE(StoredText(QStringLiteral("\u0100")).matches("?"));
+    EXPECT_TRUE(StoredText(QStringLiteral("?")).matches("?  "));
+}
+
 TEST_F(RecordFileTest, HandlesOnTheSameFileSeeEachOthersWrites)
 {
     RecordFile other(QStringLiteral("Book.dat"), UserLength);
