@@ -22,12 +22,14 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace ves {
 
 namespace {
 
+constexpr int PhoneLength = RecordTraits<PhoneRecord>::Length;
 const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
 const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
@@ -181,6 +183,23 @@ void AddressRecords::openFiles()
     }
 }
 
+std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
+{
+    const QString failed = QStringLiteral("The address records could not be read.");
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportFailure(failed, ready.error());
+        return std::nullopt;
+    }
+    auto field = m_phone.readField(offset, width);
+    if (!field) {
+        reportFailure(failed, field.error());
+        return std::nullopt;
+    }
+    QByteArray& all = field.value();
+    all.truncate(std::min<qsizetype>(all.size(), qsizetype(m_phoneCount) * width));
+    return std::move(all);
+}
+
 std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
 {
     const QString failed = QStringLiteral("The address records could not be read.");
@@ -257,8 +276,9 @@ void AddressRecords::buildRecordList()
     if (m_mode == Mode::Adding)
         return;
     m_recordList.clear();
-    if (const auto records = readPhoneRecords())
-        m_recordList = visibleRecordNumbers(*records, userText());
+    // The owner decides: only Owner is read, and no record is decoded for the list.
+    if (const auto owners = readPhoneField(PhoneOwnerField.offset, PhoneOwnerField.width))
+        m_recordList = visibleRecordNumbers(*owners, userText());
     m_listPos = static_cast<int>(m_recordList.size());
     showCurrentRecord();
 }
@@ -577,14 +597,20 @@ void AddressRecords::findRecords()
         prompter().message(QStringLiteral("Only Find while viewing records"));
         return;
     }
-    const auto records = readPhoneRecords();
+    const auto records = readPhoneField(0, PhoneLength);
     if (!records || m_phoneCount == 0)
         return;
 
+    // Only the records in the list are decoded; any the file lost since the list was made
+    // read as blank records.
+    const QByteArrayView all = *records;
     std::vector<PhoneRecord> listed;
     listed.reserve(m_recordList.size());
-    for (int n : m_recordList)
-        listed.push_back(n <= static_cast<int>(records->size()) ? (*records)[n - 1] : PhoneRecord{});
+    for (int n : m_recordList) {
+        const qsizetype at = qsizetype(n - 1) * PhoneLength;
+        listed.push_back(at + PhoneLength <= all.size() ? decodeRecord<PhoneRecord>(all.sliced(at, PhoneLength))
+                                                        : PhoneRecord{});
+    }
     RecordFind(prompter(), PhoneFindTexts).run(listed, phoneRecordMatches, [this](int position) {
         m_listPos = position;
         return showCurrentRecord() && m_mode == Mode::Viewing;

@@ -100,6 +100,8 @@ private:
 
     // The records 1 to PhoneCount as stored.
     std::optional<std::vector<PhoneRecord>> readPhoneRecords();
+    // One field (RecordFile::readField) of the records 1 to PhoneCount, back to back.
+    std::optional<QByteArray> readPhoneField(int offset, int width);
     void reportFailure(const QString& what, const StoreError& error);
 
     std::unique_ptr<Ui::AddressRecordsForm> m_ui;

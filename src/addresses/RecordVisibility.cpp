@@ -1,18 +1,58 @@
 #include "addresses/RecordVisibility.h"
 
+#include "store/Cp1252.h"
+#include "store/RecordFile.h"
+
 namespace ves {
+
+namespace {
+
+// Whether a stored owner names a given text (StoredText), quickly for the usual owner: one
+// stored without leading blanks can only be the text as a record stores it, blank-padded to
+// the field's width, so it is compared with that whole; an owner with leading blanks is left
+// to StoredText.
+class OwnerMatch {
+public:
+    explicit OwnerMatch(const QString& text)
+        : m_text(text)
+        , m_padded(fitField(trimBlanks(text), PhoneOwnerField.width))
+        , m_paddedMatches(m_text.matches(m_padded))
+    {
+    }
+
+    bool operator()(QByteArrayView owner) const
+    {
+        if (owner.isEmpty() || owner.front() == ' ')
+            return m_text.matches(owner);
+        return m_paddedMatches && owner == QByteArrayView(m_padded);
+    }
+
+private:
+    StoredText m_text;
+    QByteArray m_padded;
+    bool m_paddedMatches;
+};
+
+} // namespace
 
 bool isVisibleTo(const PhoneRecord& record, const QString& user)
 {
     return isVisibleTo(record.Owner, user);
 }
 
-std::vector<int> visibleRecordNumbers(const std::vector<PhoneRecord>& records, const QString& user)
+std::vector<int> visibleRecordNumbers(QByteArrayView owners, const QString& user)
 {
+    const OwnerMatch shared(SharedOwner);
+    const OwnerMatch chosen(user);
+    // With "All" chosen the second comparison would repeat the first.
+    const bool chosenIsShared = trimBlanks(user) == SharedOwner;
+    const qsizetype width = PhoneOwnerField.width;
     std::vector<int> numbers;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (isVisibleTo(records[i], user))
-            numbers.push_back(static_cast<int>(i) + 1);
+    int n = 1;
+    for (qsizetype at = 0; at + width <= owners.size(); at += width, ++n) {
+        const QByteArrayView owner = owners.sliced(at, width);
+        if (shared(owner) || (!chosenIsShared && chosen(owner)))
+            numbers.push_back(n);
     }
     return numbers;
 }

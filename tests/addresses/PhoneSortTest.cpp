@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <utility>
 #include <vector>
@@ -57,6 +58,27 @@ TEST(PhoneSort, GivesTheOrderOfTheExchangePasses)
                            random() % 2 ? QStringLiteral("Elm") : QString(), QString::number(i)};
         record.period = random() % 2 ? QStringLiteral("1") : QStringLiteral("0");
         records += stored(record);
+    }
+    EXPECT_EQ(sortedPhoneRecords(records), exchangeSorted(records));
+}
+
+TEST(PhoneSort, KeysAlikeInTheirFirstBytesAndBytesAboveSevenBitsCompareByByteValue)
+{
+    // Names that agree well past their beginning, and stored bytes 0x80 to 0xFF (0x80 to 0x9F
+    // included) both at the start of the key and further on.
+    const QStringList names{"Margaret Smith", "Margaret Smyth", "Margaret", "Margaret Smith Jr", "Margare"};
+    const char highBytes[] = {'\x80', '\x83', '\x8a', '\x9f', '\xa0', '\xe9', '\xff', 'z'};
+    std::mt19937 random(20240611);
+    QByteArray records;
+    for (int i = 0; i < 200; ++i) {
+        const StoredPhone fields{names[random() % names.size()], QString::number(random() % 3),
+                                 random() % 2 ? QStringLiteral("Elm") : QStringLiteral("Oak"), QString::number(i)};
+        QByteArray record = stored(fields);
+        if (random() % 3 == 0)
+            record[0] = highBytes[random() % std::size(highBytes)];
+        if (random() % 3 == 0)
+            record[10] = highBytes[random() % std::size(highBytes)];
+        records += record;
     }
     EXPECT_EQ(sortedPhoneRecords(records), exchangeSorted(records));
 }

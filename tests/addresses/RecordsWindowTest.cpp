@@ -1,5 +1,7 @@
 #include "AddressRecordsTest.h"
 #include "FileSizeLimit.h"
+#include "addresses/RecordVisibility.h"
+#include "store/Cp1252.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -130,6 +132,63 @@ TEST_F(RecordsWindow, AllSeesSharedRecordsAndANamedUserAlsoHisOwnLastFirst)
 
     typeInto(w(), "Combo1", QStringLiteral("x"));   // "Bob" + blanks + "x": nobody's name
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
+}
+
+TEST_F(RecordsWindow, OwnerAsStoredDecidesTheListAndANewReadSeesOtherWindowsRecords)
+{
+    seedUsers({{"Bob"}});
+    seed({{"Ann", "1", "", "  Bob  "},
+          {"Bert", "2", "", "Bobby"},
+          {"Cid", "3", "", "ALL"},
+          {"Dora", "4", "", "   All"},
+          {"Eve", "5", "", "Bo b"},
+          {"Fay", "6", "", ""}});
+    openWindow();
+    const auto listedNames = [this] {
+        QStringList listed;
+        for (int n = 1; n <= scrollBar()->maximum(); ++n) {
+            moveTo(n);
+            listed << shownName();
+        }
+        return listed;
+    };
+
+    view();
+    EXPECT_EQ(listedNames(), QStringList({"Dora"}));
+    pick("Bob");
+    EXPECT_EQ(listedNames(), QStringList({"Ann", "Dora"}));
+
+    // Another window adds a record of Bob's: the list made after this window's next
+    // activation holds it.
+    writeFile(QStringLiteral("Phone.dat"), phoneBytes() + stored({{"Gus", "7", "", "Bob"}}));
+    window->activationStep();
+    view();
+    pick("Bob");
+    EXPECT_EQ(listedNames(), QStringList({"Ann", "Dora", "Gus"}));
+    EXPECT_EQ(status(), QStringLiteral("Record No.  3 0f  3 For Bob"));
+}
+
+TEST(RecordVisibility, StoredOwnersGiveTheListOfTheDecodedRule)
+{
+    const QStringList owners{"Bob", "  Bob", "Bob  x", "bob", "Bobby", "Bo", "All", " All", "ALL", "",
+                             "ABCDEFGHIJKLMNOPQRSTUVWXY", "Bo?", QString::fromLatin1("B\xf6" "b")};
+    QByteArray stored;
+    for (const QString& owner : owners)
+        stored += fitField(owner, 25);
+    stored += QByteArray("Bob", 3);   // a partial owner at the end is left out
+
+    const QStringList users{"Bob", "  Bob  ", "All", " All", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                            QStringLiteral("Bo\u0100"), QStringLiteral("B\u00f6b")};
+    for (const QString& user : users) {
+        std::vector<int> expected;
+        for (int n = 1; n <= owners.size(); ++n) {
+            if (isVisibleTo(owners[n - 1], user))
+                expected.push_back(n);
+        }
+        EXPECT_EQ(visibleRecordNumbers(stored, user), expected) << user.toStdString();
+    }
+    EXPECT_EQ(visibleRecordNumbers(stored, QStringLiteral("Bob")), std::vector<int>({1, 2, 7, 8}));
+    EXPECT_EQ(visibleRecordNumbers(stored, QString()), std::vector<int>({7, 8, 10}));
 }
 
 TEST_F(RecordsWindow, PasswordIsAskedOnlyWhileViewing)
