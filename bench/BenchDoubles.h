@@ -1,9 +1,11 @@
 #pragma once
 
 // Quiet stand-ins for the platform services: the windows under measurement ask nothing of a
-// person. The prompter answers every question with Yes/OK and every input with a set text, and
-// remembers the last message so that a benchmark can tell whether its command really ran.
+// person. The services are the tests' doubles; the prompter answers every question with Yes/OK
+// and every input with a set text, and remembers the last message so that a benchmark can tell
+// whether its command really ran.
 
+#include "Doubles.h"
 #include "platform/Platform.h"
 
 #include <QByteArray>
@@ -35,75 +37,15 @@ public:
     int hiddenInputs = 0;
 };
 
-class NullClipboard : public Clipboard {
-public:
-    void clear() override { m_text.clear(); }
-    void setText(const QString& text) override { m_text = text; }
-    QString text() const override { return m_text; }
-
-private:
-    QString m_text;
-};
-
-class NullPrinter : public Printer {
-public:
-    bool printLine(const QString&) override { return true; }
-    bool endDocument() override { return true; }
-    bool printWindowImage(QWidget&) override { return true; }
-    QString lastError() const override { return {}; }
-};
-
-class NullSerialPort : public SerialPort {
-public:
-    bool setPortNumber(int number) override { m_number = number; return number >= 1; }
-    int portNumber() const override { return m_number; }
-    bool open() override { return false; }
-    bool isOpen() const override { return false; }
-    void clearInput() override {}
-    int bytesWaiting() override { return 0; }
-    QByteArray readAll() override { return {}; }
-    bool write(const QByteArray&) override { return false; }
-    void close() override {}
-    void waitForInput(int) override {}
-    QString errorText() const override { return QStringLiteral("no modem here"); }
-
-private:
-    int m_number = 1;
-};
-
-class NullSettings : public Settings {
-public:
-    QString value(const QString&, const QString&, const QString&, const QString& defaultValue) const override
-    {
-        return defaultValue;
-    }
-    void setValue(const QString&, const QString&, const QString&, const QString&) override {}
-};
-
-class NullHelpViewer : public HelpViewer {
-public:
-    void setHelpFile(const QString& fileName) override { m_file = fileName; }
-    QString helpFile() const override { return m_file; }
-    void showContents() override {}
-
-private:
-    QString m_file;
-};
-
-class FixedClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(1996, 12, 15), QTime(9, 4, 33)); }
-};
-
 // One bundle for every window a benchmark builds.
 struct BenchPlatform {
     AnsweringPrompter prompter;
-    NullClipboard clipboard;
-    NullPrinter printer;
-    NullSerialPort serialPort;
-    NullSettings settings;
-    NullHelpViewer helpViewer;
-    FixedClock clock;
+    test::MemoryClipboard clipboard;
+    test::RecordingPrinter printer;
+    test::AbsentSerialPort serialPort;
+    test::MemorySettings settings;
+    test::FakeHelpViewer helpViewer;
+    test::FakeClock clock;
     Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock};
 };
 
