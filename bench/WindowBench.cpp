@@ -179,6 +179,41 @@ void expectMessage(benchmark::State& state, Rig& rig, const QString& expected)
 
 } // namespace
 
+// A find that matches nothing: it walks every record and ends with its closing message.
+template <class Rig>
+void measureFindNothing(benchmark::State& state)
+{
+    Rig rig;
+    rig.bench.prompter.inputAnswer = BenchData::MissingText;
+    for (auto _ : state) {
+        const int before = rig.bench.prompter.messages;
+        click(rig.window, "Image6");
+        if (rig.bench.prompter.messages != before + 1)
+            state.SkipWithError("Find did not report its end");
+    }
+}
+
+// A command that rewrites a data file. Between rounds, untimed, the command's closing message
+// is checked (when it has one), the file is put back and the window is set up again.
+template <class Rig, class SetUpAgain>
+void measureRewrite(benchmark::State& state, const char* picture, const QString& file, const QString& closing,
+                    SetUpAgain setUpAgain)
+{
+    Rig rig;
+    for (auto _ : state) {
+        click(rig.window, picture);
+        state.PauseTiming();
+        if (!closing.isEmpty())
+            expectMessage(state, rig, closing);
+        BenchData::restore(file);
+        setUpAgain(rig);
+        state.ResumeTiming();
+    }
+}
+
+const auto viewAgain = [](auto& rig) { rig.view(); };
+const auto loadAgain = [](auto& rig) { rig.window.load(); };
+
 void registerWindowBenchmarks()
 {
     // --- Users book ------------------------------------------------------------------------
@@ -194,36 +229,12 @@ void registerWindowBenchmarks()
             click(rig.window, "Command2");   // View, then Stop View on the next round
         }
     });
-    add("UsersBook/FindNothing", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
-        UsersBookRig rig;
-        rig.bench.prompter.inputAnswer = BenchData::MissingText;
-        for (auto _ : state) {
-            const int before = rig.bench.prompter.messages;
-            click(rig.window, "Image6");
-            if (rig.bench.prompter.messages != before + 1)
-                state.SkipWithError("Find did not report its end");
-        }
-    });
+    add("UsersBook/FindNothing", Goal::Interactive, "Book.dat", measureFindNothing<UsersBookRig>);
     add("UsersBook/Sort", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
-        UsersBookRig rig;
-        for (auto _ : state) {
-            click(rig.window, "Image1");
-            state.PauseTiming();
-            expectMessage(state, rig, QStringLiteral("Users sorted"));
-            BenchData::restore(book());
-            rig.view();
-            state.ResumeTiming();
-        }
+        measureRewrite<UsersBookRig>(state, "Image1", book(), QStringLiteral("Users sorted"), viewAgain);
     });
     add("UsersBook/Delete", Goal::Delete, "Book.dat", [](benchmark::State& state) {
-        UsersBookRig rig;
-        for (auto _ : state) {
-            click(rig.window, "Image3");
-            state.PauseTiming();
-            BenchData::restore(book());
-            rig.view();
-            state.ResumeTiming();
-        }
+        measureRewrite<UsersBookRig>(state, "Image3", book(), QString(), viewAgain);
     });
 
     // --- Address records -------------------------------------------------------------------
@@ -250,37 +261,12 @@ void registerWindowBenchmarks()
         rig.bench.prompter.passwordAnswer = passwordOf(user);
         chooseUser(state, rig, user);
     });
-    add("AddressRecords/FindNothing", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
-        AddressRig rig;
-        rig.bench.prompter.inputAnswer = BenchData::MissingText;
-        for (auto _ : state) {
-            const int before = rig.bench.prompter.messages;
-            click(rig.window, "Image6");
-            if (rig.bench.prompter.messages != before + 1)
-                state.SkipWithError("Find did not report its end");
-        }
-    });
+    add("AddressRecords/FindNothing", Goal::Interactive, "Phone.dat", measureFindNothing<AddressRig>);
     add("AddressRecords/Sort", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
-        AddressRig rig;
-        for (auto _ : state) {
-            click(rig.window, "Image5");
-            state.PauseTiming();
-            expectMessage(state, rig, QStringLiteral("Sort completed"));
-            BenchData::restore(phone());
-            rig.view();
-            state.ResumeTiming();
-        }
+        measureRewrite<AddressRig>(state, "Image5", phone(), QStringLiteral("Sort completed"), viewAgain);
     });
     add("AddressRecords/Delete", Goal::Delete, "Phone.dat", [](benchmark::State& state) {
-        AddressRig rig;
-        for (auto _ : state) {
-            click(rig.window, "Image3");
-            state.PauseTiming();
-            expectMessage(state, rig, QStringLiteral("Address/Phone Record deleted"));
-            BenchData::restore(phone());
-            rig.view();
-            state.ResumeTiming();
-        }
+        measureRewrite<AddressRig>(state, "Image3", phone(), QStringLiteral("Address/Phone Record deleted"), viewAgain);
     });
 
     // --- Dialer ----------------------------------------------------------------------------
@@ -307,15 +293,7 @@ void registerWindowBenchmarks()
         chooseUser(state, rig, user);
     });
     add("Dialer/Sort", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
-        DialerRig rig;
-        for (auto _ : state) {
-            click(rig.window, "Image2");
-            state.PauseTiming();
-            expectMessage(state, rig, QStringLiteral("Sort completed"));
-            BenchData::restore(phone());
-            rig.window.load();
-            state.ResumeTiming();
-        }
+        measureRewrite<DialerRig>(state, "Image2", phone(), QStringLiteral("Sort completed"), loadAgain);
     });
 
     // --- Phone log -------------------------------------------------------------------------
@@ -375,25 +353,9 @@ void registerWindowBenchmarks()
         rig.bench.prompter.passwordAnswer = passwordOf(trimBlanks(user), true);
         chooseUser(state, rig, user);
     });
-    add("Memos/FindNothing", Goal::Interactive, "Memos.dat", [](benchmark::State& state) {
-        MemoRig rig;
-        rig.bench.prompter.inputAnswer = BenchData::MissingText;
-        for (auto _ : state) {
-            const int before = rig.bench.prompter.messages;
-            click(rig.window, "Image6");
-            if (rig.bench.prompter.messages != before + 1)
-                state.SkipWithError("Find did not report its end");
-        }
-    });
+    add("Memos/FindNothing", Goal::Interactive, "Memos.dat", measureFindNothing<MemoRig>);
     add("Memos/Delete", Goal::Delete, "Memos.dat", [](benchmark::State& state) {
-        MemoRig rig;
-        for (auto _ : state) {
-            click(rig.window, "Image1");
-            state.PauseTiming();
-            BenchData::restore(memos());
-            rig.view();
-            state.ResumeTiming();
-        }
+        measureRewrite<MemoRig>(state, "Image1", memos(), QString(), viewAgain);
     });
 
     // --- Alarms ----------------------------------------------------------------------------
