@@ -11,7 +11,9 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ves::bench {
@@ -62,24 +64,46 @@ void rawRead(benchmark::State& state, const std::string& file)
     state.SetBytesProcessed(state.iterations() * size);
 }
 
-// What cp does: read the file, write a new one, no sync.
+// What cp does: read the file and write a new one through a buffer of 128 KiB (the size cp
+// takes for files on this kind of disk), no sync; with `sync`, an fsync of the copy at the end.
 void plainCopy(benchmark::State& state, const std::string& file, bool sync)
 {
+    constexpr size_t Buffer = 128 * 1024;
     const std::string copy = file + ".copy";
     for (auto _ : state) {
+        state.PauseTiming();
+        ::unlink(copy.c_str());   // a new file each time, as cp to a new name makes
+        state.ResumeTiming();
+        std::unique_ptr<char[]> buffer(new char[Buffer]);
         const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat info;
-        ::fstat(in, &info);
-        std::unique_ptr<char[]> buffer(new char[info.st_size]);
-        if (::read(in, buffer.get(), info.st_size) != info.st_size)
-            state.SkipWithError("short read");
-        ::close(in);
         const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (::write(out, buffer.get(), info.st_size) != info.st_size)
-            state.SkipWithError("short write");
+        for (ssize_t got; (got = ::read(in, buffer.get(), Buffer)) > 0;) {
+            if (::write(out, buffer.get(), size_t(got)) != got)
+                state.SkipWithError("short write");
+        }
+        ::close(in);
         if (sync)
             ::fsync(out);
         ::close(out);
+    }
+    ::unlink(copy.c_str());
+}
+
+// The cp command itself, for a check that the copy above costs what cp costs (cp also pays
+// for starting a process).
+void copyByCommand(benchmark::State& state, const std::string& file)
+{
+    const std::string copy = file + ".copy";
+    for (auto _ : state) {
+        state.PauseTiming();
+        ::unlink(copy.c_str());
+        state.ResumeTiming();
+        const char* const argv[] = {"cp", file.c_str(), copy.c_str(), nullptr};
+        pid_t child = 0;
+        int status = 0;
+        if (::posix_spawnp(&child, "cp", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0
+            || ::waitpid(child, &status, 0) != child || status != 0)
+            state.SkipWithError("cp failed");
     }
     ::unlink(copy.c_str());
 }
@@ -123,13 +147,15 @@ void registerStoreBenchmarks()
         add("RawRead/" + name, Goal::Baseline, name, [name](benchmark::State& s) { rawRead(s, name); });
         add("Copy/" + name, Goal::Baseline, name, [name](benchmark::State& s) { plainCopy(s, name, false); });
         add("CopyAndSync/" + name, Goal::Reference, name, [name](benchmark::State& s) { plainCopy(s, name, true); });
+        add("CopyByCommand/" + name, Goal::Reference, name, [name](benchmark::State& s) { copyByCommand(s, name); });
     }
 
-    // Decoding every record: the first half of every list build.
-    add("DecodeAll/Book.dat", Goal::ListRebuild, "Book.dat", decodeAll<UserRecord>);
-    add("DecodeAll/Phone.dat", Goal::ListRebuild, "Phone.dat", decodeAll<PhoneRecord>);
-    add("DecodeAll/Memos.dat", Goal::ListRebuild, "Memos.dat", decodeAll<MemoRecord>);
-    add("DecodeAll/Log.dat", Goal::ListRebuild, "Log.dat", decodeAll<LogRecord>);
+    // Decoding every record of a file: what a list build would cost that decoded all of it.
+    // No window does that any more; the figures stay as a yardstick.
+    add("DecodeAll/Book.dat", Goal::Reference, "Book.dat", decodeAll<UserRecord>);
+    add("DecodeAll/Phone.dat", Goal::Reference, "Phone.dat", decodeAll<PhoneRecord>);
+    add("DecodeAll/Memos.dat", Goal::Reference, "Memos.dat", decodeAll<MemoRecord>);
+    add("DecodeAll/Log.dat", Goal::Reference, "Log.dat", decodeAll<LogRecord>);
 
     for (const char* file : DataFiles) {
         const std::string name = file;

@@ -303,17 +303,33 @@ std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
 std::optional<std::vector<MemoRecord>> NotePad::readListedMemos()
 {
     constexpr int Length = RecordTraits<MemoRecord>::Length;
-    const auto records = readMemoField(0, Length);
-    if (!records)
+    const QString failed = QStringLiteral("The memos could not be read.");
+    if (auto ready = memosReady(); !ready) {
+        reportFailure(failed, ready.error());
         return std::nullopt;
-    // Only the memos in the list are decoded; any the file lost since the list was made read
-    // as blank memos.
-    const QByteArrayView all = *records;
-    std::vector<MemoRecord> listed;
-    listed.reserve(m_memoList.size());
-    for (int n : m_memoList) {
-        const qsizetype at = qsizetype(n - 1) * Length;
-        listed.push_back(at + Length <= all.size() ? decodeRecord<MemoRecord>(all.sliced(at, Length)) : MemoRecord{});
+    }
+    // The file passes by in pieces and only the memos in the list are decoded; any the file
+    // lost since the list was made read as blank memos.
+    std::vector<std::pair<int, size_t>> wanted;   // record number, place in the list
+    wanted.reserve(m_memoList.size());
+    for (size_t place = 0; place < m_memoList.size(); ++place)
+        wanted.emplace_back(m_memoList[place], place);
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<MemoRecord> listed(m_memoList.size());
+    auto next = wanted.begin();
+    int firstOfPiece = 1;
+    const StoreStatus read = m_memos.readInPieces([&](QByteArrayView piece) {
+        const int inPiece = int(piece.size() / Length);
+        for (; next != wanted.end() && next->first < firstOfPiece + inPiece; ++next) {
+            if (next->first >= firstOfPiece && next->first <= m_memoCount)
+                listed[next->second] = decodeRecord<MemoRecord>(piece.sliced(qsizetype(next->first - firstOfPiece) * Length, Length));
+        }
+        firstOfPiece += inPiece;
+        return next != wanted.end();
+    });
+    if (!read) {
+        reportFailure(failed, read.error());
+        return std::nullopt;
     }
     return listed;
 }

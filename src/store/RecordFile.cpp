@@ -26,9 +26,10 @@ namespace {
 // New data files hold passwords and private memos: only their owner may read them.
 constexpr mode_t PrivateMode = 0600;
 
-// How much of a file readField() takes in one call: small enough to stay in the processor's
-// cache, large enough that a full memo file is a few hundred calls.
-constexpr qint64 FieldReadPiece = 128 * 1024;
+// How much of a file a walk in pieces reads or writes in one call: small enough to stay in the
+// processor's cache and to be no fresh memory worth mentioning, large enough that a full memo
+// file is a few hundred calls.
+constexpr qint64 PieceBytes = 128 * 1024;
 
 QByteArray nativeName(const QString& fileName)
 {
@@ -323,21 +324,38 @@ StoreResult<QByteArray> RecordFile::readField(int offset, int width)
     auto records = count();
     if (!records)
         return records.error();
-    const qint64 total = records.value();
-    QByteArray field(total * width, Qt::Uninitialized);
-    const qint64 perPiece = std::max<qint64>(1, FieldReadPiece / m_recordLength);
-    const auto piece = std::make_unique<char[]>(perPiece * m_recordLength);
+    QByteArray field(qsizetype(records.value()) * width, Qt::Uninitialized);
     char* out = field.data();
+    const char* const end = field.constData() + field.size();
+    // Should the file change its size between the two counts, the field holds no more than
+    // the records both counts have.
+    const StoreStatus read = readInPieces([&](QByteArrayView piece) {
+        for (qsizetype at = 0; at < piece.size() && out < end; at += m_recordLength, out += width)
+            std::copy_n(piece.data() + at + offset, width, out);
+        return out < end;
+    });
+    if (!read)
+        return read.error();
+    field.truncate(out - field.constData());
+    return field;
+}
+
+StoreStatus RecordFile::readInPieces(const std::function<bool(QByteArrayView records)>& visit)
+{
+    auto records = count();
+    if (!records)
+        return records.error();
+    const qint64 total = records.value();
+    const qint64 perPiece = std::max<qint64>(1, PieceBytes / m_recordLength);
+    const auto piece = std::make_unique<char[]>(std::min(perPiece, std::max<qint64>(total, 1)) * m_recordLength);
     for (qint64 first = 0; first < total; first += perPiece) {
-        const qint64 inPiece = std::min(perPiece, total - first);
-        // The last record of a piece is read only as far as the field reaches.
-        const qint64 length = (inPiece - 1) * m_recordLength + offset + width;
+        const qint64 length = std::min(perPiece, total - first) * m_recordLength;
         if (!readFully(m_fd, piece.get(), length, first * m_recordLength))
             return systemError(m_fileName, errno);
-        for (qint64 n = 0; n < inPiece; ++n, out += width)
-            std::copy_n(piece.get() + n * m_recordLength + offset, width, out);
+        if (!visit(QByteArrayView(piece.get(), length)))
+            break;
     }
-    return field;
+    return {};
 }
 
 StoreStatus RecordFile::write(int n, QByteArrayView record)
@@ -414,13 +432,50 @@ void CloseAllFiles()
 
 namespace {
 
-// Puts `contents` in place of `target` through the file `tempName` in the same folder: a
-// stale temporary file is discarded, the new one written and made durable, then renamed over
-// the target in one step, so that a crash leaves the old target or the new one. The target
-// keeps its permissions; a new one gets `newMode`. `beforeRename` runs just before the rename
-// (to close the handles on the target). On failure the target is unchanged and the temporary
-// file is gone.
-StoreStatus installFile(const QString& target, const QString& tempName, QByteArrayView contents,
+// Writes the new contents of a file to the descriptor of its temporary file, from offset 0.
+// A failure names the file it came from (the temporary file, or the one being read).
+using ContentsWriter = std::function<StoreStatus(int fd, const QString& fdName)>;
+
+// The writer of contents that are all in memory already.
+ContentsWriter contentsOf(QByteArrayView contents)
+{
+    return [contents](int fd, const QString& fdName) -> StoreStatus {
+        if (!writeFully(fd, contents.data(), contents.size(), 0))
+            return systemError(fdName, errno);
+        return {};
+    };
+}
+
+// Appends pieces to a new file. Each piece's writeback starts as soon as it is written, so
+// that the sync at the end finds most of the file on its way to the disk already.
+class PieceWriter {
+public:
+    PieceWriter(int fd, QString fileName) : m_fd(fd), m_fileName(std::move(fileName)) {}
+
+    StoreStatus put(const char* data, qint64 size)
+    {
+        if (size <= 0)
+            return {};
+        if (!writeFully(m_fd, data, size, m_written))
+            return systemError(m_fileName, errno);
+        (void)::sync_file_range(m_fd, m_written, size, SYNC_FILE_RANGE_WRITE);  // a hint only
+        m_written += size;
+        return {};
+    }
+
+private:
+    int m_fd;
+    QString m_fileName;
+    qint64 m_written = 0;
+};
+
+// Puts the contents that `writeContents` writes in place of `target` through the file
+// `tempName` in the same folder: a stale temporary file is discarded, the new one written and
+// made durable, then renamed over the target in one step, so that a crash leaves the old
+// target or the new one. The target keeps its permissions; a new one gets `newMode`.
+// `beforeRename` runs just before the rename (to close the handles on the target). On failure
+// the target is unchanged and the temporary file is gone.
+StoreStatus installFile(const QString& target, const QString& tempName, const ContentsWriter& writeContents,
                         mode_t newMode, const std::function<void()>& beforeRename = {})
 {
     const QByteArray tempNative = nativeName(tempName);
@@ -435,8 +490,11 @@ StoreStatus installFile(const QString& target, const QString& tempName, QByteArr
         return systemError(tempName, errno);
     auto discardTemp = qScopeGuard([&] { ::unlink(tempNative.constData()); });
 
-    if (::fchmod(temp.get(), mode) != 0 || !writeFully(temp.get(), contents.data(), contents.size(), 0)
-        || ::fsync(temp.get()) != 0 || !temp.close())
+    if (::fchmod(temp.get(), mode) != 0)
+        return systemError(tempName, errno);
+    if (const StoreStatus written = writeContents(temp.get(), tempName); !written)
+        return written;
+    if (::fsync(temp.get()) != 0 || !temp.close())
         return systemError(tempName, errno);
 
     if (beforeRename)
@@ -448,7 +506,7 @@ StoreStatus installFile(const QString& target, const QString& tempName, QByteArr
     return {};
 }
 
-StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, QByteArrayView records,
+StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, const ContentsWriter& writeRecords,
                                CloseScope scope)
 {
     // Renaming needs only the folder's permission; a data file that may not be written is
@@ -466,7 +524,7 @@ StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, QB
             HandleRegistry::closeAllOn(data);
         file.close();
     };
-    const StoreStatus installed = installFile(file.fileName(), tempFileName, records, PrivateMode, closeHandles);
+    const StoreStatus installed = installFile(file.fileName(), tempFileName, writeRecords, PrivateMode, closeHandles);
     // Open again whatever happened, so that the window can go on; a failed replacement
     // has left the data file as it was.
     const StoreStatus reopened = file.open();
@@ -481,23 +539,32 @@ StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
                                   const std::function<bool(int n, QByteArrayView record)>& survives,
                                   CloseScope scope)
 {
-    auto all = file.readAllRecords();
-    if (!all)
-        return all.error();
-    const QByteArrayView records = all.value();
+    // The file passes through in pieces: the records kept from one piece are written before
+    // the next is read, so that a big file needs no buffer of its size.
     const int length = file.recordLength();
-
-    QByteArray kept;
-    kept.reserve(records.size());
-    int n = 0;
-    for (qsizetype at = 0; at + length <= records.size(); at += length) {
-        const QByteArrayView record = records.sliced(at, length);
-        if (survives(++n, record))
-            kept.append(record);
-    }
-    if (auto replaced = replaceThroughTemp(file, tempFileName, kept, scope); !replaced)
+    int kept = 0;
+    const ContentsWriter writeKept = [&](int fd, const QString& fdName) -> StoreStatus {
+        PieceWriter out(fd, fdName);
+        std::vector<char> keptOfPiece;
+        StoreStatus written;
+        int n = 0;
+        const StoreStatus read = file.readInPieces([&](QByteArrayView piece) {
+            keptOfPiece.clear();
+            for (qsizetype at = 0; at + length <= piece.size(); at += length) {
+                const QByteArrayView record = piece.sliced(at, length);
+                if (survives(++n, record)) {
+                    keptOfPiece.insert(keptOfPiece.end(), record.begin(), record.end());
+                    ++kept;
+                }
+            }
+            written = out.put(keptOfPiece.data(), qint64(keptOfPiece.size()));
+            return bool(written);
+        });
+        return read ? written : read;
+    };
+    if (auto replaced = replaceThroughTemp(file, tempFileName, writeKept, scope); !replaced)
         return replaced.error();
-    return static_cast<int>(kept.size() / length);
+    return kept;
 }
 
 StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
@@ -505,7 +572,7 @@ StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const
 {
     if (records.size() % file.recordLength() != 0)
         return StoreError{file.fileName(), QStringLiteral("The new contents are not whole records; nothing was changed")};
-    return replaceThroughTemp(file, tempFileName, records, scope);
+    return replaceThroughTemp(file, tempFileName, contentsOf(records), scope);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -530,10 +597,21 @@ StoreStatus CopyFile(const QString& source, const QString& destination)
     if (::stat(nativeName(destination).constData(), &to) == 0 && HandleRegistry::anyOpenOn(to))
         return inUse(destination);
 
-    QByteArray bytes(from.st_size, Qt::Uninitialized);
-    if (!readFully(in.get(), bytes.data(), bytes.size(), 0))
-        return systemError(source, errno);
-    return installFile(destination, destination + QStringLiteral(".part"), bytes, from.st_mode & 07777);
+    // The copy takes the size the source had when it was opened, in pieces; a source that
+    // shrinks meanwhile gives an error and leaves the destination as it was.
+    const ContentsWriter copySource = [&](int fd, const QString& fdName) -> StoreStatus {
+        PieceWriter out(fd, fdName);
+        const auto piece = std::make_unique<char[]>(PieceBytes);
+        for (qint64 at = 0; at < from.st_size; at += PieceBytes) {
+            const qint64 length = std::min<qint64>(PieceBytes, from.st_size - at);
+            if (!readFully(in.get(), piece.get(), length, at))
+                return systemError(source, errno);
+            if (const StoreStatus written = out.put(piece.get(), length); !written)
+                return written;
+        }
+        return {};
+    };
+    return installFile(destination, destination + QStringLiteral(".part"), copySource, from.st_mode & 07777);
 }
 
 StoreStatus RemoveFile(const QString& fileName)

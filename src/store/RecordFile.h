@@ -64,6 +64,12 @@ public:
     // A file that ends early (it shrank meanwhile) gives an error, never blanks.
     StoreResult<QByteArray> readField(int offset, int width);
 
+    // Hands the whole records of the file to `visit` in pieces of whole records (back to back,
+    // at most 128 KB a piece) through one buffer that is reused: a walk over a big file
+    // without a buffer of its size. `visit` gives false to stop early. The records counted
+    // at the start are read; a file that ends early (it shrank meanwhile) gives an error.
+    StoreStatus readInPieces(const std::function<bool(QByteArrayView records)>& visit);
+
 
     // Writes record n, 1 <= n <= count + 1 (count + 1 appends). The bytes are cut or padded
     // with blanks to the record length. The write is on disk before this returns.

@@ -233,6 +233,17 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
             }
         }
 
+        // A file of several read pieces (128 KB each): the kept records of one piece are
+        // written before the next is read.
+        if (layout.length == RecordTraits<MemoRecord>::Length) {
+            const QByteArray records = makeRecords(300, layout.length, 300);
+            for (const int deleted : {1, 150, 300}) {
+                scenarios.push_back({"delete record " + std::to_string(deleted) + " of 300 in " + layout.data,
+                                     {{data, records}}, {{data, without(records, layout.length, deleted)}},
+                                     deleteOperation(layout, deleted, CloseScope::OwnFiles), true});
+            }
+        }
+
         // Sorting: the whole contents replaced through the temporary file.
         for (const int count : {2, 80}) {
             const QByteArray records = makeRecords(count, layout.length, 7);
@@ -292,6 +303,9 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
                          {{book, current}, {backup, current}}, copy(book, backup), true});
     scenarios.push_back({"restore over the data file", {{book, current}, {backup, older}},
                          {{book, older}, {backup, older}}, copy(backup, book), true});
+    const QByteArray bigBook = makeRecords(1000, RecordTraits<UserRecord>::Length, 3);   // two pieces
+    scenarios.push_back({"backup of a book of several pieces", {{book, bigBook}, {backup, older}},
+                         {{book, bigBook}, {backup, bigBook}}, copy(book, backup), true});
     scenarios.push_back({"restore of a missing data file", {{backup, older}}, {{book, older}, {backup, older}},
                          copy(backup, book), true});
 
