@@ -1,11 +1,9 @@
 #include "dialer/DialerRows.h"
 
 #include "shell/FieldSpan.h"
+#include "shell/StoredRows.h"
 #include "shell/Visibility.h"
-#include "store/Cp1252.h"
 #include "store/RecordFile.h"
-
-#include <QStringList>
 
 namespace ves {
 
@@ -18,11 +16,6 @@ constexpr FieldSpan RateField = fieldSpan(&PhoneRecord::Rate);
 constexpr FieldSpan RatePeriodField = fieldSpan(&PhoneRecord::RatePeriod);
 constexpr FieldSpan OwnerField = fieldSpan(&PhoneRecord::Owner);
 
-QByteArrayView fieldOf(QByteArrayView record, FieldSpan field)
-{
-    return record.sliced(field.offset, field.width);
-}
-
 } // namespace
 
 std::vector<GridColumn> dialerColumns()
@@ -33,13 +26,18 @@ std::vector<GridColumn> dialerColumns()
     };
 }
 
-QString periodName(const PhoneRecord& record)
+QString periodName(const QString& ratePeriod)
 {
-    if (record.RatePeriod == QLatin1String("0"))
+    if (ratePeriod == QLatin1String("0"))
         return QStringLiteral("Minute");
-    if (record.RatePeriod == QLatin1String("1"))
+    if (ratePeriod == QLatin1String("1"))
         return QStringLiteral("Hour");
     return {};
+}
+
+QString periodName(const PhoneRecord& record)
+{
+    return periodName(record.RatePeriod);
 }
 
 std::vector<PhoneRecord> listedRecords(const std::vector<PhoneRecord>& records, const QString& user)
@@ -52,32 +50,42 @@ std::vector<PhoneRecord> listedRecords(const std::vector<PhoneRecord>& records, 
     return listed;
 }
 
-QString dialerRowText(int position, const PhoneRecord& record)
+std::shared_ptr<const GridRows> dialerGridRows(QByteArray records, const QString& user)
 {
-    return QStringList{QString::number(position), record.Name, record.Telephone, record.Rate, periodName(record),
-                       record.Owner}
-        .join(u'\t');
+    std::vector<StoredRows::Cell> cells{
+        StoredRows::position(),
+        StoredRows::field(NameField),
+        StoredRows::field(TelephoneField),
+        StoredRows::field(RateField),
+        StoredRows::field(RatePeriodField, periodName),
+        StoredRows::field(OwnerField),
+    };
+    // The stored Owner against the stored forms of "All" and the user: no field is decoded to
+    // decide, as isVisibleTo() would need. With "All" chosen one comparison a record does.
+    const bool sharedOnly = trimBlanks(user) == SharedOwner;
+    const auto visible = [shared = StoredText(SharedOwner), chosen = StoredText(user),
+                          sharedOnly](QByteArrayView record) {
+        const QByteArrayView owner = record.sliced(OwnerField.offset, OwnerField.width);
+        return shared.matches(owner) || (!sharedOnly && chosen.matches(owner));
+    };
+    return std::make_shared<StoredRows>(std::move(records), PhoneLength, std::move(cells), visible);
 }
 
 QStringList dialerRows(QByteArrayView records, const QString& user)
 {
-    const StoredText shared(SharedOwner);
-    const StoredText chosen(user);
-    QStringList rows;
-    for (qsizetype at = 0; at + PhoneLength <= records.size(); at += PhoneLength) {
-        const QByteArrayView record = records.sliced(at, PhoneLength);
-        const QByteArrayView owner = fieldOf(record, OwnerField);
-        if (!shared.matches(owner) && !chosen.matches(owner))
-            continue;
-        PhoneRecord shown;
-        shown.Name = fromCp1252(fieldOf(record, NameField));
-        shown.Telephone = fromCp1252(fieldOf(record, TelephoneField));
-        shown.Rate = fromCp1252(fieldOf(record, RateField));
-        shown.RatePeriod = fromCp1252(fieldOf(record, RatePeriodField));
-        shown.Owner = fromCp1252(owner);
-        rows << dialerRowText(static_cast<int>(rows.size()) + 1, shown);
+    // The rows are made and dropped while `records` lives: its bytes need no copy.
+    const auto rows = dialerGridRows(QByteArray::fromRawData(records.data(), records.size()), user);
+    const int columns = static_cast<int>(dialerColumns().size());
+    QStringList texts;
+    texts.reserve(rows->rowCount());
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QStringList cells;
+        cells.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            cells << rows->cell(row, column);
+        texts << cells.join(u'\t');
     }
-    return rows;
+    return texts;
 }
 
 } // namespace ves

@@ -253,7 +253,7 @@ void DialerWindow::gridfill()
     if (m_phoneCount == 0)
         return;
 
-    grid.appendRows(dialerRows(records.value(), m_users->text()));
+    grid.appendRows(dialerGridRows(records.value(), m_users->text()));
 
     grid.setSelectedRow(grid.gridRows());
     if (grid.selectedRow() > 0)

@@ -8,12 +8,15 @@
 #include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/PictureButtons.h"
+#include "shell/StoredRows.h"
 #include "shell/UserSelector.h"
 #include "store/Blanks.h"
 
 #include <QCloseEvent>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace ves {
 
@@ -41,16 +44,44 @@ QByteArrayView fieldOf(QByteArrayView record, FieldSpan field)
     return record.sliced(field.offset, field.width);
 }
 
-// Visits, in file order, the stored calls whose CallFrom trimmed is exactly `caller` trimmed.
+// Whether a stored call was made from `caller`: its CallFrom trimmed is exactly `caller`
+// trimmed, compared as stored.
+class MadeFrom {
+public:
+    explicit MadeFrom(const QString& caller)
+        : m_caller(caller)
+    {
+    }
+    bool operator()(QByteArrayView call) const { return m_caller.matches(fieldOf(call, CallFromField)); }
+
+private:
+    StoredText m_caller;
+};
+
+// Visits, in file order, the stored calls made from `caller`.
 template <class Visit>
 void forEachCallFrom(QByteArrayView log, const QString& caller, Visit visit)
 {
-    const StoredText from(caller);
+    const MadeFrom madeFrom(caller);
     for (qsizetype at = 0; at + LogLength <= log.size(); at += LogLength) {
         const QByteArrayView call = log.sliced(at, LogLength);
-        if (from.matches(fieldOf(call, CallFromField)))
+        if (madeFrom(call))
             visit(call);
     }
+}
+
+// The grid rows of the calls made from `caller`, in file order: the position, then CallFrom,
+// CallTo, PhoneNumber and CallDate as stored, decoded as the grid shows them.
+std::shared_ptr<const GridRows> callRows(QByteArray log, const QString& caller)
+{
+    std::vector<StoredRows::Cell> cells{
+        StoredRows::position(),
+        StoredRows::field(CallFromField),
+        StoredRows::field(fieldSpan(&LogRecord::CallTo)),
+        StoredRows::field(fieldSpan(&LogRecord::PhoneNumber)),
+        StoredRows::field(CallDateField),
+    };
+    return std::make_shared<StoredRows>(std::move(log), LogLength, std::move(cells), MadeFrom(caller));
 }
 
 const QString ReadFailed = QStringLiteral("The phone log could not be read.");
@@ -206,17 +237,11 @@ void PhoneLogWindow::loggridfill()
     if (!log)
         return;
 
-    // Only the calls listed are decoded; the caller decides.
-    QStringList rows;
-    forEachCallFrom(*log, userText(), [&](QByteArrayView call) {
-        const LogRecord shown = decodeRecord<LogRecord>(call);
-        rows << QStringList{QString::number(rows.size() + 1), shown.CallFrom, shown.CallTo, shown.PhoneNumber,
-                            shown.CallDate}
-                    .join(u'\t');
-    });
-    if (rows.isEmpty())
+    // The caller decides which calls are listed; their cells are decoded as they are shown.
+    auto rows = callRows(*log, userText());
+    if (rows->rowCount() == 0)
         return;
-    grid.appendRows(rows);
+    grid.appendRows(std::move(rows));
 
     const int newest = grid.gridRows();
     grid.setSelectedRow(newest);

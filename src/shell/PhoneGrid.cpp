@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ves {
 
@@ -14,6 +15,23 @@ namespace {
 
 constexpr QChar CellSeparator = u'\t';
 constexpr double TwipsPerInch = 1440.0;
+
+// Rows handed in as texts, split into their cells once.
+class TextRows : public GridRows {
+public:
+    explicit TextRows(const QStringList& rowTexts)
+    {
+        m_rows.reserve(static_cast<size_t>(rowTexts.size()));
+        for (const QString& text : rowTexts)
+            m_rows.push_back(text.split(CellSeparator));
+    }
+
+    int rowCount() const override { return static_cast<int>(m_rows.size()); }
+    QString cell(int row, int column) const override { return m_rows[static_cast<size_t>(row)].value(column); }
+
+private:
+    std::vector<QStringList> m_rows;
+};
 
 } // namespace
 
@@ -26,51 +44,90 @@ void GridModel::setHeaders(const QStringList& headers)
 {
     beginResetModel();
     m_headers = headers;
-    m_rows.clear();
+    m_runs.clear();
+    m_runEnds.clear();
     endResetModel();
 }
 
 QString GridModel::cell(int row, int column) const
 {
-    if (row < 0 || row >= dataRows() || column < 0)
+    if (row < 0 || row >= dataRows() || column < 0 || column >= m_headers.size())
         return {};
-    const QStringList& cells = m_rows[static_cast<size_t>(row)];
-    return column < cells.size() ? cells[column] : QString();
+    const size_t at = runOf(row);
+    const Run& run = m_runs[at];
+    return run.rows->cell(run.first + row - runStart(at), column);
+}
+
+size_t GridModel::runOf(int row) const
+{
+    return static_cast<size_t>(std::upper_bound(m_runEnds.cbegin(), m_runEnds.cend(), row) - m_runEnds.cbegin());
+}
+
+size_t GridModel::splitAt(int row)
+{
+    if (row >= dataRows())
+        return m_runs.size();
+    const size_t at = runOf(row);
+    const int head = row - runStart(at);
+    if (head == 0)
+        return at;
+    Run tail = m_runs[at];
+    tail.first += head;
+    tail.count -= head;
+    m_runs[at].count = head;
+    m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(at) + 1, std::move(tail));
+    countRuns();
+    return at + 1;
+}
+
+void GridModel::countRuns()
+{
+    m_runEnds.resize(m_runs.size());
+    int end = 0;
+    for (size_t i = 0; i < m_runs.size(); ++i)
+        m_runEnds[i] = end += m_runs[i].count;
+}
+
+void GridModel::insertDataRows(int row, std::shared_ptr<const GridRows> rows)
+{
+    const int count = rows ? rows->rowCount() : 0;
+    if (count <= 0)
+        return;
+    row = std::clamp(row, 0, dataRows());
+    const size_t at = splitAt(row);  // the cells stay where they are: nothing to tell the view
+    beginInsertRows({}, row, row + count - 1);
+    m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(at), Run{std::move(rows), 0, count});
+    countRuns();
+    endInsertRows();
 }
 
 void GridModel::insertRowTexts(int row, const QStringList& rowTexts)
 {
-    if (rowTexts.isEmpty())
-        return;
-    row = std::clamp(row, 0, dataRows());
-    std::vector<QStringList> added;
-    added.reserve(static_cast<size_t>(rowTexts.size()));
-    for (const QString& text : rowTexts) {
-        QStringList cells = text.split(CellSeparator);
-        if (cells.size() > m_headers.size())
-            cells.resize(m_headers.size());
-        added.push_back(std::move(cells));
-    }
-    beginInsertRows({}, row, row + static_cast<int>(added.size()) - 1);
-    m_rows.insert(m_rows.begin() + row, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-    endInsertRows();
+    if (!rowTexts.isEmpty())
+        insertDataRows(row, std::make_shared<TextRows>(rowTexts));
 }
 
 void GridModel::removeDataRow(int row)
 {
     if (row < 0 || row >= dataRows())
         return;
+    const size_t at = splitAt(row);
     beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
+    Run& run = m_runs[at];
+    ++run.first;
+    if (--run.count == 0)
+        m_runs.erase(m_runs.begin() + static_cast<std::ptrdiff_t>(at));
+    countRuns();
     endRemoveRows();
 }
 
 void GridModel::clearDataRows()
 {
-    if (m_rows.empty())
+    if (m_runs.empty())
         return;
     beginRemoveRows({}, 0, dataRows() - 1);
-    m_rows.clear();
+    m_runs.clear();
+    m_runEnds.clear();
     endRemoveRows();
 }
 
@@ -145,6 +202,11 @@ void PhoneGrid::appendRow(const QString& rowText)
 void PhoneGrid::appendRows(const QStringList& rowTexts)
 {
     m_model.insertRowTexts(gridRows(), rowTexts);
+}
+
+void PhoneGrid::appendRows(std::shared_ptr<const GridRows> rows)
+{
+    m_model.insertDataRows(gridRows(), std::move(rows));
 }
 
 void PhoneGrid::insertRow(int row, const QString& rowText)

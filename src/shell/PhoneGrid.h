@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shell/GridRows.h"
+
 #include <QAbstractTableModel>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
 
+#include <memory>
 #include <vector>
 
 namespace ves {
@@ -18,6 +21,10 @@ struct GridColumn {
 
 // The cells of a grid: a header row and the data rows, plus one blank row that always
 // trails the data. Rows here are model rows (0 = first data row).
+//
+// The data rows are runs of rows of their sources, in grid order: appending a source adds one
+// run, and inserting or removing a row splits the run it falls into. A fill from a file is a
+// single run, however long.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -26,11 +33,13 @@ public:
     void setHeaders(const QStringList& headers);
     const QStringList& headers() const { return m_headers; }
 
-    int dataRows() const { return static_cast<int>(m_rows.size()); }
+    int dataRows() const { return m_runEnds.empty() ? 0 : m_runEnds.back(); }
     // The cell's text; empty on the blank row and outside the grid.
     QString cell(int row, int column) const;
 
-    // Inserts the rows before model row `row` (0..dataRows()), all in one step.
+    // Inserts every row of `rows` before model row `row` (0..dataRows()), all in one step.
+    void insertDataRows(int row, std::shared_ptr<const GridRows> rows);
+    // The same for rows given as texts whose cells are separated by TAB characters.
     void insertRowTexts(int row, const QStringList& rowTexts);
     void removeDataRow(int row);
     void clearDataRows();
@@ -41,13 +50,28 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // Rows first..first + count - 1 of one source.
+    struct Run {
+        std::shared_ptr<const GridRows> rows;
+        int first;
+        int count;
+    };
+    // The run holding model row `row` (0..dataRows() - 1).
+    size_t runOf(int row) const;
+    int runStart(size_t run) const { return run == 0 ? 0 : m_runEnds[run - 1]; }
+    // Cuts the run holding `row` so that a run starts there; gives that run's place.
+    size_t splitAt(int row);
+    void countRuns();
+
     QStringList m_headers;
-    std::vector<QStringList> m_rows;
+    std::vector<Run> m_runs;
+    std::vector<int> m_runEnds;  // model row after each run
 };
 
 // The text grid of the dialer and the phone log. Row 0 is the fixed header row, rows 1 to
 // gridRows() are the data rows, and one blank row trails them. A data row is handed in as
-// one text whose cells are separated by TAB characters. All row numbers below are grid rows.
+// one text whose cells are separated by TAB characters, or comes from a GridRows source that
+// makes its cells when they are shown. All row numbers below are grid rows.
 //
 // The grid reports the user's choice of a cell in two ways:
 //   cellClicked()       the plain report: a click on a cell (mouse released on it);
@@ -72,10 +96,12 @@ public:
     int selectedRow() const { return m_selectedRow; }
     void setSelectedRow(int row) { m_selectedRow = row; }
 
-    // Adds a data row in front of the blank row. For long lists use appendRows(): one step
-    // for the whole list, where one call a row makes the view catch up every time.
+    // Adds data rows in front of the blank row. For long lists add them all in one call: one
+    // step for the whole list, where one call a row makes the view catch up every time. A
+    // source is kept, not copied: its cells are asked for as they are shown.
     void appendRow(const QString& rowText);
     void appendRows(const QStringList& rowTexts);
+    void appendRows(std::shared_ptr<const GridRows> rows);
     // Inserts a data row at `row` (1..gridRows() + 1); later rows move down.
     void insertRow(int row, const QString& rowText);
     void removeRow(int row);

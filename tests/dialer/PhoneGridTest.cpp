@@ -1,6 +1,8 @@
 #include "shell/PhoneGrid.h"
 
 #include "Printing.h"
+#include "dialer/DialerRows.h"
+#include "store/Records.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -11,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace ves {
 namespace {
@@ -27,6 +31,30 @@ QString row(int index, const char* name, const char* number, const char* period)
                        QString::fromLatin1(period), QStringLiteral("All").leftJustified(25)}
         .join(u'\t');
 }
+
+// Rows "<name>0", "<name>1", ... in the first column and "x" in the second, counting the
+// cells asked for.
+class NamedRows : public GridRows {
+public:
+    NamedRows(const char* name, int count)
+        : m_name(QString::fromLatin1(name))
+        , m_count(count)
+    {
+    }
+    int rowCount() const override { return m_count; }
+    QString cell(int row, int column) const override
+    {
+        ++asked;
+        if (column == 0)
+            return m_name + QString::number(row);
+        return column == 1 ? QStringLiteral("x") : QString();
+    }
+    mutable int asked = 0;
+
+private:
+    QString m_name;
+    int m_count;
+};
 
 class PhoneGridTest : public ::testing::Test {
 protected:
@@ -129,6 +157,144 @@ TEST_F(PhoneGridTest, ListsTheRecordLimitInOneInsertion)
     QSignalSpy removed(grid->model(), &QAbstractItemModel::rowsRemoved);
     grid->clearRows();
     EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(PhoneGridTest, RowsFromASourceAreMadeOnlyWhenAskedFor)
+{
+    const auto rows = std::make_shared<NamedRows>("r", 32767);
+    QSignalSpy inserted(grid->model(), &QAbstractItemModel::rowsInserted);
+    grid->appendRows(rows);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(grid->gridRows(), 32767);
+    EXPECT_EQ(rows->asked, 0);
+
+    EXPECT_EQ(grid->rowCells(32767), (QStringList{"r32766", "x", "", "", "", ""}));
+    EXPECT_EQ(grid->cellText(32767, 6), QString());  // past the last column: the source is not asked
+    EXPECT_EQ(rows->asked, 6);
+    EXPECT_EQ(grid->rowCells(32768), QStringList(6, QString()));
+}
+
+TEST_F(PhoneGridTest, InsertAndRemoveWorkAcrossRowsFromSourcesAndTexts)
+{
+    // Each step, then the first cells of every data row as they must be.
+    QStringList expected;
+    const auto check = [&](const char* step) {
+        QStringList listed;
+        for (int row = 1; row <= grid->gridRows(); ++row)
+            listed << grid->cellText(row, 0);
+        EXPECT_EQ(listed, expected) << step;
+        EXPECT_TRUE(grid->isBlankRow(int(expected.size()) + 1)) << step;
+        EXPECT_EQ(grid->cellText(int(expected.size()) + 1, 0), QString()) << step;
+    };
+
+    grid->appendRows(std::make_shared<NamedRows>("a", 5));
+    expected = {"a0", "a1", "a2", "a3", "a4"};
+    check("a source");
+    grid->appendRow(QStringLiteral("t1\tx"));
+    expected << "t1";
+    check("a text after it");
+    grid->insertRow(3, QStringLiteral("t2\tx"));
+    expected.insert(2, "t2");
+    check("a text inside the source's rows");
+    grid->removeRow(1);
+    expected.removeAt(0);
+    check("the source's first row removed");
+    grid->removeRow(2);
+    expected.removeAt(1);
+    check("the text inside removed");
+    grid->insertRow(1, QStringLiteral("t3\tx"));
+    expected.prepend("t3");
+    check("a text in front");
+    grid->appendRows(std::make_shared<NamedRows>("b", 2));
+    expected << "b0" << "b1";
+    check("a second source");
+    for (int i = 0; i < 3; ++i) {
+        grid->removeRow(3);
+        expected.removeAt(2);
+    }
+    check("the rest of the first source removed but one");
+    grid->insertRow(grid->gridRows() + 1, QStringLiteral("t4\tx"));
+    expected << "t4";
+    check("a text at the blank row");
+    grid->appendRows(std::make_shared<NamedRows>("none", 0));
+    check("an empty source adds nothing");
+
+    EXPECT_EQ(grid->rowCells(2), (QStringList{"a1", "x", "", "", "", ""}));
+    grid->setSelectedRow(5);
+    grid->removeRow(3);
+    EXPECT_EQ(grid->selectedRow(), 4);
+
+    QSignalSpy removed(grid->model(), &QAbstractItemModel::rowsRemoved);
+    grid->clearRows();
+    EXPECT_EQ(removed.count(), 1);
+    expected.clear();
+    check("cleared");
+}
+
+// Phone records as Phone.dat holds them, with a partial record at the end.
+QByteArray storedPhones()
+{
+    const auto phone = [](const QString& name, const QString& number, const char* rate, const char* period,
+                          const char* owner) {
+        PhoneRecord record;
+        record.Name = name;
+        record.Telephone = number;
+        record.Rate = QString::fromLatin1(rate);
+        record.RatePeriod = QString::fromLatin1(period);
+        record.Address = QStringLiteral("1 Main St");
+        record.Owner = QString::fromLatin1(owner);
+        return encodeRecord(record);
+    };
+    return phone(QStringLiteral("Adams"), QStringLiteral("555-0001"), "0.10", "0", "All")
+        + phone(QStringLiteral("Baker"), QStringLiteral("555-0002"), "0.10", "0", "Bob")
+        + phone(QStringLiteral("Caf\u00e9 \u201cZo\u00eb\u201d"), QStringLiteral("\u20ac 5"), "6.00", "1", " Mary ")
+        + phone(QStringLiteral("Dent"), QStringLiteral("555-0004"), "0.10", "0", "mary")
+        + phone(QStringLiteral("Evans"), QStringLiteral("555-0005"), " 1.5", "?", " All")
+        + phone(QStringLiteral("Fox"), QStringLiteral("555-0006"), "0.10", "0", "All").first(100);
+}
+
+TEST(DialerRowsTest, CellsAreTheStoredFieldsOfTheRecordsTheUserMaySee)
+{
+    const auto cells = [](const char* position, const QString& name, const QString& number, const char* rate,
+                          const char* period, const char* owner) {
+        return QStringList{QString::fromLatin1(position), name.leftJustified(25), number.leftJustified(25),
+                           QString::fromLatin1(rate).leftJustified(9), QString::fromLatin1(period),
+                           QString::fromLatin1(owner).leftJustified(25)};
+    };
+    const QStringList adams = cells("1", "Adams", "555-0001", "0.10", "Minute", "All");
+    const struct {
+        const char* user;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {"All", {adams, cells("2", "Evans", "555-0005", " 1.5", "", " All")}},
+        // Windows-1252 read as such; the Owner compared trimmed, capitals differing.
+        {" Mary",
+         {adams,
+          cells("2", QStringLiteral("Caf\u00e9 \u201cZo\u00eb\u201d"), QStringLiteral("\u20ac 5"), "6.00", "Hour",
+                " Mary"),
+          cells("3", "Evans", "555-0005", " 1.5", "", " All")}},
+        {"Nobody", {adams, cells("2", "Evans", "555-0005", " 1.5", "", " All")}},
+    };
+    const QByteArray stored = storedPhones();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        const QString user = QString::fromLatin1(c.user);
+        const std::shared_ptr<const GridRows> rows = dialerGridRows(stored, user);
+        std::vector<QStringList> listed;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column < 6; ++column)
+                texts << rows->cell(row, column);
+            listed.push_back(texts);
+        }
+        EXPECT_EQ(listed, c.rows);
+
+        // The same as row texts, the form the grid also takes.
+        QStringList joined;
+        for (const QStringList& row : c.rows)
+            joined << row.join(u'\t');
+        EXPECT_EQ(dialerRows(stored, user), joined);
+    }
 }
 
 TEST_F(PhoneGridTest, SelectingCellsLeavesTheCurrentCellWhereItIs)
