@@ -407,7 +407,7 @@ StoredText::StoredText(const QString& text)
     m_storable = fromCp1252(m_bytes) == trimBlanks(text);
 }
 
-bool StoredText::matches(QByteArrayView field) const
+bool StoredText::matchesAfterBlanks(QByteArrayView field) const
 {
     if (!m_storable)
         return false;

@@ -127,9 +127,19 @@ private:
 class StoredText {
 public:
     explicit StoredText(const QString& text);
-    bool matches(QByteArrayView field) const;
+    bool matches(QByteArrayView field) const
+    {
+        // Most fields of a list start with a byte that already decides: not a blank, and not
+        // the text's first byte.
+        if (!field.isEmpty() && field.front() != ' '
+            && (!m_storable || m_bytes.isEmpty() || field.front() != m_bytes.front()))
+            return false;
+        return matchesAfterBlanks(field);
+    }
 
 private:
+    bool matchesAfterBlanks(QByteArrayView field) const;
+
     QByteArray m_bytes;
     bool m_storable = true;
 };
