@@ -16,7 +16,6 @@
 
 #include <QComboBox>
 
-#include <algorithm>
 #include <memory>
 
 #include <fcntl.h>
@@ -109,39 +108,6 @@ void fillGrid(benchmark::State& state, QString (*rowOf)(const R&))
     }
 }
 
-// What the user box's fill and gate cost when they take only the names from one read of the
-// book (no whole-record decoding) and fill the box in one step: the figures the fixes proposed
-// in docs/performance.md would give.
-QStringList namesFromBook(RecordFile& book)
-{
-    const QByteArray all = book.readAllRecords().value();
-    const int length = RecordTraits<UserRecord>::Length;
-    QStringList names;
-    names.reserve(all.size() / length);
-    for (qsizetype at = 0; at + length <= all.size(); at += length)
-        names.append(fromCp1252(QByteArrayView(all).sliced(at, 25)));
-    return names;
-}
-
-void proposedFill(benchmark::State& state, bool sorted)
-{
-    RecordFile book(QStringLiteral("Book.dat"), RecordTraits<UserRecord>::Length);
-    QComboBox combo;
-    combo.setEditable(true);
-    for (auto _ : state) {
-        QStringList names = namesFromBook(book);
-        names.prepend(UserSelector::AllUsers);
-        if (sorted)
-            std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-                return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-            });
-        combo.clear();
-        combo.addItems(names);
-        if (combo.count() != BenchData::Records + 1)
-            state.SkipWithError("the user box does not list every user");
-    }
-}
-
 // The MemoTo field of every memo, three ways: RecordFile::readField() (pieces of whole records
 // through one small buffer), one read of the whole file into a new buffer, and a private
 // read-only map of the file.
@@ -196,27 +162,6 @@ void registerListBenchmarks()
             checkField(state, fieldOfEach(memos.readAllRecords().value(), RecordTraits<MemoRecord>::Length));
     });
     add("ReadField/Memos.dat by map", Goal::Reference, "Memos.dat", readFieldByMap);
-
-    add("Proposed/UserBoxFill", Goal::Reference, "Book.dat", [](benchmark::State& s) { proposedFill(s, false); });
-    add("Proposed/UserBoxFillSorted", Goal::Reference, "Book.dat", [](benchmark::State& s) { proposedFill(s, true); });
-    add("Proposed/GateWalk", Goal::Reference, "Book.dat", [](benchmark::State& state) {
-        RecordFile book(QStringLiteral("Book.dat"), RecordTraits<UserRecord>::Length);
-        const QByteArray wanted = toCp1252(BenchData::LastUser);
-        for (auto _ : state) {
-            const QByteArray all = book.readAllRecords().value();
-            const int length = RecordTraits<UserRecord>::Length;
-            int found = 0;
-            for (qsizetype at = 0, n = 1; at + length <= all.size(); at += length, ++n) {
-                const QByteArrayView name = QByteArrayView(all).sliced(at, 25).trimmed();
-                if (name == wanted) {
-                    found = int(n);
-                    break;
-                }
-            }
-            if (found != BenchData::Records)
-                state.SkipWithError("the last user was not found");
-        }
-    });
 
     // The user box of the address, dialer and phone log windows ("All" first, file order) and
     // of the memo window (alphabetical).

@@ -1,28 +1,49 @@
 #include "shell/UserSelector.h"
 
 #include "shell/FieldSpan.h"
+#include "shell/UserNamesModel.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QListView>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace ves {
 
 namespace {
 
+constexpr int UserLength = RecordTraits<UserRecord>::Length;
 constexpr FieldSpan NameField = fieldSpan(&UserRecord::Name);
 constexpr FieldSpan PasswordField = fieldSpan(&UserRecord::Password);
 
-QString storedField(QByteArrayView user, FieldSpan field)
+QByteArrayView field(QByteArrayView users, qsizetype index, FieldSpan span)
 {
-    return fromCp1252(user.sliced(field.offset, field.width));
+    return users.sliced(index * UserLength + span.offset, span.width);
 }
+
+// The Name fields of the records, back to back.
+QByteArray namesOf(QByteArrayView users)
+{
+    const qsizetype count = users.size() / UserLength;
+    QByteArray names(count * NameField.width, Qt::Uninitialized);
+    for (qsizetype n = 0; n < count; ++n)
+        std::memcpy(names.data() + n * NameField.width, field(users, n, NameField).data(), NameField.width);
+    return names;
+}
+
+// How many of the widest-looking entries are measured as Qt measures text, kerning and all.
+constexpr int MeasuredEntries = 8;
 
 const QString InvalidPasswordMessage = QStringLiteral("Invalid Password");
 
@@ -62,11 +83,21 @@ UserSelector::Config UserSelector::Config::memos(std::function<bool()> windowIgn
 
 UserSelector::UserSelector(QComboBox& combo, Prompter& prompter, Config config, Refresh refresh)
     : m_combo(combo)
+    , m_names(new UserNamesModel(AllUsers, &combo))
     , m_prompter(prompter)
     , m_config(std::move(config))
     , m_refresh(std::move(refresh))
 {
     m_combo.setEditable(true);
+    // Before the connection below: taking a model may change the box's text, which is no choice.
+    m_combo.setModel(m_names);
+    // Qt's other size policies measure every entry whenever the box is laid out or first shown,
+    // tens of thousands of names; fitWidthToNames() gives the box the width they would. The
+    // names have no icons, so no room is kept for one (it would make the box taller).
+    m_combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_combo.setIconSize(QSize(0, 0));
+    if (auto* list = qobject_cast<QListView*>(m_combo.view()))
+        list->setUniformItemSizes(true);  // its first showing measures one entry, not all
     // Typed text is a choice of its own: it is neither added to the list nor completed to a
     // listed name (a completion would change the text, and so the user asked for).
     m_combo.setInsertPolicy(QComboBox::NoInsert);
@@ -84,23 +115,21 @@ void UserSelector::fill(RecordFile& book, int userCount)
 {
     m_book = &book;
     m_userCount = userCount;
+    const StoreResult<QByteArray> users = storedUsers();
     {
+        // The reset puts the first entry's text into the box, and from there on an empty one
+        // so that "All" below is always a change and runs the gate.
         const QScopedValueRollback filling(m_filling, true);
-        m_combo.clear();
-        QStringList names{AllUsers};
-        if (const auto stored = book.readAllRecords())
-            forEachUser(stored.value(), [&](QByteArrayView user) { names << storedField(user, NameField); });
-        if (m_config.sortedList) {
-            // The list's own order: alphabetical, capitals and small letters alike; equal names
-            // keep the order in which they came ("All" first among them).
-            std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-                return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-            });
-        }
-        m_combo.addItems(names);
-        // Adding the first entry put its text into the box; start from an empty one so that
-        // "All" below is always a change and runs the gate.
+        // The memo window lists alphabetically, capitals and small letters alike; equal names
+        // keep the order in which they came ("All" first among them).
+        m_names->reset(users ? namesOf(users.value()) : QByteArray(), NameField.width, m_config.sortedList);
         m_combo.setEditText(QString());
+    }
+    if (!m_widthFitted) {
+        // As Qt would have it: the width of the entries the box holds when its window first
+        // shows, which is after the window's first fill.
+        fitWidthToNames();
+        m_widthFitted = true;
     }
     m_combo.setEditText(AllUsers);
 }
@@ -175,32 +204,45 @@ UserSelector::PasswordLookup UserSelector::storedPasswordFor(const QString& name
 {
     if (!m_book)
         return {};
-    // One read for the whole book, and only the names decoded on the way; users that are no
-    // longer there (the book shrank since the window counted them) are simply not found.
-    const StoreResult<QByteArray> book = m_book->readAllRecords();
-    if (!book)
-        return {std::nullopt, book.error()};
-    PasswordLookup found;
-    forEachUser(book.value(), [&](QByteArrayView user) {
-        if (found.decided || trimBlanks(storedField(user, NameField)) != name)
-            return;
-        QString password = trimBlanks(storedField(user, PasswordField));
-        if (!password.isEmpty()) {
-            found.password = std::move(password);
-            found.decided = true;
-        } else if (m_config.decidingUser == DecidingUser::FirstWithName) {
-            found.decided = true;
-        }
-    });
-    return found;
+    // The names compared as stored, and only the deciding user's password decoded; users that
+    // are no longer there (the book shrank since the window counted them) are simply not found.
+    const StoreResult<QByteArray> users = storedUsers();
+    if (!users)
+        return {std::nullopt, users.error()};
+    const StoredText wanted(name);
+    const qsizetype count = users.value().size() / UserLength;
+    for (qsizetype n = 0; n < count; ++n) {
+        if (!wanted.matches(field(users.value(), n, NameField)))
+            continue;
+        QString password = trimBlanks(fromCp1252(field(users.value(), n, PasswordField)));
+        if (!password.isEmpty())
+            return {std::move(password), std::nullopt, true};
+        if (m_config.decidingUser == DecidingUser::FirstWithName)
+            return {std::nullopt, std::nullopt, true};
+    }
+    return {};
 }
 
-void UserSelector::forEachUser(QByteArrayView book, const std::function<void(QByteArrayView)>& visit) const
+StoreResult<QByteArray> UserSelector::storedUsers() const
 {
-    constexpr int Length = RecordTraits<UserRecord>::Length;
-    const qsizetype users = std::min<qsizetype>(book.size() / Length, std::max(m_userCount, 0));
-    for (qsizetype n = 0; n < users; ++n)
-        visit(book.sliced(n * Length, Length));
+    StoreResult<QByteArray> users = m_book->readAllRecords();
+    if (users)
+        users.value().truncate(qsizetype(std::max(m_userCount, 0)) * UserLength);
+    return users;
+}
+
+void UserSelector::fitWidthToNames()
+{
+    const QFontMetrics metrics = m_combo.fontMetrics();
+    int textWidth = 0;
+    for (const QString& text : m_names->widestEntries(QFontMetricsF(m_combo.font()), MeasuredEntries))
+        textWidth = std::max(textWidth, metrics.boundingRect(text).width());
+    QStyleOptionComboBox option;
+    option.initFrom(&m_combo);
+    option.editable = m_combo.isEditable();
+    option.frame = m_combo.hasFrame();
+    const QSize contents(textWidth, std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+    m_combo.setMinimumWidth(m_combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &m_combo).width());
 }
 
 QString UserSelector::promptFor(const QString& text) const

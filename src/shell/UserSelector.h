@@ -15,6 +15,7 @@ class QComboBox;
 namespace ves {
 
 class RecordFile;
+class UserNamesModel;
 
 // The "User" box of the address records, dialer, phone log and memo windows: "All" and the
 // users' names from Book.dat, with the password gate that runs on every change of its text
@@ -64,6 +65,7 @@ public:
     // Lists "All" and the Name of users 1 to userCount exactly as stored, then sets the text
     // to "All" (which runs the gate and the refresh). The gate reads through `book`, which
     // must outlive the selector or the next fill(). A failing read lists only "All".
+    // One selector to a box: the box keeps the list (its model) when the selector goes.
     void fill(RecordFile& book, int userCount);
 
     QString text() const;
@@ -86,12 +88,15 @@ private:
         bool decided = false;  // a user of that name decided (with or without a password)
     };
     PasswordLookup storedPasswordFor(const QString& name) const;
-    // Visits the stored records of users 1 to the user count taken at the fill, as far as the
-    // book still holds them.
-    void forEachUser(QByteArrayView book, const std::function<void(QByteArrayView)>& visit) const;
     QString promptFor(const QString& text) const;
+    // The stored records of users 1 to the user count taken at the fill, as far as the book
+    // still holds them, in one read.
+    StoreResult<QByteArray> storedUsers() const;
+    // Makes the box as wide as Qt would make it from its entries: for the widest of them.
+    void fitWidthToNames();
 
     QComboBox& m_combo;
+    UserNamesModel* m_names;  // owned by the box
     Prompter& m_prompter;
     Config m_config;
     Refresh m_refresh;
@@ -99,6 +104,7 @@ private:
     int m_userCount = 0;
 
     bool m_filling = false;       // the list is being rebuilt: its changes are not choices
+    bool m_widthFitted = false;   // the width is the one of the first fill, before the window shows
     bool m_alarmMark = false;
     quint64 m_changes = 0;        // changes seen so far; a gate whose box changed meanwhile stands down
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

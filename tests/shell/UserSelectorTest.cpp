@@ -1,5 +1,7 @@
 #include "WindowTest.h"
+#include "shell/FoldedOrder.h"
 #include "shell/UserSelector.h"
+#include "store/Cp1252.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -10,8 +12,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <vector>
 
 // Readable failure messages for texts and lists of texts.
@@ -37,6 +41,51 @@ UserRecord user(const QString& name, const QString& password = {})
 QString stored(const QString& name)
 {
     return name.leftJustified(25, u' ');
+}
+
+// A stored user record with the Name field's bytes as given (padded with blanks to 25).
+QByteArray storedUser(const QByteArray& name, const QString& password = {})
+{
+    QByteArray record = encodeRecord(user({}, password));
+    record.replace(0, 25, name.leftJustified(25, ' ', true));
+    return record;
+}
+
+// The list's texts, one a line, for readable failure messages.
+std::string lines(const QStringList& texts)
+{
+    return texts.join(u'\n').toStdString();
+}
+
+// Texts in alphabetical order as QString compares them without regard to capitals; equal ones
+// stay in the order they came.
+QStringList sortedAsTexts(QStringList texts)
+{
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return texts;
+}
+
+// "All" and the names as the list shows them (each fitted into the field), sorted as texts.
+QStringList sortedAsDecoded(const QStringList& names)
+{
+    QStringList entries{"All"};
+    for (const QString& name : names)
+        entries << fromCp1252(fitField(name, 25));
+    return sortedAsTexts(entries);
+}
+
+// The same entries in foldedOrder() of the stored bytes.
+QStringList sortedAsStored(const QStringList& names)
+{
+    QByteArray bytes;
+    for (const QString& name : names)
+        bytes += fitField(name, 25);
+    QStringList entries;
+    for (const int entry : foldedOrder("All", bytes, 25))
+        entries << (entry == 0 ? QStringLiteral("All") : fromCp1252(QByteArrayView(bytes).sliced((entry - 1) * 25, 25)));
+    return entries;
 }
 
 enum class WindowKind { AddressRecords, Dialer, PhoneLog, Memos };
@@ -348,6 +397,78 @@ TEST_F(UserSelectorTest, UserNoLongerInAShrunkBookIsNotFound)
     EXPECT_EQ(refreshes, QStringList({"All", stored("Mary")}));
 }
 
+TEST_F(UserSelectorTest, ListShowsTheNameBytesAsStoredInBothOrders)
+{
+    // Leading blanks, characters of 0x80..0xFF and an undefined byte, a name filling the field.
+    const QByteArray names[] = {"  Zo\xEB", "\x80uro \x8A\x9C", "b\x81", "Bartholomew Fitzgeraldson", ""};
+    QByteArray book;
+    QStringList texts;
+    for (const QByteArray& name : names) {
+        book += storedUser(name);
+        texts << fromCp1252(name.leftJustified(25, ' '));
+    }
+    writeFile(QStringLiteral("Book.dat"), book);
+    userCount = int(std::size(names));
+    for (const WindowKind kind : {WindowKind::PhoneLog, WindowKind::Memos}) {
+        SCOPED_TRACE(nameOf(kind));
+        selector.reset();
+        load(configFor(kind));
+
+        const QStringList inFileOrder = QStringList{"All"} + texts;
+        EXPECT_EQ(lines(listed()), lines(kind == WindowKind::Memos ? sortedAsTexts(inFileOrder) : inFileOrder));
+    }
+}
+
+TEST_F(UserSelectorTest, BookThatCannotBeReadListsOnlyAll)
+{
+    writeUsers({user("Mary", "Secret"), user("Tom")});
+    load(configFor(WindowKind::Memos));
+    CloseAllFiles();
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Book.dat"))));
+    ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Book.dat")));
+    refreshes.clear();
+    selector->fill(book, userCount);
+
+    EXPECT_EQ(listed(), QStringList({"All"}));
+    EXPECT_EQ(refreshes, QStringList({"All"}));
+}
+
+TEST_F(UserSelectorTest, GateFindsTheUserByTheStoredNameTrimmedOfBlanks)
+{
+    struct Case {
+        QByteArray stored;
+        QString text;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"Mary", "Mary", true},
+        {"Mary", "  Mary   ", true},
+        {"   Mary", "Mary", true},          // blanks before a stored name
+        {"Zo\xEB \x80", "Zo\u00EB \u20AC", true},
+        {"Bartholomew Fitzgeraldson", "Bartholomew Fitzgeraldson", true},
+        {"Mary", "mary", false},            // capitals count
+        {"Mary Ann", "Mary", false},
+        {"Mary", "Mary\t", false},          // only blanks are trimmed
+        {"Zo?", "Zo\u0259", false},         // not in Windows-1252: stored as '?', yet no match
+        {"\x81", "\u0081", true},           // an undefined byte reads back as itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        writeFile(QStringLiteral("Book.dat"), storedUser("Other", "x") + storedUser(c.stored, "Secret"));
+        userCount = 2;
+        selector.reset();
+        refreshes.clear();
+        load(configFor(WindowKind::PhoneLog));
+        if (c.asked)
+            prompter.expectHiddenInput("Input Password for '" + c.text.trimmed() + "'", ApplicationTitle, "Secret");
+        selector->setText(c.text);
+        prompter.verifyDone();
+
+        EXPECT_EQ(combo->currentText(), c.text);
+        EXPECT_EQ(refreshes, QStringList({"All", c.text}));
+    }
+}
+
 TEST_F(UserSelectorTest, UnreadableBookLetsNobodyIn)
 {
     writeUsers({user("Mary", "Secret")});
@@ -371,6 +492,52 @@ TEST_F(UserSelectorTest, BookClosedByAnotherWindowIsReadAgain)
     pick("Mary");
 
     EXPECT_EQ(refreshes, QStringList({"All", stored("Mary")}));
+}
+
+// The memo list's order worked out on stored bytes against the order of the decoded names.
+TEST(FoldedOrderTest, SingleCharactersCompareAsDecodedWithoutRegardToCapitals)
+{
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (int a = 0; a < 256; ++a) {
+        const char x = char(a);
+        for (int b = 0; b < 256; ++b) {
+            const char y = char(b);
+            const QByteArrayView first(&x, 1);
+            const QByteArrayView second(&y, 1);
+            ASSERT_EQ(sign(foldedCompare(first, second)),
+                      sign(QString::compare(fromCp1252(first), fromCp1252(second), Qt::CaseInsensitive)))
+                << "bytes " << a << " and " << b;
+        }
+    }
+}
+
+TEST(FoldedOrderTest, NamesSortAsTheirDecodedTexts)
+{
+    const QStringList names{
+        "tom", "Bob", "Tom", "alice", "\u00C9mile", "emile", "Zed", "Al", "all", "ALL", "All",
+        "All ", " All", "Alla", "\u00E9mile", "TOM", "Stra\u00DFe", "strasse", "STRASSE", "\u00FFves",
+        "\u0178ves", "yves", "\u20AC uro", "euro", "\u0160imon", "\u0161imon", "Simon", "\u0152uvre",
+        "\u0153uvre", "oeuvre", "\u017Dofia", "\u017Eofia", "\u201Equote", "\u2026", "\u2122", "\u02DC",
+        "\u0081", "\u008D", "\u008F", "\u0090", "\u009D", "\u00B5", "\u00C6sir", "\u00E6sir", "", "   ",
+        " Bob", "Bob ", "tom", "\u0001", "Bartholomew Fitzgeraldson", "Bartholomew Fitzgeraldsons"};
+    EXPECT_EQ(lines(sortedAsStored(names)), lines(sortedAsDecoded(names)));
+}
+
+TEST(FoldedOrderTest, ManyNamesWithLongCommonBeginningsSortAsDecoded)
+{
+    // Enough names, equal ones and beginnings in common of every length, for every way the sort
+    // takes; few letters, so that they are alike or differ only in capitals at every depth.
+    const QString letters = QStringLiteral("aA\u00E9\u00C9\u20AC\u0081 ");
+    std::mt19937 random(1996);
+    QStringList names;
+    for (int n = 0; n < 3000; ++n) {
+        QString name = n % 3 == 0 ? QStringLiteral("Bartholomew Fitz") : QString();
+        const int length = int(random() % 8);
+        for (int i = 0; i < length; ++i)
+            name += letters.at(int(random() % letters.size()));
+        names << name;
+    }
+    EXPECT_EQ(lines(sortedAsStored(names)), lines(sortedAsDecoded(names)));
 }
 
 } // namespace
