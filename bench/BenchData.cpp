@@ -168,6 +168,9 @@ void BenchData::restore(const QString& fileName)
         std::fprintf(stderr, "cannot restore %s\n", qPrintable(fileName));
         std::exit(1);
     }
+    // On the disk before the next measurement starts: otherwise the disk is still busy writing
+    // this file back while the next command waits for its own sync.
+    ::fsync(fd);
     ::close(fd);
     for (const char* temp : {"book.tem", "phone.tem", "memo.tem", "Log.new"})
         ::unlink(temp);

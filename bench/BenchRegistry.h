@@ -12,7 +12,7 @@ enum class Goal {
     Baseline,     // the raw read or the copy of a file: the yardsticks
     Interactive,  // a command a user waits for: within 100 ms at the record limit
     ListRebuild,  // a list built from a whole file: within 100 ms and within 5x the raw read of that file
-    Delete,       // a delete by rewrite: within 100 ms and within 3x the copy of that file
+    Delete,       // a delete by rewrite: within 100 ms and within 3x a synced copy of that file
     Tick,         // a timer tick with nothing to do: within 1 ms (and it reads no file)
     Reference,    // shown for comparison only
 };

@@ -183,14 +183,14 @@ void registerListBenchmarks()
     add("PhoneGrid/FillFromPhone", Goal::Reference, "Phone.dat", [](benchmark::State& s) {
         fillGrid<PhoneRecord>(s, phoneRow);
     });
-    // The dialer's rows for "All" without the grid: one read, the Owner compared as stored,
-    // the cells of the listed records decoded. Against Dialer/GridFill it shows what putting
-    // the rows into the grid costs.
+    // The dialer's rows for "All" without the grid: one read, the Owner compared as stored and
+    // the listed records noted; no cell is made until the grid shows it. Against
+    // Dialer/GridFill it shows what the grid itself costs.
     add("DialerRows/All", Goal::Reference, "Phone.dat", [](benchmark::State& state) {
         RecordFile phone(QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length);
         for (auto _ : state) {
-            const QStringList rows = dialerRows(phone.readAllRecords().value(), QStringLiteral("All"));
-            if (rows.isEmpty())
+            const auto rows = dialerGridRows(phone.readAllRecords().value(), QStringLiteral("All"));
+            if (rows->rowCount() == 0)
                 state.SkipWithError("no rows");
         }
     });

@@ -146,7 +146,7 @@ void registerStoreBenchmarks()
         const std::string name = file;
         add("RawRead/" + name, Goal::Baseline, name, [name](benchmark::State& s) { rawRead(s, name); });
         add("Copy/" + name, Goal::Baseline, name, [name](benchmark::State& s) { plainCopy(s, name, false); });
-        add("CopyAndSync/" + name, Goal::Reference, name, [name](benchmark::State& s) { plainCopy(s, name, true); });
+        add("CopyAndSync/" + name, Goal::Baseline, name, [name](benchmark::State& s) { plainCopy(s, name, true); });
         add("CopyByCommand/" + name, Goal::Reference, name, [name](benchmark::State& s) { copyByCommand(s, name); });
     }
 

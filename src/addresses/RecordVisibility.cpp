@@ -3,6 +3,8 @@
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"
 
+#include <cstring>
+
 namespace ves {
 
 namespace {
@@ -24,7 +26,9 @@ public:
     {
         if (owner.isEmpty() || owner.front() == ' ')
             return m_text.matches(owner);
-        return m_paddedMatches && owner == QByteArrayView(m_padded);
+        // The first byte decides most owners without a call.
+        return m_paddedMatches && owner.front() == m_padded.front() && owner.size() == m_padded.size()
+            && std::memcmp(owner.data(), m_padded.constData(), size_t(owner.size())) == 0;
     }
 
 private:

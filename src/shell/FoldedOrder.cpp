@@ -62,6 +62,8 @@ public:
 private:
     // Ranges this small are sorted in place by comparing; dealing them costs more.
     static constexpr qsizetype SmallRange = 16;
+    // How many names ahead a walk over a range asks the processor to fetch.
+    static constexpr qsizetype Ahead = 8;
 
     const uchar* name(int row) const { return m_names + qsizetype(row) * m_width; }
 
@@ -103,6 +105,8 @@ private:
         const uchar* first = name(rows[0]);
         int end = m_width;
         for (qsizetype i = 1; i < count && end > depth; ++i) {
+            if (i + Ahead < count)
+                __builtin_prefetch(name(rows[i + Ahead]));
             const uchar* other = name(rows[i]);
             if (samePrefix(other, first, end))
                 continue;
@@ -132,15 +136,23 @@ private:
             }
             return;
         }
+        // Names use few of the 256 places (letters lie close together): the walks over the
+        // places below cover only those from the lowest to the highest seen.
         std::array<qsizetype, 256> counts{};
+        int lowest = 255;
+        int highest = 0;
         for (qsizetype i = 0; i < count; ++i) {
+            if (i + Ahead < count)
+                __builtin_prefetch(name(rows[i + Ahead]) + depth);   // the names lie in no order
             const uchar place = m_ranks[name(rows[i])[depth]];
             m_places[i] = place;
             ++counts[place];
+            lowest = std::min<int>(lowest, place);
+            highest = std::max<int>(highest, place);
         }
         std::array<qsizetype, 256> next;
         qsizetype start = 0;
-        for (int place = 0; place < 256; ++place) {
+        for (int place = lowest; place <= highest; ++place) {
             next[place] = start;
             start += counts[place];
         }
@@ -149,7 +161,7 @@ private:
         std::copy_n(m_dealt.begin(), count, rows);
 
         qsizetype begin = 0;
-        for (int place = 0; place < 256; ++place) {
+        for (int place = lowest; place <= highest; ++place) {
             if (counts[place] > 1)
                 sortRange(rows + begin, counts[place], depth + 1);
             begin += counts[place];

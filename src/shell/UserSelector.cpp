@@ -204,23 +204,33 @@ UserSelector::PasswordLookup UserSelector::storedPasswordFor(const QString& name
 {
     if (!m_book)
         return {};
-    // The names compared as stored, and only the deciding user's password decoded; users that
-    // are no longer there (the book shrank since the window counted them) are simply not found.
-    const StoreResult<QByteArray> users = storedUsers();
-    if (!users)
-        return {std::nullopt, users.error()};
+    // The book passes by in pieces up to the user who decides, the names compared as stored,
+    // and only his password decoded; users that are no longer there (the book shrank since the
+    // window counted them) are simply not found.
     const StoredText wanted(name);
-    const qsizetype count = users.value().size() / UserLength;
-    for (qsizetype n = 0; n < count; ++n) {
-        if (!wanted.matches(field(users.value(), n, NameField)))
-            continue;
-        QString password = trimBlanks(fromCp1252(field(users.value(), n, PasswordField)));
-        if (!password.isEmpty())
-            return {std::move(password), std::nullopt, true};
-        if (m_config.decidingUser == DecidingUser::FirstWithName)
-            return {std::nullopt, std::nullopt, true};
-    }
-    return {};
+    const qsizetype users = std::max(m_userCount, 0);
+    qsizetype n = 0;
+    PasswordLookup found;
+    const StoreStatus read = m_book->readInPieces([&](QByteArrayView piece) {
+        for (qsizetype at = 0; at < piece.size() && n < users; at += UserLength, ++n) {
+            const QByteArrayView user = piece.sliced(at, UserLength);
+            if (!wanted.matches(field(user, 0, NameField)))
+                continue;
+            QString password = trimBlanks(fromCp1252(field(user, 0, PasswordField)));
+            if (!password.isEmpty()) {
+                found = {std::move(password), std::nullopt, true};
+                return false;
+            }
+            if (m_config.decidingUser == DecidingUser::FirstWithName) {
+                found.decided = true;
+                return false;
+            }
+        }
+        return n < users;
+    });
+    if (!read)
+        return {std::nullopt, read.error()};
+    return found;
 }
 
 StoreResult<QByteArray> UserSelector::storedUsers() const
