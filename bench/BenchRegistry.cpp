@@ -25,14 +25,17 @@ constexpr double ListRebuildRatio = 5.0;
 constexpr double DeleteRatio = 3.0;
 constexpr double TickLimitMs = 1.0;
 
-// Keeps Google Benchmark's console output and remembers each run's time per iteration.
+// Keeps Google Benchmark's console output and remembers each benchmark's time per iteration:
+// with repetitions their median (the machine is shared, and one slow repetition says more about
+// its neighbours than about the program), else the one run.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
                 continue;
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             millis[run.run_name.function_name] = seconds * 1000.0;

@@ -12,6 +12,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -499,10 +500,16 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
 
     if (beforeRename)
         beforeRename();
+    // The file being replaced is held open over the rename, so that the rename does not wait
+    // while the system frees a whole file's pages and blocks; that happens when the last
+    // descriptor goes, on a thread of its own, while the program goes on.
+    Descriptor replaced(::open(nativeName(target).constData(), O_RDONLY | O_CLOEXEC));
     if (::rename(tempNative.constData(), nativeName(target).constData()) != 0)
         return systemError(target, errno);
     discardTemp.dismiss();
     syncFolderOf(target);
+    if (replaced.valid())
+        std::thread([fd = replaced.release()] { ::close(fd); }).detach();
     return {};
 }
 
