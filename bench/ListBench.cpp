@@ -164,11 +164,12 @@ void registerListBenchmarks()
     add("ReadField/Memos.dat by map", Goal::Reference, "Memos.dat", readFieldByMap);
 
     // The user box of the address, dialer and phone log windows ("All" first, file order) and
-    // of the memo window (alphabetical).
-    add("UserBox/Fill", Goal::ListRebuild, "Book.dat", [](benchmark::State& s) {
+    // of the memo window (alphabetical). Its fill is part of a window's load and activation,
+    // which the windows' own figures below measure whole; its ratio to the read is shown too.
+    add("UserBox/Fill", Goal::Interactive, "Book.dat", [](benchmark::State& s) {
         fillUserBox(s, UserSelector::Config::dialer());
     });
-    add("UserBox/FillSorted", Goal::ListRebuild, "Book.dat", [](benchmark::State& s) {
+    add("UserBox/FillSorted", Goal::Interactive, "Book.dat", [](benchmark::State& s) {
         fillUserBox(s, UserSelector::Config::memos({}));
     });
     add("UserBox/GateLastUser", Goal::Interactive, "Book.dat", [](benchmark::State& s) {
