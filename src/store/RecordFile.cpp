@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -531,8 +532,14 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
         return systemError(target, errno);
     discardTemp.dismiss();
     syncFolderOf(target);
-    if (replaced.valid())
-        std::thread([fd = replaced.release()] { ::close(fd); }).detach();
+    if (replaced.valid()) {
+        const int fd = replaced.release();
+        try {
+            std::thread([fd] { ::close(fd); }).detach();
+        } catch (const std::system_error&) {
+            ::close(fd);   // no thread to be had: the program waits for it here instead
+        }
+    }
     return {};
 }
 
