@@ -60,13 +60,9 @@ std::shared_ptr<const GridRows> dialerGridRows(QByteArray records, const QString
         StoredRows::field(RatePeriodField, periodName),
         StoredRows::field(OwnerField),
     };
-    // The stored Owner against the stored forms of "All" and the user: no field is decoded to
-    // decide, as isVisibleTo() would need. With "All" chosen one comparison a record does.
-    const bool sharedOnly = trimBlanks(user) == SharedOwner;
-    const auto visible = [shared = StoredText(SharedOwner), chosen = StoredText(user),
-                          sharedOnly](QByteArrayView record) {
-        const QByteArrayView owner = record.sliced(OwnerField.offset, OwnerField.width);
-        return shared.matches(owner) || (!sharedOnly && chosen.matches(owner));
+    // The stored Owner decides: no field is decoded to decide.
+    const auto visible = [owner = StoredVisibility(user)](QByteArrayView record) {
+        return owner(fieldOf(record, OwnerField));
     };
     return std::make_shared<StoredRows>(std::move(records), PhoneLength, std::move(cells), visible);
 }

@@ -39,11 +39,6 @@ constexpr int LogLength = RecordTraits<LogRecord>::Length;
 constexpr FieldSpan CallFromField = fieldSpan(&LogRecord::CallFrom);
 constexpr FieldSpan CallDateField = fieldSpan(&LogRecord::CallDate);
 
-QByteArrayView fieldOf(QByteArrayView record, FieldSpan field)
-{
-    return record.sliced(field.offset, field.width);
-}
-
 // Whether a stored call was made from `caller`: its CallFrom trimmed is exactly `caller`
 // trimmed, compared as stored.
 class MadeFrom {

@@ -36,6 +36,7 @@ const QString MemoTempFile = QString::fromLatin1(RecordTraits<MemoRecord>::TempF
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 
 const QString LineBreak = QStringLiteral("\r\n");
+const QString MemosNotRead = QStringLiteral("The memos could not be read.");
 
 constexpr FieldSpan MemoToField = fieldSpan(&MemoRecord::MemoTo);
 
@@ -285,14 +286,13 @@ StoreResult<MemoRecord> NotePad::readMemo(int recordNumber)
 
 std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
 {
-    const QString failed = QStringLiteral("The memos could not be read.");
     if (auto ready = memosReady(); !ready) {
-        reportFailure(failed, ready.error());
+        reportFailure(MemosNotRead, ready.error());
         return std::nullopt;
     }
     auto field = m_memos.readField(offset, width);
     if (!field) {
-        reportFailure(failed, field.error());
+        reportFailure(MemosNotRead, field.error());
         return std::nullopt;
     }
     QByteArray& all = field.value();
@@ -303,9 +303,8 @@ std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
 std::optional<std::vector<MemoRecord>> NotePad::readListedMemos()
 {
     constexpr int Length = RecordTraits<MemoRecord>::Length;
-    const QString failed = QStringLiteral("The memos could not be read.");
     if (auto ready = memosReady(); !ready) {
-        reportFailure(failed, ready.error());
+        reportFailure(MemosNotRead, ready.error());
         return std::nullopt;
     }
     // The file passes by in pieces and only the memos in the list are decoded; any the file
@@ -328,7 +327,7 @@ std::optional<std::vector<MemoRecord>> NotePad::readListedMemos()
         return next != wanted.end();
     });
     if (!read) {
-        reportFailure(failed, read.error());
+        reportFailure(MemosNotRead, read.error());
         return std::nullopt;
     }
     return listed;
@@ -408,12 +407,11 @@ void NotePad::buildMemoList()
     m_listPos = 0;
     // The addressee decides: only MemoTo is read, and no memo is decoded for the list.
     if (const auto addressees = readMemoField(MemoToField.offset, MemoToField.width)) {
-        const StoredText shared(SharedOwner);
-        const StoredText user(userText());
+        const StoredVisibility visible(userText());
         const int width = MemoToField.width;
         for (qsizetype at = 0, n = 1; at + width <= addressees->size(); at += width, ++n) {
             const QByteArrayView memoTo = QByteArrayView(*addressees).sliced(at, width);
-            if (shared.matches(memoTo) || user.matches(memoTo))
+            if (visible(memoTo))
                 m_memoList.push_back(static_cast<int>(n));
         }
     }

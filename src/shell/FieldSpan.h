@@ -2,6 +2,7 @@
 
 #include "store/Records.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace ves {
@@ -22,6 +23,12 @@ constexpr FieldSpan fieldSpan(QString R::*member)
         offset += field.width;
     }
     return {offset, 0};
+}
+
+// The field's bytes in a stored record.
+inline QByteArrayView fieldOf(QByteArrayView record, FieldSpan span)
+{
+    return record.sliced(span.offset, span.width);
 }
 
 } // namespace ves

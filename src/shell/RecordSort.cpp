@@ -32,7 +32,7 @@ QByteArray sortKey(QByteArrayView record, std::span<const FieldSpan> keyFields)
 {
     QByteArray key;
     for (const FieldSpan& span : keyFields)
-        key.append(record.sliced(span.offset, span.width));
+        key.append(fieldOf(record, span));
     return key;
 }
 

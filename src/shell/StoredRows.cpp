@@ -11,13 +11,13 @@ StoredRows::Cell StoredRows::position()
 
 StoredRows::Cell StoredRows::field(FieldSpan span)
 {
-    return [span](QByteArrayView record, int) { return fromCp1252(record.sliced(span.offset, span.width)); };
+    return [span](QByteArrayView record, int) { return fromCp1252(fieldOf(record, span)); };
 }
 
 StoredRows::Cell StoredRows::field(FieldSpan span, QString (*shown)(const QString& stored))
 {
     return [span, shown](QByteArrayView record, int) {
-        return shown(fromCp1252(record.sliced(span.offset, span.width)));
+        return shown(fromCp1252(fieldOf(record, span)));
     };
 }
 

@@ -27,18 +27,13 @@ constexpr int UserLength = RecordTraits<UserRecord>::Length;
 constexpr FieldSpan NameField = fieldSpan(&UserRecord::Name);
 constexpr FieldSpan PasswordField = fieldSpan(&UserRecord::Password);
 
-QByteArrayView field(QByteArrayView users, qsizetype index, FieldSpan span)
-{
-    return users.sliced(index * UserLength + span.offset, span.width);
-}
-
 // The Name fields of the records, back to back.
 QByteArray namesOf(QByteArrayView users)
 {
     const qsizetype count = users.size() / UserLength;
     QByteArray names(count * NameField.width, Qt::Uninitialized);
     for (qsizetype n = 0; n < count; ++n)
-        std::memcpy(names.data() + n * NameField.width, field(users, n, NameField).data(), NameField.width);
+        std::memcpy(names.data() + n * NameField.width, fieldOf(users.sliced(n * UserLength, UserLength), NameField).data(), NameField.width);
     return names;
 }
 
@@ -214,9 +209,9 @@ UserSelector::PasswordLookup UserSelector::storedPasswordFor(const QString& name
     const StoreStatus read = m_book->readInPieces([&](QByteArrayView piece) {
         for (qsizetype at = 0; at < piece.size() && n < users; at += UserLength, ++n) {
             const QByteArrayView user = piece.sliced(at, UserLength);
-            if (!wanted.matches(field(user, 0, NameField)))
+            if (!wanted.matches(fieldOf(user, NameField)))
                 continue;
-            QString password = trimBlanks(fromCp1252(field(user, 0, PasswordField)));
+            QString password = trimBlanks(fromCp1252(fieldOf(user, PasswordField)));
             if (!password.isEmpty()) {
                 found = {std::move(password), std::nullopt, true};
                 return false;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "store/Blanks.h"
+#include "store/RecordFile.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace ves {
@@ -17,5 +19,25 @@ inline bool isVisibleTo(const QString& owner, const QString& user)
     const QString trimmedOwner = trimBlanks(owner);
     return trimmedOwner == SharedOwner || trimmedOwner == trimBlanks(user);
 }
+
+// The same rule on an owner field as stored, for lists decided without decoding a record.
+class StoredVisibility {
+public:
+    explicit StoredVisibility(const QString& user)
+        : m_chosen(user)
+        , m_sharedOnly(trimBlanks(user) == SharedOwner)  // then the second comparison would repeat the first
+    {
+    }
+
+    bool operator()(QByteArrayView owner) const
+    {
+        return m_shared.matches(owner) || (!m_sharedOnly && m_chosen.matches(owner));
+    }
+
+private:
+    StoredText m_shared{SharedOwner};
+    StoredText m_chosen;
+    bool m_sharedOnly;
+};
 
 } // namespace ves
