@@ -45,9 +45,24 @@ protected:
         setUpWindow(second, "Second program window", 420, [this] { ++secondSteps; });
         ASSERT_TRUE(x11::showAndWait(&first));
         ASSERT_TRUE(x11::showAndWait(&second));
-        ASSERT_TRUE(activateThroughWindowManager(&first));
+        ASSERT_TRUE(settleWithFirstActive());
         ASSERT_EQ(tracker.lastActive(), &first);
         firstSteps = secondSteps = 0;
+    }
+    // On a busy machine the window manager may still be handing the focus to the window it
+    // mapped last when the test asks for the first one: the test starts only once the first
+    // window has stayed active, with no step run, for a while.
+    bool settleWithFirstActive()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (!first.isActiveWindow() && !activateThroughWindowManager(&first))
+                continue;
+            const int steps = firstSteps + secondSteps;
+            QTest::qWait(300);
+            if (first.isActiveWindow() && firstSteps + secondSteps == steps)
+                return true;
+        }
+        return false;
     }
     void setUpWindow(QWidget& window, const char* title, int x, ActivationTracker::Step step)
     {
