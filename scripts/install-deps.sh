@@ -5,7 +5,11 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-serialport-dev libqt6svg6 libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils)
+  # Besides the test tools, the programs no one here wrote that the tests check against: an
+  # address book and a vCard parser (contacts import and export), xdg-open (the tel: handover),
+  # and the accessibility bus with its Python client (what a screen reader reads).
+  packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils
+             abook python3-vobject xdg-utils dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()
