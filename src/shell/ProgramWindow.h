@@ -20,6 +20,10 @@ public:
     virtual void load() {}
     // The windows with a user box reload themselves here.
     virtual void activationStep() {}
+    // The program ends at once: a window that waits on something outside (the dialer on its
+    // modem) stops waiting now, without finishing what it waited for. Runs before the windows
+    // disappear.
+    virtual void programEnding() {}
 
 protected:
     Platform& platform() { return m_platform; }

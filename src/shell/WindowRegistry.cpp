@@ -54,6 +54,9 @@ void WindowRegistry::hideAll()
 {
     for (auto& [id, window] : m_open)
         if (window)
+            window->programEnding();
+    for (auto& [id, window] : m_open)
+        if (window)
             window->hide();
 }
 

@@ -36,7 +36,8 @@ public:
     // The open window, or null.
     ProgramWindow* window(WindowId id) const;
 
-    // Makes every open window disappear at once, without running its exit steps.
+    // Makes every open window disappear at once, without running its exit steps; each window's
+    // programEnding() runs first.
     void hideAll();
 
 private:
