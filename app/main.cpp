@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtHelpViewer.h"
+#include "platform/QtPhoneHandover.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSerialPort.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
     ves::QtSerialPort serialPort(settings);
     ves::SystemClock clock;
     ves::QtHelpViewer helpViewer;
-    ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock};
+    ves::QtPhoneHandover phoneHandover;
+    ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover};
 
     ves::ActivationTracker tracker;
     ves::WindowRegistry registry(tracker);

@@ -46,7 +46,8 @@ struct BenchPlatform {
     test::MemorySettings settings;
     test::FakeHelpViewer helpViewer;
     test::FakeClock clock;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock};
+    test::RecordingPhoneHandover phoneHandover;
+    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover};
 };
 
 } // namespace ves::bench

@@ -371,7 +371,7 @@ void registerWindowBenchmarks()
         BenchPlatform bench;
         SystemClock clock;
         Platform platform{bench.prompter, bench.clipboard, bench.printer, bench.serialPort, bench.settings,
-                          bench.helpViewer, clock};
+                          bench.helpViewer, clock, bench.phoneHandover};
         {
             NotePad window(platform);
             window.load();

@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/HelpViewer.h"
+#include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "platform/SerialPort.h"
@@ -20,6 +21,7 @@ struct Platform {
     Settings& settings;
     HelpViewer& helpViewer;
     Clock& clock;
+    PhoneHandover& phoneHandover;
 };
 
 } // namespace ves

@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/HelpViewer.h"
+#include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
 #include "platform/SerialPort.h"
 #include "platform/Settings.h"
@@ -78,6 +79,19 @@ public:
 
 private:
     QString m_file;
+};
+
+// The desktop's phone program: records each tel: link handed over; `takes` says whether a
+// program is there to take it.
+class RecordingPhoneHandover : public PhoneHandover {
+public:
+    bool handOver(const QUrl& telLink) override
+    {
+        links.push_back(telLink);
+        return takes;
+    }
+    bool takes = true;
+    std::vector<QUrl> links;
 };
 
 // A serial port with no device behind it: every open fails. Windows that do not dial get this.

@@ -235,7 +235,7 @@ using MainWindowHelpViewer = WindowTest;
 TEST_F(MainWindowHelpViewer, OpensTheManualAtItsContents)
 {
     QtHelpViewer realHelp;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, realHelp, clock};
+    Platform platform{prompter, clipboard, printer, serialPort, settings, realHelp, clock, phoneHandover};
     ActivationTracker tracker;
     WindowRegistry registry(tracker);
     MainWindow main(platform, registry);

@@ -51,7 +51,8 @@ protected:
     MemorySettings settings;
     FakeHelpViewer helpViewer;
     FakeClock clock;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock};
+    RecordingPhoneHandover phoneHandover;
+    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover};
 
 private:
     QTemporaryDir m_dir;
