@@ -5,6 +5,7 @@
 #include "memos/NotePad.h"
 #include "platform/Platform.h"
 #include "platform/QtClipboard.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtHelpViewer.h"
 #include "platform/QtPhoneHandover.h"
 #include "platform/QtPrinter.h"
@@ -55,7 +56,9 @@ int main(int argc, char** argv)
     ves::SystemClock clock;
     ves::QtHelpViewer helpViewer;
     ves::QtPhoneHandover phoneHandover;
-    ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover};
+    ves::QtFileChooser fileChooser;
+    ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
+                           fileChooser};
 
     ves::ActivationTracker tracker;
     ves::WindowRegistry registry(tracker);

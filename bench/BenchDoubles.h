@@ -47,7 +47,8 @@ struct BenchPlatform {
     test::FakeHelpViewer helpViewer;
     test::FakeClock clock;
     test::RecordingPhoneHandover phoneHandover;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover};
+    test::ScriptedFileChooser fileChooser;
+    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser};
 };
 
 } // namespace ves::bench

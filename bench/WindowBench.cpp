@@ -371,7 +371,7 @@ void registerWindowBenchmarks()
         BenchPlatform bench;
         SystemClock clock;
         Platform platform{bench.prompter, bench.clipboard, bench.printer, bench.serialPort, bench.settings,
-                          bench.helpViewer, clock, bench.phoneHandover};
+                          bench.helpViewer, clock, bench.phoneHandover, bench.fileChooser};
         {
             NotePad window(platform);
             window.load();

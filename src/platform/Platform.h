@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/FileChooser.h"
 #include "platform/HelpViewer.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
@@ -22,6 +23,7 @@ struct Platform {
     HelpViewer& helpViewer;
     Clock& clock;
     PhoneHandover& phoneHandover;
+    FileChooser& fileChooser;
 };
 
 } // namespace ves

@@ -124,7 +124,7 @@ protected:
 
     PseudoModem modem;
     QtSerialPort modemPort{settings};
-    Platform dialerPlatform{prompter, clipboard, printer, modemPort, settings, helpViewer, clock, phoneHandover};
+    Platform dialerPlatform{prompter, clipboard, printer, modemPort, settings, helpViewer, clock, phoneHandover, fileChooser};
     std::unique_ptr<DialerWindow> window;
     std::vector<WindowId> shownWindows;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/FileChooser.h"
 #include "platform/HelpViewer.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
@@ -92,6 +93,36 @@ public:
     }
     bool takes = true;
     std::vector<QUrl> links;
+};
+
+// The file dialogs: each question takes the next scripted answer (an empty text = Cancel) and
+// records its title; a question with no answer left fails the test by giving an empty text and
+// counting it in `unanswered`.
+class ScriptedFileChooser : public FileChooser {
+public:
+    QString fileToOpen(const QString& title, const QString&) override { return next(title); }
+    QString fileToSave(const QString& title, const QString& suggestedName, const QString&) override
+    {
+        suggestedNames.push_back(suggestedName);
+        return next(title);
+    }
+    std::vector<QString> answers;  // taken from the front
+    std::vector<QString> titles;
+    std::vector<QString> suggestedNames;
+    int unanswered = 0;
+
+private:
+    QString next(const QString& title)
+    {
+        titles.push_back(title);
+        if (answers.empty()) {
+            ++unanswered;
+            return {};
+        }
+        QString answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
 };
 
 // A serial port with no device behind it: every open fails. Windows that do not dial get this.

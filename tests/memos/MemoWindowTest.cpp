@@ -1120,7 +1120,7 @@ TEST_F(MemoWindow, TheMenuPrintTellsOfAFailingPrinter)
 TEST_F(MemoWindow, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
 {
     SnapshotPrinter snapshot;
-    Platform withSnapshot{prompter, clipboard, snapshot, serialPort, settings, helpViewer, clock, phoneHandover};
+    Platform withSnapshot{prompter, clipboard, snapshot, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser};
     openWindow(withSnapshot);
     window->resize(420, 520);
     QCoreApplication::processEvents();

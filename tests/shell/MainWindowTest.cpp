@@ -235,7 +235,7 @@ using MainWindowHelpViewer = WindowTest;
 TEST_F(MainWindowHelpViewer, OpensTheManualAtItsContents)
 {
     QtHelpViewer realHelp;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, realHelp, clock, phoneHandover};
+    Platform platform{prompter, clipboard, printer, serialPort, settings, realHelp, clock, phoneHandover, fileChooser};
     ActivationTracker tracker;
     WindowRegistry registry(tracker);
     MainWindow main(platform, registry);

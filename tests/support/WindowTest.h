@@ -52,7 +52,8 @@ protected:
     FakeHelpViewer helpViewer;
     FakeClock clock;
     RecordingPhoneHandover phoneHandover;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover};
+    ScriptedFileChooser fileChooser;
+    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser};
 
 private:
     QTemporaryDir m_dir;
