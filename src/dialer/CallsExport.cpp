@@ -1,0 +1,107 @@
+#include "dialer/CallsExport.h"
+
+#include "platform/DateText.h"
+#include "platform/FileChooser.h"
+#include "platform/Prompter.h"
+#include "store/Blanks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ves {
+
+namespace {
+
+const QString ExportTitle = QStringLiteral("Export Calls");
+const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+// The logged date text (general form) in ISO 8601, or an empty text when it does not read.
+QString isoDate(const QString& logged)
+{
+    const QString text = trimBlanks(logged);
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank < 0)
+        return {};
+    const std::optional<QDate> date = datetext::readDate(text.left(blank));
+    const std::optional<QTime> time = datetext::readTime(text.mid(blank + 1));
+    if (!date || !time)
+        return {};
+    return QDateTime(*date, *time).toString(Qt::ISODate);
+}
+
+QString shown(const QString& fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+} // namespace
+
+QByteArray csvLine(const QStringList& fields)
+{
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString& field : fields)
+        written += csvField(field);
+    return written.join(u',').toUtf8() + "\r\n";
+}
+
+QByteArray callsCsv(const std::vector<LogRecord>& calls)
+{
+    QByteArray csv = ByteOrderMark;
+    csv += csvLine({QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Number"), QStringLiteral("Date"),
+                    QStringLiteral("Date (ISO 8601)")});
+    for (const LogRecord& call : calls) {
+        csv += csvLine({trimBlanks(call.CallFrom), trimBlanks(call.CallTo), trimBlanks(call.PhoneNumber),
+                        trimBlanks(call.CallDate), isoDate(call.CallDate)});
+    }
+    return csv;
+}
+
+ExportOutcome exportCalls(const std::vector<LogRecord>& calls, const QString& user, FileChooser& fileChooser,
+                          Prompter& prompter)
+{
+    const QString who = trimBlanks(user);
+    if (calls.empty()) {
+        prompter.message(QStringLiteral("No calls are listed for %1, so there is nothing to export.").arg(who),
+                         ExportTitle);
+        return ExportOutcome::NothingToExport;
+    }
+    const QString fileName =
+        fileChooser.fileToSave(ExportTitle, QStringLiteral("Calls of %1.csv").arg(who), CsvFilter);
+    if (fileName.isEmpty())
+        return ExportOutcome::Cancelled;
+    if (QFileInfo::exists(fileName)) {
+        const Answer answer = prompter.message(
+            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(shown(fileName)), ExportTitle,
+            Buttons::YesNo);
+        if (answer != Answer::Yes)
+            return ExportOutcome::Cancelled;
+    }
+
+    QSaveFile file(fileName);
+    const QByteArray csv = callsCsv(calls);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(csv) == csv.size() && file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        prompter.message(QStringLiteral("The calls could not be written to %1:\r\n%2").arg(shown(fileName), reason),
+                         ExportTitle);
+        return ExportOutcome::Failed;
+    }
+    return ExportOutcome::Written;
+}
+
+} // namespace ves

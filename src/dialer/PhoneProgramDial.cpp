@@ -1,0 +1,74 @@
+#include "dialer/PhoneProgramDial.h"
+
+#include "dialer/DialingRules.h"
+#include "platform/PhoneHandover.h"
+#include "platform/Prompter.h"
+#include "shell/Entries.h"
+#include "store/Blanks.h"
+
+namespace ves {
+
+namespace {
+
+const QString NoNumberSelectedMessage =
+    QStringLiteral("No number selected or entered in the 'Number to Dial' box");
+const QString NoNumberSelectedTitle = QStringLiteral("No Number!");
+const QString NoPhoneNumberMessage = QStringLiteral("No phone number, try again!");
+const QString InvalidNumberMessage = QStringLiteral("Not a valid phone number, try again!");
+
+const QString NoPhoneProgramTitle = QStringLiteral("No Phone Program");
+const QString NoPhoneProgramMessage = QStringLiteral(
+    "No program on this computer handles phone links (tel:), so the number was not dialed.\r\n"
+    "\r\n"
+    "To set one up, install a phone or call application (for a mobile phone paired with this "
+    "computer, a softphone, or a desk phone's program) and choose it in your desktop's settings "
+    "as the default application for phone calls. Or, in a terminal:\r\n"
+    "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
+    "\r\n"
+    "To dial through a modem instead, choose Configure > Modem.");
+
+} // namespace
+
+NumberToDial checkNumberToDial(const QString& numberBoxText, Prompter& prompter)
+{
+    using Check = NumberToDial::Check;
+    if (numberBoxText.isEmpty()) {
+        prompter.message(NoNumberSelectedMessage, NoNumberSelectedTitle);
+        return {Check::NoNumber, {}};
+    }
+    const QString number = trimBlanks(numberBoxText);
+    if (number.isEmpty()) {
+        prompter.message(NoPhoneNumberMessage);
+        return {Check::NoNumber, {}};
+    }
+    if (!isValidPhoneNumber(number)) {
+        prompter.message(InvalidNumberMessage);
+        return {Check::InvalidNumber, {}};
+    }
+    return {Check::Accepted, number};
+}
+
+PhoneProgramDial::PhoneProgramDial(PhoneHandover& handover, Prompter& prompter, const Settings& settings)
+    : m_handover(handover)
+    , m_prompter(prompter)
+    , m_settings(settings)
+{
+}
+
+PhoneProgramDial::Outcome PhoneProgramDial::dial(const QString& numberBoxText)
+{
+    const NumberToDial checked = checkNumberToDial(numberBoxText, m_prompter);
+    if (checked.check == NumberToDial::Check::NoNumber)
+        return Outcome::NoNumber;
+    if (checked.check == NumberToDial::Check::InvalidNumber)
+        return Outcome::InvalidNumber;
+    const QUrl link = DialingRules::fromSettings(m_settings).telLink(checked.number);
+    if (!m_handover.handOver(link)) {
+        m_prompter.message(NoPhoneProgramMessage, NoPhoneProgramTitle);
+        return Outcome::NoPhoneProgram;
+    }
+    emit handedOver(checked.number);
+    return Outcome::HandedOver;
+}
+
+} // namespace ves
