@@ -114,8 +114,10 @@ Contact contactOfRecord(const PhoneRecord& record)
     } else {
         contact.familyName = contact.formattedName;
     }
+    // A record's number is marked as a home number: some programs (abook) pass over a TEL that
+    // names no place.
     if (const QString number = trimBlanks(record.Telephone); !number.isEmpty())
-        contact.phones.push_back({number, Kind::Other, true});
+        contact.phones.push_back({number, Kind::Home, true});
 
     ContactAddress address;
     address.street = trimBlanks(record.Address);
