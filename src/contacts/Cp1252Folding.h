@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace ves::contacts {
+
+// A text brought into what a Windows-1252 field can hold: every character the code page lacks
+// becomes its nearest plain letter where there is one (ł -> l, ő -> o, ǆ -> dž), else "?".
+// Characters the code page holds stay as they are (é stays é).
+struct FoldedText {
+    QString text;
+    int replaced = 0;  // characters the code page lacked
+};
+FoldedText foldToCp1252(const QString& text);
+
+} // namespace ves::contacts
