@@ -65,7 +65,7 @@ const QString HelpText = QStringLiteral(
 
 AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::AddressRecordsForm>())
+    , m_ui(std::make_unique<Ui::AddressRecords>())
     , m_showWindow(std::move(showWindow))
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
@@ -73,13 +73,14 @@ AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)>
 {
     m_ui->setupUi(this);
     m_users = std::make_unique<UserSelector>(
-        *m_ui->Combo1, platform.prompter,
+        *m_ui->userBox, platform.prompter,
         UserSelector::Config::addressRecords([this] { return m_mode != Mode::Viewing; }),
         [this](const QString&) { buildRecordList(); });
-    m_boxes = std::make_unique<AddressBoxes>(*m_ui->Text1, *m_ui->Text2, *m_ui->Text3, *m_ui->Text4, *m_ui->Label6,
+    m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityStateZipEdit,
+                                             *m_ui->countryOtherEdit, *m_ui->phoneLabel,
                                              NumberEntry(platform.prompter, NumberEntry::recordsStyle()));
-    m_scrollBar = new RecordScrollBar(*m_ui->HScroll1, [this](int value) { scrollBarMoved(value); });
-    new LabelClicks(*m_ui->Label9, [this] { enterRate(); });
+    m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
+    new LabelClicks(*m_ui->rateLabel, [this] { enterRate(); });
     setUpPictures();
     nameSeparators();
     connectCommands();
@@ -89,20 +90,20 @@ AddressRecords::~AddressRecords() = default;
 
 void AddressRecords::setUpPictures()
 {
-    setUpPictureButton(*m_ui->Image7, QStringLiteral("Update"));
-    setUpPictureButton(*m_ui->Image3, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->Image5, QStringLiteral("Sort"));
-    setUpPictureButton(*m_ui->Image6, QStringLiteral("Find"));
-    setUpPictureButton(*m_ui->Image4, QStringLiteral("Undo"));
-    setUpPictureButton(*m_ui->Image1, QStringLiteral("Envelope"));
-    setUpPictureButton(*m_ui->Picture2, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->Picture1, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->updateButton, QStringLiteral("Update"));
+    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
+    setUpPictureButton(*m_ui->sortButton, QStringLiteral("Sort"));
+    setUpPictureButton(*m_ui->findButton, QStringLiteral("Find"));
+    setUpPictureButton(*m_ui->undoButton, QStringLiteral("Undo"));
+    setUpPictureButton(*m_ui->envelopeButton, QStringLiteral("Envelope"));
+    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
 }
 
 void AddressRecords::nameSeparators()
 {
-    m_ui->filemnu->insertSeparator(m_ui->exitmnu)->setObjectName(QStringLiteral("hyp"));
-    m_ui->hlpmnu1->insertSeparator(m_ui->helpmnu2)->setObjectName(QStringLiteral("helphyp"));
+    m_ui->fileMenu->insertSeparator(m_ui->exitAction)->setObjectName(QStringLiteral("exitSeparator"));
+    m_ui->helpMenu->insertSeparator(m_ui->helpAction)->setObjectName(QStringLiteral("helpSeparator"));
 }
 
 void AddressRecords::connectCommands()
@@ -114,30 +115,30 @@ void AddressRecords::connectCommands()
         connect(action, &QAction::triggered, this, command);
     };
 
-    onClick(m_ui->Command1, &AddressRecords::makeOrSaveRecord);
-    onClick(m_ui->Command2, &AddressRecords::viewOrStopView);
-    connect(m_ui->Command3, &QAbstractButton::clicked, this, [this] { m_showWindow(WindowId::UsersBook); });
-    onClick(m_ui->Image7, &AddressRecords::updateRecord);
-    onClick(m_ui->Image3, &AddressRecords::deleteRecord);
-    onClick(m_ui->Image5, &AddressRecords::sortRecords);
-    onClick(m_ui->Image6, &AddressRecords::findRecords);
-    onClick(m_ui->Image4, &AddressRecords::undoChanges);
-    onClick(m_ui->Image1, &AddressRecords::printEnvelope);
-    onClick(m_ui->Picture2, &AddressRecords::showBasicHelp);
-    onClick(m_ui->Picture1, &AddressRecords::exitWindow);
+    onClick(m_ui->makeOrSaveButton, &AddressRecords::makeOrSaveRecord);
+    onClick(m_ui->viewOrStopButton, &AddressRecords::viewOrStopView);
+    connect(m_ui->changeUserInfoButton, &QAbstractButton::clicked, this, [this] { m_showWindow(WindowId::UsersBook); });
+    onClick(m_ui->updateButton, &AddressRecords::updateRecord);
+    onClick(m_ui->deleteButton, &AddressRecords::deleteRecord);
+    onClick(m_ui->sortButton, &AddressRecords::sortRecords);
+    onClick(m_ui->findButton, &AddressRecords::findRecords);
+    onClick(m_ui->undoButton, &AddressRecords::undoChanges);
+    onClick(m_ui->envelopeButton, &AddressRecords::printEnvelope);
+    onClick(m_ui->helpButton, &AddressRecords::showBasicHelp);
+    onClick(m_ui->exitButton, &AddressRecords::exitWindow);
 
-    onMenu(m_ui->prtthis, &AddressRecords::printUsersRecords);
-    onMenu(m_ui->prtenv, &AddressRecords::printEnvelope);
-    onMenu(m_ui->exitmnu, &AddressRecords::exitWindow);
-    onMenu(m_ui->mnucopy, &AddressRecords::copyAddress);
-    onMenu(m_ui->findmnu, &AddressRecords::findRecords);
-    onMenu(m_ui->addmnu, &AddressRecords::makeOrSaveRecord);
-    onMenu(m_ui->delmnu, &AddressRecords::deleteRecord);
-    onMenu(m_ui->undomnu, &AddressRecords::undoChanges);
-    onMenu(m_ui->srtmnu, &AddressRecords::sortRecords);
-    onMenu(m_ui->bhelpmnu, &AddressRecords::showBasicHelp);
-    connect(m_ui->abtmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
-    connect(m_ui->helpmnu2, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
+    onMenu(m_ui->printUsersRecordsAction, &AddressRecords::printUsersRecords);
+    onMenu(m_ui->printEnvelopeAction, &AddressRecords::printEnvelope);
+    onMenu(m_ui->exitAction, &AddressRecords::exitWindow);
+    onMenu(m_ui->copyAddressAction, &AddressRecords::copyAddress);
+    onMenu(m_ui->findAction, &AddressRecords::findRecords);
+    onMenu(m_ui->addAction, &AddressRecords::makeOrSaveRecord);
+    onMenu(m_ui->deleteAction, &AddressRecords::deleteRecord);
+    onMenu(m_ui->undoAction, &AddressRecords::undoChanges);
+    onMenu(m_ui->sortAction, &AddressRecords::sortRecords);
+    onMenu(m_ui->basicHelpAction, &AddressRecords::showBasicHelp);
+    connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -229,8 +230,9 @@ void AddressRecords::reportFailure(const QString& what, const StoreError& error)
 void AddressRecords::setMode(Mode mode)
 {
     m_mode = mode;
-    m_ui->Command1->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save") : QStringLiteral("Make New Record"));
-    m_ui->Command2->setText(mode == Mode::Viewing ? QStringLiteral("Stop View")
+    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save")
+                                                         : QStringLiteral("Make New Record"));
+    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QStringLiteral("Stop View")
                                                   : QStringLiteral("View Address/Phone Records"));
 }
 
@@ -241,8 +243,8 @@ QString AddressRecords::userText() const
 
 void AddressRecords::resetRate()
 {
-    m_ui->Label9->setText(DefaultRate);
-    m_ui->Option1->setChecked(true);
+    m_ui->rateLabel->setText(DefaultRate);
+    m_ui->perMinuteOption->setChecked(true);
 }
 
 void AddressRecords::startViewing()
@@ -267,7 +269,7 @@ void AddressRecords::stopViewing()
     m_recordList.clear();
     m_listPos = 0;
     m_scrollBar->place(0, 0, 0);
-    m_ui->Label8->setText(QStringLiteral("Add Address Mode"));
+    m_ui->statusLabel->setText(QStringLiteral("Add Address Mode"));
     m_boxes->clear(IdleCaption);
 }
 
@@ -300,10 +302,10 @@ bool AddressRecords::showCurrentRecord()
         m_boxes->show(m_currentRecord);
         const QString period = trimBlanks(m_currentRecord.RatePeriod);
         if (period == PerMinute)
-            m_ui->Option1->setChecked(true);
+            m_ui->perMinuteOption->setChecked(true);
         else if (period == PerHour)
-            m_ui->Option2->setChecked(true);
-        m_ui->Label9->setText(trimBlanks(m_currentRecord.Rate));
+            m_ui->perHourOption->setChecked(true);
+        m_ui->rateLabel->setText(trimBlanks(m_currentRecord.Rate));
     }
     showRecordPosition();
     return true;
@@ -315,11 +317,11 @@ void AddressRecords::showRecordPosition()
         m_scrollBar->place(1, 1, 1);
     } else if (m_recordList.empty()) {
         m_scrollBar->place(0, 0, 0);
-        m_ui->Label8->setText(QStringLiteral("No Records for ") + trimBlanks(userText()) + QStringLiteral(" !"));
+        m_ui->statusLabel->setText(QStringLiteral("No Records for ") + trimBlanks(userText()) + QStringLiteral(" !"));
     } else {
         const int listCount = static_cast<int>(m_recordList.size());
         m_scrollBar->place(1, listCount, m_listPos);
-        m_ui->Label8->setText(positionText(QStringLiteral("Record No."), m_listPos, listCount)
+        m_ui->statusLabel->setText(positionText(QStringLiteral("Record No."), m_listPos, listCount)
                               + QStringLiteral(" For ") + trimBlanks(m_currentRecord.Owner));
     }
 }
@@ -353,8 +355,8 @@ void AddressRecords::viewOrStopView()
 
 void AddressRecords::enterRate()
 {
-    if (const std::optional<QString> rate = m_rateEntry.run(m_ui->Option2->isChecked()))
-        m_ui->Label9->setText(*rate);
+    if (const std::optional<QString> rate = m_rateEntry.run(m_ui->perHourOption->isChecked()))
+        m_ui->rateLabel->setText(*rate);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,7 +378,7 @@ void AddressRecords::startAdd()
     m_boxes->clear(NoNumberCaption);
     resetRate();
     m_scrollBar->place(1, 1, 1);
-    m_ui->Label8->setText(QStringLiteral("Adding New Record!"));
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
 }
 
 bool AddressRecords::finishAdd()
@@ -391,7 +393,7 @@ bool AddressRecords::finishAdd()
 
 bool AddressRecords::lacksNameAndAddress() const
 {
-    return m_ui->Text1->text().isEmpty() && m_ui->Text2->text().isEmpty();
+    return m_ui->nameEdit->text().isEmpty() && m_ui->addressEdit->text().isEmpty();
 }
 
 PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
@@ -399,8 +401,8 @@ PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
     PhoneRecord record;
     m_boxes->fillAddress(record);
     record.Telephone = trimBlanks(m_boxes->phoneCaption());
-    record.Rate = trimBlanks(m_ui->Label9->text());
-    record.RatePeriod = m_ui->Option2->isChecked() ? PerHour : PerMinute;
+    record.Rate = trimBlanks(m_ui->rateLabel->text());
+    record.RatePeriod = m_ui->perHourOption->isChecked() ? PerHour : PerMinute;
     record.Owner = trimBlanks(owner);
     return record;
 }
@@ -435,7 +437,7 @@ void AddressRecords::leaveAdd()
     setMode(Mode::Idle);
     m_boxes->clear(IdleCaption);
     resetRate();
-    m_ui->Label8->setText(QStringLiteral("Add Address/Phone Number Mode"));
+    m_ui->statusLabel->setText(QStringLiteral("Add Address/Phone Number Mode"));
 }
 
 void AddressRecords::updateRecord()
@@ -654,10 +656,10 @@ EnvelopeAddresses AddressRecords::envelopeAddresses()
 {
     EnvelopeAddresses addresses;
     // The mailing address: the boxes as they stand, also during an add (nothing is saved).
-    addresses.msm1 = m_ui->Text1->text();
-    addresses.msm2 = m_ui->Text2->text();
-    addresses.msm3 = m_ui->Text3->text();
-    addresses.msm4 = m_ui->Text4->text();
+    addresses.msm1 = m_ui->nameEdit->text();
+    addresses.msm2 = m_ui->addressEdit->text();
+    addresses.msm3 = m_ui->cityStateZipEdit->text();
+    addresses.msm4 = m_ui->countryOtherEdit->text();
 
     // The return address: the chosen user's own, from Book.dat. The user box holds the names as
     // stored (with their padding), so a user picked from its list matches; the last match counts.

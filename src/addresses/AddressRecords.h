@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace Ui {
-class AddressRecordsForm;
+class AddressRecords;
 }
 
 namespace ves {
@@ -24,10 +24,10 @@ class AddressBoxes;
 class RecordScrollBar;
 class UserSelector;
 
-// The address and phone records (window "VesRecs"): one PhoneRecord each in Phone.dat, owned by
-// one user or shared by "All". Shows, one at a time, the records that the user chosen in the
-// user box may see, and is idle, viewing or adding a record; the captions of Command1 and
-// Command2 tell which. Reloads itself, idle with the user "All", each time it becomes the
+// The address and phone records window ("Addresses/Phone Records"): one PhoneRecord each in
+// Phone.dat, owned by one user or shared by "All". Shows, one at a time, the records that the user chosen in the
+// user box may see, and is idle, viewing or adding a record; the captions of makeOrSaveButton and
+// viewOrStopButton tell which. Reloads itself, idle with the user "All", each time it becomes the
 // active program window.
 class AddressRecords : public ProgramWindow {
     Q_OBJECT
@@ -104,13 +104,13 @@ private:
     std::optional<QByteArray> readPhoneField(int offset, int width);
     void reportFailure(const QString& what, const StoreError& error);
 
-    std::unique_ptr<Ui::AddressRecordsForm> m_ui;
+    std::unique_ptr<Ui::AddressRecords> m_ui;
     std::function<void(WindowId)> m_showWindow;
     RecordFile m_book;
     RecordFile m_phone;
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<AddressBoxes> m_boxes;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
     RateEntry m_rateEntry;
 
     Mode m_mode = Mode::Idle;

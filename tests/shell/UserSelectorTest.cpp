@@ -119,7 +119,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        combo->setObjectName(QStringLiteral("Combo1"));
+        combo->setObjectName(QStringLiteral("userBox"));
         combo->setEditable(true);
     }
 
@@ -293,7 +293,7 @@ TEST_F(UserSelectorTest, TypingAsksAsSoonAsTheTextIsAUsersName)
     combo->lineEdit()->setFocus();
     combo->clearEditText();
     prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
-    typeInto(&window, "Combo1", "Maryann");
+    typeInto(&window, "userBox", "Maryann");
 
     EXPECT_EQ(combo->currentText(), "Maryann");
     EXPECT_EQ(refreshes, QStringList({"All", "", "M", "Ma", "Mar", "Mary", "Marya", "Maryan", "Maryann"}));
