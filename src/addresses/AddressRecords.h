@@ -1,7 +1,6 @@
 #pragma once
 
 #include "addresses/Envelope.h"
-#include "shell/Entries.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowId.h"
 #include "store/RecordFile.h"
@@ -21,6 +20,7 @@ class AddressRecords;
 namespace ves {
 
 class AddressBoxes;
+class RateFields;
 class RecordScrollBar;
 class UserSelector;
 
@@ -29,6 +29,9 @@ class UserSelector;
 // user box may see, and is idle, viewing or adding a record; the captions of makeOrSaveButton and
 // viewOrStopButton tell which. Reloads itself, idle with the user "All", each time it becomes the
 // active program window.
+// AddressRecords.cpp holds the modes and what the window shows, AddressRecordsEditing.cpp the
+// add, update and undo, AddressRecordsCommands.cpp delete, sort, find, printing, the envelope
+// and the copy.
 class AddressRecords : public ProgramWindow {
     Q_OBJECT
 public:
@@ -62,7 +65,6 @@ private:
     void sortRecords();
     void findRecords();
     void undoChanges();
-    void enterRate();
     void printUsersRecords();
     // Opens the envelope window, blocking, with the addresses filled in; reloads when it closes.
     void printEnvelope();
@@ -91,7 +93,6 @@ private:
     bool showCurrentRecord();
     void showRecordPosition();
     void setMode(Mode mode);
-    void resetRate();
     bool lacksNameAndAddress() const;
     PhoneRecord recordFromWindow(const QString& owner) const;
     QString userText() const;
@@ -111,7 +112,7 @@ private:
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<AddressBoxes> m_boxes;
     RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
-    RateEntry m_rateEntry;
+    std::unique_ptr<RateFields> m_rate;
 
     Mode m_mode = Mode::Idle;
     int m_phoneCount = 0;            // records in Phone.dat
