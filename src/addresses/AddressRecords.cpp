@@ -129,13 +129,25 @@ void AddressRecords::connectCommands()
 
 void AddressRecords::load()
 {
+    openFilesAndListUsers();
+    stopViewing();
+}
+
+void AddressRecords::openFilesAndListUsers()
+{
     openFiles();
     m_users->fill(m_book, m_userCount);
-    stopViewing();
 }
 
 void AddressRecords::activationStep()
 {
+    // An add in progress is saved after the reload for the user the box held before it, once
+    // the gate let him in. Refused, the add goes on, the box reading "All".
+    if (m_mode == Mode::Adding && !m_users->admitCurrentUser()) {
+        CloseAllFiles();
+        openFilesAndListUsers();
+        return;
+    }
     if (m_mode == Mode::Adding)
         m_rememberedOwner = m_users->text();
     CloseAllFiles();

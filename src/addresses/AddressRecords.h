@@ -57,7 +57,8 @@ private:
     void setUpPictures();
     void nameSeparators();
 
-    // Commands
+    // Commands. Each one that acts for the user in the box lets the gate admit him first: a
+    // name chosen while the window ignores the box has not been asked about.
     void makeOrSaveRecord();
     void viewOrStopView();
     void updateRecord();
@@ -75,14 +76,17 @@ private:
 
     // The window's own steps
     void openFiles();
+    // The load without its stop-viewing step: an add in progress goes on.
+    void openFilesAndListUsers();
     void startViewing();
     void stopViewing();
     void startAdd();
     // Saves an add in progress; false when the write failed and the add goes on, so that
     // nothing typed is lost.
     bool finishAdd();
-    // False only when the write failed (reported); a record refused for lack of a name and an
-    // address counts as done.
+    // False when the add goes on: the write failed (reported), or the gate refused the user in
+    // the box (the box then reads "All"). A record refused for lack of a name and an address
+    // counts as done.
     bool saveNewRecord();
     // The steps after an add was saved or cancelled (Undo, Delete): the window is idle.
     void leaveAdd();

@@ -37,6 +37,8 @@ void AddressRecords::deleteRecord()
         prompter().message(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
         return;
     }
+    if (!m_users->admitCurrentUser())
+        return;
     const QString notDeleted = QStringLiteral("The address record was not deleted; ") + PhoneFile
         + QStringLiteral(" keeps all its records.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
@@ -150,7 +152,7 @@ void AddressRecords::findRecords()
 
 void AddressRecords::printUsersRecords()
 {
-    if (!finishAdd())
+    if (!finishAdd() || !m_users->admitCurrentUser())
         return;
     const auto records = readPhoneRecords();
     if (!records)
@@ -165,6 +167,9 @@ void AddressRecords::printUsersRecords()
 
 void AddressRecords::printEnvelope()
 {
+    // The return address is the chosen user's own.
+    if (!m_users->admitCurrentUser())
+        return;
     const QPointer<AddressRecords> self(this);
     auto* envelope = new Envelope(platform(), envelopeAddresses(), this);
     envelope->setAttribute(Qt::WA_DeleteOnClose);

@@ -33,6 +33,8 @@ void AddressRecords::startAdd()
 {
     if (m_mode == Mode::Viewing)
         stopViewing();
+    if (!m_users->admitCurrentUser())
+        return;
     setMode(Mode::Adding);
     m_boxes->clear(NoNumberCaption);
     m_rate->reset();
@@ -71,6 +73,9 @@ bool AddressRecords::saveNewRecord()
         prompter().message(InsufficientMessage);
         return true;   // nothing to keep: the add is dropped
     }
+    // An add kept through an activation was let in before the reload.
+    if (!m_rememberedOwner && !m_users->admitCurrentUser())
+        return false;
     while (m_boxes->hasNoNumber()) {
         prompter().message(
             QStringLiteral("No Phone Number for the previously added record, one will now be requested"));
@@ -104,6 +109,8 @@ void AddressRecords::updateRecord()
         prompter().message(QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records"));
         return;
     }
+    if (!m_users->admitCurrentUser())
+        return;
     if (updateCurrentRecord())
         prompter().message(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
 }

@@ -75,6 +75,28 @@ TEST_F(PrintRecords, ListsTheUsersAndTheSharedRecordsAsStoredThenReloadsIdle)
     EXPECT_EQ(printer.jobs[2], heading("All") + QStringList{""});
 }
 
+TEST_F(PrintRecords, ProtectedUserChosenWhileIdleIsAskedForHisPasswordFirst)
+{
+    seedUsers({{"Bob", "secret"}});
+    const StoredPhone bert{"Bert", "222", "2 Oak", "Bob"};
+    seed({bert});
+    openWindow();
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    pick("Bob");   // idle: the box takes the name without a question
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    triggerMenu(w(), "printUsersRecordsAction");
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(user(), QStringLiteral("All"));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    triggerMenu(w(), "printUsersRecordsAction");
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0], heading(QStringLiteral("Bob").leftJustified(25)) + listed(bert) + QStringList{""});
+}
+
 TEST_F(PrintRecords, RecordBeingAddedIsSavedFirstAndListed)
 {
     openWindow();
@@ -309,6 +331,31 @@ TEST_F(EnvelopeCommand, ReturnAddressOfTheChosenUserAndMailingAddressOfTheShownR
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(user(), QStringLiteral("All"));
     EXPECT_EQ(phoneLabel(), IdleText);
+}
+
+TEST_F(EnvelopeCommand, ReturnAddressOfAProtectedUserChosenWhileIdleNeedsHisPassword)
+{
+    seedUsers({{"Bob", "secret", "555", "2 Oak", "Leeds", "UK"}});
+    openWindow();
+    const auto openEnvelope = [this](QStringList* seen) {
+        WhileEnvelopeOpen envelope(w(), [seen](QWidget* e) { *seen << textOf(e, "returnAddressEdit"); });
+        click(w(), "envelopeButton");
+        QCoreApplication::processEvents();   // a watch whose window did not open ends here
+        return envelope.opened();
+    };
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    QStringList seen;
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    EXPECT_FALSE(openEnvelope(&seen));
+    EXPECT_EQ(user(), QStringLiteral("All"));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    EXPECT_TRUE(openEnvelope(&seen));
+    EXPECT_EQ(seen, QStringList({"2 Oak"}));
 }
 
 TEST_F(EnvelopeCommand, WithAllChosenOrTheWindowIdleTheBoxesAreEmpty)

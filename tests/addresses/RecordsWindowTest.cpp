@@ -231,6 +231,67 @@ TEST_F(RecordsWindow, PasswordIsAskedOnlyWhileViewing)
     EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
 }
 
+TEST_F(RecordsWindow, MakingARecordForAProtectedUserChosenWhileIdleAsksHisPasswordFirst)
+{
+    seedUsers({{"Bob", "secret"}});
+    openWindow();
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    pick("Bob");   // idle: the box takes the name without a question
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(modeCaptions(), Adding);
+    typeInto(w(), "nameEdit", QStringLiteral("Ann"));
+    expectNumberEntry(QString(), QStringLiteral("1"));
+    click(w(), "phoneLabel");
+    click(w(), "makeOrSaveButton");   // let in already: no second question
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1", "", "Bob"}}));
+}
+
+TEST_F(RecordsWindow, SavingAnAddForAProtectedUserPickedDuringItAsksHisPassword)
+{
+    seedUsers({{"Bob", "secret"}});
+    openWindow();
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    // Refused, the add goes on for "All": nothing typed is lost, nothing is filed under Bob.
+    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QString());
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+    EXPECT_EQ(phoneBytes(), QByteArray());
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}}));
+
+    // The same when the window is activated again during the add.
+    startAdd(QStringLiteral("Cid"), QString(), QStringLiteral("3"));
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    window->activationStep();
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(shownName(), QStringLiteral("Cid"));
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}}));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    window->activationStep();
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}, {"Cid", "3", "", "Bob"}}));
+}
+
 TEST_F(RecordsWindow, AddWithoutNameAndAddressIsRefusedAndNothingIsWritten)
 {
     openWindow();
@@ -273,6 +334,24 @@ TEST_F(RecordsWindow, SaveAsksForANumberUntilOneIsGiven)
     EXPECT_EQ(textOf(w(), "rateLabel"), QStringLiteral("0.10"));
     EXPECT_TRUE(child<QRadioButton>(w(), "perMinuteOption")->isChecked());
     EXPECT_EQ(phoneBytes(), stored({{"", "555 0123", "", "All", "Springfield", "", "1.5", "1"}}));
+}
+
+TEST_F(RecordsWindow, NumberAndRateAreStoredTrimmedByTheAddAndTheUpdate)
+{
+    openWindow();
+    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("  (555) 010-4477 "));   // blanks are phone characters
+    prompter.expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
+                         QStringLiteral(" 0.25"));
+    click(w(), "rateLabel");
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "(555) 010-4477", "", "All", "", "", "0.25"}}));
+
+    view();
+    expectNumberEntry(QStringLiteral("(555) 010-4477"), QStringLiteral(" 555 0199"));
+    click(w(), "phoneLabel");
+    prompter.expectMessage(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
+    click(w(), "updateButton");
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "555 0199", "", "All", "", "", "0.25"}}));
 }
 
 TEST_F(RecordsWindow, AddInProgressIsSavedForItsUserWhenTheWindowIsActivatedAgain)
