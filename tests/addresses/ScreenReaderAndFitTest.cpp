@@ -5,6 +5,7 @@
 
 #include "addresses/Envelope.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace ves::test {
