@@ -143,13 +143,14 @@ void AddressRecords::activationStep()
 {
     // An add in progress is saved after the reload for the user the box held before it, once
     // the gate let him in. Refused, the add goes on, the box reading "All".
-    if (m_mode == Mode::Adding && !m_users->admitCurrentUser()) {
-        CloseAllFiles();
-        openFilesAndListUsers();
-        return;
-    }
-    if (m_mode == Mode::Adding)
+    if (m_mode == Mode::Adding) {
+        if (!m_users->admitCurrentUser()) {
+            CloseAllFiles();
+            openFilesAndListUsers();
+            return;
+        }
         m_rememberedOwner = m_users->text();
+    }
     CloseAllFiles();
     load();
     // An add whose save failed goes on, still for the user it was begun for.
