@@ -1,7 +1,6 @@
 #pragma once
 
 #include "addresses/Envelope.h"
-#include "shell/Entries.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowId.h"
 #include "store/RecordFile.h"
@@ -15,20 +14,24 @@
 #include <vector>
 
 namespace Ui {
-class AddressRecordsForm;
+class AddressRecords;
 }
 
 namespace ves {
 
 class AddressBoxes;
+class RateFields;
 class RecordScrollBar;
 class UserSelector;
 
-// The address and phone records (window "VesRecs"): one PhoneRecord each in Phone.dat, owned by
-// one user or shared by "All". Shows, one at a time, the records that the user chosen in the
-// user box may see, and is idle, viewing or adding a record; the captions of Command1 and
-// Command2 tell which. Reloads itself, idle with the user "All", each time it becomes the
+// The address and phone records window ("Addresses/Phone Records"): one PhoneRecord each in
+// Phone.dat, owned by one user or shared by "All". Shows, one at a time, the records that the user chosen in the
+// user box may see, and is idle, viewing or adding a record; the captions of makeOrSaveButton and
+// viewOrStopButton tell which. Reloads itself, idle with the user "All", each time it becomes the
 // active program window.
+// AddressRecords.cpp holds the modes and what the window shows, AddressRecordsEditing.cpp the
+// add, update and undo, AddressRecordsCommands.cpp delete, sort, find, printing, the envelope
+// and the copy.
 class AddressRecords : public ProgramWindow {
     Q_OBJECT
 public:
@@ -54,7 +57,8 @@ private:
     void setUpPictures();
     void nameSeparators();
 
-    // Commands
+    // Commands. Each one that acts for the user in the box lets the gate admit him first: a
+    // name chosen while the window ignores the box has not been asked about.
     void makeOrSaveRecord();
     void viewOrStopView();
     void updateRecord();
@@ -62,7 +66,6 @@ private:
     void sortRecords();
     void findRecords();
     void undoChanges();
-    void enterRate();
     void printUsersRecords();
     // Opens the envelope window, blocking, with the addresses filled in; reloads when it closes.
     void printEnvelope();
@@ -73,14 +76,17 @@ private:
 
     // The window's own steps
     void openFiles();
+    // The load without its stop-viewing step: an add in progress goes on.
+    void openFilesAndListUsers();
     void startViewing();
     void stopViewing();
     void startAdd();
     // Saves an add in progress; false when the write failed and the add goes on, so that
     // nothing typed is lost.
     bool finishAdd();
-    // False only when the write failed (reported); a record refused for lack of a name and an
-    // address counts as done.
+    // False when the add goes on: the write failed (reported), or the gate refused the user in
+    // the box (the box then reads "All"). A record refused for lack of a name and an address
+    // counts as done.
     bool saveNewRecord();
     // The steps after an add was saved or cancelled (Undo, Delete): the window is idle.
     void leaveAdd();
@@ -91,7 +97,6 @@ private:
     bool showCurrentRecord();
     void showRecordPosition();
     void setMode(Mode mode);
-    void resetRate();
     bool lacksNameAndAddress() const;
     PhoneRecord recordFromWindow(const QString& owner) const;
     QString userText() const;
@@ -104,14 +109,14 @@ private:
     std::optional<QByteArray> readPhoneField(int offset, int width);
     void reportFailure(const QString& what, const StoreError& error);
 
-    std::unique_ptr<Ui::AddressRecordsForm> m_ui;
+    std::unique_ptr<Ui::AddressRecords> m_ui;
     std::function<void(WindowId)> m_showWindow;
     RecordFile m_book;
     RecordFile m_phone;
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<AddressBoxes> m_boxes;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
-    RateEntry m_rateEntry;
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
+    std::unique_ptr<RateFields> m_rate;
 
     Mode m_mode = Mode::Idle;
     int m_phoneCount = 0;            // records in Phone.dat

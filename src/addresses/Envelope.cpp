@@ -31,7 +31,7 @@ const QString HelpText = QStringLiteral(
 
 Envelope::Envelope(Platform& platform, const EnvelopeAddresses& addresses, QWidget* parent)
     : QDialog(parent)
-    , m_ui(std::make_unique<Ui::EnvelopeForm>())
+    , m_ui(std::make_unique<Ui::Envelope>())
     , m_platform(platform)
 {
     m_ui->setupUi(this);
@@ -43,44 +43,46 @@ Envelope::~Envelope() = default;
 
 void Envelope::connectCommands()
 {
-    connect(m_ui->Command1, &QAbstractButton::clicked, this, &Envelope::printEnvelopes);
-    connect(m_ui->Command2, &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(m_ui->Command3, &QAbstractButton::clicked, this, &Envelope::showHelp);
+    connect(m_ui->printButton, &QAbstractButton::clicked, this, &Envelope::printEnvelopes);
+    connect(m_ui->cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_ui->helpButton, &QAbstractButton::clicked, this, &Envelope::showHelp);
     // The lower arrow raises the number, the upper one lowers it: a vertical scroll bar's way.
-    connect(m_ui->VScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { m_ui->Label1->setText(QString::number(value)); });
+    connect(m_ui->numberToPrintScrollBar, &QScrollBar::valueChanged, this,
+            [this](int value) { m_ui->numberToPrintLabel->setText(QString::number(value)); });
 }
 
 void Envelope::load(const EnvelopeAddresses& addresses)
 {
-    m_ui->Text1->setPlainText(trimBlanks(addresses.msr1));
-    m_ui->Text2->setPlainText(trimBlanks(addresses.msr2));
-    m_ui->Text3->setText(trimBlanks(addresses.msr3));
-    m_ui->Text4->setText(trimBlanks(addresses.msr4));
-    m_ui->Text5->setText(trimBlanks(addresses.msm1));
-    m_ui->Text6->setText(trimBlanks(addresses.msm2));
-    m_ui->Text7->setText(trimBlanks(addresses.msm3));
-    m_ui->Text8->setText(trimBlanks(addresses.msm4));
+    m_ui->returnNameEdit->setPlainText(trimBlanks(addresses.msr1));
+    m_ui->returnAddressEdit->setPlainText(trimBlanks(addresses.msr2));
+    m_ui->returnCityStateZipEdit->setText(trimBlanks(addresses.msr3));
+    m_ui->returnCountryOtherEdit->setText(trimBlanks(addresses.msr4));
+    m_ui->mailingNameEdit->setText(trimBlanks(addresses.msm1));
+    m_ui->mailingAddressEdit->setText(trimBlanks(addresses.msm2));
+    m_ui->mailingCityStateZipEdit->setText(trimBlanks(addresses.msm3));
+    m_ui->mailingCountryOtherEdit->setText(trimBlanks(addresses.msm4));
 }
 
 EnvelopeType Envelope::envelopeType() const
 {
-    return m_ui->Option2->isChecked() ? EnvelopeType::Personal : EnvelopeType::Business;
+    return m_ui->personalOption->isChecked() ? EnvelopeType::Personal : EnvelopeType::Business;
 }
 
 EnvelopeAddress Envelope::returnAddress() const
 {
-    return {m_ui->Text1->toPlainText(), m_ui->Text2->toPlainText(), m_ui->Text3->text(), m_ui->Text4->text()};
+    return {m_ui->returnNameEdit->toPlainText(), m_ui->returnAddressEdit->toPlainText(),
+            m_ui->returnCityStateZipEdit->text(), m_ui->returnCountryOtherEdit->text()};
 }
 
 EnvelopeAddress Envelope::mailingAddress() const
 {
-    return {m_ui->Text5->text(), m_ui->Text6->text(), m_ui->Text7->text(), m_ui->Text8->text()};
+    return {m_ui->mailingNameEdit->text(), m_ui->mailingAddressEdit->text(), m_ui->mailingCityStateZipEdit->text(),
+            m_ui->mailingCountryOtherEdit->text()};
 }
 
 void Envelope::printEnvelopes()
 {
-    const QString count = m_ui->Label1->text();
+    const QString count = m_ui->numberToPrintLabel->text();
     const QString question = QStringLiteral("Printing ") + count + QStringLiteral(" envelope/s.\r\n")
         + QStringLiteral("Make sure envelopes are inserted in printer and then push ")
         + QStringLiteral("'OK' or push 'Cancel' to quit.");

@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Ui {
-class EnvelopeForm;
+class Envelope;
 }
 
 namespace ves {
@@ -43,7 +43,7 @@ private:
     EnvelopeAddress returnAddress() const;
     EnvelopeAddress mailingAddress() const;
 
-    std::unique_ptr<Ui::EnvelopeForm> m_ui;
+    std::unique_ptr<Ui::Envelope> m_ui;
     Platform& m_platform;
 };
 

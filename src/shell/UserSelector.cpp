@@ -158,36 +158,60 @@ void UserSelector::onTextChanged(const QString& changedText)
     if (m_config.ignores && m_config.ignores(text))
         return;
 
-    if (!isAll(text)) {
-        const PasswordLookup lookup = storedPasswordFor(trimBlanks(text));
-        if (lookup.error || lookup.password) {
-            // The boxes below run nested event loops. Should the selector go away, or the box
-            // change again (and run its own gate) meanwhile, this gate has nothing left to do.
-            const std::weak_ptr<int> alive = m_alive;
-            const auto superseded = [&] { return alive.expired() || m_changes != change; };
-
-            bool admitted = false;
-            if (lookup.error) {
-                // Without the book nobody can be checked, so nobody is let in.
-                m_prompter.message(lookup.error->message());
-            } else {
-                const QString answer = m_prompter.hiddenInput(promptFor(text));
-                if (superseded())
-                    return;
-                admitted = trimBlanks(answer) == *lookup.password;
-                if (!admitted)
-                    m_prompter.message(InvalidPasswordMessage);
-            }
-            if (!admitted) {
-                if (superseded())
-                    return;
-                m_combo.setEditText(AllUsers);  // a change: its own gate refreshes for "All"
-                if (alive.expired() || forAlarm)
-                    return;
-            }
-        }
+    const std::weak_ptr<int> alive = m_alive;
+    switch (passGate(text, change)) {
+    case Verdict::Admitted:
+        m_admittedChange = change;
+        break;
+    case Verdict::Refused:
+        // Setting "All" was a change whose own gate refreshed for "All".
+        if (alive.expired() || forAlarm)
+            return;
+        break;
+    case Verdict::Superseded:
+        return;
     }
     m_refresh(m_combo.currentText());
+}
+
+bool UserSelector::admitCurrentUser()
+{
+    const quint64 change = m_changes;
+    if (m_admittedChange == change)
+        return true;
+    if (passGate(m_combo.currentText(), change) != Verdict::Admitted)
+        return false;
+    m_admittedChange = change;
+    return true;
+}
+
+UserSelector::Verdict UserSelector::passGate(const QString& text, quint64 change)
+{
+    if (isAll(text))
+        return Verdict::Admitted;
+    const PasswordLookup lookup = storedPasswordFor(trimBlanks(text));
+    if (!lookup.error && !lookup.password)
+        return Verdict::Admitted;
+
+    // The boxes below run nested event loops. Should the selector go away, or the box change
+    // again (and run its own gate) meanwhile, this gate has nothing left to do.
+    const std::weak_ptr<int> alive = m_alive;
+    const auto superseded = [&] { return alive.expired() || m_changes != change; };
+    if (lookup.error) {
+        // Without the book nobody can be checked, so nobody is let in.
+        m_prompter.message(lookup.error->message());
+    } else {
+        const QString answer = m_prompter.hiddenInput(promptFor(text));
+        if (superseded())
+            return Verdict::Superseded;
+        if (trimBlanks(answer) == *lookup.password)
+            return Verdict::Admitted;
+        m_prompter.message(InvalidPasswordMessage);
+    }
+    if (superseded())
+        return Verdict::Superseded;
+    m_combo.setEditText(AllUsers);
+    return Verdict::Refused;
 }
 
 bool UserSelector::isAll(const QString& text) const

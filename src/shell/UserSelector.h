@@ -21,6 +21,9 @@ class UserNamesModel;
 // users' names from Book.dat, with the password gate that runs on every change of its text
 // (a pick from the list or a single keystroke). The window creates the editable combo box
 // and hands it in; after the gate the window's refresh runs for the box's text.
+// A window whose guard ignores changes in some modes lets the box hold a name the gate never
+// asked about; every command of such a window that acts for the user in the box first calls
+// admitCurrentUser().
 class UserSelector {
 public:
     // Which user of a name decides whether a password is asked.
@@ -72,13 +75,30 @@ public:
     // Sets the box's text; a change runs the gate.
     void setText(const QString& text);
 
+    // The gate for a command that acts for the user in the box: true when the box reads "All",
+    // a name that needs no password, or a text the gate let in since the box last changed.
+    // Otherwise asks for the password with the gate's prompt; a right answer lets the text in
+    // until the box changes. A wrong or cancelled answer (or an unreadable book) shows the
+    // gate's message, sets the box to "All" (a change like any other, which the window's guard
+    // may ignore) and gives false: the command then does nothing for that user.
+    bool admitCurrentUser();
+
     // The memo window's alarm check: sets the text to `addressee` while marking that it does,
     // so that a refused password stops the gate once the box reads "All" again (without the
     // closing refresh). Gives true when the box reads `addressee` afterwards.
     bool setTextForAlarm(const QString& addressee);
 
 private:
+    enum class Verdict {
+        Admitted,
+        Refused,     // told, and the box set to "All"; the selector may be gone since
+        Superseded,  // the box changed, or the selector went, while the question was open
+    };
+
     void onTextChanged(const QString& text);
+    // Asks for the password that `text` needs, if any; the question counts for the change
+    // numbered `change`.
+    Verdict passGate(const QString& text, quint64 change);
     bool isAll(const QString& text) const;
     // The trimmed password of the user who decides for `name` (nothing when no user decides
     // or he has none), or the error that kept the book from being read.
@@ -107,6 +127,7 @@ private:
     bool m_widthFitted = false;   // the width is the one of the first fill, before the window shows
     bool m_alarmMark = false;
     quint64 m_changes = 0;        // changes seen so far; a gate whose box changed meanwhile stands down
+    std::optional<quint64> m_admittedChange;  // the change whose text the gate let in
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     QMetaObject::Connection m_connection;
 };

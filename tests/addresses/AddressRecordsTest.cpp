@@ -52,7 +52,7 @@ void AddressRecordsTest::openWindow()
 
 void AddressRecordsTest::pick(const QString& user)
 {
-    auto* box = child<QComboBox>(w(), QStringLiteral("Combo1"));
+    auto* box = child<QComboBox>(w(), QStringLiteral("userBox"));
     for (int i = 0; i < box->count(); ++i) {
         if (box->itemText(i).trimmed() == user) {
             box->setEditText(box->itemText(i));   // what a pick from the list puts into the box
@@ -64,11 +64,11 @@ void AddressRecordsTest::pick(const QString& user)
 
 void AddressRecordsTest::startAdd(const QString& name, const QString& address, const QString& phone)
 {
-    click(w(), "Command1");
-    typeInto(w(), "Text1", name);
-    typeInto(w(), "Text2", address);
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", name);
+    typeInto(w(), "addressEdit", address);
     expectNumberEntry(QString(), phone);
-    click(w(), "Label6");
+    click(w(), "phoneLabel");
 }
 
 } // namespace ves::test

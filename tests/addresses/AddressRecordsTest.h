@@ -63,7 +63,7 @@ protected:
     // Creates, loads and shows the window, and runs its activation step as the registry would.
     void openWindow();
     // Starts viewing (the user box goes back to "All").
-    void view() { click(w(), "Command2"); }
+    void view() { click(w(), "viewOrStopButton"); }
     // Picks the user of that trimmed name from the user box's list.
     void pick(const QString& user);
     // Moves the scroll bar to list position n, as the user would.
@@ -76,16 +76,16 @@ protected:
         prompter.expectInput(QStringLiteral("Enter New Number"), QStringLiteral("Phone Number"), defaultText, answer);
     }
 
-    QScrollBar* scrollBar() { return child<QScrollBar>(w(), QStringLiteral("HScroll1")); }
+    QScrollBar* scrollBar() { return child<QScrollBar>(w(), QStringLiteral("recordScrollBar")); }
     QString scrollRange()
     {
         return QStringLiteral("%1..%2 at %3").arg(scrollBar()->minimum()).arg(scrollBar()->maximum()).arg(scrollBar()->value());
     }
-    QString modeCaptions() { return textOf(w(), "Command1") + u'|' + textOf(w(), "Command2"); }
-    QString status() { return textOf(w(), "Label8"); }
-    QString phoneLabel() { return textOf(w(), "Label6"); }
-    QString shownName() { return textOf(w(), "Text1"); }
-    QString user() { return textOf(w(), "Combo1"); }
+    QString modeCaptions() { return textOf(w(), "makeOrSaveButton") + u'|' + textOf(w(), "viewOrStopButton"); }
+    QString status() { return textOf(w(), "statusLabel"); }
+    QString phoneLabel() { return textOf(w(), "phoneLabel"); }
+    QString shownName() { return textOf(w(), "nameEdit"); }
+    QString user() { return textOf(w(), "userBox"); }
 
     QWidget* w() { return window.get(); }
 

@@ -54,7 +54,7 @@ TEST_F(DeleteSortFind, DeleteShowsTheEntryBeforeTheDeletedOneOrTheNewFirst)
         moveTo(c.position);
         prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
         prompter.expectMessage(Deleted);
-        click(w(), "Image3");
+        click(w(), "deleteButton");
 
         QByteArray expected = stored({{"A", "1"}, {"Carols", "9", "", "Carol"}, {"B", "2"}, {"C", "3"}});
         expected.remove(160 * (c.position == 1 ? 0 : c.position), 160);
@@ -73,7 +73,7 @@ TEST_F(DeleteSortFind, DeletingTheOnlyEntryLeavesAnEmptyListAndFile)
     view();
     prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage(Deleted);
-    triggerMenu(w(), "delmnu");
+    triggerMenu(w(), "deleteAction");
     EXPECT_EQ(phoneBytes(), QByteArray());
     EXPECT_EQ(phoneLabel(), NoRecordsText);
     EXPECT_EQ(status(), QStringLiteral("No Records for All !"));
@@ -90,24 +90,24 @@ TEST_F(DeleteSortFind, SharedRecordShownToANamedUserNeedsASecondYes)
     moveTo(1);
 
     prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::No);
-    click(w(), "Image3");
+    click(w(), "deleteButton");
     prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage(notYoursQuestion("Bob"), NotYoursTitle, Buttons::OkCancel, Icon::None, Answer::Cancel);
-    click(w(), "Image3");
+    click(w(), "deleteButton");
     EXPECT_EQ(phoneBytes(), stored({{"Shared", "1"}, {"Bobs", "2", "", "Bob"}}));
     EXPECT_EQ(shownName(), QStringLiteral("Shared"));
 
     prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage(notYoursQuestion("Bob"), NotYoursTitle, Buttons::OkCancel, Icon::None, Answer::Ok);
     prompter.expectMessage(Deleted);
-    click(w(), "Image3");
+    click(w(), "deleteButton");
     EXPECT_EQ(phoneBytes(), stored({{"Bobs", "2", "", "Bob"}}));
     EXPECT_EQ(status(), QStringLiteral("Record No.  1 0f  1 For Bob"));
 
     // His own record needs no second question.
     prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage(Deleted);
-    click(w(), "Image3");
+    click(w(), "deleteButton");
     EXPECT_EQ(phoneBytes(), QByteArray());
     EXPECT_EQ(status(), QStringLiteral("No Records for Bob !"));
 }
@@ -118,16 +118,16 @@ TEST_F(DeleteSortFind, DeleteRefusesWithoutARecordAndDropsAnAdd)
     seed({{"Carols", "9", "", "Carol"}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
-    click(w(), "Image3");
+    click(w(), "deleteButton");
 
     view();
     pick("Bob");
     prompter.expectMessage(QStringLiteral("No Address/Phone Records yet, so no Delete!"),
                            QStringLiteral("No Address/Phone Records"));
-    click(w(), "Image3");
+    click(w(), "deleteButton");
 
     startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
-    click(w(), "Image3");   // no question
+    click(w(), "deleteButton");   // no question
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(status(), QStringLiteral("Add Address/Phone Number Mode"));
     EXPECT_EQ(phoneBytes(), stored({{"Carols", "9", "", "Carol"}}));
@@ -144,7 +144,7 @@ TEST_F(DeleteSortFind, FailedRewriteKeepsEveryRecordAndTheWindowGoesOn)
     prompter.expectMessage(QStringLiteral("The address record was not deleted; Phone.dat keeps all its records.\r\n"
                                           "phone.tem: ")
                            + qt_error_string(EISDIR));
-    click(w(), "Image3");
+    click(w(), "deleteButton");
     EXPECT_EQ(phoneBytes(), stored({{"A", "1"}, {"B", "2"}}));
     EXPECT_EQ(shownName(), QStringLiteral("B"));
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
@@ -171,7 +171,7 @@ TEST_F(DeleteSortFind, SortOrdersTheWholeFileByCharacterCodeKeepingEqualKeysInOr
     view();
     pick("Bob");
     prompter.expectMessage(QStringLiteral("Sort completed"));
-    click(w(), "Image5");
+    click(w(), "sortButton");
 
     EXPECT_EQ(phoneBytes(), stored({{"Al", "1"},
                                     {"Al", "0", "Zoo"},
@@ -190,16 +190,16 @@ TEST_F(DeleteSortFind, SortRefusesOutsideViewingAndIsSilentBelowTwoRecords)
     seed({{"Zed", "1"}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Only sort while viewing records"));
-    triggerMenu(w(), "srtmnu");
+    triggerMenu(w(), "sortAction");
 
     view();
-    click(w(), "Image5");   // one record: nothing to say
+    click(w(), "sortButton");   // one record: nothing to say
     EXPECT_EQ(phoneBytes(), stored({{"Zed", "1"}}));
 
     // An add is saved first; the window is then idle and refuses.
     startAdd(QStringLiteral("Al"), QString(), QStringLiteral("2"));
     prompter.expectMessage(QStringLiteral("Only sort while viewing records"));
-    click(w(), "Image5");
+    click(w(), "sortButton");
     EXPECT_EQ(phoneBytes(), stored({{"Zed", "1"}, {"Al", "2"}}));
 }
 
@@ -219,7 +219,7 @@ TEST_F(DeleteSortFind, FindWalksTheUsersListFromTheFirstEntry)
                            [this] { EXPECT_EQ(status(), QStringLiteral("Record No.  3 0f  3 For All")); });
     prompter.expectMessage(QStringLiteral("No further addresses found containing the Text 'SMITH'"),
                            QStringLiteral("No Further Addresses Found."));
-    click(w(), "Image6");
+    click(w(), "findButton");
     EXPECT_EQ(shownName(), QStringLiteral("Bea"));
 }
 
@@ -232,7 +232,7 @@ TEST_F(DeleteSortFind, FindAnsweredNoKeepsTheHitAndNoHitKeepsTheRecord)
     prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
                          QString(), QStringLiteral("smith"));
     prompter.expectMessage(findNextQuestion(1, "smith"), FindNextTitle, Buttons::YesNo, Icon::None, Answer::No);
-    triggerMenu(w(), "findmnu");
+    triggerMenu(w(), "findAction");
     EXPECT_EQ(shownName(), QStringLiteral("Smith"));
 
     const QString longer(31, u'x');   // longer than every searched field
@@ -240,21 +240,21 @@ TEST_F(DeleteSortFind, FindAnsweredNoKeepsTheHitAndNoHitKeepsTheRecord)
                          QString(), longer);
     prompter.expectMessage(QStringLiteral("No addresses found containing the Text '") + longer + u'\'',
                            QStringLiteral("No Address Records Found."));
-    click(w(), "Image6");
+    click(w(), "findButton");
     EXPECT_EQ(shownName(), QStringLiteral("Smith"));
 
     prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
                          QString(), QString());
-    click(w(), "Image6");   // cancelled: nothing more
+    click(w(), "findButton");   // cancelled: nothing more
 }
 
 TEST_F(DeleteSortFind, FindRefusesOutsideViewingAndIsSilentOnAnEmptyFile)
 {
     openWindow();
     prompter.expectMessage(QStringLiteral("Only Find while viewing records"));
-    click(w(), "Image6");
+    click(w(), "findButton");
     view();
-    click(w(), "Image6");   // no records: no question
+    click(w(), "findButton");   // no records: no question
 }
 
 } // namespace ves::test

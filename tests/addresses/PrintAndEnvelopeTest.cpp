@@ -55,31 +55,53 @@ TEST_F(PrintRecords, ListsTheUsersAndTheSharedRecordsAsStoredThenReloadsIdle)
     view();
     pick("Bob");
 
-    triggerMenu(w(), "prtthis");
+    triggerMenu(w(), "printUsersRecordsAction");
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0], heading(QStringLiteral("Bob").leftJustified(25)) + listed(ann) + listed(bert)
                                    + QStringList{""});
 
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(user(), QStringLiteral("All"));
-    EXPECT_EQ(child<QComboBox>(w(), "Combo1")->count(), 2);   // "All" and Bob, each once
+    EXPECT_EQ(child<QComboBox>(w(), "userBox")->count(), 2);   // "All" and Bob, each once
 
     // Now for "All": the shared record only. With none visible, the heading and the closing line.
-    triggerMenu(w(), "prtthis");
+    triggerMenu(w(), "printUsersRecordsAction");
     ASSERT_EQ(printer.jobs.size(), 2u);
     EXPECT_EQ(printer.jobs[1], heading("All") + listed(ann) + QStringList{""});
     seed({bert});
     window->activationStep();
-    triggerMenu(w(), "prtthis");
+    triggerMenu(w(), "printUsersRecordsAction");
     ASSERT_EQ(printer.jobs.size(), 3u);
     EXPECT_EQ(printer.jobs[2], heading("All") + QStringList{""});
+}
+
+TEST_F(PrintRecords, ProtectedUserChosenWhileIdleIsAskedForHisPasswordFirst)
+{
+    seedUsers({{"Bob", "secret"}});
+    const StoredPhone bert{"Bert", "222", "2 Oak", "Bob"};
+    seed({bert});
+    openWindow();
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    pick("Bob");   // idle: the box takes the name without a question
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    triggerMenu(w(), "printUsersRecordsAction");
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(user(), QStringLiteral("All"));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    triggerMenu(w(), "printUsersRecordsAction");
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0], heading(QStringLiteral("Bob").leftJustified(25)) + listed(bert) + QStringList{""});
 }
 
 TEST_F(PrintRecords, RecordBeingAddedIsSavedFirstAndListed)
 {
     openWindow();
     startAdd(QStringLiteral("Zed"), QStringLiteral("9 Oak"), QStringLiteral("999"));
-    triggerMenu(w(), "prtthis");
+    triggerMenu(w(), "printUsersRecordsAction");
 
     EXPECT_EQ(phoneBytes(), stored({{"Zed", "999", "9 Oak"}}));
     ASSERT_EQ(printer.jobs.size(), 1u);
@@ -94,7 +116,7 @@ TEST_F(PrintRecords, FailingPrinterIsToldAndTheWindowGoesOn)
     view();
     printer.failing = true;
     prompter.expectMessage(QStringLiteral("The address records could not be printed.\r\nNo printer is installed."));
-    triggerMenu(w(), "prtthis");
+    triggerMenu(w(), "printUsersRecordsAction");
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_EQ(modeCaptions(), Viewing);
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
@@ -111,7 +133,7 @@ protected:
         envelope->show();
     }
     QWidget* e() { return envelope.get(); }
-    QScrollBar* number() { return child<QScrollBar>(e(), "VScroll1"); }
+    QScrollBar* number() { return child<QScrollBar>(e(), "numberToPrintScrollBar"); }
 
     std::unique_ptr<Envelope> envelope;
 };
@@ -125,16 +147,28 @@ TEST_F(EnvelopeWindow, LoadsTheAddressesTrimmedAndShowsItsControls)
     EXPECT_EQ(e()->objectName(), QStringLiteral("Envelope"));
     EXPECT_EQ(e()->windowTitle(), QStringLiteral("Print Envelope"));
     const std::pair<const char*, const char*> texts[] = {
-        {"Text1", "Bob"}, {"Text2", "2 Oak"}, {"Text3", "Leeds"}, {"Text4", "UK"},
-        {"Text5", "Ann"}, {"Text6", "1 Elm"}, {"Text7", "Springfield"}, {"Text8", "USA"},
-        {"Option1", "Business/Big  (9-12)"}, {"Option2", "Personal/Small (Under 9)"},
-        {"Label3", "Return Address"}, {"Label4", "Mailing Address"}, {"Label2", "Number to Print"},
-        {"Label1", "1"}, {"Command1", "&Print"}, {"Command2", "&Cancel"}, {"Command3", "&Help"},
+        {"returnNameEdit", "Bob"},
+        {"returnAddressEdit", "2 Oak"},
+        {"returnCityStateZipEdit", "Leeds"},
+        {"returnCountryOtherEdit", "UK"},
+        {"mailingNameEdit", "Ann"},
+        {"mailingAddressEdit", "1 Elm"},
+        {"mailingCityStateZipEdit", "Springfield"},
+        {"mailingCountryOtherEdit", "USA"},
+        {"businessOption", "Business/Big  (9-12)"},
+        {"personalOption", "Personal/Small (Under 9)"},
+        {"returnAddressCaption", "Return Address"},
+        {"mailingAddressCaption", "Mailing Address"},
+        {"numberToPrintCaption", "Number to Print"},
+        {"numberToPrintLabel", "1"},
+        {"printButton", "&Print"},
+        {"cancelButton", "&Cancel"},
+        {"helpButton", "&Help"},
     };
     for (const auto& [name, text] : texts)
         EXPECT_EQ(textOf(e(), name), QString::fromUtf8(text)) << name;
-    EXPECT_EQ(child<QWidget>(e(), "Frame1")->property("title").toString(), QStringLiteral("Envelope Type"));
-    EXPECT_TRUE(child<QAbstractButton>(e(), "Option1")->isChecked());
+    EXPECT_EQ(child<QWidget>(e(), "envelopeTypeFrame")->property("title").toString(), QStringLiteral("Envelope Type"));
+    EXPECT_TRUE(child<QAbstractButton>(e(), "businessOption")->isChecked());
 }
 
 TEST_F(EnvelopeWindow, NumberToPrintStaysBetweenOneAndTwoHundred)
@@ -143,11 +177,11 @@ TEST_F(EnvelopeWindow, NumberToPrintStaysBetweenOneAndTwoHundred)
     const std::pair<int, const char*> cases[] = {{3, "3"}, {0, "1"}, {250, "200"}, {-5, "1"}};
     for (const auto& [asked, shown] : cases) {
         number()->setValue(asked);
-        EXPECT_EQ(textOf(e(), "Label1"), QString::fromLatin1(shown)) << asked;
+        EXPECT_EQ(textOf(e(), "numberToPrintLabel"), QString::fromLatin1(shown)) << asked;
     }
     number()->setValue(1);
     number()->triggerAction(QAbstractSlider::SliderSingleStepAdd);   // the lower arrow
-    EXPECT_EQ(textOf(e(), "Label1"), QStringLiteral("2"));
+    EXPECT_EQ(textOf(e(), "numberToPrintLabel"), QStringLiteral("2"));
 }
 
 TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
@@ -158,9 +192,9 @@ TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
         QStringList lines;
     };
     const Case cases[] = {
-        {"Option1", returnLines + QStringList{"", "", "\t\t\t\t\tAnn", "\t\t\t\t\t1 Elm", "\t\t\t\t\tSpringfield",
-                                              "\t\t\t\t\tUSA"}},
-        {"Option2", returnLines + QStringList{"\t\t\tAnn", "\t\t\t1 Elm", "\t\t\tSpringfield", "\t\t\tUSA"}},
+        {"businessOption", returnLines + QStringList{"", "", "\t\t\t\t\tAnn", "\t\t\t\t\t1 Elm",
+                                                     "\t\t\t\t\tSpringfield", "\t\t\t\t\tUSA"}},
+        {"personalOption", returnLines + QStringList{"\t\t\tAnn", "\t\t\t1 Elm", "\t\t\tSpringfield", "\t\t\tUSA"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -169,7 +203,7 @@ TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
         click(e(), c.type);
         number()->setValue(3);
         prompter.expectMessage(printQuestion(3), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None, Answer::Ok);
-        click(e(), "Command1");
+        click(e(), "printButton");
         ASSERT_EQ(printer.jobs.size(), 3u);
         for (const QStringList& job : printer.jobs)
             EXPECT_EQ(job, c.lines);
@@ -180,14 +214,14 @@ TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
 TEST_F(EnvelopeWindow, ChangedBoxesArePrintedAndALineBreakStartsAFurtherLine)
 {
     open(Addresses);
-    auto* name = child<QPlainTextEdit>(e(), "Text1");
+    auto* name = child<QPlainTextEdit>(e(), "returnNameEdit");
     name->setFocus();
     name->moveCursor(QTextCursor::End);
     QTest::keyClick(name, Qt::Key_Return);
     QTest::keyClicks(name, "c/o Ann");
-    typeInto(e(), "Text8", " of America");
+    typeInto(e(), "mailingCountryOtherEdit", " of America");
     prompter.expectMessage(printQuestion(1), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None, Answer::Ok);
-    click(e(), "Command1");
+    click(e(), "printButton");
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].at(2), QStringLiteral("Bob\r\nc/o Ann"));
     EXPECT_EQ(printer.jobs[0].at(14), QStringLiteral("\t\t\t\t\tUSA of America"));
@@ -199,13 +233,13 @@ TEST_F(EnvelopeWindow, CancelledQuestionOrFailingPrinterPrintsNothing)
     number()->setValue(2);
     prompter.expectMessage(printQuestion(2), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None,
                            Answer::Cancel);
-    click(e(), "Command1");
+    click(e(), "printButton");
     EXPECT_TRUE(printer.jobs.empty());
 
     printer.failing = true;
     prompter.expectMessage(printQuestion(2), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None, Answer::Ok);
     prompter.expectMessage(QStringLiteral("The envelopes could not be printed.\r\nNo printer is installed."));
-    click(e(), "Command1");
+    click(e(), "printButton");
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(e()->isVisible());
 }
@@ -227,9 +261,9 @@ TEST_F(EnvelopeWindow, HelpAndCancel)
                        "Print: Prints the envelope/s.\r\n"
                        "Cancel: Exits.\r\n"),
         QStringLiteral("Print Envelope Help"), Buttons::Ok, Icon::Information);
-    click(e(), "Command3");
+    click(e(), "helpButton");
     EXPECT_TRUE(e()->isVisible());
-    click(e(), "Command2");
+    click(e(), "cancelButton");
     EXPECT_FALSE(e()->isVisible());
 }
 
@@ -268,6 +302,11 @@ private:
     std::shared_ptr<bool> m_opened = std::make_shared<bool>(false);
 };
 
+// The envelope window's boxes: the return address, then the mailing address.
+const char* const EnvelopeBoxes[] = {"returnNameEdit", "returnAddressEdit", "returnCityStateZipEdit",
+                                     "returnCountryOtherEdit", "mailingNameEdit", "mailingAddressEdit",
+                                     "mailingCityStateZipEdit", "mailingCountryOtherEdit"};
+
 } // namespace
 
 TEST_F(EnvelopeCommand, ReturnAddressOfTheChosenUserAndMailingAddressOfTheShownRecord)
@@ -277,14 +316,14 @@ TEST_F(EnvelopeCommand, ReturnAddressOfTheChosenUserAndMailingAddressOfTheShownR
     openWindow();
     view();
     pick("Bob");
-    typeInto(w(), "Text2", QStringLiteral(" Street"));   // shown as it stands, not as stored
+    typeInto(w(), "addressEdit", QStringLiteral(" Street"));   // shown as it stands, not as stored
 
     QStringList seen;
     WhileEnvelopeOpen envelope(w(), [&](QWidget* e) {
-        for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
+        for (const char* box : EnvelopeBoxes)
             seen << textOf(e, box);
     });
-    click(w(), "Image1");
+    click(w(), "envelopeButton");
     ASSERT_TRUE(envelope.opened());
     EXPECT_EQ(seen, QStringList({"Bob", "2 Oak", "Leeds", "UK", "Ann", "1 Elm Street", "Springfield", "USA"}));
 
@@ -292,6 +331,31 @@ TEST_F(EnvelopeCommand, ReturnAddressOfTheChosenUserAndMailingAddressOfTheShownR
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(user(), QStringLiteral("All"));
     EXPECT_EQ(phoneLabel(), IdleText);
+}
+
+TEST_F(EnvelopeCommand, ReturnAddressOfAProtectedUserChosenWhileIdleNeedsHisPassword)
+{
+    seedUsers({{"Bob", "secret", "555", "2 Oak", "Leeds", "UK"}});
+    openWindow();
+    const auto openEnvelope = [this](QStringList* seen) {
+        WhileEnvelopeOpen envelope(w(), [seen](QWidget* e) { *seen << textOf(e, "returnAddressEdit"); });
+        click(w(), "envelopeButton");
+        QCoreApplication::processEvents();   // a watch whose window did not open ends here
+        return envelope.opened();
+    };
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    QStringList seen;
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    EXPECT_FALSE(openEnvelope(&seen));
+    EXPECT_EQ(user(), QStringLiteral("All"));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    EXPECT_TRUE(openEnvelope(&seen));
+    EXPECT_EQ(seen, QStringList({"2 Oak"}));
 }
 
 TEST_F(EnvelopeCommand, WithAllChosenOrTheWindowIdleTheBoxesAreEmpty)
@@ -302,10 +366,10 @@ TEST_F(EnvelopeCommand, WithAllChosenOrTheWindowIdleTheBoxesAreEmpty)
     const auto boxesSeen = [this] {
         QStringList seen;
         WhileEnvelopeOpen envelope(w(), [&](QWidget* e) {
-            for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
+            for (const char* box : EnvelopeBoxes)
                 seen << textOf(e, box);
         });
-        triggerMenu(w(), "prtenv");
+        triggerMenu(w(), "printEnvelopeAction");
         EXPECT_TRUE(envelope.opened());
         return seen;
     };
@@ -325,12 +389,12 @@ TEST_F(EnvelopeCommand, AddInProgressGivesTheMailingAddressAndIsSavedForItsUserO
 
     QStringList seen;
     WhileEnvelopeOpen envelope(w(), [&](QWidget* e) {
-        seen << textOf(e, "Text1") << textOf(e, "Text5") << textOf(e, "Text6");
+        seen << textOf(e, "returnNameEdit") << textOf(e, "mailingNameEdit") << textOf(e, "mailingAddressEdit");
         prompter.expectMessage(printQuestion(1), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None,
                                Answer::Ok);
-        click(e, "Command1");
+        click(e, "printButton");
     });
-    click(w(), "Image1");
+    click(w(), "envelopeButton");
     ASSERT_TRUE(envelope.opened());
     EXPECT_EQ(seen, QStringList({"Bob", "Ann", "1 Elm"}));
     EXPECT_EQ(printer.jobs.size(), 1u);

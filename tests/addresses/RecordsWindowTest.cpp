@@ -26,46 +26,55 @@ const QString ChangeFailed = QStringLiteral("The most recent change record faile
 TEST_F(RecordsWindow, ControlsAndMenusCarryTheirNamesAndCaptions)
 {
     openWindow();
-    EXPECT_EQ(window->objectName(), QStringLiteral("VesRecs"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("AddressRecords"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Addresses/Phone Records"));
 
     const std::vector<std::pair<const char*, const char*>> captions{
-        {"Command3", "Change User Info"},
-        {"Label11", "User:"},
-        {"Label1", "Name:"},
-        {"Label2", "Address:"},
-        {"Label3", "City/State/Zip:"},
-        {"Label4", "Country/Other:"},
-        {"Label5", "Telephone:"},
-        {"Label7", "Call rate"},
-        {"Label9", "0.10"},
-        {"Option1", "Minute"},
-        {"Option2", "Hour"},
-        {"Label10", "Update  Delete     Sort       Find     Undo     Envelope        Help      Exit"},
+        {"changeUserInfoButton", "Change User Info"},
+        {"userCaption", "User:"},
+        {"nameCaption", "Name:"},
+        {"addressCaption", "Address:"},
+        {"cityStateZipCaption", "City/State/Zip:"},
+        {"countryOtherCaption", "Country/Other:"},
+        {"telephoneCaption", "Telephone:"},
+        {"rateCaption", "Call rate"},
+        {"rateLabel", "0.10"},
+        {"perMinuteOption", "Minute"},
+        {"perHourOption", "Hour"},
+        {"pictureNamesCaption", "Update  Delete     Sort       Find     Undo     Envelope        Help      Exit"},
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(textOf(w(), name), QString::fromUtf8(caption)) << name;
-    EXPECT_EQ(child<QWidget>(w(), "Frame1")->property("title").toString(), QStringLiteral("RatePeriod"));
-    EXPECT_TRUE(child<QRadioButton>(w(), "Option1")->isChecked());
+    EXPECT_EQ(child<QWidget>(w(), "ratePeriodFrame")->property("title").toString(), QStringLiteral("RatePeriod"));
+    EXPECT_TRUE(child<QRadioButton>(w(), "perMinuteOption")->isChecked());
 
     const std::vector<std::pair<const char*, const char*>> menuItems{
-        {"prtthis", "&Print This User's Records"}, {"prtenv", "Print an Envelope"}, {"exitmnu", "E&xit"},
-        {"mnucopy", "&Copy Address"}, {"findmnu", "F&ind"}, {"addmnu", "&Add"}, {"delmnu", "&Delete"},
-        {"undomnu", "&Undo"}, {"srtmnu", "&Sort"}, {"abtmnu", "&About"}, {"helpmnu2", "&Help"},
-        {"bhelpmnu", "&Basic Help"},
+        {"printUsersRecordsAction", "&Print This User's Records"},
+        {"printEnvelopeAction", "Print an Envelope"},
+        {"exitAction", "E&xit"},
+        {"copyAddressAction", "&Copy Address"},
+        {"findAction", "F&ind"},
+        {"addAction", "&Add"},
+        {"deleteAction", "&Delete"},
+        {"undoAction", "&Undo"},
+        {"sortAction", "&Sort"},
+        {"aboutAction", "&About"},
+        {"helpAction", "&Help"},
+        {"basicHelpAction", "&Basic Help"},
     };
     for (const auto& [name, caption] : menuItems) {
         auto* item = w()->findChild<QAction*>(QString::fromUtf8(name));
         ASSERT_NE(item, nullptr) << name;
         EXPECT_EQ(item->text(), QString::fromUtf8(caption)) << name;
     }
-    EXPECT_EQ(w()->findChild<QAction*>("helpmnu2")->shortcut(), QKeySequence(Qt::Key_F1));
-    for (const char* separator : {"hyp", "helphyp"}) {
+    EXPECT_EQ(w()->findChild<QAction*>("helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    for (const char* separator : {"exitSeparator", "helpSeparator"}) {
         auto* item = w()->findChild<QAction*>(QString::fromUtf8(separator));
         ASSERT_NE(item, nullptr) << separator;
         EXPECT_TRUE(item->isSeparator()) << separator;
     }
-    for (const char* picture : {"Image7", "Image3", "Image5", "Image6", "Image4", "Image1", "Picture2", "Picture1"}) {
+    for (const char* picture : {"updateButton", "deleteButton", "sortButton", "findButton", "undoButton",
+                                "envelopeButton", "helpButton", "exitButton"}) {
         auto* button = child<QWidget>(w(), QString::fromUtf8(picture));
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->accessibleName().isEmpty()) << picture;
@@ -113,12 +122,12 @@ TEST_F(RecordsWindow, AllSeesSharedRecordsAndANamedUserAlsoHisOwnLastFirst)
     EXPECT_EQ(scrollRange(), QStringLiteral("1..2 at 2"));
     moveTo(1);
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
-    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("1 Elm"));
-    EXPECT_EQ(textOf(w(), "Text3"), QStringLiteral("Springfield"));
-    EXPECT_EQ(textOf(w(), "Text4"), QStringLiteral("USA"));
+    EXPECT_EQ(textOf(w(), "addressEdit"), QStringLiteral("1 Elm"));
+    EXPECT_EQ(textOf(w(), "cityStateZipEdit"), QStringLiteral("Springfield"));
+    EXPECT_EQ(textOf(w(), "countryOtherEdit"), QStringLiteral("USA"));
     EXPECT_EQ(phoneLabel(), QStringLiteral("111"));
-    EXPECT_EQ(textOf(w(), "Label9"), QStringLiteral("0.25"));
-    EXPECT_TRUE(child<QRadioButton>(w(), "Option2")->isChecked());
+    EXPECT_EQ(textOf(w(), "rateLabel"), QStringLiteral("0.25"));
+    EXPECT_TRUE(child<QRadioButton>(w(), "perHourOption")->isChecked());
 
     pick("Bob");
     QStringList listed;
@@ -130,7 +139,7 @@ TEST_F(RecordsWindow, AllSeesSharedRecordsAndANamedUserAlsoHisOwnLastFirst)
     moveTo(2);
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  4 For Bob"));
 
-    typeInto(w(), "Combo1", QStringLiteral("x"));   // "Bob" + blanks + "x": nobody's name
+    typeInto(w(), "userBox", QStringLiteral("x"));   // "Bob" + blanks + "x": nobody's name
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
 }
 
@@ -216,40 +225,101 @@ TEST_F(RecordsWindow, PasswordIsAskedOnlyWhileViewing)
     EXPECT_EQ(user(), QStringLiteral("All"));
     EXPECT_EQ(status(), QStringLiteral("Record No.  1 0f  1 For All"));
 
-    click(w(), "Command1");   // adding: no question either
+    click(w(), "makeOrSaveButton");   // adding: no question either
     pick("Bob");
     EXPECT_EQ(modeCaptions(), Adding);
     EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
 }
 
+TEST_F(RecordsWindow, MakingARecordForAProtectedUserChosenWhileIdleAsksHisPasswordFirst)
+{
+    seedUsers({{"Bob", "secret"}});
+    openWindow();
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    pick("Bob");   // idle: the box takes the name without a question
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(modeCaptions(), Adding);
+    typeInto(w(), "nameEdit", QStringLiteral("Ann"));
+    expectNumberEntry(QString(), QStringLiteral("1"));
+    click(w(), "phoneLabel");
+    click(w(), "makeOrSaveButton");   // let in already: no second question
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1", "", "Bob"}}));
+}
+
+TEST_F(RecordsWindow, SavingAnAddForAProtectedUserPickedDuringItAsksHisPassword)
+{
+    seedUsers({{"Bob", "secret"}});
+    openWindow();
+    const QString question = QStringLiteral("Input Password for 'Bob'");
+
+    // Refused, the add goes on for "All": nothing typed is lost, nothing is filed under Bob.
+    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QString());
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+    EXPECT_EQ(phoneBytes(), QByteArray());
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}}));
+
+    // The same when the window is activated again during the add.
+    startAdd(QStringLiteral("Cid"), QString(), QStringLiteral("3"));
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    window->activationStep();
+    EXPECT_EQ(modeCaptions(), Adding);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(shownName(), QStringLiteral("Cid"));
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}}));
+
+    pick("Bob");
+    prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("secret"));
+    window->activationStep();
+    EXPECT_EQ(modeCaptions(), Idle);
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}, {"Cid", "3", "", "Bob"}}));
+}
+
 TEST_F(RecordsWindow, AddWithoutNameAndAddressIsRefusedAndNothingIsWritten)
 {
     openWindow();
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(modeCaptions(), Adding);
     EXPECT_EQ(phoneLabel(), NoNumberText);
     EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
     EXPECT_EQ(scrollRange(), QStringLiteral("1..1 at 1"));
-    typeInto(w(), "Text3", QStringLiteral("Springfield"));
+    typeInto(w(), "cityStateZipEdit", QStringLiteral("Springfield"));
 
     prompter.expectMessage(InsufficientText);
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(status(), QStringLiteral("Add Address/Phone Number Mode"));
-    EXPECT_EQ(textOf(w(), "Text3"), QString());
+    EXPECT_EQ(textOf(w(), "cityStateZipEdit"), QString());
     EXPECT_EQ(phoneBytes(), QByteArray());
 }
 
 TEST_F(RecordsWindow, SaveAsksForANumberUntilOneIsGiven)
 {
     openWindow();
-    click(w(), "Command1");
-    typeInto(w(), "Text1", QStringLiteral("   "));   // blanks count as a name, stored empty
-    typeInto(w(), "Text3", QStringLiteral(" Springfield "));
-    click(w(), "Option2");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", QStringLiteral("   "));   // blanks count as a name, stored empty
+    typeInto(w(), "cityStateZipEdit", QStringLiteral(" Springfield "));
+    click(w(), "perHourOption");
     prompter.expectInput(QStringLiteral("Enter Rate in $ / Hour"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
                          QStringLiteral("1.5 "));
-    click(w(), "Label9");
+    click(w(), "rateLabel");
 
     const QString askAgain = QStringLiteral("No Phone Number for the previously added record, one will now be requested");
     prompter.expectMessage(askAgain);
@@ -257,13 +327,31 @@ TEST_F(RecordsWindow, SaveAsksForANumberUntilOneIsGiven)
     prompter.expectMessage(QStringLiteral("No Number!"));
     prompter.expectMessage(askAgain);
     expectNumberEntry(QString(), QStringLiteral("555 0123"));
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
 
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(phoneLabel(), IdleText);
-    EXPECT_EQ(textOf(w(), "Label9"), QStringLiteral("0.10"));
-    EXPECT_TRUE(child<QRadioButton>(w(), "Option1")->isChecked());
+    EXPECT_EQ(textOf(w(), "rateLabel"), QStringLiteral("0.10"));
+    EXPECT_TRUE(child<QRadioButton>(w(), "perMinuteOption")->isChecked());
     EXPECT_EQ(phoneBytes(), stored({{"", "555 0123", "", "All", "Springfield", "", "1.5", "1"}}));
+}
+
+TEST_F(RecordsWindow, NumberAndRateAreStoredTrimmedByTheAddAndTheUpdate)
+{
+    openWindow();
+    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("  (555) 010-4477 "));   // blanks are phone characters
+    prompter.expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
+                         QStringLiteral(" 0.25"));
+    click(w(), "rateLabel");
+    click(w(), "makeOrSaveButton");
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "(555) 010-4477", "", "All", "", "", "0.25"}}));
+
+    view();
+    expectNumberEntry(QStringLiteral("(555) 010-4477"), QStringLiteral(" 555 0199"));
+    click(w(), "phoneLabel");
+    prompter.expectMessage(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
+    click(w(), "updateButton");
+    EXPECT_EQ(phoneBytes(), stored({{"Ann", "555 0199", "", "All", "", "", "0.25"}}));
 }
 
 TEST_F(RecordsWindow, AddInProgressIsSavedForItsUserWhenTheWindowIsActivatedAgain)
@@ -280,7 +368,7 @@ TEST_F(RecordsWindow, AddInProgressIsSavedForItsUserWhenTheWindowIsActivatedAgai
     EXPECT_EQ(phoneBytes(), stored({{"Old", "1"}, {"Ann", "(555) 123-4567", "1 Elm", "Bob"}}));
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(user(), QStringLiteral("All"));
-    auto* box = child<QComboBox>(w(), "Combo1");
+    auto* box = child<QComboBox>(w(), "userBox");
     ASSERT_EQ(box->count(), 4);
     EXPECT_EQ(box->itemText(0), QStringLiteral("All"));
     EXPECT_EQ(box->itemText(3), QStringLiteral("Dan").leftJustified(25));
@@ -294,20 +382,20 @@ TEST_F(RecordsWindow, UpdateWritesTheBoxesAndMakesASharedRecordTheUsersOwn)
     view();
     pick("Bob");
     moveTo(1);
-    typeInto(w(), "Text3", QStringLiteral("Shelbyville"));
+    typeInto(w(), "cityStateZipEdit", QStringLiteral("Shelbyville"));
 
     prompter.expectMessage(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
-    click(w(), "Image7");
+    click(w(), "updateButton");
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "111", "1 Elm", "Bob", "Shelbyville"}, {"Other", "222"}}));
     EXPECT_EQ(status(), QStringLiteral("Record No.  1 0f  2 For Bob"));
 
     // A number taken away is asked for again before the write.
     expectNumberEntry(QStringLiteral("111"), QString());
     prompter.expectMessage(QStringLiteral("No Number!"));
-    click(w(), "Label6");
+    click(w(), "phoneLabel");
     expectNumberEntry(QString(), QStringLiteral("999"));
     prompter.expectMessage(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
-    click(w(), "Image7");
+    click(w(), "updateButton");
     EXPECT_EQ(phoneBytes().mid(25, 25), QByteArray("999").leftJustified(25));
 }
 
@@ -318,21 +406,21 @@ TEST_F(RecordsWindow, UpdateRefusesOutsideViewingAndWithNothingToWriteBack)
     const QString onlyWhileViewing =
         QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records");
     prompter.expectMessage(onlyWhileViewing);
-    click(w(), "Image7");
-    click(w(), "Command1");
-    typeInto(w(), "Text1", QStringLiteral("Ann"));
+    click(w(), "updateButton");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", QStringLiteral("Ann"));
     prompter.expectMessage(onlyWhileViewing);
-    click(w(), "Image7");
+    click(w(), "updateButton");
     prompter.expectMessage(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
                            Buttons::YesNo, Icon::None, Answer::Yes);
-    click(w(), "Image4");
+    click(w(), "undoButton");
 
     view();   // "All" sees none of Carol's records
     prompter.expectMessage(InsufficientText);
-    click(w(), "Image7");
-    typeInto(w(), "Text1", QStringLiteral("Typed"));
+    click(w(), "updateButton");
+    typeInto(w(), "nameEdit", QStringLiteral("Typed"));
     prompter.expectMessage(ChangeFailed);
-    click(w(), "Image7");
+    click(w(), "updateButton");
     EXPECT_EQ(phoneBytes(), stored({{"Carols", "1", "", "Carol"}}));
 }
 
@@ -341,26 +429,26 @@ TEST_F(RecordsWindow, UndoInEachState)
     seed({{"Ann", "111", "1 Elm"}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Can not undo, no current record!"), QStringLiteral("No Undo"));
-    click(w(), "Image4");
+    click(w(), "undoButton");
 
     view();
-    typeInto(w(), "Text1", QStringLiteral("ie"));
+    typeInto(w(), "nameEdit", QStringLiteral("ie"));
     prompter.expectMessage(QStringLiteral("Any changes to the present record are now undone!"),
                            QStringLiteral("Undo successful"));
-    triggerMenu(w(), "undomnu");
+    triggerMenu(w(), "undoAction");
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
 
     // An add begun while viewing: No goes on adding, Yes drops it unsaved.
-    click(w(), "Command1");
-    typeInto(w(), "Text1", QStringLiteral("New"));
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", QStringLiteral("New"));
     prompter.expectMessage(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
                            Buttons::YesNo, Icon::None, Answer::No);
-    click(w(), "Image4");
+    click(w(), "undoButton");
     EXPECT_EQ(modeCaptions(), Adding);
     EXPECT_EQ(shownName(), QStringLiteral("New"));
     prompter.expectMessage(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
                            Buttons::YesNo, Icon::None, Answer::Yes);
-    click(w(), "Image4");
+    click(w(), "undoButton");
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(status(), QStringLiteral("Add Address/Phone Number Mode"));
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "111", "1 Elm"}}));
@@ -370,7 +458,7 @@ TEST_F(RecordsWindow, ViewingWhileAddingSavesTheAddFirst)
 {
     openWindow();
     startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
-    click(w(), "Command2");
+    click(w(), "viewOrStopButton");
     EXPECT_EQ(modeCaptions(), Viewing);
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "1"}}));
@@ -381,17 +469,17 @@ TEST_F(RecordsWindow, CopyAddressTakesWhatTheWindowShows)
     seed({{"Ann", "111", "1 Elm", "All", "Springfield", "USA"}});
     openWindow();
     const auto copied = [this] {
-        triggerMenu(w(), "mnucopy");
+        triggerMenu(w(), "copyAddressAction");
         return clipboard.text();
     };
     EXPECT_EQ(copied(), QStringLiteral("\r\n\r\n\r\n\r\n") + IdleText);
 
     view();
-    typeInto(w(), "Text2", QStringLiteral(" Street"));
+    typeInto(w(), "addressEdit", QStringLiteral(" Street"));
     EXPECT_EQ(copied(), QStringLiteral("Ann\r\n1 Elm Street\r\nSpringfield\r\nUSA\r\n111"));
 
-    click(w(), "Command1");
-    typeInto(w(), "Text1", QStringLiteral("Bea"));
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", QStringLiteral("Bea"));
     EXPECT_EQ(copied(), QStringLiteral("Bea\r\n\r\n\r\n\r\n") + NoNumberText);
     EXPECT_EQ(clipboard.clears, 3);
 }
@@ -415,17 +503,17 @@ TEST_F(RecordsWindow, HelpAboutAndChangeUserInfo)
         "The boxes supplied for info are self explanatory. The info in them supplies information for the "
         "other program modules (Phone Dialer, etc.).");
     prompter.expectMessage(help, QStringLiteral("Vesmarin Address Book Help"), Buttons::Ok, Icon::Information);
-    click(w(), "Picture2");
+    click(w(), "helpButton");
     prompter.expectMessage(help, QStringLiteral("Vesmarin Address Book Help"), Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "bhelpmnu");
+    triggerMenu(w(), "basicHelpAction");
     prompter.expectMessage(
         QStringLiteral("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database."),
         QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "abtmnu");
-    triggerMenu(w(), "helpmnu2");
+    triggerMenu(w(), "aboutAction");
+    triggerMenu(w(), "helpAction");
     EXPECT_EQ(helpViewer.shown, 1);
 
-    click(w(), "Command3");
+    click(w(), "changeUserInfoButton");
     EXPECT_EQ(shownWindows, std::vector<WindowId>{WindowId::UsersBook});
     EXPECT_EQ(modeCaptions(), Idle);
 }
@@ -434,7 +522,7 @@ TEST_F(RecordsWindow, ExitSavesAnAddInProgressAndClosesTheFiles)
 {
     openWindow();
     startAdd(QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("1"));
-    triggerMenu(w(), "exitmnu");
+    triggerMenu(w(), "exitAction");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "1", "1 Elm"}}));
     // No handle of the program holds Phone.dat any more: a copy of it is allowed.
@@ -452,12 +540,12 @@ TEST_F(RecordsWindow, DamagedFileIsReadAsItsWholeRecords)
     view();
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
     EXPECT_EQ(shownName(), QStringLiteral("Jos\u00e9"));
-    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("Stra\u00dfe"));
+    EXPECT_EQ(textOf(w(), "addressEdit"), QStringLiteral("Stra\u00dfe"));
 
     // A new record goes in as record 3, where the partial one began.
     startAdd(QString(), QString(), QStringLiteral("3"));
-    child<QLineEdit>(w(), "Text1")->setText(QStringLiteral("Zo\u00eb"));   // keys cannot type it here
-    click(w(), "Command1");
+    child<QLineEdit>(w(), "nameEdit")->setText(QStringLiteral("Zo\u00eb"));   // keys cannot type it here
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(phoneBytes(), damaged.left(320) + stored({{QString::fromLatin1("Zo\xeb"), "3"}}));
 }
 
@@ -469,13 +557,13 @@ TEST_F(RecordsWindow, FailingWriteKeepsTheAddAndSavesItLater)
     {
         const FileSizeLimit diskFull(160);
         prompter.expectMessage(AddFailed + QStringLiteral("\r\nPhone.dat: ") + qt_error_string(EFBIG));
-        click(w(), "Command1");
+        click(w(), "makeOrSaveButton");
     }
     EXPECT_EQ(phoneBytes(), stored({{"Old", "1"}}));
     EXPECT_EQ(modeCaptions(), Adding);
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
 
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(phoneBytes(), stored({{"Old", "1"}, {"Ann", "2", "1 Elm"}}));
     EXPECT_EQ(modeCaptions(), Idle);
 }
@@ -497,7 +585,7 @@ TEST_F(RecordsWindow, UnopenableFileIsReportedAndTheWindowStaysUsable)
 
     startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
     prompter.expectMessage(AddFailed + QStringLiteral("\r\nPhone.dat: ") + qt_error_string(EISDIR));
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(modeCaptions(), Adding);
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -119,7 +120,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        combo->setObjectName(QStringLiteral("Combo1"));
+        combo->setObjectName(QStringLiteral("userBox"));
         combo->setEditable(true);
     }
 
@@ -293,7 +294,7 @@ TEST_F(UserSelectorTest, TypingAsksAsSoonAsTheTextIsAUsersName)
     combo->lineEdit()->setFocus();
     combo->clearEditText();
     prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
-    typeInto(&window, "Combo1", "Maryann");
+    typeInto(&window, "userBox", "Maryann");
 
     EXPECT_EQ(combo->currentText(), "Maryann");
     EXPECT_EQ(refreshes, QStringList({"All", "", "M", "Ma", "Mar", "Mary", "Marya", "Maryan", "Maryann"}));
@@ -316,6 +317,51 @@ TEST_F(UserSelectorTest, IgnoredChangesRunNeitherQuestionNorRefresh)
     prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
     pick("Mary");
     EXPECT_EQ(refreshes, QStringList({"All", stored("Mary")}));
+}
+
+TEST_F(UserSelectorTest, CommandGateAsksForANameTheWindowIgnoredUntilTheBoxChanges)
+{
+    writeUsers({user("Mary", "Secret"), user("Tom")});
+    bool viewing = false;
+    load(UserSelector::Config::addressRecords([&] { return !viewing; }));
+    refreshes.clear();
+    EXPECT_TRUE(selector->admitCurrentUser());  // "All"
+    pick("Tom");
+    EXPECT_TRUE(selector->admitCurrentUser());  // no password
+
+    pick("Mary");
+    prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, " Secret");
+    EXPECT_TRUE(selector->admitCurrentUser());
+    prompter.verifyDone();
+    EXPECT_TRUE(selector->admitCurrentUser());  // let in until the box changes
+
+    selector->setText("All");
+    pick("Mary");
+    prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "secret").expectMessage(InvalidPassword);
+    EXPECT_FALSE(selector->admitCurrentUser());
+    prompter.verifyDone();
+    EXPECT_EQ(combo->currentText(), "All");
+    EXPECT_TRUE(refreshes.isEmpty());  // the window ignored the fall-back, as any change
+
+    // A name the gate itself let in is not asked for again.
+    viewing = true;
+    prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
+    pick("Mary");
+    EXPECT_TRUE(selector->admitCurrentUser());
+    EXPECT_EQ(refreshes, QStringList({stored("Mary")}));
+}
+
+TEST_F(UserSelectorTest, CommandGateLetsNobodyInWithoutTheBook)
+{
+    writeUsers({user("Mary", "Secret")});
+    load(UserSelector::Config::addressRecords([] { return true; }));
+    pick("Mary");
+    book.close();
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Book.dat")));
+    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Book.dat")));
+    prompter.expectMessage(QStringLiteral("Book.dat: ") + qt_error_string(EISDIR));
+    EXPECT_FALSE(selector->admitCurrentUser());
+    EXPECT_EQ(combo->currentText(), "All");
 }
 
 TEST_F(UserSelectorTest, MemoBoxIgnoresAnEmptyText)

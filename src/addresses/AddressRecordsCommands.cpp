@@ -1,0 +1,221 @@
+// The address window's commands on the whole file and for the chosen user: delete, sort, find,
+// printing the user's records, the envelope and copying the shown address.
+#include "addresses/AddressRecords.h"
+
+#include "ui_AddressRecords.h"
+
+#include "addresses/AddressPrintout.h"
+#include "addresses/Envelope.h"
+#include "addresses/PhoneFind.h"
+#include "addresses/PhoneSort.h"
+#include "shell/AddressBoxes.h"
+#include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
+#include "shell/PrintDocument.h"
+#include "shell/RecordFind.h"
+#include "shell/UserSelector.h"
+
+#include <QPointer>
+
+namespace ves {
+
+namespace {
+
+constexpr int PhoneLength = RecordTraits<PhoneRecord>::Length;
+const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
+const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
+
+} // namespace
+
+void AddressRecords::deleteRecord()
+{
+    if (m_mode == Mode::Adding) {
+        leaveAdd();
+        return;
+    }
+    if (m_mode == Mode::Idle) {
+        prompter().message(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
+        return;
+    }
+    if (!m_users->admitCurrentUser())
+        return;
+    const QString notDeleted = QStringLiteral("The address record was not deleted; ") + PhoneFile
+        + QStringLiteral(" keeps all its records.");
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportFailure(notDeleted, ready.error());
+        return;
+    }
+    if (m_phoneCount == 0 || m_recordList.empty()) {
+        prompter().message(QStringLiteral("No Address/Phone Records yet, so no Delete!"),
+                           QStringLiteral("No Address/Phone Records"));
+        return;
+    }
+    if (prompter().message(QStringLiteral("Are you sure you wish to delete this address record?"),
+                           QStringLiteral("Delete?"), Buttons::YesNo)
+        != Answer::Yes)
+        return;
+    const QString user = trimBlanks(userText());
+    if (trimBlanks(m_currentRecord.Owner) != user
+        && prompter().message(QStringLiteral("This record was entered for 'All' users, not '") + user
+                                  + QStringLiteral("', delete it anyway?"),
+                              QStringLiteral("Not Your Address/Phone Record, Delete Anyway?"), Buttons::OkCancel)
+            != Answer::Ok)
+        return;
+
+    const int deleted = m_recordList[m_listPos - 1];
+    const int position = m_listPos;
+    auto remaining = ReplaceByRewrite(
+        m_phone, PhoneTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::AllFiles);
+    m_phone.takeReopened();
+
+    // Every file of the program was closed: count the users again, and the records.
+    if (auto counted = m_book.count())
+        m_userCount = counted.value();
+    if (!remaining) {
+        reportFailure(notDeleted, remaining.error());
+        if (auto counted = m_phone.count())
+            m_phoneCount = counted.value();
+        return;
+    }
+    m_phoneCount = remaining.value();
+
+    buildRecordList();
+    if (m_mode != Mode::Viewing)
+        return;   // the new list could not be read (reported)
+    m_listPos = m_recordList.empty() ? 0 : (position >= 2 ? position - 1 : 1);
+    if (showCurrentRecord())
+        prompter().message(QStringLiteral("Address/Phone Record deleted"));
+}
+
+void AddressRecords::sortRecords()
+{
+    if (!finishAdd())
+        return;
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Only sort while viewing records"));
+        return;
+    }
+    const QString notSorted = QStringLiteral("The address records were not sorted; ") + PhoneFile
+        + QStringLiteral(" keeps its order.");
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportFailure(notSorted, ready.error());
+        return;
+    }
+    if (m_phoneCount < 2)
+        return;
+    auto records = m_phone.readAllRecords();
+    if (!records) {
+        reportFailure(notSorted, records.error());
+        return;
+    }
+    const StoreStatus replaced = ReplaceContents(m_phone, PhoneTempFile, sortedPhoneRecords(records.value()));
+    m_phone.takeReopened();
+    if (!replaced) {
+        reportFailure(notSorted, replaced.error());
+        return;
+    }
+    buildRecordList();
+    if (m_mode == Mode::Viewing)
+        prompter().message(QStringLiteral("Sort completed"));
+}
+
+void AddressRecords::findRecords()
+{
+    if (!finishAdd())
+        return;
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Only Find while viewing records"));
+        return;
+    }
+    const auto records = readPhoneField(0, PhoneLength);
+    if (!records || m_phoneCount == 0)
+        return;
+
+    // Only the records in the list are decoded; any the file lost since the list was made
+    // read as blank records.
+    const QByteArrayView all = *records;
+    std::vector<PhoneRecord> listed;
+    listed.reserve(m_recordList.size());
+    for (int n : m_recordList) {
+        const qsizetype at = qsizetype(n - 1) * PhoneLength;
+        listed.push_back(at + PhoneLength <= all.size() ? decodeRecord<PhoneRecord>(all.sliced(at, PhoneLength))
+                                                        : PhoneRecord{});
+    }
+    RecordFind(prompter(), PhoneFindTexts).run(listed, phoneRecordMatches, [this](int position) {
+        m_listPos = position;
+        return showCurrentRecord() && m_mode == Mode::Viewing;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Print, envelope, copy
+
+void AddressRecords::printUsersRecords()
+{
+    if (!finishAdd() || !m_users->admitCurrentUser())
+        return;
+    const auto records = readPhoneRecords();
+    if (!records)
+        return;
+    if (!printDocument(platform().printer, addressListingLines(userText(), *records))) {
+        reportPrinterFailure(prompter(), QStringLiteral("The address records could not be printed."),
+                             platform().printer);
+        return;
+    }
+    activationStep();   // back idle with the user "All", as after every activation
+}
+
+void AddressRecords::printEnvelope()
+{
+    // The return address is the chosen user's own.
+    if (!m_users->admitCurrentUser())
+        return;
+    const QPointer<AddressRecords> self(this);
+    auto* envelope = new Envelope(platform(), envelopeAddresses(), this);
+    envelope->setAttribute(Qt::WA_DeleteOnClose);
+    envelope->exec();
+    // Gone or hidden: the program is ending.
+    if (!self || !isVisible())
+        return;
+    // This window is the active one again: it reloads as on every activation (a dialog is no
+    // program window, so the activation tracker does not run the step itself). An add in
+    // progress is saved now, for the user chosen before.
+    activationStep();
+}
+
+EnvelopeAddresses AddressRecords::envelopeAddresses()
+{
+    EnvelopeAddresses addresses;
+    // The mailing address: the boxes as they stand, also during an add (nothing is saved).
+    addresses.msm1 = m_ui->nameEdit->text();
+    addresses.msm2 = m_ui->addressEdit->text();
+    addresses.msm3 = m_ui->cityStateZipEdit->text();
+    addresses.msm4 = m_ui->countryOtherEdit->text();
+
+    // The return address: the chosen user's own, from Book.dat. The user box holds the names as
+    // stored (with their padding), so a user picked from its list matches; the last match counts.
+    const QString user = userText();
+    if (user == UserSelector::AllUsers)
+        return addresses;
+    auto users = m_book.readAll<UserRecord>();
+    if (!users) {
+        reportFailure(QStringLiteral("The return address could not be read from the users book."), users.error());
+        return addresses;
+    }
+    for (const UserRecord& stored : users.value()) {
+        if (stored.Name != user)
+            continue;
+        addresses.msr1 = stored.Name;
+        addresses.msr2 = stored.Address;
+        addresses.msr3 = stored.CityStateZip;
+        addresses.msr4 = stored.CountryOther;
+    }
+    return addresses;
+}
+
+void AddressRecords::copyAddress()
+{
+    m_boxes->copyTo(platform().clipboard);
+}
+
+} // namespace ves

@@ -1,0 +1,166 @@
+// The address window's add, update and undo.
+#include "addresses/AddressRecords.h"
+
+#include "ui_AddressRecords.h"
+
+#include "addresses/RateFields.h"
+#include "shell/AddressBoxes.h"
+#include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
+#include "shell/RecordScrollBar.h"
+#include "shell/UserSelector.h"
+
+namespace ves {
+
+namespace {
+
+const QString InsufficientMessage =
+    QStringLiteral("Insufficient information in the present record, it will not be saved");
+const QString AddFailedMessage = QStringLiteral("The most recent 'Add' record failed");
+const QString ChangeFailedMessage = QStringLiteral("The most recent change record failed");
+
+} // namespace
+
+void AddressRecords::makeOrSaveRecord()
+{
+    if (m_mode == Mode::Adding)
+        finishAdd();
+    else
+        startAdd();
+}
+
+void AddressRecords::startAdd()
+{
+    if (m_mode == Mode::Viewing)
+        stopViewing();
+    if (!m_users->admitCurrentUser())
+        return;
+    setMode(Mode::Adding);
+    m_boxes->clear(NoNumberCaption);
+    m_rate->reset();
+    m_scrollBar->place(1, 1, 1);
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
+}
+
+bool AddressRecords::finishAdd()
+{
+    if (m_mode != Mode::Adding)
+        return true;
+    if (!saveNewRecord())
+        return false;
+    leaveAdd();
+    return true;
+}
+
+bool AddressRecords::lacksNameAndAddress() const
+{
+    return m_ui->nameEdit->text().isEmpty() && m_ui->addressEdit->text().isEmpty();
+}
+
+PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
+{
+    PhoneRecord record;
+    m_boxes->fillAddress(record);
+    record.Telephone = trimBlanks(m_boxes->phoneCaption());
+    m_rate->fill(record);
+    record.Owner = trimBlanks(owner);
+    return record;
+}
+
+bool AddressRecords::saveNewRecord()
+{
+    if (lacksNameAndAddress()) {
+        prompter().message(InsufficientMessage);
+        return true;   // nothing to keep: the add is dropped
+    }
+    // An add kept through an activation was let in before the reload.
+    if (!m_rememberedOwner && !m_users->admitCurrentUser())
+        return false;
+    while (m_boxes->hasNoNumber()) {
+        prompter().message(
+            QStringLiteral("No Phone Number for the previously added record, one will now be requested"));
+        m_boxes->enterPhoneNumber();
+    }
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportFailure(AddFailedMessage, ready.error());
+        return false;
+    }
+    const PhoneRecord record = recordFromWindow(m_rememberedOwner.value_or(userText()));
+    auto added = m_phone.appendRecord(record);
+    if (!added) {
+        reportFailure(AddFailedMessage, added.error());
+        return false;
+    }
+    m_phoneCount = added.value();
+    return true;
+}
+
+void AddressRecords::leaveAdd()
+{
+    setMode(Mode::Idle);
+    m_boxes->clear(IdleCaption);
+    m_rate->reset();
+    m_ui->statusLabel->setText(QStringLiteral("Add Address/Phone Number Mode"));
+}
+
+void AddressRecords::updateRecord()
+{
+    if (m_mode != Mode::Viewing) {
+        prompter().message(QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records"));
+        return;
+    }
+    if (!m_users->admitCurrentUser())
+        return;
+    if (updateCurrentRecord())
+        prompter().message(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
+}
+
+bool AddressRecords::updateCurrentRecord()
+{
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportFailure(ChangeFailedMessage, ready.error());
+        return false;
+    }
+    if (m_phoneCount == 0)
+        return false;
+    if (lacksNameAndAddress()) {
+        prompter().message(InsufficientMessage);
+        return false;
+    }
+    m_boxes->askPhoneUntilGiven();
+    if (m_listPos < 1 || m_listPos > static_cast<int>(m_recordList.size())) {
+        // An empty list has no record to write back.
+        prompter().message(ChangeFailedMessage);
+        return false;
+    }
+    const PhoneRecord changed = recordFromWindow(userText());
+    if (auto written = m_phone.writeRecord(m_recordList[m_listPos - 1], changed); !written) {
+        reportFailure(ChangeFailedMessage, written.error());
+        return false;
+    }
+    m_currentRecord = changed;
+    showRecordPosition();
+    return true;
+}
+
+void AddressRecords::undoChanges()
+{
+    switch (m_mode) {
+    case Mode::Adding:
+        if (prompter().message(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
+                               Buttons::YesNo)
+            == Answer::Yes)
+            leaveAdd();
+        return;
+    case Mode::Viewing:
+        if (showCurrentRecord())
+            prompter().message(QStringLiteral("Any changes to the present record are now undone!"),
+                               QStringLiteral("Undo successful"));
+        return;
+    case Mode::Idle:
+        prompter().message(QStringLiteral("Can not undo, no current record!"), QStringLiteral("No Undo"));
+        return;
+    }
+}
+
+} // namespace ves

@@ -1,0 +1,59 @@
+#include "addresses/RateFields.h"
+
+#include "shell/LabelClicks.h"
+#include "store/Blanks.h"
+#include "store/Records.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <utility>
+
+namespace ves {
+
+namespace {
+
+const QString DefaultRate = QStringLiteral("0.10");
+const QString PerMinute = QStringLiteral("0");
+const QString PerHour = QStringLiteral("1");
+
+} // namespace
+
+RateFields::RateFields(QLabel& rate, QAbstractButton& perMinute, QAbstractButton& perHour, RateEntry rateEntry)
+    : m_rate(rate)
+    , m_perMinute(perMinute)
+    , m_perHour(perHour)
+    , m_rateEntry(std::move(rateEntry))
+{
+    new LabelClicks(m_rate, [this] { enterRate(); });
+}
+
+void RateFields::reset()
+{
+    m_rate.setText(DefaultRate);
+    m_perMinute.setChecked(true);
+}
+
+void RateFields::show(const PhoneRecord& record)
+{
+    const QString period = trimBlanks(record.RatePeriod);
+    if (period == PerMinute)
+        m_perMinute.setChecked(true);
+    else if (period == PerHour)
+        m_perHour.setChecked(true);
+    m_rate.setText(trimBlanks(record.Rate));
+}
+
+void RateFields::fill(PhoneRecord& record) const
+{
+    record.Rate = trimBlanks(m_rate.text());
+    record.RatePeriod = m_perHour.isChecked() ? PerHour : PerMinute;
+}
+
+void RateFields::enterRate()
+{
+    if (const std::optional<QString> rate = m_rateEntry.run(m_perHour.isChecked()))
+        m_rate.setText(*rate);
+}
+
+} // namespace ves
