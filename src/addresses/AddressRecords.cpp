@@ -2,9 +2,11 @@
 
 #include "ui_AddressRecords.h"
 
+#include "addresses/ContactCommands.h"
 #include "addresses/RateFields.h"
 #include "addresses/RecordVisibility.h"
 #include "shell/AddressBoxes.h"
+#include "shell/DialingSettings.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
@@ -64,6 +66,17 @@ AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)>
     m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
     m_rate = std::make_unique<RateFields>(*m_ui->rateLabel, *m_ui->perMinuteOption, *m_ui->perHourOption,
                                           RateEntry(platform.prompter));
+    m_contacts = std::make_unique<ContactCommands>(
+        platform, *this, m_phone, ContactCommands::NewRecord{RateFields::NewRate, RateFields::NewRatePeriod},
+        ContactCommands::Hooks{[this] { return userForContacts(); },
+                               [this] {
+                                   // The import rewrote Phone.dat: count again, and list it when viewing.
+                                   if (auto counted = m_phone.count())
+                                       m_phoneCount = counted.value();
+                                   if (m_mode == Mode::Viewing)
+                                       buildRecordList();
+                               },
+                               [&platform] { return internationalPrefix(platform.settings); }});
     setUpPictures();
     nameSeparators();
     connectCommands();
@@ -112,6 +125,8 @@ void AddressRecords::connectCommands()
 
     onMenu(m_ui->printUsersRecordsAction, &AddressRecords::printUsersRecords);
     onMenu(m_ui->printEnvelopeAction, &AddressRecords::printEnvelope);
+    connect(m_ui->importContactsAction, &QAction::triggered, this, [this] { m_contacts->importContacts(); });
+    connect(m_ui->exportContactsAction, &QAction::triggered, this, [this] { m_contacts->exportContacts(); });
     onMenu(m_ui->exitAction, &AddressRecords::exitWindow);
     onMenu(m_ui->copyAddressAction, &AddressRecords::copyAddress);
     onMenu(m_ui->findAction, &AddressRecords::findRecords);

@@ -20,6 +20,7 @@ class AddressRecords;
 namespace ves {
 
 class AddressBoxes;
+class ContactCommands;
 class RateFields;
 class RecordScrollBar;
 class UserSelector;
@@ -70,6 +71,9 @@ private:
     // Opens the envelope window, blocking, with the addresses filled in; reloads when it closes.
     void printEnvelope();
     void copyAddress();
+    // The contacts import and export (ContactCommands) act for this user: an add in progress is
+    // saved first and the gate admits him, or nothing happens.
+    std::optional<QString> userForContacts();
     void exitWindow();
     void showBasicHelp();
     void scrollBarMoved(int value);
@@ -117,6 +121,7 @@ private:
     std::unique_ptr<AddressBoxes> m_boxes;
     RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
     std::unique_ptr<RateFields> m_rate;
+    std::unique_ptr<ContactCommands> m_contacts;
 
     Mode m_mode = Mode::Idle;
     int m_phoneCount = 0;            // records in Phone.dat

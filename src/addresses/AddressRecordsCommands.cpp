@@ -218,4 +218,11 @@ void AddressRecords::copyAddress()
     m_boxes->copyTo(platform().clipboard);
 }
 
+std::optional<QString> AddressRecords::userForContacts()
+{
+    if (!finishAdd() || !m_users->admitCurrentUser())
+        return std::nullopt;
+    return userText();
+}
+
 } // namespace ves

@@ -13,11 +13,14 @@ namespace ves {
 
 namespace {
 
-const QString DefaultRate = QStringLiteral("0.10");
-const QString PerMinute = QStringLiteral("0");
+const QString& DefaultRate = RateFields::NewRate;
+const QString& PerMinute = RateFields::NewRatePeriod;
 const QString PerHour = QStringLiteral("1");
 
 } // namespace
+
+const QString RateFields::NewRate = QStringLiteral("0.10");
+const QString RateFields::NewRatePeriod = QStringLiteral("0");
 
 RateFields::RateFields(QLabel& rate, QAbstractButton& perMinute, QAbstractButton& perHour, RateEntry rateEntry)
     : m_rate(rate)

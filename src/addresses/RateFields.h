@@ -2,6 +2,8 @@
 
 #include "shell/Entries.h"
 
+#include <QString>
+
 class QAbstractButton;
 class QLabel;
 
@@ -15,7 +17,11 @@ class RateFields {
 public:
     RateFields(QLabel& rate, QAbstractButton& perMinute, QAbstractButton& perHour, RateEntry rateEntry);
 
-    // "0.10" per minute, as a new record starts.
+    // What a new record starts with: "0.10" per minute.
+    static const QString NewRate;
+    static const QString NewRatePeriod;
+
+    // The new record's rate and period.
     void reset();
     // The record's Rate trimmed; a RatePeriod of "0" chooses per minute, "1" per hour, any
     // other leaves the options as they are.

@@ -5,7 +5,7 @@ namespace ves {
 // The program's windows that the registry shows by name.
 enum class WindowId {
     Dialer,      // Phonelst
-    Addresses,   // VesRecs
+    Addresses,   // AddressRecords
     Memos,       // NotePad
     PhoneLog,    // PhoneLog
     UsersBook,   // Book
