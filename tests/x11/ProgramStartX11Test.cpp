@@ -1,6 +1,8 @@
 // How the real program starts: the command-line answers, one running copy per working folder
 // (two real processes on one display), and the desktop menu's launch into the user's data folder.
+#include "ScriptedPrompter.h"
 #include "X11Tools.h"
+#include "shell/HelpBoxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +109,18 @@ TEST_F(ProgramStartX11Test, VersionAndHelpAnswerWithoutADisplay)
     EXPECT_TRUE(text.contains(QStringLiteral("data folder: ") + home.filePath("data/Vesmarin") + QLatin1Char('\n')))
         << qPrintable(text);
     EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath(LockFile)));
+}
+
+// Every window's About box shows the same text, and names the version the build gives.
+TEST(AboutBoxTest, NamesTheVersionBelowItsTexts)
+{
+    ScriptedPrompter prompter;
+    prompter.expectMessage(QStringLiteral("Vesmarin v1.5\r\n"
+                                          "This program is an easy to use phone dialer, address and note database.\r\n"
+                                          "Version " VESMARIN_VERSION),
+                           QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
+    showAboutBox(prompter);
+    prompter.verifyDone();
 }
 
 TEST_F(ProgramStartX11Test, SecondStartBringsTheFirstCopyToTheFrontAndEnds)
