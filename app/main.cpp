@@ -1,4 +1,7 @@
 // Vesmarin: starts on the main window alone, in the current folder, where the data files live.
+// One copy runs in a folder: a second start there brings the first one's main window to the front.
+#include "CommandLine.h"
+#include "SingleInstance.h"
 #include "addresses/AddressRecords.h"
 #include "dialer/DialerWindow.h"
 #include "dialer/PhoneLogWindow.h"
@@ -19,7 +22,10 @@
 #include "users/UsersBook.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+
+#include <cstdio>
 
 namespace {
 
@@ -38,11 +44,41 @@ void registerWindows(ves::WindowRegistry& registry, ves::Platform& platform)
     registry.setFactory(ves::WindowId::Memos, [&platform] { return new ves::NotePad(platform); });
 }
 
+// Exit statuses of a start that found the folder held by a running copy.
+constexpr int HandedOverStatus = 0;
+constexpr int UnreachableStatus = 3;
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void bringToFront(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // --version and --help answer without a display.
+    if (const auto answer = ves::commandLineAnswer(argumentsOf(argc, argv), QDir::currentPath())) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
+    // Before the application is renamed: the lock file records the program file's name.
+    ves::SingleInstance instance(QDir::currentPath());
+    const ves::SingleInstance::Start start = instance.claim();
+
     QApplication::setApplicationName(QStringLiteral("Vesmarin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vesmarin.svg")));
     // Closing the main window ends the program, whatever else is open.
@@ -60,6 +96,16 @@ int main(int argc, char** argv)
     ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
                            fileChooser};
 
+    if (start == ves::SingleInstance::Start::HandedOver)
+        return HandedOverStatus;
+    if (start == ves::SingleInstance::Start::Unreachable) {
+        prompter.message(QStringLiteral("Vesmarin is already running in this folder, but it does not answer:\r\n"
+                                        "%1\r\n\r\n"
+                                        "Close that copy, or start Vesmarin in another folder.")
+                             .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        return UnreachableStatus;
+    }
+
     ves::ActivationTracker tracker;
     ves::WindowRegistry registry(tracker);
     registerWindows(registry, platform);
@@ -69,6 +115,7 @@ int main(int argc, char** argv)
     QObject::connect(&mainWindow, &ves::MainWindow::endProgram, &app, [&registry] { ves::endProgramNow(registry); });
     mainWindow.load();
     mainWindow.show();
+    instance.onSecondStart([&mainWindow] { bringToFront(mainWindow); });
 
     return QApplication::exec();
 }

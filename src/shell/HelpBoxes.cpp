@@ -1,6 +1,15 @@
 #include "shell/HelpBoxes.h"
 
+#ifndef VESMARIN_VERSION
+#error "the build must define VESMARIN_VERSION (src/shell/CMakeLists.txt)"
+#endif
+
 namespace ves {
+
+QString programVersion()
+{
+    return QStringLiteral(VESMARIN_VERSION);
+}
 
 void showHelpBox(Prompter& prompter, const QString& title, const QString& text)
 {
@@ -11,7 +20,9 @@ void showAboutBox(Prompter& prompter)
 {
     showHelpBox(prompter, QStringLiteral("About the Vesmarin Program"),
                 QStringLiteral("Vesmarin v1.5\r\n"
-                               "This program is an easy to use phone dialer, address and note database."));
+                               "This program is an easy to use phone dialer, address and note database.\r\n"
+                               "Version %1")
+                    .arg(programVersion()));
 }
 
 } // namespace ves

@@ -8,7 +8,8 @@ for n in $(seq 90 140); do
 done
 [ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# VESMARIN_SCREEN sets the screen size (default 1280x1024).
+Xvfb "$display" -screen 0 "${VESMARIN_SCREEN:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 cleanup() { kill "$wm_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; }
 wm_pid=""

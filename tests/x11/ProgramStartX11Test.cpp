@@ -1,0 +1,229 @@
+// How the real program starts: the command-line answers, one running copy per working folder
+// (two real processes on one display), and the desktop menu's launch into the user's data folder.
+#include "ScriptedPrompter.h"
+#include "X11Tools.h"
+#include "shell/HelpBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include <csignal>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace ves::test {
+namespace {
+
+const QString MainCaption = QStringLiteral("Vesmarin/Scribbet");
+const QString LockFile = QStringLiteral("Vesmarin.lock");
+constexpr int HandedOverStatus = 0;
+constexpr int UnreachableStatus = 3;
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 07777) : 0;
+}
+
+class ProgramStartX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("work")));
+        environment = QProcessEnvironment::systemEnvironment();
+        // A home of its own, so that settings and data stay out of the tester's.
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    }
+    void TearDown() override
+    {
+        for (auto& program : programs) {
+            if (program->state() != QProcess::NotRunning) {
+                program->kill();
+                program->waitForFinished(10000);
+            }
+        }
+    }
+    QString folder() const { return home.filePath("work"); }
+
+    QProcess& start(const QStringList& arguments = {}, const QString& workingFolder = {})
+    {
+        auto& program = *programs.emplace_back(std::make_unique<QProcess>());
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(workingFolder.isEmpty() ? folder() : workingFolder);
+        program.start(QStringLiteral(VESMARIN_BINARY), arguments);
+        EXPECT_TRUE(program.waitForStarted(10000)) << qPrintable(program.errorString());
+        return program;
+    }
+    // The main windows on the screen.
+    static QStringList mainWindows()
+    {
+        const auto listed = x11::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                               QStringLiteral("--name"), QStringLiteral("^%1$").arg(MainCaption)});
+        return listed ? listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    }
+    static bool waitForMainWindows(qsizetype count)
+    {
+        return QTest::qWaitFor([count] { return mainWindows().size() == count; }, 20000);
+    }
+    static bool endsWith(QProcess& program, int status)
+    {
+        return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit
+               && program.exitCode() == status;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    std::vector<std::unique_ptr<QProcess>> programs;
+};
+
+TEST_F(ProgramStartX11Test, VersionAndHelpAnswerWithoutADisplay)
+{
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+
+    QProcess& version = start({QStringLiteral("--version")});
+    ASSERT_TRUE(endsWith(version, 0)) << version.readAllStandardError().constData();
+    EXPECT_EQ(version.readAllStandardOutput(), QByteArray("Vesmarin " VESMARIN_VERSION "\n"));
+
+    // An argument it does not know changes nothing; the first of the two it knows answers.
+    QProcess& help = start({QStringLiteral("-x"), QStringLiteral("--help"), QStringLiteral("--version")});
+    ASSERT_TRUE(endsWith(help, 0)) << help.readAllStandardError().constData();
+    const QString text = QString::fromLocal8Bit(help.readAllStandardOutput());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: vesmarin"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Book.dat"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("current folder: ") + folder() + QLatin1Char('\n'))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("data folder: ") + home.filePath("data/Vesmarin") + QLatin1Char('\n')))
+        << qPrintable(text);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath(LockFile)));
+}
+
+// Every window's About box shows the same text, and names the version the build gives.
+TEST(AboutBoxTest, NamesTheVersionBelowItsTexts)
+{
+    ScriptedPrompter prompter;
+    prompter.expectMessage(QStringLiteral("Vesmarin v1.5\r\n"
+                                          "This program is an easy to use phone dialer, address and note database.\r\n"
+                                          "Version " VESMARIN_VERSION),
+                           QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
+    showAboutBox(prompter);
+    prompter.verifyDone();
+}
+
+TEST_F(ProgramStartX11Test, SecondStartBringsTheFirstCopyToTheFrontAndEnds)
+{
+    start();
+    ASSERT_TRUE(waitForMainWindows(1)) << qPrintable(x11::windowTree());
+    const WId firstWindow = mainWindows().first().toULongLong();
+    EXPECT_EQ(modeOf(QDir(folder()).filePath(LockFile)), 0600u);
+
+    // Another program is in front, and the first copy's window is minimised.
+    ASSERT_TRUE(x11::activateThroughWindowManager(firstWindow));
+    ASSERT_TRUE(x11::run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(firstWindow)}));
+    x11::OtherApplication other;
+    ASSERT_TRUE(other.startAndWaitActive());
+
+    // Started through another spelling of the same folder.
+    const QString sameFolder = home.filePath("link");
+    ASSERT_TRUE(QFile::link(folder(), sameFolder));
+    QProcess& second = start({}, sameFolder);
+    EXPECT_TRUE(endsWith(second, HandedOverStatus)) << second.readAllStandardError().constData();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11::activeWindow() == firstWindow; }, 10000))
+        << qPrintable(x11::windowTree());
+    EXPECT_EQ(mainWindows().size(), 1);
+}
+
+TEST_F(ProgramStartX11Test, CopiesInOtherFoldersRunSideBySide)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("other")));
+    start();
+    start({}, home.filePath("other"));
+    EXPECT_TRUE(waitForMainWindows(2)) << qPrintable(x11::windowTree());
+}
+
+TEST_F(ProgramStartX11Test, LockOfAKilledCopyIsTakenOver)
+{
+    QProcess& killed = start();
+    ASSERT_TRUE(waitForMainWindows(1)) << qPrintable(x11::windowTree());
+    killed.kill();   // SIGKILL: the lock file and the socket stay behind
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    ASSERT_TRUE(waitForMainWindows(0));
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder()).filePath(LockFile)));
+
+    QProcess& next = start();
+    ASSERT_TRUE(waitForMainWindows(1)) << qPrintable(x11::windowTree());
+    EXPECT_EQ(next.state(), QProcess::Running);
+    // It holds the folder now: a further start hands over to it.
+    QProcess& further = start();
+    EXPECT_TRUE(endsWith(further, HandedOverStatus)) << further.readAllStandardError().constData();
+    EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+TEST_F(ProgramStartX11Test, HeldLockWhoseOwnerDoesNotAnswerIsReportedInAMessage)
+{
+    // A live process (this test) holds the lock, and answers no one.
+    QLockFile held(QDir(folder()).filePath(LockFile));
+    held.setStaleLockTime(0);
+    ASSERT_TRUE(held.tryLock(0));
+
+    QProcess& refused = start();
+    const auto box = x11::waitForWindowNamed(QStringLiteral("Vesmarin"));
+    ASSERT_TRUE(box) << qPrintable(x11::windowTree());
+    EXPECT_TRUE(mainWindows().isEmpty());
+    ASSERT_TRUE(x11::activateThroughWindowManager(*box));
+    ASSERT_TRUE(x11::pressKeys(QStringLiteral("Return")));
+    EXPECT_TRUE(endsWith(refused, UnreachableStatus));
+    EXPECT_TRUE(held.isLocked());
+}
+
+TEST_F(ProgramStartX11Test, MenuEntryKeepsTheDataInTheUsersDataFolder)
+{
+    // The entry as installed: its launcher and the program found on the search path.
+    environment.insert("PATH", QFileInfo(QStringLiteral(VESMARIN_BINARY)).absolutePath() + ":" + environment.value("PATH"));
+    QProcess gio;
+    gio.setProcessEnvironment(environment);
+    gio.setWorkingDirectory(home.path());   // a desktop starts its programs in the home folder
+    // The program outlives gio and keeps its output channels: files, not pipes that close.
+    const QString output = home.filePath("launch.log");
+    gio.setStandardOutputFile(output);
+    gio.setStandardErrorFile(output);
+    gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), QStringLiteral(VESMARIN_DESKTOP_ENTRY)});
+    ASSERT_TRUE(gio.waitForFinished(20000));
+    const auto log = [&] { QFile file(output); return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(); };
+    ASSERT_EQ(gio.exitCode(), 0) << log().constData();
+    ASSERT_TRUE(waitForMainWindows(1)) << log().constData() << qPrintable(x11::windowTree());
+
+    // The users book opens (and makes) its file.
+    ASSERT_TRUE(x11::activateThroughWindowManager(mainWindows().first().toULongLong()));
+    ASSERT_TRUE(x11::pressKeys(QStringLiteral("alt+u")));
+    const QString data = home.filePath("data/Vesmarin");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(QDir(data).filePath("Book.dat")); }, 10000))
+        << qPrintable(QDir(data).entryList().join(' '));
+    EXPECT_EQ(modeOf(data), 0700u);
+    EXPECT_EQ(modeOf(QDir(data).filePath("Book.dat")), 0600u);
+    EXPECT_EQ(modeOf(QDir(data).filePath(LockFile)), 0600u);
+    EXPECT_TRUE(QDir(home.path()).entryList({"*.dat", "*.lock"}, QDir::Files).isEmpty());
+
+    // The desktop started the program, not this test: end it by the process id its lock records.
+    QFile lock(QDir(data).filePath(LockFile));
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    const qint64 pid = lock.readLine().trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    ::kill(pid_t(pid), SIGKILL);
+}
+
+} // namespace
+} // namespace ves::test
