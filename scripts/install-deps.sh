@@ -9,7 +9,7 @@ if [ "${1:-}" = "--tests" ]; then
   # address book and a vCard parser (contacts import and export), xdg-open (the tel: handover),
   # and the accessibility bus with its Python client (what a screen reader reads).
   packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils
-             abook python3-vobject xdg-utils dbus dbus-x11 at-spi2-core python3-pyatspi)
+             abook python3-vobject xdg-utils libglib2.0-bin dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -19,9 +19,8 @@ void showHelpBox(Prompter& prompter, const QString& title, const QString& text)
 void showAboutBox(Prompter& prompter)
 {
     showHelpBox(prompter, QStringLiteral("About the Vesmarin Program"),
-                QStringLiteral("Vesmarin v1.5\r\n"
-                               "This program is an easy to use phone dialer, address and note database.\r\n"
-                               "Version %1")
+                QStringLiteral("Vesmarin v%1\r\n"
+                               "This program is an easy to use phone dialer, address and note database.")
                     .arg(programVersion()));
 }
 

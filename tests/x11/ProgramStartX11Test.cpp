@@ -111,13 +111,12 @@ TEST_F(ProgramStartX11Test, VersionAndHelpAnswerWithoutADisplay)
     EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath(LockFile)));
 }
 
-// Every window's About box shows the same text, and names the version the build gives.
-TEST(AboutBoxTest, NamesTheVersionBelowItsTexts)
+// Every window's About box shows the same text, and its first line is the version the build gives.
+TEST(AboutBoxTest, NamesTheVersionTheBuildGives)
 {
     ScriptedPrompter prompter;
-    prompter.expectMessage(QStringLiteral("Vesmarin v1.5\r\n"
-                                          "This program is an easy to use phone dialer, address and note database.\r\n"
-                                          "Version " VESMARIN_VERSION),
+    prompter.expectMessage(QStringLiteral("Vesmarin v" VESMARIN_VERSION "\r\n"
+                                          "This program is an easy to use phone dialer, address and note database."),
                            QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
     showAboutBox(prompter);
     prompter.verifyDone();
