@@ -28,6 +28,10 @@ int main(int argc, char** argv)
     std::printf("data files: %s (Book.dat, Phone.dat, Memos.dat, Log.dat, 32767 records each)\n",
                 qPrintable(folder.path()));
 
+    // Start-up and memory first, while nothing of the benchmarks below is in this process's way.
+    if (!qEnvironmentVariableIsSet("VES_BENCH_NO_START"))
+        ves::bench::measureStartAndMemory();
+    ves::bench::registerYardsticks();
     ves::bench::registerStoreBenchmarks();
     ves::bench::registerListBenchmarks();
     ves::bench::registerSortBenchmarks();
