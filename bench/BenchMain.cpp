@@ -9,8 +9,21 @@
 
 #include <cstdio>
 
+namespace {
+
+// Qt's offscreen platform says on every window it shows that it cannot raise it or pass on its
+// size hints; the rest of what Qt says passes through.
+void quietenOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietenOffscreenNotes);
     // The windows are measured on Qt's offscreen platform: no display needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

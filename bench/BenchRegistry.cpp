@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <vector>
 
@@ -169,7 +170,11 @@ void evictWhenCold()
 int runAndSummarise()
 {
     const std::string loadBefore = loadAverage();
+    // Google Benchmark's own lines go to the error stream (scripts/bench.sh keeps them in a
+    // file); the table is the standard output.
     CollectingReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto find = [&](const std::string& name) {
