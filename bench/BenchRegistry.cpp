@@ -57,6 +57,7 @@ constexpr double TickLimitMs = 1.0;
 // its neighbours than about the program), else the one run; and the counters of that run.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+    CollectingReporter() : ConsoleReporter(OO_None) {}   // plain text, for a file
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -225,6 +226,8 @@ int runAndSummarise()
             met = yard >= 0 && value - yard <= OpenAboveEmptyMs;
             if (const double passes = counter(entry.name, "file_reads"); passes >= 0)
                 note = "read " + number(passes, "%.2f") + "x its file per open";
+            if (const double loads = counter(entry.name, "loads"); loads >= 0)
+                note += ", = " + number(loads, "%.2f") + " loads";
             break;
         case Goal::ListRebuild:
             target = "<= 3x read (reused)";

@@ -209,7 +209,9 @@ qint64 readCalls()
 
 // Opening a window as the user opens it from the main window: the registry creates it, loads it,
 // shows it and runs its activation step; then its first paint. With `empty`, on data files that
-// hold no record. The counter file_reads is what the open read, in sizes of the window's file.
+// hold no record. The counter file_reads is what the open read, in sizes of the window's file;
+// loads is what it read in loads: against the bytes one load step alone reads on the open window
+// (untimed), an estimate of how many loads an open runs.
 void measureOpen(benchmark::State& state, WindowId id, const QString& file, bool empty)
 {
     QTemporaryDir emptyFolder;
@@ -222,6 +224,8 @@ void measureOpen(benchmark::State& state, WindowId id, const QString& file, bool
         QDir::setCurrent(emptyFolder.path());
     }
     qint64 read = 0;
+    qint64 loadRead = 0;
+    int loads = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<BenchPlatform>();
@@ -233,8 +237,15 @@ void measureOpen(benchmark::State& state, WindowId id, const QString& file, bool
             paintNow(*window);
         state.PauseTiming();
         read += bytesRead() - before;
-        if (!window)
+        if (!window) {
             state.SkipWithError("the window did not open");
+        } else if (!empty) {
+            // One load step alone, on the open window: what an open read against what a load reads.
+            const qint64 beforeLoad = bytesRead();
+            window->load();
+            loadRead += bytesRead() - beforeLoad;
+            ++loads;
+        }
         windows.reset();
         bench.reset();
         state.ResumeTiming();
@@ -243,6 +254,8 @@ void measureOpen(benchmark::State& state, WindowId id, const QString& file, bool
     const qint64 size = QFile(file).size();
     if (!empty && size > 0 && state.iterations() > 0)
         state.counters["file_reads"] = double(read) / double(state.iterations()) / double(size);
+    if (loads > 0 && loadRead > 0)
+        state.counters["loads"] = double(read) / double(state.iterations()) / (double(loadRead) / loads);
 }
 
 // One change of the user box to `user`, and the list painted (`painted`: the grid where the

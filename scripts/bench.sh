@@ -20,7 +20,14 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVESMARIN_BENCH=ON -DVESMARIN_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"${BENCH_JOBS:-4}" --target vesmarin_bench >/dev/null
-echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start; Qt platform offscreen"
+# The windows are measured in-process on the offscreen platform. Start-up is measured on offscreen
+# and, when there is an X server, on xcb as well: without one, a private Xvfb with openbox is
+# started for the run when they are installed.
+runner=()
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
+  runner=("$here/tests/x11/with-x11.sh")
+fi
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 # Three repetitions of each figure, judged by their median; flags given here come later and win.
-QT_QPA_PLATFORM=offscreen "$build/bench/vesmarin_bench" --benchmark_color=false --benchmark_repetitions=3 \
+"${runner[@]}" env QT_QPA_PLATFORM=offscreen "$build/bench/vesmarin_bench" --benchmark_color=false --benchmark_repetitions=3 \
   --benchmark_display_aggregates_only=true "$@" 2>"$build/bench-details.txt"
