@@ -222,7 +222,13 @@ int runAndSummarise()
             break;
         case Goal::Open:
             target = "<= empty + 50 ms";
-            ratioText = yard >= 0 ? number(value - yard, "%+.1f ms") : "-";
+            if (yard >= 0) {
+                char above[32];
+                std::snprintf(above, sizeof above, "%+.1f ms", value - yard);
+                ratioText = above;
+            } else {
+                ratioText = "-";
+            }
             met = yard >= 0 && value - yard <= OpenAboveEmptyMs;
             if (const double passes = counter(entry.name, "file_reads"); passes >= 0)
                 note = "read " + number(passes, "%.2f") + "x its file per open";
