@@ -9,8 +9,21 @@
 
 #include <cstdio>
 
+namespace {
+
+// Qt's offscreen platform says on every window it shows that it cannot raise it or pass on its
+// size hints; the rest of what Qt says passes through.
+void quietenOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietenOffscreenNotes);
     // The windows are measured on Qt's offscreen platform: no display needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,6 +41,10 @@ int main(int argc, char** argv)
     std::printf("data files: %s (Book.dat, Phone.dat, Memos.dat, Log.dat, 32767 records each)\n",
                 qPrintable(folder.path()));
 
+    // Start-up and memory first, while nothing of the benchmarks below is in this process's way.
+    if (!qEnvironmentVariableIsSet("VES_BENCH_NO_START"))
+        ves::bench::measureStartAndMemory();
+    ves::bench::registerYardsticks();
     ves::bench::registerStoreBenchmarks();
     ves::bench::registerListBenchmarks();
     ves::bench::registerSortBenchmarks();

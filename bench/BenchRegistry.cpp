@@ -1,8 +1,13 @@
 #include "BenchRegistry.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ves::bench {
 
@@ -12,6 +17,12 @@ struct Entry {
     std::string name;
     Goal goal;
     std::string file;
+    std::string yardstick;
+};
+
+struct Measured {
+    double value;
+    std::string unit;
 };
 
 std::vector<Entry>& entries()
@@ -20,16 +31,33 @@ std::vector<Entry>& entries()
     return all;
 }
 
+std::map<std::string, Measured>& measured()
+{
+    static std::map<std::string, Measured> all;
+    return all;
+}
+
+bool evicting = false;
+
+const std::string Evicted = " [evicted]";
+
 constexpr double InteractiveLimitMs = 100.0;
-constexpr double ListRebuildRatio = 5.0;
-constexpr double DeleteRatio = 3.0;
+constexpr double OpenAboveEmptyMs = 50.0;
+constexpr double ListRebuildRatio = 3.0;
+constexpr double FindMedianMs = 30.0;
+constexpr double FindWorstMs = 60.0;
+constexpr double DeleteRatio = 1.5;
+constexpr double SortFasterBy = 300.0;
+constexpr double StartRatio = 1.15;
+constexpr double MemoryRatio = 1.5;
 constexpr double TickLimitMs = 1.0;
 
 // Keeps Google Benchmark's console output and remembers each benchmark's time per iteration:
 // with repetitions their median (the machine is shared, and one slow repetition says more about
-// its neighbours than about the program), else the one run.
+// its neighbours than about the program), else the one run; and the counters of that run.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+    CollectingReporter() : ConsoleReporter(OO_None) {}   // plain text, for a file
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -37,98 +65,224 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
                 continue;
+            const std::string name = run.run_name.function_name;
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            millis[run.run_name.function_name] = seconds * 1000.0;
-            if (const auto counter = run.counters.find("at_limit_ms"); counter != run.counters.end())
-                atLimit[run.run_name.function_name] = counter->second.value;
+            millis[name] = seconds * 1000.0;
+            for (const auto& [counter, value] : run.counters)
+                counters[name][counter] = value.value;
         }
     }
     std::map<std::string, double> millis;
-    std::map<std::string, double> atLimit;   // figures scaled from a smaller n to 32767 records
+    std::map<std::string, std::map<std::string, double>> counters;
 };
+
+std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+std::string number(double x, const char* format = "%.3g")
+{
+    if (x < 0)
+        return "-";
+    char text[48];
+    std::snprintf(text, sizeof text, format, x);
+    return text;
+}
 
 } // namespace
 
-benchmark::internal::Benchmark* add(const std::string& name, Goal goal, const std::string& file,
-                                    std::function<void(benchmark::State&)> body)
+std::string defaultYardstick(Goal goal, const std::string& file)
 {
-    entries().push_back({name, goal, file});
+    if (file.empty())
+        return {};
+    switch (goal) {
+    case Goal::Delete:
+        return "CopyAndSync/" + file;
+    case Goal::Find:
+    case Goal::Open:
+    case Goal::Sort:
+    case Goal::Start:
+    case Goal::Memory:
+    case Goal::Tick:
+        return {};
+    case Goal::Baseline:
+    case Goal::Reference:
+    case Goal::Interactive:
+    case Goal::ListRebuild:
+        return "ReadReused/" + file;
+    }
+    return {};
+}
+
+benchmark::internal::Benchmark* add(const std::string& name, Goal goal, const std::string& file,
+                                    std::function<void(benchmark::State&)> body, const std::string& yardstick,
+                                    bool evictedToo)
+{
+    entries().push_back({name, goal, file, yardstick.empty() ? defaultYardstick(goal, file) : yardstick});
+    if (evictedToo) {
+        // One round, started with the files out of the page cache.
+        benchmark::RegisterBenchmark((name + Evicted).c_str(), [body](benchmark::State& state) {
+            evicting = true;
+            evictDataFiles();
+            body(state);
+            evicting = false;
+        })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(1);
+    }
     return benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
 
+void addMeasured(const std::string& name, Goal goal, double value, const std::string& unit,
+                 const std::string& yardstick)
+{
+    entries().push_back({name, goal, {}, yardstick});
+    measured()[name] = {value, unit};
+}
+
+bool coldRun() { return evicting; }
+
+void evictDataFiles()
+{
+    for (const char* file : {"Book.dat", "Phone.dat", "Memos.dat", "Log.dat"}) {
+        const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);   // DONTNEED drops clean pages only
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+void evictWhenCold()
+{
+    if (evicting)
+        evictDataFiles();
+}
+
 int runAndSummarise()
 {
+    const std::string loadBefore = loadAverage();
+    // Google Benchmark's own lines go to the error stream (scripts/bench.sh keeps them in a
+    // file); the table is the standard output.
     CollectingReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto find = [&](const std::string& name) {
+        if (const auto at = measured().find(name); at != measured().end())
+            return at->second.value;
         const auto at = reporter.millis.find(name);
         return at == reporter.millis.end() ? -1.0 : at->second;
     };
+    const auto counter = [&](const std::string& name, const std::string& which) {
+        const auto at = reporter.counters.find(name);
+        if (at == reporter.counters.end())
+            return -1.0;
+        const auto value = at->second.find(which);
+        return value == at->second.end() ? -1.0 : value->second;
+    };
 
     int misses = 0;
-    std::printf("\n%-44s %10s %9s %9s %9s  %-32s %s\n", "figure (32767 records a file)", "ms", "x read", "x copy",
-                "x synced", "target", "verdict");
+    std::printf("\nWarm: the files were read just before (medians of the repetitions, finds: of 20 runs).\n"
+                "Evicted: one round after fdatasync + posix_fadvise(DONTNEED) of every data file; reported, "
+                "not judged.\n");
+    std::printf("\n%-36s %10s  %-30s %10s %12s  %-30s %-7s %10s  %s\n", "figure (32767 records a file)", "time",
+                "yardstick (same run)", "its time", "ratio", "target", "verdict", "evicted", "note");
     for (const Entry& entry : entries()) {
-        const double ms = find(entry.name);
-        if (ms < 0)
+        const double value = find(entry.name);
+        if (value < 0)
             continue;   // filtered out or failed
-        const double read = find("RawRead/" + entry.file);
-        const double copy = find("Copy/" + entry.file);
-        const double xRead = read > 0 ? ms / read : -1;
-        const double syncedCopy = find("CopyAndSync/" + entry.file);
-        const double xCopy = copy > 0 ? ms / copy : -1;
-        const double xSynced = syncedCopy > 0 ? ms / syncedCopy : -1;
-
+        const auto measuredAt = measured().find(entry.name);
+        const std::string unit = measuredAt != measured().end() ? measuredAt->second.unit : "ms";
+        const double yard = entry.yardstick.empty() ? -1 : find(entry.yardstick);
+        const double ratio = yard > 0 ? value / yard : -1;
+        std::string ratioText = number(ratio, "%.2fx");
         std::string target = "-";
+        std::string note;
+        bool judged = true;
         bool met = true;
         switch (entry.goal) {
         case Goal::Baseline:
         case Goal::Reference:
+            judged = false;
             break;
         case Goal::Interactive:
             target = "<= 100 ms";
-            met = ms <= InteractiveLimitMs;
+            met = value <= InteractiveLimitMs;
+            break;
+        case Goal::Open:
+            target = "<= empty + 50 ms";
+            if (yard >= 0) {
+                char above[32];
+                std::snprintf(above, sizeof above, "%+.1f ms", value - yard);
+                ratioText = above;
+            } else {
+                ratioText = "-";
+            }
+            met = yard >= 0 && value - yard <= OpenAboveEmptyMs;
+            if (const double passes = counter(entry.name, "file_reads"); passes >= 0)
+                note = "read " + number(passes, "%.2f") + "x its file per open";
+            if (const double loads = counter(entry.name, "loads"); loads >= 0)
+                note += ", = " + number(loads, "%.2f") + " loads";
             break;
         case Goal::ListRebuild:
-            target = "<= 100 ms, <= 5x read";
-            met = ms <= InteractiveLimitMs && xRead >= 0 && xRead <= ListRebuildRatio;
+            target = "<= 3x read (reused)";
+            met = ratio >= 0 && ratio <= ListRebuildRatio;
+            break;
+        case Goal::Find: {
+            const double median = counter(entry.name, "median_ms");
+            const double worst = counter(entry.name, "worst_ms");
+            target = "median <= 30, worst <= 60 ms";
+            ratioText = "-";
+            note = "median " + number(median, "%.1f") + " ms, worst " + number(worst, "%.1f") + " ms of "
+                + number(counter(entry.name, "runs"), "%.0f");
+            met = median >= 0 && median <= FindMedianMs && worst <= FindWorstMs;
+            break;
+        }
+        case Goal::Delete: {
+            target = "<= 1.5x copy+fsync";
+            met = ratio >= 0 && ratio <= DeleteRatio;
+            const double plain = find("Copy/" + entry.file);
+            note = "x plain copy " + number(plain > 0 ? value / plain : -1, "%.1f");
+            break;
+        }
+        case Goal::Sort:
+            target = ">= 300x faster";
+            ratioText = yard > 0 ? number(yard / value, "%.0fx faster") : "-";
+            met = yard > 0 && yard / value >= SortFasterBy;
+            break;
+        case Goal::Start:
+            target = "<= 1.15x bare";
+            met = ratio >= 0 && ratio <= StartRatio;
+            break;
+        case Goal::Memory:
+            target = "<= 1.5x bare";
+            met = ratio >= 0 && ratio <= MemoryRatio;
             break;
         case Goal::Tick:
             target = "<= 1 ms";
-            met = ms <= TickLimitMs;
-            break;
-        case Goal::Delete:
-            // A delete syncs its new file before it puts it in place (so that a crash leaves
-            // the old or the new file), and a sync alone costs several plain copies on a
-            // disk: it is judged against a copy that is synced as well.
-            target = "<= 100 ms, <= 3x synced copy";
-            met = ms <= InteractiveLimitMs && xSynced >= 0 && xSynced <= DeleteRatio;
+            met = value <= TickLimitMs;
             break;
         }
-        if (!met)
+        if (judged && !met)
             ++misses;
-        const auto ratio = [](double x) {
-            char text[32];
-            if (x < 0)
-                std::snprintf(text, sizeof text, "-");
-            else
-                std::snprintf(text, sizeof text, "%.1f", x);
-            return std::string(text);
-        };
-        std::printf("%-44s %10.3f %9s %9s %9s  %-32s %s\n", entry.name.c_str(), ms, ratio(xRead).c_str(),
-                    ratio(xCopy).c_str(), ratio(xSynced).c_str(), target.c_str(),
-                    entry.goal == Goal::Baseline || entry.goal == Goal::Reference ? "" : (met ? "ok" : "MISS"));
+        std::printf("%-36s %7s %-2s  %-30s %10s %12s  %-30s %-7s %10s  %s\n", entry.name.c_str(),
+                    number(value).c_str(), unit.c_str(), entry.yardstick.empty() ? "-" : entry.yardstick.c_str(),
+                    number(yard).c_str(), ratioText.c_str(), target.c_str(), judged ? (met ? "ok" : "MISS") : "",
+                    number(find(entry.name + Evicted)).c_str(), note.c_str());
     }
-    for (const auto& [name, ms] : reporter.atLimit) {
-        // "BubbleSort/Users" against "Sort/Users"
-        const std::string store = name.substr(name.find('/') + 1);
-        const double sorted = find("Sort/" + store);
-        std::printf("%s scaled to 32767 records (n^2): %.0f ms = %.0fx Sort/%s\n", name.c_str(), ms,
-                    sorted > 0 ? ms / sorted : 0.0, store.c_str());
-    }
+    std::printf("\nLoad average (1, 5, 15 min) at the start: %s; at the end: %s\n", loadBefore.c_str(),
+                loadAverage().c_str());
     std::printf("\n%d figure(s) miss their target.\n", misses);
     return misses;
 }

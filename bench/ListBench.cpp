@@ -151,7 +151,7 @@ void readFieldByMap(benchmark::State& state)
 
 void registerListBenchmarks()
 {
-    add("ReadField/Memos.dat", Goal::ListRebuild, "Memos.dat", [](benchmark::State& state) {
+    add("ReadField/Memos.dat", Goal::Reference, "Memos.dat", [](benchmark::State& state) {
         RecordFile memos(QStringLiteral("Memos.dat"), RecordTraits<MemoRecord>::Length);
         for (auto _ : state)
             checkField(state, memos.readField(0, MemoToWidth).value());
@@ -224,8 +224,9 @@ void registerListBenchmarks()
         fillGrid<LogRecord>(s, logRow);
     });
 
-    // Find with a text that is nowhere: every record is read and searched.
-    add("FindAll/Users", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
+    // Find with a text that is nowhere, without the window: every record is read and searched
+    // (the windows' finds are judged in WindowBench.cpp).
+    add("FindAll/Users", Goal::Reference, "Book.dat", [](benchmark::State& state) {
         RecordFile book(QStringLiteral("Book.dat"), RecordTraits<UserRecord>::Length);
         for (auto _ : state) {
             auto users = book.readAll<UserRecord>();
@@ -236,7 +237,7 @@ void registerListBenchmarks()
                 state.SkipWithError("unexpected hit");
         }
     });
-    add("FindAll/Phone", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
+    add("FindAll/Phone", Goal::Reference, "Phone.dat", [](benchmark::State& state) {
         RecordFile phone(QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length);
         for (auto _ : state) {
             auto records = phone.readAll<PhoneRecord>();

@@ -1,6 +1,7 @@
 // Sorting at the record limit: the store's ordering of users and address records against the
 // exchange passes of a bubble sort (passes until one makes no exchange) on a copy, which give
-// the same order; each run checks that both orders are identical.
+// the same order. The bubble passes run once over all 32767 records, and their order is checked
+// byte for byte against the store's.
 #include "BenchData.h"
 #include "BenchRegistry.h"
 
@@ -8,7 +9,6 @@
 #include "store/Records.h"
 #include "users/UserSort.h"
 
-#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -50,42 +50,39 @@ void storeSort(benchmark::State& state, const QString& file, SortAll sortAll)
     }
 }
 
-// Bubble sort of the first n records; the figure is scaled by (32767 / n)^2 to the record
-// limit in the counter "at_limit_ms" and checked against the store's order of the same records.
+// The bubble passes over the first n records (the benchmark's argument; all of them at the
+// record limit), checked against the store's order of the same records.
 void bubbleSort(benchmark::State& state, const QString& file, int length, KeyOf keyOf, SortAll sortAll)
 {
     const int n = int(state.range(0));
     const QByteArrayView records = QByteArrayView(BenchData::pristine(file)).first(qsizetype(n) * length);
     QByteArray sorted;
-    double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         sorted = bubbleSorted(records, length, keyOf);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(sorted.data());
     }
     if (sorted != sortAll(records))
         state.SkipWithError("the bubble sort and the store's sort give different orders");
-    const double scale = double(BenchData::Records) / n;
-    state.counters["at_limit_ms"] = seconds / double(state.iterations()) * scale * scale * 1000.0;
 }
 
 } // namespace
 
 void registerSortBenchmarks()
 {
+    // In memory, on the bytes the files were made with: no file to evict.
     const QString book = QStringLiteral("Book.dat");
     const QString phone = QStringLiteral("Phone.dat");
-    add("Sort/Users", Goal::Interactive, "Book.dat",
-        [book](benchmark::State& s) { storeSort(s, book, sortedUserRecords); });
-    add("Sort/Phone", Goal::Interactive, "Phone.dat",
-        [phone](benchmark::State& s) { storeSort(s, phone, sortedPhoneRecords); });
+    add("Sort/Users", Goal::Sort, "Book.dat", [book](benchmark::State& s) { storeSort(s, book, sortedUserRecords); },
+        "BubbleSort/Users", false);
+    add("Sort/Phone", Goal::Sort, "Phone.dat",
+        [phone](benchmark::State& s) { storeSort(s, phone, sortedPhoneRecords); }, "BubbleSort/Phone", false);
+    // Seconds a run: once.
     add("BubbleSort/Users", Goal::Reference, "Book.dat", [book](benchmark::State& s) {
         bubbleSort(s, book, RecordTraits<UserRecord>::Length, userSortKey, sortedUserRecords);
-    })->Arg(4096);
+    }, "-", false)->Arg(BenchData::Records)->Iterations(1)->Repetitions(1);
     add("BubbleSort/Phone", Goal::Reference, "Phone.dat", [phone](benchmark::State& s) {
         bubbleSort(s, phone, RecordTraits<PhoneRecord>::Length, phoneSortKey, sortedPhoneRecords);
-    })->Arg(4096);
+    }, "-", false)->Arg(BenchData::Records)->Iterations(1)->Repetitions(1);
 }
 
 } // namespace ves::bench

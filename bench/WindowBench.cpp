@@ -1,5 +1,8 @@
-// The program windows at the record limit, driven as a user drives them: their buttons clicked
-// and their user boxes typed into on Qt's offscreen platform, every question answered Yes/OK.
+// The program windows at the record limit as a user meets them: opened through the window
+// registry (create, load, show, activation step) and painted on Qt's offscreen platform, their
+// buttons clicked and their user boxes typed into, every question answered Yes/OK. Controls are
+// found by what a user sees (a button's text or its picture's word, the only combo box, the
+// grid), not by their object names.
 #include "BenchData.h"
 #include "BenchDoubles.h"
 #include "BenchRegistry.h"
@@ -7,43 +10,52 @@
 #include "addresses/AddressRecords.h"
 #include "dialer/DialerWindow.h"
 #include "dialer/PhoneLogWindow.h"
-#include "memos/AlarmSchedule.h"
 #include "memos/NotePad.h"
 #include "platform/DateText.h"
 #include "platform/SystemClock.h"
+#include "shell/ActivationTracker.h"
 #include "shell/PhoneGrid.h"
 #include "shell/UserSelector.h"
+#include "shell/WindowRegistry.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 #include "store/Records.h"
 #include "users/UsersBook.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace ves::bench {
 
 namespace {
-
-void click(QWidget& window, const char* name)
-{
-    auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (!button)
-        qFatal("no button %s", name);
-    button->click();
-}
 
 QString book() { return QStringLiteral("Book.dat"); }
 QString phone() { return QStringLiteral("Phone.dat"); }
 QString memos() { return QStringLiteral("Memos.dat"); }
 QString callLog() { return QStringLiteral("Log.dat"); }
 
+// The button whose picture's word (its accessible name) or whose text is `word`.
+QAbstractButton& button(QWidget& window, const QString& word)
+{
+    for (QAbstractButton* candidate : window.findChildren<QAbstractButton*>()) {
+        if (candidate->accessibleName() == word || candidate->text() == word)
+            return *candidate;
+    }
+    qFatal("no button %s", qPrintable(word));
+}
+
 QComboBox& userBox(QWidget& window)
 {
-    auto* box = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* box = window.findChild<QComboBox*>();
     if (!box)
         qFatal("no user box");
     return *box;
@@ -51,34 +63,107 @@ QComboBox& userBox(QWidget& window)
 
 PhoneGrid& gridOf(QWidget& window)
 {
-    auto* grid = window.findChild<PhoneGrid*>(QStringLiteral("Grid1"));
+    auto* grid = window.findChild<PhoneGrid*>();
     if (!grid)
         qFatal("no grid");
     return *grid;
 }
 
-// A users book, loaded and viewing its first user.
-struct UsersBookRig {
-    UsersBookRig() : window(bench.platform) { view(); }
-    void view()
+// Counts the paint events `target` and its children receive.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& target) : m_target(target) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        window.load();
-        click(window, "Command2");   // View Users
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == &m_target || m_target.isAncestorOf(widget))
+                ++paints;
+        }
+        return false;
     }
-    BenchPlatform bench;
-    UsersBook window;
+
+private:
+    QWidget& m_target;
 };
 
-// An address window, loaded and viewing the records of "All".
-struct AddressRig {
-    AddressRig() : window(bench.platform, [](WindowId) {}) { view(); }
-    void view()
+// Delivers what a command left pending (layouts, resizes, the update requests its changes
+// posted) and makes sure `target` is painted: when the pending events did not paint it, it is
+// painted now.
+void paintNow(QWidget& target)
+{
+    PaintWatch watch(target);
+    QCoreApplication::processEvents();
+    if (watch.paints == 0)
+        target.repaint();
+}
+
+// The windows wired as the program wires them, over the quiet platform.
+struct Windows {
+    explicit Windows(Platform& platform) : registry(tracker)
     {
-        window.activationStep();
-        click(window, "Command2");   // View Address/Phone Records
+        registry.setFactory(WindowId::UsersBook, [&platform] { return new UsersBook(platform); });
+        const auto showWindow = [this](WindowId id) { registry.show(id); };
+        registry.setFactory(WindowId::Addresses, [&platform, showWindow] { return new AddressRecords(platform, showWindow); });
+        registry.setFactory(WindowId::Dialer, [&platform, showWindow] { return new DialerWindow(platform, showWindow); });
+        registry.setFactory(WindowId::PhoneLog, [&platform] { return new PhoneLogWindow(platform); });
+        registry.setFactory(WindowId::Memos, [&platform] { return new NotePad(platform); });
+    }
+    ~Windows()
+    {
+        // Windows closed or deleted later go now, while the platform they use still exists.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ActivationTracker tracker;
+    WindowRegistry registry;
+};
+
+// One window opened through the registry and painted.
+struct Rig {
+    explicit Rig(WindowId id) : windows(bench.platform), window(windows.registry.show(id))
+    {
+        if (!window)
+            qFatal("the window did not open");
+        paintNow(*window);
     }
     BenchPlatform bench;
-    AddressRecords window;
+    Windows windows;
+    ProgramWindow* window;
+};
+
+// A window with a View button, opened and viewing.
+struct ViewingRig : Rig {
+    ViewingRig(WindowId id, const QString& viewCaption) : Rig(id), view(button(*window, viewCaption))
+    {
+        view.click();
+        paintNow(*window);
+    }
+    // Reloads the window and views again, after its file was put back.
+    void viewAgain()
+    {
+        window->load();
+        view.click();
+        paintNow(*window);
+    }
+    QAbstractButton& view;
+};
+
+const QString ViewUsers = QStringLiteral("View User Records");
+const QString ViewRecords = QStringLiteral("View Address/Phone Records");
+const QString ViewMemos = QStringLiteral("View Memos");
+
+struct UsersRig : ViewingRig {
+    UsersRig() : ViewingRig(WindowId::UsersBook, ViewUsers) {}
+};
+struct AddressRig : ViewingRig {
+    AddressRig() : ViewingRig(WindowId::Addresses, ViewRecords) {}
+};
+struct MemoRig : ViewingRig {
+    MemoRig() : ViewingRig(WindowId::Memos, ViewMemos) {}
 };
 
 // The password of the user who decides for `name`: in the address window and the dialer the
@@ -96,46 +181,180 @@ QString passwordOf(const QString& name, bool firstWithName = false)
     return {};
 }
 
-// The dialer, loaded: its grid lists the phone records of "All".
-struct DialerRig {
-    DialerRig() : window(bench.platform, [](WindowId) {}) { window.load(); }
-    BenchPlatform bench;
-    DialerWindow window;
-};
-
-// The phone log, loaded: its grid lists the calls of "All".
-struct PhoneLogRig {
-    PhoneLogRig() : window(bench.platform) { window.load(); }
-    BenchPlatform bench;
-    PhoneLogWindow window;
-};
-
-// The memo window, loaded and viewing the memos to "All".
-struct MemoRig {
-    MemoRig() : window(bench.platform) { view(); }
-    void view()
-    {
-        window.load();
-        click(window, "Command2");   // View Memos
-    }
-    BenchPlatform bench;
-    NotePad window;
-};
-
-// A user box change to `user` and back to "All" (untimed): the gate, then the window's list
-// of that user's records. The window must then list `user`'s records.
-template <class Rig>
-void chooseUser(benchmark::State& state, Rig& rig, const QString& user)
+// Bytes this process has read through read calls so far.
+qint64 bytesRead()
 {
-    QComboBox& box = userBox(rig.window);
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Read system calls this process has made so far.
+qint64 readCalls()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Opening a window as the user opens it from the main window: the registry creates it, loads it,
+// shows it and runs its activation step; then its first paint. With `empty`, on data files that
+// hold no record. The counter file_reads is what the open read, in sizes of the window's file;
+// loads is what it read in loads: against the bytes one load step alone reads on the open window
+// (untimed), an estimate of how many loads an open runs.
+void measureOpen(benchmark::State& state, WindowId id, const QString& file, bool empty)
+{
+    QTemporaryDir emptyFolder;
+    const QString dataFolder = QDir::currentPath();
+    if (empty) {
+        for (const QString& name : {book(), phone(), memos(), callLog()}) {
+            QFile f(emptyFolder.filePath(name));
+            f.open(QIODevice::WriteOnly);
+        }
+        QDir::setCurrent(emptyFolder.path());
+    }
+    qint64 read = 0;
+    qint64 loadRead = 0;
+    int loads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<BenchPlatform>();
+        auto windows = std::make_unique<Windows>(bench->platform);
+        const qint64 before = bytesRead();
+        state.ResumeTiming();
+        ProgramWindow* window = windows->registry.show(id);
+        if (window)
+            paintNow(*window);
+        state.PauseTiming();
+        read += bytesRead() - before;
+        if (!window) {
+            state.SkipWithError("the window did not open");
+        } else if (!empty) {
+            // One load step alone, on the open window: what an open read against what a load reads.
+            const qint64 beforeLoad = bytesRead();
+            window->load();
+            loadRead += bytesRead() - beforeLoad;
+            ++loads;
+        }
+        windows.reset();
+        bench.reset();
+        state.ResumeTiming();
+    }
+    QDir::setCurrent(dataFolder);
+    const qint64 size = QFile(file).size();
+    if (!empty && size > 0 && state.iterations() > 0)
+        state.counters["file_reads"] = double(read) / double(state.iterations()) / double(size);
+    if (loads > 0 && loadRead > 0)
+        state.counters["loads"] = double(read) / double(state.iterations()) / (double(loadRead) / loads);
+}
+
+// One change of the user box to `user`, and the list painted (`painted`: the grid where the
+// window has one, else the window). Back to "All" untimed.
+void chooseUser(benchmark::State& state, Rig& rig, const QString& user, QWidget& painted)
+{
+    QComboBox& box = userBox(*rig.window);
+    evictWhenCold();
     for (auto _ : state) {
         box.setEditText(user);
+        paintNow(painted);
         state.PauseTiming();
         if (box.currentText() != user)
             state.SkipWithError("the gate refused the user");
         box.setEditText(UserSelector::AllUsers);
+        paintNow(painted);
         state.ResumeTiming();
     }
+}
+
+// View pressed and the window painted; the next press (untimed) stops viewing.
+void measureView(benchmark::State& state, WindowId id, const QString& viewCaption)
+{
+    Rig rig(id);
+    QAbstractButton& view = button(*rig.window, viewCaption);
+    evictWhenCold();
+    for (auto _ : state) {
+        view.click();
+        paintNow(*rig.window);
+        state.PauseTiming();
+        view.click();
+        paintNow(*rig.window);
+        state.ResumeTiming();
+    }
+}
+
+// A find that matches nothing, 20 times: it walks every record and ends with its closing
+// message. The counters give the median and the worst run.
+template <class R>
+void measureFindNothing(benchmark::State& state)
+{
+    R rig;
+    rig.bench.prompter.inputAnswer = BenchData::MissingText;
+    QAbstractButton& find = button(*rig.window, QStringLiteral("Find"));
+    std::vector<double> runs;
+    evictWhenCold();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const int before = rig.bench.prompter.messages;
+        find.click();
+        paintNow(*rig.window);
+        runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (rig.bench.prompter.messages != before + 1)
+            state.SkipWithError("Find did not report its end");
+    }
+    std::sort(runs.begin(), runs.end());
+    if (!runs.empty()) {
+        state.counters["median_ms"] = runs.size() % 2 ? runs[runs.size() / 2]
+                                                      : (runs[runs.size() / 2 - 1] + runs[runs.size() / 2]) / 2;
+        state.counters["worst_ms"] = runs.back();
+        state.counters["runs"] = double(runs.size());
+    }
+}
+
+template <class R>
+void expectMessage(benchmark::State& state, R& rig, const QString& expected)
+{
+    if (rig.bench.prompter.lastMessage != expected) {
+        const std::string said = rig.bench.prompter.lastMessage.toStdString();
+        state.SkipWithError(("the window said: " + said).c_str());
+    }
+}
+
+// A command that rewrites a data file, with the window painted after it. Between rounds,
+// untimed, the command's closing message is checked (when it has one), the file is put back and
+// the window is set up again.
+template <class R, class SetUpAgain>
+void measureRewrite(benchmark::State& state, R& rig, const QString& word, const QString& file,
+                    const QString& closing, SetUpAgain setUpAgain)
+{
+    QAbstractButton& command = button(*rig.window, word);
+    evictWhenCold();
+    for (auto _ : state) {
+        command.click();
+        paintNow(*rig.window);
+        state.PauseTiming();
+        if (!closing.isEmpty())
+            expectMessage(state, rig, closing);
+        BenchData::restore(file);
+        setUpAgain(rig);
+        state.ResumeTiming();
+    }
+}
+
+template <class R>
+void measureRewrite(benchmark::State& state, const QString& word, const QString& file, const QString& closing)
+{
+    R rig;
+    measureRewrite(state, rig, word, file, closing, [](R& r) { r.viewAgain(); });
 }
 
 // Memos.dat with every memo carrying an alarm, and none of them due while the benchmark runs:
@@ -155,207 +374,158 @@ QByteArray memosWithAlarmsNotDue()
     return all;
 }
 
-// Read system calls this process has made so far.
-qint64 readCalls()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n')) {
-        if (line.startsWith("syscr:"))
-            return line.mid(6).trimmed().toLongLong();
-    }
-    return -1;
-}
+struct OpenCase {
+    const char* name;
+    WindowId id;
+    const char* file;
+};
 
-template <class Rig>
-void expectMessage(benchmark::State& state, Rig& rig, const QString& expected)
-{
-    if (rig.bench.prompter.lastMessage != expected) {
-        const std::string said = rig.bench.prompter.lastMessage.toStdString();
-        state.SkipWithError(("the window said: " + said).c_str());
-    }
-}
+const OpenCase OpenCases[] = {
+    {"UsersBook", WindowId::UsersBook, "Book.dat"},
+    {"AddressRecords", WindowId::Addresses, "Phone.dat"},
+    {"Dialer", WindowId::Dialer, "Phone.dat"},
+    {"PhoneLog", WindowId::PhoneLog, "Log.dat"},
+    {"Memos", WindowId::Memos, "Memos.dat"},
+};
 
 } // namespace
 
-// A find that matches nothing: it walks every record and ends with its closing message.
-template <class Rig>
-void measureFindNothing(benchmark::State& state)
-{
-    Rig rig;
-    rig.bench.prompter.inputAnswer = BenchData::MissingText;
-    for (auto _ : state) {
-        const int before = rig.bench.prompter.messages;
-        click(rig.window, "Image6");
-        if (rig.bench.prompter.messages != before + 1)
-            state.SkipWithError("Find did not report its end");
-    }
-}
-
-// A command that rewrites a data file. Between rounds, untimed, the command's closing message
-// is checked (when it has one), the file is put back and the window is set up again.
-template <class Rig, class SetUpAgain>
-void measureRewrite(benchmark::State& state, const char* picture, const QString& file, const QString& closing,
-                    SetUpAgain setUpAgain)
-{
-    Rig rig;
-    for (auto _ : state) {
-        click(rig.window, picture);
-        state.PauseTiming();
-        if (!closing.isEmpty())
-            expectMessage(state, rig, closing);
-        BenchData::restore(file);
-        setUpAgain(rig);
-        state.ResumeTiming();
-    }
-}
-
-const auto viewAgain = [](auto& rig) { rig.view(); };
-const auto loadAgain = [](auto& rig) { rig.window.load(); };
-
 void registerWindowBenchmarks()
 {
+    // --- Opening each window, at the limit and on empty files ------------------------------
+    for (const OpenCase& open : OpenCases) {
+        const std::string name = open.name;
+        const WindowId id = open.id;
+        const QString file = QString::fromLatin1(open.file);
+        add(name + "/OpenOnEmptyFiles", Goal::Baseline, open.file,
+            [id, file](benchmark::State& s) { measureOpen(s, id, file, true); }, "-", false);
+        add(name + "/Open", Goal::Open, open.file, [id, file](benchmark::State& s) { measureOpen(s, id, file, false); },
+            name + "/OpenOnEmptyFiles");
+    }
+
     // --- Users book ------------------------------------------------------------------------
-    add("UsersBook/Load", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
-        UsersBookRig rig;
-        for (auto _ : state)
-            rig.window.load();
-    });
-    add("UsersBook/View", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
-        UsersBookRig rig;
-        rig.window.load();
-        for (auto _ : state) {
-            click(rig.window, "Command2");   // View, then Stop View on the next round
-        }
-    });
-    add("UsersBook/FindNothing", Goal::Interactive, "Book.dat", measureFindNothing<UsersBookRig>);
+    add("UsersBook/View", Goal::ListRebuild, "Book.dat",
+        [](benchmark::State& s) { measureView(s, WindowId::UsersBook, ViewUsers); });
+    add("UsersBook/FindNothing", Goal::Find, "Book.dat", measureFindNothing<UsersRig>)->Iterations(20)->Repetitions(1);
     add("UsersBook/Sort", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
-        measureRewrite<UsersBookRig>(state, "Image1", book(), QStringLiteral("Users sorted"), viewAgain);
+        measureRewrite<UsersRig>(state, QStringLiteral("Sort"), book(), QStringLiteral("Users sorted"));
     });
     add("UsersBook/Delete", Goal::Delete, "Book.dat", [](benchmark::State& state) {
-        measureRewrite<UsersBookRig>(state, "Image3", book(), QString(), viewAgain);
+        measureRewrite<UsersRig>(state, QStringLiteral("Delete"), book(), QString());
     });
 
     // --- Address records -------------------------------------------------------------------
-    // The activation step runs every time the window becomes active: reopen, count, fill the
-    // user box with every user.
-    add("AddressRecords/Activation", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
-        AddressRig rig;
-        for (auto _ : state)
-            rig.window.activationStep();
-    });
-    add("AddressRecords/View", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
-        AddressRig rig;
-        rig.window.activationStep();
+    add("AddressRecords/Activation", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
+        Rig rig(WindowId::Addresses);
+        evictWhenCold();
         for (auto _ : state) {
-            click(rig.window, "Command2");   // View; the next round stops viewing (paused)
-            state.PauseTiming();
-            click(rig.window, "Command2");
-            state.ResumeTiming();
+            rig.window->activationStep();
+            paintNow(*rig.window);
         }
     });
+    add("AddressRecords/View", Goal::ListRebuild, "Phone.dat",
+        [](benchmark::State& s) { measureView(s, WindowId::Addresses, ViewRecords); });
     add("AddressRecords/ChooseUser", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
         AddressRig rig;
-        const QString user = userBox(rig.window).itemText(1).trimmed();
+        const QString user = userBox(*rig.window).itemText(1).trimmed();
         rig.bench.prompter.passwordAnswer = passwordOf(user);
-        chooseUser(state, rig, user);
+        chooseUser(state, rig, user, *rig.window);
     });
-    add("AddressRecords/FindNothing", Goal::Interactive, "Phone.dat", measureFindNothing<AddressRig>);
+    add("AddressRecords/FindNothing", Goal::Find, "Phone.dat", measureFindNothing<AddressRig>)
+        ->Iterations(20)
+        ->Repetitions(1);
     add("AddressRecords/Sort", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
-        measureRewrite<AddressRig>(state, "Image5", phone(), QStringLiteral("Sort completed"), viewAgain);
+        measureRewrite<AddressRig>(state, QStringLiteral("Sort"), phone(), QStringLiteral("Sort completed"));
     });
     add("AddressRecords/Delete", Goal::Delete, "Phone.dat", [](benchmark::State& state) {
-        measureRewrite<AddressRig>(state, "Image3", phone(), QStringLiteral("Address/Phone Record deleted"), viewAgain);
+        measureRewrite<AddressRig>(state, QStringLiteral("Delete"), phone(), QStringLiteral("Address/Phone Record deleted"));
     });
 
     // --- Dialer ----------------------------------------------------------------------------
-    // The activation step runs every time the window becomes active: reopen, count, fill the
-    // user box, list the phone records of "All".
     add("Dialer/Activation", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
-        DialerRig rig;
-        for (auto _ : state)
-            rig.window.activationStep();
-    });
-    // gridfill for "All": the records owned by "All", a third of the file.
-    add("Dialer/GridFill", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
-        DialerRig rig;
+        Rig rig(WindowId::Dialer);
+        evictWhenCold();
         for (auto _ : state) {
-            rig.window.gridfill();
-            if (gridOf(rig.window).gridRows() == 0)
+            rig.window->activationStep();
+            paintNow(*rig.window);
+        }
+    });
+    // The list of "All" made again (a third of the file) and the grid painted.
+    add("Dialer/GridFill", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
+        Rig rig(WindowId::Dialer);
+        auto& dialer = static_cast<DialerWindow&>(*rig.window);
+        PhoneGrid& grid = gridOf(dialer);
+        evictWhenCold();
+        for (auto _ : state) {
+            dialer.gridfill();
+            paintNow(grid);
+            if (grid.gridRows() == 0)
                 state.SkipWithError("the grid is empty");
         }
     });
     add("Dialer/ChooseUser", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
-        DialerRig rig;
-        const QString user = userBox(rig.window).itemText(1).trimmed();
+        Rig rig(WindowId::Dialer);
+        const QString user = userBox(*rig.window).itemText(1).trimmed();
         rig.bench.prompter.passwordAnswer = passwordOf(user);
-        chooseUser(state, rig, user);
+        chooseUser(state, rig, user, gridOf(*rig.window));
     });
     add("Dialer/Sort", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
-        measureRewrite<DialerRig>(state, "Image2", phone(), QStringLiteral("Sort completed"), loadAgain);
+        Rig rig(WindowId::Dialer);
+        measureRewrite(state, rig, QStringLiteral("Sort"), phone(), QStringLiteral("Sort completed"),
+                       [](Rig& r) { r.window->load(); });
     });
 
     // --- Phone log -------------------------------------------------------------------------
     add("PhoneLog/Activation", Goal::Interactive, "Log.dat", [](benchmark::State& state) {
-        PhoneLogRig rig;
-        for (auto _ : state)
-            rig.window.activationStep();
+        Rig rig(WindowId::PhoneLog);
+        evictWhenCold();
+        for (auto _ : state) {
+            rig.window->activationStep();
+            paintNow(*rig.window);
+        }
     });
-    // loggridfill for one user: the gate, then the calls made from that user.
     add("PhoneLog/ChooseUser", Goal::ListRebuild, "Log.dat", [](benchmark::State& state) {
-        PhoneLogRig rig;
-        const QString user = userBox(rig.window).itemText(1).trimmed();
+        Rig rig(WindowId::PhoneLog);
+        const QString user = userBox(*rig.window).itemText(1).trimmed();
         rig.bench.prompter.passwordAnswer = passwordOf(user, true);
-        chooseUser(state, rig, user);
+        chooseUser(state, rig, user, gridOf(*rig.window));
     });
     // The newest call of "All" and every call of the same moment go by rewrite; the grid is
-    // filled again.
+    // filled again and painted.
     add("PhoneLog/Delete", Goal::Delete, "Log.dat", [](benchmark::State& state) {
-        PhoneLogRig rig;
-        for (auto _ : state) {
-            click(rig.window, "Image3");
-            state.PauseTiming();
-            if (gridOf(rig.window).gridRows() == 0)
+        Rig rig(WindowId::PhoneLog);
+        measureRewrite(state, rig, QStringLiteral("Delete"), callLog(), QString(), [&state](Rig& r) {
+            if (gridOf(*r.window).gridRows() == 0)
                 state.SkipWithError("the grid is empty after the delete");
-            BenchData::restore(callLog());
-            rig.window.load();
-            state.ResumeTiming();
-        }
+            r.window->load();
+        });
     });
 
     // --- Memos -----------------------------------------------------------------------------
-    // Load and activation: reopen both files, fill the sorted user box, read every memo's alarm.
     add("Memos/Activation", Goal::Interactive, "Memos.dat", [](benchmark::State& state) {
-        MemoRig rig;
-        for (auto _ : state)
-            rig.window.activationStep();
-    });
-    // Viewing starts: the list of the memos to "All", the last one shown.
-    add("Memos/View", Goal::ListRebuild, "Memos.dat", [](benchmark::State& state) {
-        MemoRig rig;
-        rig.window.load();
+        Rig rig(WindowId::Memos);
+        evictWhenCold();
         for (auto _ : state) {
-            click(rig.window, "Command2");   // View Memos; the next round stops viewing (paused)
-            state.PauseTiming();
-            click(rig.window, "Command2");
-            state.ResumeTiming();
+            rig.window->activationStep();
+            paintNow(*rig.window);
         }
     });
-    // One change of the user box while viewing (a pick from the list or one keystroke): the
-    // gate, then the list of the memos to that user and to "All".
+    add("Memos/View", Goal::ListRebuild, "Memos.dat",
+        [](benchmark::State& s) { measureView(s, WindowId::Memos, ViewMemos); });
+    // One change of the user box while viewing: the gate, then the list of the memos to that
+    // user and to "All", the window painted.
     add("Memos/ChooseUser", Goal::ListRebuild, "Memos.dat", [](benchmark::State& state) {
         MemoRig rig;
-        QComboBox& box = userBox(rig.window);
+        QComboBox& box = userBox(*rig.window);
         QString user = box.itemText(0);
         for (int i = 0; trimBlanks(user) == UserSelector::AllUsers; ++i)
             user = box.itemText(i);
         rig.bench.prompter.passwordAnswer = passwordOf(trimBlanks(user), true);
-        chooseUser(state, rig, user);
+        chooseUser(state, rig, user, *rig.window);
     });
-    add("Memos/FindNothing", Goal::Interactive, "Memos.dat", measureFindNothing<MemoRig>);
+    add("Memos/FindNothing", Goal::Find, "Memos.dat", measureFindNothing<MemoRig>)->Iterations(20)->Repetitions(1);
     add("Memos/Delete", Goal::Delete, "Memos.dat", [](benchmark::State& state) {
-        measureRewrite<MemoRig>(state, "Image1", memos(), QString(), viewAgain);
+        measureRewrite<MemoRig>(state, QStringLiteral("Delete"), memos(), QString());
     });
 
     // --- Alarms ----------------------------------------------------------------------------
@@ -388,7 +558,7 @@ void registerWindowBenchmarks()
                 state.SkipWithError("an alarm came up");
         }
         BenchData::restore(memos());
-    });
+    }, {}, false);
 }
 
 } // namespace ves::bench
