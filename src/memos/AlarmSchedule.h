@@ -166,7 +166,7 @@ inline const QString NothingToAttachTo =
     QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!");
 inline const QString NothingToAttachToTitle = QStringLiteral("Alarm not set!");
 
-// The memo window's alarm line (Label6): "Alarm: 12/15/96  09:04 AM", "Alarm:   09:04 AM" for
+// The memo window's alarm line (alarmLabel): "Alarm: 12/15/96  09:04 AM", "Alarm:   09:04 AM" for
 // every day, "Alarm Not Set" when both are empty.
 QString alarmLine(const QString& aldate, const QString& altime);
 inline const QString NotSet = QStringLiteral("Alarm Not Set");

@@ -90,22 +90,22 @@ MemoRecord asStored(const MemoRecord& memo)
 
 NotePad::NotePad(Platform& platform, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::NotePadForm>())
+    , m_ui(std::make_unique<Ui::NotePad>())
     , m_prompts(platform.prompter)
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_memos(MemoFile, RecordTraits<MemoRecord>::Length)
 {
     m_ui->setupUi(this);
     m_users = std::make_unique<UserSelector>(
-        *m_ui->Combo1, m_prompts,
+        *m_ui->userBox, m_prompts,
         UserSelector::Config::memos([this] { return m_mode != Mode::Viewing || m_loading; }),
         [this](const QString&) { buildMemoList(); });
-    m_textBox = std::make_unique<MemoTextBox>(*m_ui->Text1);
+    m_textBox = std::make_unique<MemoTextBox>(*m_ui->memoTextEdit);
     m_clipboard = std::make_unique<MemoClipboard>(platform.clipboard, *m_textBox);
-    m_scrollBar = new RecordScrollBar(*m_ui->HScroll1, [this](int value) { scrollBarMoved(value); });
+    m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(QStringLiteral("alarmTimer"));
     m_timer->setInterval(AlarmTickMs);
     connect(m_timer, &QTimer::timeout, this, &NotePad::alarmTick);
 
@@ -119,7 +119,7 @@ NotePad::NotePad(Platform& platform, QWidget* parent)
     });
 
     setUpPictures();
-    m_ui->mnuHelp->insertSeparator(m_ui->helpmnua)->setObjectName(QStringLiteral("hyp"));
+    m_ui->helpMenu->insertSeparator(m_ui->helpAction)->setObjectName(QStringLiteral("helpSeparator"));
     connectCommands();
     showInstructions();
 }
@@ -128,13 +128,13 @@ NotePad::~NotePad() = default;
 
 void NotePad::setUpPictures()
 {
-    setUpPictureButton(*m_ui->Image2, QStringLiteral("Update"));
-    setUpPictureButton(*m_ui->Image1, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->Image5, QStringLiteral("Print"));
-    setUpPictureButton(*m_ui->Image6, QStringLiteral("Find"));
-    setUpPictureButton(*m_ui->Image7, QStringLiteral("Alarm"));
-    setUpPictureButton(*m_ui->Image4, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->Image3, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->updateButton, QStringLiteral("Update"));
+    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
+    setUpPictureButton(*m_ui->printButton, QStringLiteral("Print"));
+    setUpPictureButton(*m_ui->findButton, QStringLiteral("Find"));
+    setUpPictureButton(*m_ui->alarmButton, QStringLiteral("Alarm"));
+    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
 }
 
 void NotePad::connectCommands()
@@ -146,29 +146,29 @@ void NotePad::connectCommands()
         connect(action, &QAction::triggered, this, command);
     };
 
-    onClick(m_ui->Command1, &NotePad::makeOrFinishMemo);
-    onClick(m_ui->Command2, &NotePad::viewOrStopView);
-    onClick(m_ui->Image2, &NotePad::updateMemo);
-    onClick(m_ui->Image1, &NotePad::deleteMemo);
-    onClick(m_ui->Image5, &NotePad::printCopies);
-    onClick(m_ui->Image6, &NotePad::findMemos);
-    onClick(m_ui->Image7, &NotePad::attachAlarm);
-    onClick(m_ui->Image4, &NotePad::showBasicHelp);
-    onClick(m_ui->Image3, &NotePad::exitWindow);
+    onClick(m_ui->makeOrSaveButton, &NotePad::makeOrFinishMemo);
+    onClick(m_ui->viewOrStopButton, &NotePad::viewOrStopView);
+    onClick(m_ui->updateButton, &NotePad::updateMemo);
+    onClick(m_ui->deleteButton, &NotePad::deleteMemo);
+    onClick(m_ui->printButton, &NotePad::printCopies);
+    onClick(m_ui->findButton, &NotePad::findMemos);
+    onClick(m_ui->alarmButton, &NotePad::attachAlarm);
+    onClick(m_ui->helpButton, &NotePad::showBasicHelp);
+    onClick(m_ui->exitButton, &NotePad::exitWindow);
 
-    onMenu(m_ui->prtmnu, &NotePad::printOnce);
-    onMenu(m_ui->mnuprintg, &NotePad::printPicture);
-    onMenu(m_ui->exitmnu, &NotePad::exitWindow);
-    onMenu(m_ui->mnucut, &NotePad::cutText);
-    onMenu(m_ui->mnucopy, &NotePad::copyMemo);
-    onMenu(m_ui->mnupaste, &NotePad::pasteText);
-    onMenu(m_ui->mnuadd, &NotePad::makeOrFinishMemo);
-    onMenu(m_ui->mnudelete, &NotePad::deleteMemo);
-    onMenu(m_ui->mnufind, &NotePad::findMemos);
-    onMenu(m_ui->mnuinput, &NotePad::viewOrStopView);
-    onMenu(m_ui->bhlpmnu, &NotePad::showBasicHelp);
-    connect(m_ui->mnuAbout, &QAction::triggered, this, [this] { showAboutBox(m_prompts); });
-    connect(m_ui->helpmnua, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
+    onMenu(m_ui->printTextAction, &NotePad::printOnce);
+    onMenu(m_ui->printPictureAction, &NotePad::printPicture);
+    onMenu(m_ui->exitAction, &NotePad::exitWindow);
+    onMenu(m_ui->cutAction, &NotePad::cutText);
+    onMenu(m_ui->copyAction, &NotePad::copyMemo);
+    onMenu(m_ui->pasteAction, &NotePad::pasteText);
+    onMenu(m_ui->makeOrSaveAction, &NotePad::makeOrFinishMemo);
+    onMenu(m_ui->deleteAction, &NotePad::deleteMemo);
+    onMenu(m_ui->findAction, &NotePad::findMemos);
+    onMenu(m_ui->viewAction, &NotePad::viewOrStopView);
+    onMenu(m_ui->basicHelpAction, &NotePad::showBasicHelp);
+    connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(m_prompts); });
+    connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,8 +344,8 @@ void NotePad::reportFailure(const QString& what, const StoreError& error)
 void NotePad::setMode(Mode mode)
 {
     m_mode = mode;
-    m_ui->Command1->setText(mode == Mode::Adding ? FinishedSaveCaption : MakeNewMemoCaption);
-    m_ui->Command2->setText(mode == Mode::Viewing ? StopViewCaption : ViewMemosCaption);
+    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? FinishedSaveCaption : MakeNewMemoCaption);
+    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? StopViewCaption : ViewMemosCaption);
 }
 
 QString NotePad::userText() const
@@ -392,10 +392,10 @@ void NotePad::stopViewing()
     m_memoList.clear();
     m_listPos = 0;
     m_scrollBar->place(0, 0, 0);
-    m_ui->Label1->setText(AddMemoModeText);
-    m_ui->Label4->setText(StampCaption);
-    m_ui->Label6->setText(alarmtexts::NotSet);
-    m_ui->Text2->clear();
+    m_ui->statusLabel->setText(AddMemoModeText);
+    m_ui->timeAndDateLabel->setText(StampCaption);
+    m_ui->alarmLabel->setText(alarmtexts::NotSet);
+    m_ui->fromAboutEdit->clear();
     showInstructions();
 }
 
@@ -425,9 +425,9 @@ bool NotePad::showCurrentMemo()
         return true;
     if (m_memoList.empty()) {
         m_textBox->setText({});
-        m_ui->Text2->clear();
-        m_ui->Label4->setText(NoStampCaption);
-        m_ui->Label6->setText(alarmtexts::NotSet);
+        m_ui->fromAboutEdit->clear();
+        m_ui->timeAndDateLabel->setText(NoStampCaption);
+        m_ui->alarmLabel->setText(alarmtexts::NotSet);
     } else {
         auto memo = readMemo(m_memoList[m_listPos - 1]);
         if (!memo) {
@@ -437,11 +437,11 @@ bool NotePad::showCurrentMemo()
         }
         m_currentMemo = std::move(memo).value();
         m_textBox->setText(trimBlanks(m_currentMemo.MemoText));
-        m_ui->Text2->setText(trimBlanks(m_currentMemo.FromAbout));
+        m_ui->fromAboutEdit->setText(trimBlanks(m_currentMemo.FromAbout));
         m_altime = trimBlanks(m_currentMemo.AlarmTime);
         m_aldate = trimBlanks(m_currentMemo.AlarmDate);
-        m_ui->Label4->setText(m_currentMemo.MemoDate);
-        m_ui->Label6->setText(alarmtexts::alarmLine(m_aldate, m_altime));
+        m_ui->timeAndDateLabel->setText(m_currentMemo.MemoDate);
+        m_ui->alarmLabel->setText(alarmtexts::alarmLine(m_aldate, m_altime));
     }
     showMemoPosition();
     return true;
@@ -454,9 +454,9 @@ void NotePad::showMemoPosition()
     if (m_memoList.empty()) {
         m_scrollBar->place(0, 0, 0);
         m_textBox->setText(QStringLiteral("No Memos to this user!"));
-        m_ui->Text2->clear();
-        m_ui->Label4->setText(QStringLiteral("Message Time And Date"));
-        m_ui->Label1->setText(QStringLiteral("No Memos Yet"));
+        m_ui->fromAboutEdit->clear();
+        m_ui->timeAndDateLabel->setText(QStringLiteral("Message Time And Date"));
+        m_ui->statusLabel->setText(QStringLiteral("No Memos Yet"));
         return;
     }
     const int listCount = static_cast<int>(m_memoList.size());
@@ -464,7 +464,7 @@ void NotePad::showMemoPosition()
     QString status = positionText(QStringLiteral("Memo No."), m_listPos, listCount) + QStringLiteral(" For ") + userText();
     if (trimBlanks(m_currentMemo.MemoTo) != trimBlanks(userText()))
         status += QStringLiteral(" (To All)");
-    m_ui->Label1->setText(status);
+    m_ui->statusLabel->setText(status);
 }
 
 void NotePad::scrollBarMoved(int value)
@@ -499,11 +499,11 @@ void NotePad::startNewMemo()
     m_altime.clear();
     m_aldate.clear();
     m_textBox->setText({});
-    m_ui->Text2->clear();
+    m_ui->fromAboutEdit->clear();
     // A memo is stamped when it is begun, not when it is saved.
-    m_ui->Label4->setText(datetext::general(platform().clock.now()));
-    m_ui->Label1->setText(QStringLiteral("Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
-    m_ui->Label6->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
+    m_ui->timeAndDateLabel->setText(datetext::general(platform().clock.now()));
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
+    m_ui->alarmLabel->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
 }
 
 bool NotePad::finishNewMemo()
@@ -514,26 +514,26 @@ bool NotePad::finishNewMemo()
         return false;
     setMode(Mode::Idle);
     showInstructions();
-    m_ui->Text2->clear();
-    m_ui->Label1->setText(QString::number(m_newMemos) + QStringLiteral(" New Memos!"));
-    m_ui->Label6->setText(alarmtexts::NotSet);
+    m_ui->fromAboutEdit->clear();
+    m_ui->statusLabel->setText(QString::number(m_newMemos) + QStringLiteral(" New Memos!"));
+    m_ui->alarmLabel->setText(alarmtexts::NotSet);
     return true;
 }
 
 NotePad::Saved NotePad::saveNewMemo()
 {
     const QString text = m_textBox->text();
-    const QString fromAbout = m_ui->Text2->text();
+    const QString fromAbout = m_ui->fromAboutEdit->text();
     if (text.isEmpty() && fromAbout.isEmpty()) {
         m_prompts.message(InsufficientMemo);
-        m_ui->Label4->setText(NoStampCaption);
-        m_ui->Label6->setText(alarmtexts::NotSet);
+        m_ui->timeAndDateLabel->setText(NoStampCaption);
+        m_ui->alarmLabel->setText(alarmtexts::NotSet);
         return Saved::Refused;
     }
     MemoRecord memo;
     memo.MemoTo = trimBlanks(addressee());
     memo.FromAbout = trimBlanks(fromAbout);
-    memo.MemoDate = trimBlanks(m_ui->Label4->text());
+    memo.MemoDate = trimBlanks(m_ui->timeAndDateLabel->text());
     memo.MemoText = trimBlanks(text);
     memo.AlarmDate = m_aldate;
     memo.AlarmTime = m_altime;
@@ -570,7 +570,7 @@ bool NotePad::updateCurrentMemo()
     if (m_memoCount == 0)
         return false;
     const QString text = m_textBox->text();
-    const QString fromAbout = m_ui->Text2->text();
+    const QString fromAbout = m_ui->fromAboutEdit->text();
     if (text.isEmpty() && fromAbout.isEmpty()) {
         m_prompts.message(InsufficientRecord);
         return false;
@@ -582,7 +582,7 @@ bool NotePad::updateCurrentMemo()
     }
     MemoRecord memo = m_currentMemo;   // keeps its addressee
     memo.FromAbout = trimBlanks(fromAbout);
-    memo.MemoDate = trimBlanks(m_ui->Label4->text());
+    memo.MemoDate = trimBlanks(m_ui->timeAndDateLabel->text());
     memo.MemoText = trimBlanks(text);
     memo.AlarmDate = m_aldate;
     memo.AlarmTime = m_altime;
@@ -604,7 +604,7 @@ void NotePad::deleteMemo()
     if (m_mode == Mode::Adding) {
         // The memo being entered is dropped (with the refusal of an empty memo).
         m_textBox->setText({});
-        m_ui->Text2->clear();
+        m_ui->fromAboutEdit->clear();
         finishNewMemo();
         return;
     }
@@ -695,7 +695,7 @@ void NotePad::attachAlarm()
     if (m_mode == Mode::Viewing)
         updateCurrentMemo();   // whichever way the dialog was closed
     else if (m_mode == Mode::Adding)
-        m_ui->Label6->setText(alarmtexts::alarmLine(m_aldate, m_altime));
+        m_ui->alarmLabel->setText(alarmtexts::alarmLine(m_aldate, m_altime));
 }
 
 void NotePad::alarmTick()
@@ -771,7 +771,7 @@ NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreErro
 
 MemoPage NotePad::pageOnShow() const
 {
-    return {userText(), m_ui->Label4->text(), m_ui->Text2->text(), m_textBox->text(), m_ui->Label1->text()};
+    return {userText(), m_ui->timeAndDateLabel->text(), m_ui->fromAboutEdit->text(), m_textBox->text(), m_ui->statusLabel->text()};
 }
 
 void NotePad::printCopies()
@@ -794,16 +794,16 @@ void NotePad::printOnce()
 void NotePad::printPicture()
 {
     // The memo's part of the window, moved up and with a larger text box; places in 1/1440 inch.
-    const std::vector<QWidget*> hidden{m_ui->Image1, m_ui->Image2, m_ui->Image3, m_ui->Image4, m_ui->Image5,
-                                       m_ui->Image6, m_ui->Image7, m_ui->Label1, m_ui->Label2, m_ui->Label6,
-                                       m_ui->Command1, m_ui->Command2, m_ui->HScroll1};
+    const std::vector<QWidget*> hidden{m_ui->deleteButton, m_ui->updateButton, m_ui->exitButton, m_ui->helpButton, m_ui->printButton,
+                                       m_ui->findButton, m_ui->alarmButton, m_ui->statusLabel, m_ui->pictureRowCaption, m_ui->alarmLabel,
+                                       m_ui->makeOrSaveButton, m_ui->viewOrStopButton, m_ui->recordScrollBar};
     const std::vector<PicturePlace> moved{
-        {m_ui->Label3, QRect(360, 480, 1335, 375)},
-        {m_ui->Combo1, QRect(1680, 480, 2535, 0)},
-        {m_ui->Label5, QRect(360, 840, 1335, 375)},
-        {m_ui->Text2, QRect(1680, 840, 2535, 375)},
-        {m_ui->Label4, QRect(360, 1200, 3855, 255)},
-        {m_ui->Text1, QRect(360, 1440, 4095, 3870)},
+        {m_ui->memoToCaption, QRect(360, 480, 1335, 375)},
+        {m_ui->userBox, QRect(1680, 480, 2535, 0)},
+        {m_ui->fromAboutCaption, QRect(360, 840, 1335, 375)},
+        {m_ui->fromAboutEdit, QRect(1680, 840, 2535, 375)},
+        {m_ui->timeAndDateLabel, QRect(360, 1200, 3855, 255)},
+        {m_ui->memoTextEdit, QRect(360, 1440, 4095, 3870)},
     };
     if (!printWindowPicture(platform().printer, *this, *m_ui->centralwidget->layout(), hidden, moved))
         reportNotPrinted();
@@ -824,7 +824,7 @@ void NotePad::cutText()
 
 void NotePad::copyMemo()
 {
-    m_clipboard->copy(userText(), m_ui->Text2->text());
+    m_clipboard->copy(userText(), m_ui->fromAboutEdit->text());
 }
 
 void NotePad::pasteText()

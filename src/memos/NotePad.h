@@ -16,7 +16,7 @@
 class QTimer;
 
 namespace Ui {
-class NotePadForm;
+class NotePad;
 }
 
 namespace ves {
@@ -28,8 +28,8 @@ class UserSelector;
 
 // The memo board (window "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
 // addressed to one user or to "All". The window is idle, viewing the memos of the user chosen
-// in the user box (behind his password), or adding a new memo; the captions of Command1 and
-// Command2 tell which. While it is open, its timer brings up the memos whose alarm is due.
+// in the user box (behind his password), or adding a new memo; the captions of makeOrSaveButton and
+// viewOrStopButton tell which. While it is open, its timer brings up the memos whose alarm is due.
 // Reloads itself, idle with the user "All", each time it becomes the active program window.
 class NotePad : public ProgramWindow {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     void activationStep() override;
 
 public slots:
-    // Timer1's tick: the alarm scan. While one of the window's boxes or its alarm dialog waits
+    // alarmTimer's tick: the alarm scan. While one of the window's boxes or its alarm dialog waits
     // for the user the tick is held back and the scan runs once they are closed; a tick during
     // a scan starts none (the running scan looks at the clock again after every alarm it shows).
     void alarmTick();
@@ -124,14 +124,14 @@ private:
     void reportFailure(const QString& what, const StoreError& error);
     void reportNotPrinted();
 
-    std::unique_ptr<Ui::NotePadForm> m_ui;
+    std::unique_ptr<Ui::NotePad> m_ui;
     MemoPrompts m_prompts;
     RecordFile m_book;
     RecordFile m_memos;
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<MemoTextBox> m_textBox;
     std::unique_ptr<MemoClipboard> m_clipboard;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
     QTimer* m_timer = nullptr;
 
     Mode m_mode = Mode::Idle;
