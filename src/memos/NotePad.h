@@ -31,6 +31,9 @@ class UserSelector;
 // in the user box (behind his password), or adding a new memo; the captions of makeOrSaveButton and
 // viewOrStopButton tell which. While it is open, its timer brings up the memos whose alarm is due.
 // Reloads itself, idle with the user "All", each time it becomes the active program window.
+// NotePad.cpp holds the form, load, activation and the modes; NotePadMemoList.cpp the list,
+// delete and find; NotePadEntry.cpp new memos and updates; NotePadAlarms.cpp the alarms;
+// NotePadFiles.cpp the file access; NotePadPrinting.cpp printing.
 class NotePad : public ProgramWindow {
     Q_OBJECT
 public:
@@ -61,6 +64,7 @@ private:
 
     void connectCommands();
     void setUpPictures();
+    void setUpAlarmTimer();
 
     // Commands
     void makeOrFinishMemo();
