@@ -124,7 +124,8 @@ void AlarmDialog::alarmTimeLeft(QWidget* old, QWidget* now)
 void AlarmDialog::acceptAlarm()
 {
     const bool everyDay = m_ui->everyDayOption->isChecked();
-    if (!everyDay && !datetext::readDate(m_ui->alarmDateEdit->text())) {
+    const std::optional<QDate> alarmDate = datetext::readDate(m_ui->alarmDateEdit->text());
+    if (!everyDay && !alarmDate) {
         m_platform.prompter.message(InvalidDate, NotSetYetTitle);
         return;
     }
@@ -133,7 +134,8 @@ void AlarmDialog::acceptAlarm()
         m_platform.prompter.message(InvalidTime, NotSetYetTitle);
         return;
     }
-    m_aldate = everyDay ? QString() : m_ui->alarmDateEdit->text();
+    // The scan compares dates in the short form only: a date typed another way is kept in it.
+    m_aldate = everyDay ? QString() : datetext::shortDate(*alarmDate);
     m_altime = *alarmTime;
     m_outcome = Outcome::Set;
     accept();

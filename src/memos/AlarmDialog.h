@@ -36,7 +36,7 @@ public:
 
     Outcome outcome() const { return m_outcome; }
     // The alarm after the dialog closed: the time in the medium time form ("09:04 PM") and the
-    // date exactly as it stood in the date box, empty for every day.
+    // date in the short date form ("12/15/96"), however it was typed; empty for every day.
     QString altime() const { return m_altime; }
     QString aldate() const { return m_aldate; }
 

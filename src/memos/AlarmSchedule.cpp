@@ -7,6 +7,8 @@
 
 #include <QTime>
 
+#include <algorithm>
+
 namespace ves {
 
 namespace {
@@ -153,12 +155,13 @@ const AlarmTable::Entry* AlarmTable::entry(int recordNumber) const
 
 // ---- AlarmScan ----
 
-AlarmScan::AlarmScan(const AlarmTable& table, const Clock& clock)
+AlarmScan::AlarmScan(const AlarmTable& table, const Clock& clock, const std::optional<QDateTime>& since,
+                     std::optional<int> lastRecord)
     : m_table(table)
     , m_clock(clock)
-    , m_lastRecord(table.size())
+    , m_lastRecord(std::min(table.size(), lastRecord.value_or(table.size())))
 {
-    const QDateTime start = clock.now();
+    const QDateTime start = since.value_or(clock.now());
     m_startDate = start.date();
     m_startMinute = minuteOfDay(start.time());
 }

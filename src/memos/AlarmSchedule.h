@@ -106,9 +106,12 @@ private:
 // key of no minute and never comes due.
 class AlarmScan {
 public:
-    // Starts the scan now, over records 1 to the table's size at this moment. The table must
-    // outlive the scan; entries changed while it runs are seen with their new keys.
-    AlarmScan(const AlarmTable& table, const Clock& clock);
+    // Starts the scan over records 1 to the table's size at this moment (at most to
+    // `lastRecord`), its window opening now, or at `since` when a tick came earlier and had to
+    // wait (its minute is then not skipped). The table must outlive the scan; entries changed
+    // while it runs are seen with their new keys.
+    AlarmScan(const AlarmTable& table, const Clock& clock, const std::optional<QDateTime>& since = std::nullopt,
+              std::optional<int> lastRecord = std::nullopt);
 
     // Examines the records after the last one given, in record order, and gives the number of
     // the first that is due; nothing once the scan has passed its last record. The clock is

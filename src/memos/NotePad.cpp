@@ -163,6 +163,7 @@ void NotePad::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
     m_tickHeld = false;
+    m_heldSince.reset();
     if (m_mode == Mode::Adding)
         setMode(Mode::Idle);   // the memo being entered is dropped
     ProgramWindow::closeEvent(event);

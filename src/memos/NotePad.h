@@ -7,6 +7,7 @@
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -48,9 +49,11 @@ public:
     void activationStep() override;
 
 public slots:
-    // alarmTimer's tick: the alarm scan. While one of the window's boxes or its alarm dialog waits
-    // for the user the tick is held back and the scan runs once they are closed; a tick during
-    // a scan starts none (the running scan looks at the clock again after every alarm it shows).
+    // alarmTimer's tick: the alarm scan. While one of the window's boxes or its alarm dialog
+    // waits for the user the tick is held back and the scan runs once they are closed; a tick
+    // during a scan starts none (the running scan looks at the clock again after every alarm it
+    // shows). Either way a later scan looks back to the moment of the first tick that waited,
+    // so no minute goes unscanned.
     void alarmTick();
 
 protected:
@@ -103,6 +106,8 @@ private:
     void setMode(Mode mode);
     void showInstructions();
 
+    // Shows the alarms the scan finds due; false when it had to stop.
+    bool runAlarmScan(AlarmScan& scan);
     // The alarm display for record n.
     AlarmShown showAlarm(int recordNumber, std::optional<StoreError>& failure);
 
@@ -151,8 +156,17 @@ private:
     std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
 
     bool m_loading = false;          // the load fills the user box: its changes are no choices
-    bool m_scanning = false;
+    // The alarm scan. A tick while a box waits is held: the scan runs once the boxes close,
+    // from the moment the held tick came. A tick during a scan is dropped: once the scan ends,
+    // the records it had passed are scanned again from the moment the dropped tick came.
+    struct DroppedTick {
+        QDateTime at;
+        int passedRecords;
+    };
+    AlarmScan* m_runningScan = nullptr;
     bool m_tickHeld = false;
+    std::optional<QDateTime> m_heldSince;
+    std::optional<DroppedTick> m_droppedTick;
 };
 
 } // namespace ves

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 // The memo window's alarms: the table read from the file, the Alarm command, the timer's scan
 // and the display of an alarm memo.
@@ -34,7 +35,7 @@ void NotePad::setUpAlarmTimer()
 
     // A tick held back while a box waited for the user runs once the window is free again.
     m_prompts.setAllClosed([this] {
-        if (m_tickHeld && !m_scanning)
+        if (m_tickHeld && !m_runningScan)
             QTimer::singleShot(0, this, [this] {
                 if (m_tickHeld)
                     alarmTick();
@@ -88,31 +89,53 @@ void NotePad::attachAlarm()
 
 void NotePad::alarmTick()
 {
-    if (m_scanning)
-        return;   // the running scan reads the clock again after every alarm it shows
+    const QDateTime now = platform().clock.now();
+    if (m_runningScan) {
+        // The running scan reads the clock again after every alarm it shows, but only for the
+        // records after the one in hand: those before it are looked at again once it ends.
+        if (!m_droppedTick)
+            m_droppedTick = DroppedTick{now, m_runningScan->recordInHand() - 1};
+        return;
+    }
     if (m_prompts.waitingForUser()) {
+        if (!m_tickHeld)
+            m_heldSince = now;
         m_tickHeld = true;
         return;
     }
     m_tickHeld = false;
-    const QScopedValueRollback scanning(m_scanning, true);
-    AlarmScan scan(m_alarms, platform().clock);
+    AlarmScan scan(m_alarms, platform().clock, std::exchange(m_heldSince, std::nullopt));
+    bool finished = runAlarmScan(scan);
+    while (finished && m_droppedTick) {
+        const DroppedTick dropped = *std::exchange(m_droppedTick, std::nullopt);
+        AlarmScan again(m_alarms, platform().clock, dropped.at, dropped.passedRecords);
+        finished = runAlarmScan(again);
+    }
+    // A scan that stopped leaves the dropped tick's moment to the next one.
+    if (m_droppedTick)
+        m_heldSince = std::exchange(m_droppedTick, std::nullopt)->at;
+}
+
+bool NotePad::runAlarmScan(AlarmScan& scan)
+{
+    const QScopedValueRollback running(m_runningScan, &scan);
     while (const std::optional<int> due = scan.nextDue()) {
         std::optional<StoreError> failure;
         switch (showAlarm(*due, failure)) {
         case AlarmShown::Done:
             continue;
         case AlarmShown::Stopped:
-            return;
+            return false;
         case AlarmShown::Failed: {
             QString message = alarmtexts::invalidAlarm(scan.recordInHand());
             if (failure)
                 message += LineBreak + failure->message();
             m_prompts.message(message, alarmtexts::InvalidAlarmTitle);
-            return;
+            return false;
         }
         }
     }
+    return true;
 }
 
 NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreError>& failure)

@@ -137,7 +137,7 @@ TEST_F(AlarmDialogTest, LeavingTheTimeBoxFillsTheDateOnlyForTodayOrNext)
     EXPECT_EQ(dateBox->text(), QStringLiteral("1/2/97"));
 }
 
-TEST_F(AlarmDialogTest, OkStoresTheMediumTimeAndTheDateAsTyped)
+TEST_F(AlarmDialogTest, OkStoresTheMediumTimeAndTheShortDate)
 {
     struct Case {
         const char* chosen;
@@ -148,8 +148,11 @@ TEST_F(AlarmDialogTest, OkStoresTheMediumTimeAndTheDateAsTyped)
     };
     const Case cases[] = {
         {"everyDayOption", QStringLiteral("9:4 pm"), QStringLiteral("not a date"), QStringLiteral("09:04 PM"), QString()},
+        // Another spelling of a date is kept in the form the alarm scan compares.
         {"otherDateOption", QStringLiteral("21:04"), QStringLiteral("December 20, 1996"), QStringLiteral("09:04 PM"),
-         QStringLiteral("December 20, 1996")},
+         QStringLiteral("12/20/96")},
+        {"otherDateOption", QStringLiteral("9:30 am"), QStringLiteral("12/15/1996"), QStringLiteral("09:30 AM"),
+         QStringLiteral("12/15/96")},
         // Typed and accepted without leaving the time box: the date stays as the box held it.
         {"nextOccurrenceOption", QStringLiteral("9:03 AM"), QStringLiteral("12/15/96"), QStringLiteral("09:03 AM"),
          QStringLiteral("12/15/96")},

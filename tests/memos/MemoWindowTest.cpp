@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -356,6 +357,20 @@ TEST_F(MemoWindow, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFi
     EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
 }
 
+TEST_F(MemoWindow, AUserTypedWithATrailingBlankSeesHisOwnMemosWithoutTheSharedTag)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("All"), QStringLiteral("shared")}, {QStringLiteral("Tom"), QStringLiteral("his")}});
+    openWindow();
+    view();
+    expectPassword(QStringLiteral("Tom "), QStringLiteral("pw"));
+    child<QComboBox>(w(), "userBox")->setEditText(QStringLiteral("Tom "));   // picked with the blank
+    EXPECT_EQ(memoText(), QStringLiteral("his"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For Tom "));
+    moveTo(1);
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  2 For Tom  (To All)"));
+}
+
 TEST_F(MemoWindow, TypingInTheUserBoxRebuildsTheListAtEveryKeyAndAsksAtTheFullName)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
@@ -442,6 +457,19 @@ TEST_F(MemoWindow, TheTextBoxTakesAThousandCharactersAndTheFileKeeps940)
     clipboard.setText(QString(995, u'a') + CrLf + QStringLiteral("bcdef"));
     triggerMenu(w(), "pasteAction");
     EXPECT_EQ(memoText(), QString(995, u'a') + u'\n' + QStringLiteral("bcd"));
+}
+
+TEST_F(MemoWindow, TheNewMemoCountStartsAgainWhenViewingStarts)
+{
+    openWindow();
+    newMemo();
+    setMemoText(QStringLiteral("first"));
+    newMemo();
+    EXPECT_EQ(status(), QStringLiteral("1 New Memos!"));
+    view();
+    view();   // Stop View
+    newMemo();
+    EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
 }
 
 TEST_F(MemoWindow, RefusedMemosCountAndBlankBoxesAreNotEmpty)
@@ -716,6 +744,58 @@ TEST_F(MemoWindow, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
     QCoreApplication::processEvents();
 }
 
+TEST_F(MemoWindow, AnAlarmInTheMinuteOfATickHeldByABoxComesUpWhenTheBoxCloses)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    view();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 3, 50)));
+    // Find's box stays open from 9:03:50 to 9:05:10; the tick at 9:04:40 comes meanwhile.
+    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                         QString(), QString(), [&] {
+                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 40)));
+                             window->alarmTick();
+                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 5, 10)));
+                         });
+    click(w(), "findButton");
+    prompter.verifyDone();
+
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MemoWindow, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("at five"), {}, {}, QStringLiteral("09:05 AM")},
+          {QStringLiteral("All"), QStringLiteral("at four"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    // The 9:04 memo's box stays open until 9:06; the tick at 9:05:06 comes meanwhile.
+    QStringList shown;
+    const auto noteShown = [&] { shown << memoText(); };
+    prompter.expectMessage(QStringLiteral("There is an Alarm Memo for All!"), QStringLiteral("Incoming Alarm Memo!"),
+                           Buttons::Ok, Icon::None, Answer::Ok, [&] {
+                               clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 5, 6)));
+                               window->alarmTick();
+                               clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 6, 0)));
+                           });
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok, noteShown);
+    expectAnnouncement(QStringLiteral("All"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok, noteShown);
+    window->alarmTick();
+    prompter.verifyDone();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("at four"), QStringLiteral("at five")}));
+    EXPECT_EQ(prompter.beeps(), 2);
+
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 6, 2)));
+    window->alarmTick();   // nothing is shown twice
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.beeps(), 2);
+}
+
 TEST_F(MemoWindow, ATickDuringAScanStartsNoSecondScan)
 {
     seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
@@ -802,6 +882,31 @@ TEST_F(MemoWindow, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
     EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
 
     // The new memo's alarm joined the schedule.
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+}
+
+TEST_F(MemoWindow, AnAlarmOnADateTypedInAnotherSpellingRings)
+{
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    newMemo();
+    setMemoText(QStringLiteral("long date"));
+    QTimer::singleShot(0, w(), [this] {
+        auto* dialog = w()->findChild<AlarmDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QRadioButton*>(QStringLiteral("otherDateOption"))->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmDateEdit"))->setText(QStringLiteral("12/15/1996"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
+        dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();
+    });
+    click(w(), "alarmButton");
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
+    newMemo();
+    EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
+
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
     expectAnnouncement(QStringLiteral("All"));
     expectDisplayed();
@@ -1115,6 +1220,23 @@ TEST_F(MemoWindow, TheMenuPrintTellsOfAFailingPrinter)
     prompter.expectMessage(notPrinted);
     triggerMenu(w(), "printPictureAction");
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MemoWindow, ThePicturePrintLeavesTheFocusWhereItWas)
+{
+    openWindow();
+    w()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w()->isActiveWindow());
+    for (const char* focused : {"viewOrStopButton", "memoTextEdit"}) {
+        SCOPED_TRACE(focused);
+        auto* control = child<QWidget>(w(), focused);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        triggerMenu(w(), "printPictureAction");
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        EXPECT_FALSE(child<QComboBox>(w(), "userBox")->lineEdit()->hasSelectedText());
+    }
 }
 
 TEST_F(MemoWindow, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
