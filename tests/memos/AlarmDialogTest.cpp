@@ -2,7 +2,9 @@
 
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -76,6 +78,29 @@ TEST_F(AlarmDialogTest, FormAndLoadFromThePendingAlarm)
     EXPECT_EQ(text("otherDateOption"), QStringLiteral("Other (Specify Below)"));
     EXPECT_EQ(child<QWidget>(m_dialog.get(), QStringLiteral("alarmDateFrame"))->property("title").toString(),
               QStringLiteral("Alarm Date"));
+}
+
+TEST_F(AlarmDialogTest, ScreenReadersReadThePresentMomentAndTabbingFollowsTheScreen)
+{
+    open({}, {});
+    auto* now = child<QLabel>(m_dialog.get(), QStringLiteral("nowLabel"));
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(now);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->text(QAccessible::Name), now->text());
+    EXPECT_FALSE(readout->text(QAccessible::Description).isEmpty());
+
+    QStringList order;
+    QWidget* first = child<QWidget>(m_dialog.get(), QStringLiteral("okButton"));
+    QWidget* at = first;
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && !at->objectName().isEmpty() && !at->objectName().startsWith(u'q'))
+            order << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != first && order.size() < 30);
+    EXPECT_EQ(order, (QStringList{"okButton", "noAlarmButton", "helpButton", "exitButton", "alarmTimeEdit",
+                                  "nextOccurrenceOption", "everyDayOption", "otherDateOption", "alarmDateEdit"}));
+    EXPECT_LE(m_dialog->minimumSizeHint().width(), 1000);
+    EXPECT_LE(m_dialog->minimumSizeHint().height(), 700);
 }
 
 TEST_F(AlarmDialogTest, OptionsFillTheDateBox)

@@ -6,6 +6,7 @@
 #include "memos/NotePad.h"
 #include "store/RecordFile.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -253,6 +254,42 @@ TEST_F(MemoWindow, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 56000);
     EXPECT_TRUE(timer->isActive());
+}
+
+// The controls that take the focus by the Tab key, in the order Tab walks them from the first.
+QStringList tabOrder(QWidget* window, QWidget* first)
+{
+    QStringList names;
+    QWidget* at = first;
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(window) && !at->objectName().isEmpty()
+            && !at->objectName().startsWith(QStringLiteral("qt_")))
+            names << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != first && names.size() < 50);
+    return names;
+}
+
+TEST_F(MemoWindow, ScreenReadersReadTheValueLinesAndTabbingFollowsTheScreen)
+{
+    openWindow();
+    view();
+    for (const char* name : {"timeAndDateLabel", "statusLabel", "alarmLabel"}) {
+        auto* label = child<QLabel>(w(), name);
+        QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(readout, nullptr);
+        EXPECT_EQ(readout->text(QAccessible::Name), label->text()) << name;
+        EXPECT_FALSE(readout->text(QAccessible::Description).isEmpty()) << name;
+    }
+    EXPECT_EQ(tabOrder(w(), child<QWidget>(w(), "updateButton")),
+              (QStringList{"updateButton", "deleteButton", "printButton", "findButton", "alarmButton", "helpButton",
+                           "exitButton", "makeOrSaveButton", "viewOrStopButton", "userBox", "fromAboutEdit",
+                           "memoTextEdit"}));
+    // Wholly on a 1024x768 screen, frame and title bar included.
+    EXPECT_LE(w()->minimumSizeHint().width(), 1000);
+    EXPECT_LE(w()->minimumSizeHint().height(), 700);
+    EXPECT_LE(w()->size().width(), 1000);
+    EXPECT_LE(w()->size().height(), 700);
 }
 
 TEST_F(MemoWindow, HelpAboutAndF1)
