@@ -122,9 +122,9 @@ private:
     // Both files before the alarm display: a reopened users book fills the user box afresh.
     StoreStatus filesReady();
     StoreResult<MemoRecord> readMemo(int recordNumber);
-    // The memos of MemoList as stored, in its order; nothing when they could not be read
-    // (reported).
-    std::optional<std::vector<MemoRecord>> readListedMemos();
+    // The stored records of the memos of MemoList back to back, in its order; nothing when
+    // they could not be read (reported).
+    std::optional<QByteArray> readListedMemos();
     // One field of records 1 to MemoCount (RecordFile::readField(); the whole records for
     // offset 0 and the record length); nothing when it could not be read (reported).
     std::optional<QByteArray> readMemoField(int offset, int width);

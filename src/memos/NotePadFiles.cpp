@@ -6,6 +6,7 @@
 #include "shell/UserSelector.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 // The memo window's two files: opening them, making them ready again after another window closed
@@ -77,28 +78,29 @@ std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
     return std::move(all);
 }
 
-std::optional<std::vector<MemoRecord>> NotePad::readListedMemos()
+std::optional<QByteArray> NotePad::readListedMemos()
 {
     constexpr int Length = RecordTraits<MemoRecord>::Length;
     if (auto ready = memosReady(); !ready) {
         reportFailure(MemosNotRead, ready.error());
         return std::nullopt;
     }
-    // The file passes by in pieces and only the memos in the list are decoded; any the file
-    // lost since the list was made read as blank memos.
+    // The file passes by in pieces and the memos in the list are copied out as stored; any the
+    // file lost since the list was made read as blank memos.
     std::vector<std::pair<int, size_t>> wanted;   // record number, place in the list
     wanted.reserve(m_memoList.size());
     for (size_t place = 0; place < m_memoList.size(); ++place)
         wanted.emplace_back(m_memoList[place], place);
     std::sort(wanted.begin(), wanted.end());
-    std::vector<MemoRecord> listed(m_memoList.size());
+    QByteArray listed(qsizetype(m_memoList.size()) * Length, ' ');
     auto next = wanted.begin();
     int firstOfPiece = 1;
     const StoreStatus read = m_memos.readInPieces([&](QByteArrayView piece) {
         const int inPiece = int(piece.size() / Length);
         for (; next != wanted.end() && next->first < firstOfPiece + inPiece; ++next) {
             if (next->first >= firstOfPiece && next->first <= m_memoCount)
-                listed[next->second] = decodeRecord<MemoRecord>(piece.sliced(qsizetype(next->first - firstOfPiece) * Length, Length));
+                std::memcpy(listed.data() + qsizetype(next->second) * Length,
+                            piece.data() + qsizetype(next->first - firstOfPiece) * Length, Length);
         }
         firstOfPiece += inPiece;
         return next != wanted.end();
