@@ -15,6 +15,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <utility>
+
 // The memo window's form, its commands, load and activation, and its three modes. The other
 // NotePad*.cpp files hold the memo list, the memo being entered, the alarms, the files and
 // printing.
@@ -134,29 +136,59 @@ void NotePad::load()
     m_listPos = 0;
     m_memoList.clear();
     m_newMemos = 0;
+    bool alarmsRead = false;
     {
         const QScopedValueRollback loading(m_loading, true);
         openBook();
         m_users->fill(m_book, m_userCount);
         openMemos();
-        buildAlarmTable();
+        alarmsRead = buildAlarmTable();
         m_users->setText(UserSelector::AllUsers);
     }
     stopViewing();
     if (!m_timer->isActive())
         m_timer->start();
+    m_freshlyLoaded = alarmsRead && m_mode == Mode::Idle && m_book.isOpen() && m_memos.isOpen();
 }
 
 void NotePad::activationStep()
 {
+    // Right after the load, with no other window active in between, loading again would find
+    // what the load found: the files are only closed, as every activation closes them, and
+    // opened again.
+    if (std::exchange(m_freshlyLoaded, false) && reopenAsLoaded())
+        return;
     if (m_mode == Mode::Adding)
         m_rememberedAddressee = userText();
     CloseAllFiles();
     load();
+    m_freshlyLoaded = false;   // only the load before the window shows counts as fresh
     // A memo that could not be saved stays in the window, still for its addressee.
     if (m_mode == Mode::Adding && m_rememberedAddressee)
         m_users->setText(*m_rememberedAddressee);
     m_rememberedAddressee.reset();
+}
+
+bool NotePad::reopenAsLoaded()
+{
+    CloseAllFiles();
+    for (const auto& [file, loadedCount] : {std::pair{&m_book, m_userCount}, std::pair{&m_memos, m_memoCount}}) {
+        if (!file->ensureOpen())
+            return false;
+        file->takeReopened();
+        const StoreResult<int> counted = file->count();
+        if (!counted || counted.value() != loadedCount)
+            return false;
+    }
+    return true;
+}
+
+void NotePad::changeEvent(QEvent* event)
+{
+    // Another window may change the files while this one is not the active one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_freshlyLoaded = false;
+    ProgramWindow::changeEvent(event);
 }
 
 void NotePad::closeEvent(QCloseEvent* event)

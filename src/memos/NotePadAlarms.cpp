@@ -43,20 +43,21 @@ void NotePad::setUpAlarmTimer()
     });
 }
 
-void NotePad::buildAlarmTable()
+bool NotePad::buildAlarmTable()
 {
     m_alarms.clear();
     if (m_memoCount == 0)
-        return;
+        return true;
     // Only the alarm fields are read: a full memo file is mostly memo text.
     auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
     if (!fields) {
         reportFailure(QStringLiteral("The memos' alarms could not be read."), fields.error());
-        return;
+        return false;
     }
     QByteArray& all = fields.value();
     all.truncate(std::min<qsizetype>(all.size(), qsizetype(m_memoCount) * AlarmTable::AlarmFieldsWidth));
     m_alarms.rebuildFromStored(all);
+    return true;
 }
 
 StoreStatus NotePad::rebuildAlarmTable()

@@ -658,6 +658,42 @@ TEST_F(MemoWindow, ActivationSavesTheMemoBeingEnteredForItsAddresseeAndComesBack
     EXPECT_EQ(user(), QStringLiteral("All"));
 }
 
+// Another window may change Memos.dat in place (same size) while this one is not active: the
+// activation step after that reads the alarms again, whether or not the window was loaded just
+// before.
+TEST_F(MemoWindow, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
+    const auto giveAlarm = [this](const QString& time) {
+        writeFile(QStringLiteral("Memos.dat"), stored({QStringLiteral("All"), QStringLiteral("alarm"), {}, {}, time}));
+    };
+    QWidget other;
+    for (const bool stepBeforeShow : {false, true}) {
+        SCOPED_TRACE(stepBeforeShow ? "activated again" : "freshly loaded");
+        window = std::make_unique<NotePad>(platform);
+        window->load();
+        window->show();
+        if (stepBeforeShow)
+            window->activationStep();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        giveAlarm(stepBeforeShow ? QStringLiteral("09:05 AM") : QStringLiteral("09:04 AM"));
+        window->activationStep();
+
+        clock.set(QDateTime(QDate(1996, 12, 15), stepBeforeShow ? QTime(9, 5, 10) : QTime(9, 4, 10)));
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        window->alarmTick();
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+        seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Alarms
 
