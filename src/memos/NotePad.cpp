@@ -148,7 +148,10 @@ void NotePad::load()
     stopViewing();
     if (!m_timer->isActive())
         m_timer->start();
+    // Fresh until the window is used or anything else happens: the registry shows the window
+    // and runs its activation step before events are handled again.
     m_freshlyLoaded = alarmsRead && m_mode == Mode::Idle && m_book.isOpen() && m_memos.isOpen();
+    QTimer::singleShot(0, this, [this] { m_freshlyLoaded = false; });
 }
 
 void NotePad::activationStep()
@@ -183,14 +186,6 @@ bool NotePad::reopenAsLoaded()
     return true;
 }
 
-void NotePad::changeEvent(QEvent* event)
-{
-    // Another window may change the files while this one is not the active one.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        m_freshlyLoaded = false;
-    ProgramWindow::changeEvent(event);
-}
-
 void NotePad::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
@@ -204,6 +199,7 @@ void NotePad::closeEvent(QCloseEvent* event)
 void NotePad::setMode(Mode mode)
 {
     m_mode = mode;
+    m_freshlyLoaded = false;
     m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? FinishedSaveCaption : MakeNewMemoCaption);
     m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? StopViewCaption : ViewMemosCaption);
 }

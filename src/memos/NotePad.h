@@ -59,8 +59,6 @@ public slots:
 protected:
     // The close control ends the window: the timer stops and a memo being entered is dropped.
     void closeEvent(QCloseEvent* event) override;
-    // Leaving the active place: the next activation step loads again.
-    void changeEvent(QEvent* event) override;
 
 private:
     enum class Mode { Idle, Viewing, Adding };
@@ -161,7 +159,7 @@ private:
     MemoRecord m_currentMemo;        // the memo on show as last read
     std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
 
-    bool m_freshlyLoaded = false;    // loaded, and no other window was active since
+    bool m_freshlyLoaded = false;    // loaded, and nothing happened since
     bool m_loading = false;          // the load fills the user box: its changes are no choices
     // The alarm scan. A tick while a box waits is held: the scan runs once the boxes close,
     // from the moment the held tick came. A tick during a scan is dropped: once the scan ends,
