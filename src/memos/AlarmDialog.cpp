@@ -37,7 +37,7 @@ const QString HelpText = QStringLiteral(
 
 AlarmDialog::AlarmDialog(Platform& platform, const QString& altime, const QString& aldate, QWidget* parent)
     : QDialog(parent)
-    , m_ui(std::make_unique<Ui::AlarmDialogForm>())
+    , m_ui(std::make_unique<Ui::AlarmDialog>())
     , m_platform(platform)
     , m_altime(altime)
     , m_aldate(aldate)
@@ -57,31 +57,31 @@ AlarmDialog::~AlarmDialog()
 
 void AlarmDialog::setUpPictures()
 {
-    setUpPictureButton(*m_ui->Image2, QStringLiteral("OK"));
-    setUpPictureButton(*m_ui->Image1, QStringLiteral("No Alarm"));
-    setUpPictureButton(*m_ui->Image4, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->Image3, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->okButton, QStringLiteral("OK"));
+    setUpPictureButton(*m_ui->noAlarmButton, QStringLiteral("No Alarm"));
+    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
 }
 
 void AlarmDialog::connectCommands()
 {
-    connect(m_ui->Image2, &QAbstractButton::clicked, this, &AlarmDialog::acceptAlarm);
-    connect(m_ui->Image1, &QAbstractButton::clicked, this, &AlarmDialog::removeAlarm);
-    connect(m_ui->Image4, &QAbstractButton::clicked, this, &AlarmDialog::showHelp);
-    connect(m_ui->Image3, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_ui->okButton, &QAbstractButton::clicked, this, &AlarmDialog::acceptAlarm);
+    connect(m_ui->noAlarmButton, &QAbstractButton::clicked, this, &AlarmDialog::removeAlarm);
+    connect(m_ui->helpButton, &QAbstractButton::clicked, this, &AlarmDialog::showHelp);
+    connect(m_ui->exitButton, &QAbstractButton::clicked, this, &QDialog::reject);
 
     // An option runs its step when it becomes the chosen one, by a click or from the load.
-    connect(m_ui->Option1, &QAbstractButton::toggled, this, [this](bool chosen) {
+    connect(m_ui->nextOccurrenceOption, &QAbstractButton::toggled, this, [this](bool chosen) {
         if (chosen)
             fillAlarmDate();
     });
-    connect(m_ui->Option2, &QAbstractButton::toggled, this, [this](bool chosen) {
+    connect(m_ui->everyDayOption, &QAbstractButton::toggled, this, [this](bool chosen) {
         if (chosen)
-            m_ui->Text2->clear();
+            m_ui->alarmDateEdit->clear();
     });
-    connect(m_ui->Option3, &QAbstractButton::toggled, this, [this](bool chosen) {
+    connect(m_ui->otherDateOption, &QAbstractButton::toggled, this, [this](bool chosen) {
         if (chosen)
-            m_ui->Text2->setText(today());
+            m_ui->alarmDateEdit->setText(today());
     });
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &AlarmDialog::alarmTimeLeft);
 }
@@ -89,51 +89,53 @@ void AlarmDialog::connectCommands()
 void AlarmDialog::load()
 {
     const QDateTime now = m_platform.clock.now();
-    m_ui->Label2->setText(QStringLiteral(" Now: ") + datetext::general(now));
-    m_ui->Text1->setText(m_altime.isEmpty() ? datetext::mediumTime(now.time())
+    m_ui->nowLabel->setText(QStringLiteral(" Now: ") + datetext::general(now));
+    m_ui->alarmTimeEdit->setText(m_altime.isEmpty() ? datetext::mediumTime(now.time())
                                             : datetext::toMediumTime(m_altime).value_or(m_altime));
     if (!m_aldate.isEmpty()) {
         if (m_aldate != today())
-            m_ui->Option3->setChecked(true);
-        m_ui->Text2->setText(m_aldate);
+            m_ui->otherDateOption->setChecked(true);
+        m_ui->alarmDateEdit->setText(m_aldate);
     } else if (!m_altime.isEmpty()) {
-        m_ui->Option2->setChecked(true);
+        m_ui->everyDayOption->setChecked(true);
     } else {
-        m_ui->Text2->setText(today());
+        m_ui->alarmDateEdit->setText(today());
     }
 }
 
 void AlarmDialog::fillAlarmDate()
 {
-    const std::optional<QTime> alarmTime = datetext::readTime(m_ui->Text1->text());
+    const std::optional<QTime> alarmTime = datetext::readTime(m_ui->alarmTimeEdit->text());
     if (!alarmTime) {
         m_platform.prompter.message(InvalidTime, InvalidTimeTitle);
         return;
     }
     const QDateTime now = m_platform.clock.now();
     const bool passedToday = datetext::minuteBoundaries(now.time(), *alarmTime) < 0;
-    m_ui->Text2->setText(datetext::shortDate(datetext::addDays(now.date(), passedToday ? 1 : 0)));
+    m_ui->alarmDateEdit->setText(datetext::shortDate(datetext::addDays(now.date(), passedToday ? 1 : 0)));
 }
 
 void AlarmDialog::alarmTimeLeft(QWidget* old, QWidget* now)
 {
-    if (old == m_ui->Text1 && now && isAncestorOf(now) && m_ui->Option1->isChecked())
+    if (old == m_ui->alarmTimeEdit && now && isAncestorOf(now) && m_ui->nextOccurrenceOption->isChecked())
         fillAlarmDate();
 }
 
 void AlarmDialog::acceptAlarm()
 {
-    const bool everyDay = m_ui->Option2->isChecked();
-    if (!everyDay && !datetext::readDate(m_ui->Text2->text())) {
+    const bool everyDay = m_ui->everyDayOption->isChecked();
+    const std::optional<QDate> alarmDate = datetext::readDate(m_ui->alarmDateEdit->text());
+    if (!everyDay && !alarmDate) {
         m_platform.prompter.message(InvalidDate, NotSetYetTitle);
         return;
     }
-    const std::optional<QString> alarmTime = datetext::toMediumTime(m_ui->Text1->text());
+    const std::optional<QString> alarmTime = datetext::toMediumTime(m_ui->alarmTimeEdit->text());
     if (!alarmTime) {
         m_platform.prompter.message(InvalidTime, NotSetYetTitle);
         return;
     }
-    m_aldate = everyDay ? QString() : m_ui->Text2->text();
+    // The scan compares dates in the short form only: a date typed another way is kept in it.
+    m_aldate = everyDay ? QString() : datetext::shortDate(*alarmDate);
     m_altime = *alarmTime;
     m_outcome = Outcome::Set;
     accept();

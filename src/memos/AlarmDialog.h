@@ -1,6 +1,6 @@
 #pragma once
 
-// The set-alarm dialog ("Alarm", caption "Set Alarm"): sets or removes the alarm of the memo on
+// The set-alarm dialog ("AlarmDialog", caption "Set Alarm"): sets or removes the alarm of the memo on
 // show or of the memo being entered. Loaded fresh at every opening, shown blocking.
 //
 // Usage in the memo window:
@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace Ui {
-class AlarmDialogForm;
+class AlarmDialog;
 }
 
 namespace ves {
@@ -36,7 +36,7 @@ public:
 
     Outcome outcome() const { return m_outcome; }
     // The alarm after the dialog closed: the time in the medium time form ("09:04 PM") and the
-    // date exactly as it stood in the date box, empty for every day.
+    // date in the short date form ("12/15/96"), however it was typed; empty for every day.
     QString altime() const { return m_altime; }
     QString aldate() const { return m_aldate; }
 
@@ -56,7 +56,7 @@ private:
 
     QString today() const;
 
-    std::unique_ptr<Ui::AlarmDialogForm> m_ui;
+    std::unique_ptr<Ui::AlarmDialog> m_ui;
     Platform& m_platform;
     QString m_altime;
     QString m_aldate;

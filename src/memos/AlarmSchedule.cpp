@@ -7,19 +7,24 @@
 
 #include <QTime>
 
+#include <algorithm>
+#include <array>
+
 namespace ves {
 
 namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
+// "09:04 AM": a date-time key ends in a time key of this length.
+constexpr qsizetype TimeKeyLength = 8;
 
 constexpr FieldSpan AlarmTimeField = fieldSpan(&MemoRecord::AlarmTime);
 constexpr FieldSpan AlarmDateField = fieldSpan(&MemoRecord::AlarmDate);
 static_assert(AlarmDateField.offset == AlarmTimeField.offset + AlarmTimeField.width,
               "the alarm fields are read together: AlarmTime, then AlarmDate");
 
-// A stored field trimmed of its blanks, decoded.
-QString trimmedField(QByteArrayView field)
+// A stored field without the blanks at its ends.
+QByteArrayView trimmedField(QByteArrayView field)
 {
     qsizetype begin = 0;
     qsizetype end = field.size();
@@ -27,7 +32,7 @@ QString trimmedField(QByteArrayView field)
         ++begin;
     while (end > begin && field[end - 1] == ' ')
         --end;
-    return fromCp1252(field.sliced(begin, end - begin));
+    return field.sliced(begin, end - begin);
 }
 
 int minuteOfDay(const QTime& time)
@@ -35,13 +40,64 @@ int minuteOfDay(const QTime& time)
     return time.hour() * 60 + time.minute();
 }
 
-// The minute of the day whose time key is exactly `text`; nothing for any other spelling.
-std::optional<int> minuteOfTimeKey(const QString& text)
+constexpr bool isDigit(char c)
 {
-    const std::optional<QTime> time = datetext::readTime(text);
-    if (!time || datetext::mediumTime(*time) != text)
+    return c >= '0' && c <= '9';
+}
+
+constexpr int digitAt(QByteArrayView text, qsizetype at)
+{
+    return text[at] - '0';
+}
+
+// The minute of the day whose time key (the medium time form, "09:04 AM") is exactly `text`;
+// nothing for any other spelling.
+std::optional<int> minuteOfTimeKey(QByteArrayView text)
+{
+    if (text.size() != TimeKeyLength || text[2] != ':' || text[5] != ' ' || text[7] != 'M'
+        || (text[6] != 'A' && text[6] != 'P'))
         return std::nullopt;
-    return minuteOfDay(*time);
+    for (const qsizetype at : {0, 1, 3, 4}) {
+        if (!isDigit(text[at]))
+            return std::nullopt;
+    }
+    const int hour = digitAt(text, 0) * 10 + digitAt(text, 1);
+    const int minute = digitAt(text, 3) * 10 + digitAt(text, 4);
+    if (hour < 1 || hour > 12 || minute > 59)
+        return std::nullopt;
+    return (hour % 12 + (text[6] == 'P' ? 12 : 0)) * 60 + minute;
+}
+
+// A number of one or two digits without a leading zero, from `at`; moves `at` past it.
+std::optional<int> shortNumber(QByteArrayView text, qsizetype& at)
+{
+    if (at >= text.size() || !isDigit(text[at]) || text[at] == '0')
+        return std::nullopt;
+    int value = digitAt(text, at++);
+    if (at < text.size() && isDigit(text[at]))
+        value = value * 10 + digitAt(text, at++);
+    return value;
+}
+
+int packedDate(int month, int day, int yearOfCentury)
+{
+    return (month * 100 + day) * 100 + yearOfCentury;
+}
+
+// The date whose short date form (M/d/yy, "12/15/96") is exactly `text`; nothing for any
+// other spelling.
+std::optional<int> dateOfDateKey(QByteArrayView text)
+{
+    qsizetype at = 0;
+    const std::optional<int> month = shortNumber(text, at);
+    if (!month || *month > 12 || at >= text.size() || text[at++] != '/')
+        return std::nullopt;
+    const std::optional<int> day = shortNumber(text, at);
+    if (!day || *day > 31 || at >= text.size() || text[at++] != '/')
+        return std::nullopt;
+    if (text.size() - at != 2 || !isDigit(text[at]) || !isDigit(text[at + 1]))
+        return std::nullopt;
+    return packedDate(*month, *day, digitAt(text, at) * 10 + digitAt(text, at + 1));
 }
 
 } // namespace
@@ -73,27 +129,46 @@ bool isDatedKey(const QString& key)
 
 // ---- AlarmTable ----
 
-AlarmTable::Entry AlarmTable::entryFor(const QString& key)
+int alarmDateOf(const QDate& date)
+{
+    return packedDate(date.month(), date.day(), (date.year() % 100 + 100) % 100);
+}
+
+AlarmTable::Entry AlarmTable::entryFor(QByteArrayView key, const std::function<QString()>& text)
 {
     Entry entry;
-    entry.key = key;
     if (key.isEmpty())
         return entry;
-    if (!isDatedKey(key)) {
+    if (key.size() < DatedKeyLength) {
         if (const std::optional<int> minute = minuteOfTimeKey(key)) {
             entry.kind = Entry::Kind::EveryDay;
-            entry.minuteOfDay = *minute;
+            entry.minuteOfDay = static_cast<short>(*minute);
+            return entry;
         }
+    } else {
+        const std::optional<int> minute = minuteOfTimeKey(key.last(TimeKeyLength));
+        const std::optional<int> date = minute ? dateOfDateKey(key.chopped(TimeKeyLength)) : std::nullopt;
+        if (date) {
+            entry.kind = Entry::Kind::Dated;
+            entry.minuteOfDay = static_cast<short>(*minute);
+            entry.date = *date;
+            return entry;
+        }
+    }
+    entry.oddKey = text();
+    return entry;
+}
+
+AlarmTable::Entry AlarmTable::entryFor(const QString& key)
+{
+    // The program's own forms are plain ASCII: any other character makes an odd key.
+    const bool ascii = std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        Entry entry;
+        entry.oddKey = key;
         return entry;
     }
-    // A date-time key ends in a time key, which always has the length of "09:04 AM".
-    const qsizetype timeLength = datetext::mediumTime(QTime(0, 0)).size();
-    if (const std::optional<int> minute = minuteOfTimeKey(key.right(timeLength))) {
-        entry.kind = Entry::Kind::Dated;
-        entry.minuteOfDay = *minute;
-        entry.date = key.chopped(timeLength);
-    }
-    return entry;
+    return entryFor(key.toLatin1(), [&key] { return key; });
 }
 
 void AlarmTable::rebuild(const std::vector<MemoRecord>& memos)
@@ -108,11 +183,14 @@ void AlarmTable::rebuildFromStored(QByteArrayView alarmFields)
 {
     m_entries.clear();
     m_entries.reserve(alarmFields.size() / AlarmFieldsWidth);
+    std::array<char, AlarmFieldsWidth> key;
     for (qsizetype at = 0; at + AlarmFieldsWidth <= alarmFields.size(); at += AlarmFieldsWidth) {
         const QByteArrayView fields = alarmFields.sliced(at, AlarmFieldsWidth);
-        const QString key = trimmedField(fields.sliced(AlarmTimeField.width, AlarmDateField.width))
-            + trimmedField(fields.first(AlarmTimeField.width));
-        m_entries.push_back(entryFor(key));
+        const QByteArrayView date = trimmedField(fields.sliced(AlarmTimeField.width, AlarmDateField.width));
+        const QByteArrayView time = trimmedField(fields.first(AlarmTimeField.width));
+        std::copy(time.begin(), time.end(), std::copy(date.begin(), date.end(), key.begin()));
+        const QByteArrayView whole(key.data(), date.size() + time.size());
+        m_entries.push_back(entryFor(whole, [whole] { return fromCp1252(whole); }));
     }
 }
 
@@ -141,7 +219,16 @@ void AlarmTable::remove(int recordNumber)
 QString AlarmTable::key(int recordNumber) const
 {
     const Entry* found = entry(recordNumber);
-    return found ? found->key : QString();
+    if (!found)
+        return {};
+    if (found->kind == Entry::Kind::None)
+        return found->oddKey;
+    const QString time = datetext::mediumTime(QTime(found->minuteOfDay / 60, found->minuteOfDay % 60));
+    if (found->kind == Entry::Kind::EveryDay)
+        return time;
+    const int yearOfCentury = found->date % 100;
+    return QString::number(found->date / 10000) + u'/' + QString::number(found->date / 100 % 100) + u'/'
+        + QString::number(yearOfCentury / 10) + QString::number(yearOfCentury % 10) + time;
 }
 
 const AlarmTable::Entry* AlarmTable::entry(int recordNumber) const
@@ -153,12 +240,13 @@ const AlarmTable::Entry* AlarmTable::entry(int recordNumber) const
 
 // ---- AlarmScan ----
 
-AlarmScan::AlarmScan(const AlarmTable& table, const Clock& clock)
+AlarmScan::AlarmScan(const AlarmTable& table, const Clock& clock, const std::optional<QDateTime>& since,
+                     std::optional<int> lastRecord)
     : m_table(table)
     , m_clock(clock)
-    , m_lastRecord(table.size())
+    , m_lastRecord(std::min(table.size(), lastRecord.value_or(table.size())))
 {
-    const QDateTime start = clock.now();
+    const QDateTime start = since.value_or(clock.now());
     m_startDate = start.date();
     m_startMinute = minuteOfDay(start.time());
 }
@@ -200,7 +288,7 @@ void AlarmScan::takePresentMoment()
         const int first = day == m_startDate ? m_startMinute : 0;
         const int last = day == presentDate ? presentMinute : MinutesPerDay - 1;
         if (first <= last)
-            m_window.push_back({datetext::shortDate(day), first, last});
+            m_window.push_back({alarmDateOf(day), first, last});
     }
 }
 

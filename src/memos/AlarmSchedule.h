@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,19 +80,25 @@ private:
     friend class AlarmScan;
 
     // A key read once, when it enters the table, into the minute it names, so that a tick
-    // compares numbers and texts and parses nothing.
+    // compares numbers and parses nothing. Read from the key's bytes: no text is made for it.
     struct Entry {
-        enum class Kind { None, EveryDay, Dated };
-        QString key;
+        enum class Kind : unsigned char { None, EveryDay, Dated };
         Kind kind = Kind::None;   // None also for a key that names no minute the clock can show
-        int minuteOfDay = 0;      // 0 (12:00 AM) to 1439 (11:59 PM)
-        QString date;             // Dated: the date text, as the scan's date-time keys write dates
+        short minuteOfDay = 0;    // 0 (12:00 AM) to 1439 (11:59 PM)
+        int date = 0;             // Dated: the short date's month, day and year of the century
+        QString oddKey;           // a key of neither form, kept as it stands; null otherwise
     };
+    // `key` as the bytes of its trimmed fields, date first; `text` makes the key's text when
+    // it is an odd one.
+    static Entry entryFor(QByteArrayView key, const std::function<QString()>& text);
     static Entry entryFor(const QString& key);
     const Entry* entry(int recordNumber) const;
 
     std::vector<Entry> m_entries;
 };
+
+// The short date M/d/yy of a day as AlarmTable::Entry::date holds it.
+int alarmDateOf(const QDate& date);
 
 // One scan of the alarm table at one tick.
 //
@@ -106,9 +113,12 @@ private:
 // key of no minute and never comes due.
 class AlarmScan {
 public:
-    // Starts the scan now, over records 1 to the table's size at this moment. The table must
-    // outlive the scan; entries changed while it runs are seen with their new keys.
-    AlarmScan(const AlarmTable& table, const Clock& clock);
+    // Starts the scan over records 1 to the table's size at this moment (at most to
+    // `lastRecord`), its window opening now, or at `since` when a tick came earlier and had to
+    // wait (its minute is then not skipped). The table must outlive the scan; entries changed
+    // while it runs are seen with their new keys.
+    AlarmScan(const AlarmTable& table, const Clock& clock, const std::optional<QDateTime>& since = std::nullopt,
+              std::optional<int> lastRecord = std::nullopt);
 
     // Examines the records after the last one given, in record order, and gives the number of
     // the first that is due; nothing once the scan has passed its last record. The clock is
@@ -121,7 +131,7 @@ public:
 private:
     // The part of one day that the scan's window covers, in minutes of the day.
     struct DaySpan {
-        QString date;
+        int date;   // as alarmDateOf() gives it
         int firstMinute;
         int lastMinute;
     };
@@ -166,7 +176,7 @@ inline const QString NothingToAttachTo =
     QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!");
 inline const QString NothingToAttachToTitle = QStringLiteral("Alarm not set!");
 
-// The memo window's alarm line (Label6): "Alarm: 12/15/96  09:04 AM", "Alarm:   09:04 AM" for
+// The memo window's alarm line (alarmLabel): "Alarm: 12/15/96  09:04 AM", "Alarm:   09:04 AM" for
 // every day, "Alarm Not Set" when both are empty.
 QString alarmLine(const QString& aldate, const QString& altime);
 inline const QString NotSet = QStringLiteral("Alarm Not Set");

@@ -1,6 +1,8 @@
 #include "memos/MemoPicturePrint.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QWidget>
 
 namespace ves {
@@ -14,6 +16,7 @@ class PictureArrangement {
 public:
     PictureArrangement(QLayout& layout, const std::vector<QWidget*>& hidden, const std::vector<PicturePlace>& moved)
         : m_layout(layout)
+        , m_focused(QApplication::focusWidget())
     {
         m_layout.setEnabled(false);
         for (QWidget* control : hidden) {
@@ -36,6 +39,10 @@ public:
             saved->control->setVisible(!saved->wasHidden);
         }
         m_layout.setEnabled(true);
+        // Hiding the control that had the focus passed it on down the tab order (into the user
+        // box, its text selected): it goes back where it was.
+        if (m_focused && m_focused->isVisible() && QApplication::focusWidget() != m_focused)
+            m_focused->setFocus(Qt::OtherFocusReason);
     }
 
     PictureArrangement(const PictureArrangement&) = delete;
@@ -51,6 +58,7 @@ private:
     void remember(QWidget* control) { m_saved.push_back({control, control->geometry(), control->isHidden()}); }
 
     QLayout& m_layout;
+    QPointer<QWidget> m_focused;
     std::vector<Saved> m_saved;
 };
 

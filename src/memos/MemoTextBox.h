@@ -7,7 +7,7 @@ class QPlainTextEdit;
 
 namespace ves {
 
-// The memo text box (Text1). The memo's text keeps its line breaks as carriage return and line
+// The memo text box (memoTextEdit). The memo's text keeps its line breaks as carriage return and line
 // feed pairs, as Memos.dat stores them; the edit control works with single line feeds. The box
 // takes at most 1000 characters, a line break counting as two: typing or pasting past the limit
 // keeps only what fits.

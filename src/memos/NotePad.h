@@ -7,6 +7,7 @@
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -16,7 +17,7 @@
 class QTimer;
 
 namespace Ui {
-class NotePadForm;
+class NotePad;
 }
 
 namespace ves {
@@ -28,9 +29,12 @@ class UserSelector;
 
 // The memo board (window "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
 // addressed to one user or to "All". The window is idle, viewing the memos of the user chosen
-// in the user box (behind his password), or adding a new memo; the captions of Command1 and
-// Command2 tell which. While it is open, its timer brings up the memos whose alarm is due.
+// in the user box (behind his password), or adding a new memo; the captions of makeOrSaveButton and
+// viewOrStopButton tell which. While it is open, its timer brings up the memos whose alarm is due.
 // Reloads itself, idle with the user "All", each time it becomes the active program window.
+// NotePad.cpp holds the form, load, activation and the modes; NotePadMemoList.cpp the list,
+// delete and find; NotePadEntry.cpp new memos and updates; NotePadAlarms.cpp the alarms;
+// NotePadFiles.cpp the file access; NotePadPrinting.cpp printing.
 class NotePad : public ProgramWindow {
     Q_OBJECT
 public:
@@ -45,9 +49,11 @@ public:
     void activationStep() override;
 
 public slots:
-    // Timer1's tick: the alarm scan. While one of the window's boxes or its alarm dialog waits
-    // for the user the tick is held back and the scan runs once they are closed; a tick during
-    // a scan starts none (the running scan looks at the clock again after every alarm it shows).
+    // alarmTimer's tick: the alarm scan. While one of the window's boxes or its alarm dialog
+    // waits for the user the tick is held back and the scan runs once they are closed; a tick
+    // during a scan starts none (the running scan looks at the clock again after every alarm it
+    // shows). Either way a later scan looks back to the moment of the first tick that waited,
+    // so no minute goes unscanned.
     void alarmTick();
 
 protected:
@@ -61,6 +67,7 @@ private:
 
     void connectCommands();
     void setUpPictures();
+    void setUpAlarmTimer();
 
     // Commands
     void makeOrFinishMemo();
@@ -82,7 +89,11 @@ private:
     // Loading
     void openBook();
     void openMemos();
-    void buildAlarmTable();
+    // False when the alarms could not be read (reported).
+    bool buildAlarmTable();
+    // The activation step right after the load: the files closed and opened again, true when
+    // they still hold as many records as the load counted.
+    bool reopenAsLoaded();
 
     // The window's own steps
     void startViewing();
@@ -99,6 +110,8 @@ private:
     void setMode(Mode mode);
     void showInstructions();
 
+    // Shows the alarms the scan finds due; false when it had to stop.
+    bool runAlarmScan(AlarmScan& scan);
     // The alarm display for record n.
     AlarmShown showAlarm(int recordNumber, std::optional<StoreError>& failure);
 
@@ -113,9 +126,9 @@ private:
     // Both files before the alarm display: a reopened users book fills the user box afresh.
     StoreStatus filesReady();
     StoreResult<MemoRecord> readMemo(int recordNumber);
-    // The memos of MemoList as stored, in its order; nothing when they could not be read
-    // (reported).
-    std::optional<std::vector<MemoRecord>> readListedMemos();
+    // The stored records of the memos of MemoList back to back, in its order; nothing when
+    // they could not be read (reported).
+    std::optional<QByteArray> readListedMemos();
     // One field of records 1 to MemoCount (RecordFile::readField(); the whole records for
     // offset 0 and the record length); nothing when it could not be read (reported).
     std::optional<QByteArray> readMemoField(int offset, int width);
@@ -124,14 +137,14 @@ private:
     void reportFailure(const QString& what, const StoreError& error);
     void reportNotPrinted();
 
-    std::unique_ptr<Ui::NotePadForm> m_ui;
+    std::unique_ptr<Ui::NotePad> m_ui;
     MemoPrompts m_prompts;
     RecordFile m_book;
     RecordFile m_memos;
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<MemoTextBox> m_textBox;
     std::unique_ptr<MemoClipboard> m_clipboard;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
     QTimer* m_timer = nullptr;
 
     Mode m_mode = Mode::Idle;
@@ -146,9 +159,19 @@ private:
     MemoRecord m_currentMemo;        // the memo on show as last read
     std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
 
+    bool m_freshlyLoaded = false;    // loaded, and nothing happened since
     bool m_loading = false;          // the load fills the user box: its changes are no choices
-    bool m_scanning = false;
+    // The alarm scan. A tick while a box waits is held: the scan runs once the boxes close,
+    // from the moment the held tick came. A tick during a scan is dropped: once the scan ends,
+    // the records it had passed are scanned again from the moment the dropped tick came.
+    struct DroppedTick {
+        QDateTime at;
+        int passedRecords;
+    };
+    AlarmScan* m_runningScan = nullptr;
     bool m_tickHeld = false;
+    std::optional<QDateTime> m_heldSince;
+    std::optional<DroppedTick> m_droppedTick;
 };
 
 } // namespace ves

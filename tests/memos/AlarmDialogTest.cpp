@@ -2,7 +2,9 @@
 
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -50,41 +52,64 @@ TEST_F(AlarmDialogTest, FormAndLoadFromThePendingAlarm)
         QString text2;
     };
     const Case cases[] = {
-        {{}, {}, QStringLiteral("09:04 AM"), "Option1", QStringLiteral("12/15/96")},
-        {QStringLiteral("07:30 PM"), {}, QStringLiteral("07:30 PM"), "Option2", QString()},
-        {QStringLiteral("07:30 PM"), QStringLiteral("12/15/96"), QStringLiteral("07:30 PM"), "Option1",
+        {{}, {}, QStringLiteral("09:04 AM"), "nextOccurrenceOption", QStringLiteral("12/15/96")},
+        {QStringLiteral("07:30 PM"), {}, QStringLiteral("07:30 PM"), "everyDayOption", QString()},
+        {QStringLiteral("07:30 PM"), QStringLiteral("12/15/96"), QStringLiteral("07:30 PM"), "nextOccurrenceOption",
          QStringLiteral("12/15/96")},
-        {QStringLiteral("07:30 PM"), QStringLiteral("1/2/97"), QStringLiteral("07:30 PM"), "Option3",
+        {QStringLiteral("07:30 PM"), QStringLiteral("1/2/97"), QStringLiteral("07:30 PM"), "otherDateOption",
          QStringLiteral("1/2/97")},
-        {QStringLiteral("7:30 pm"), QStringLiteral("Jan 2, 1997"), QStringLiteral("07:30 PM"), "Option3",
+        {QStringLiteral("7:30 pm"), QStringLiteral("Jan 2, 1997"), QStringLiteral("07:30 PM"), "otherDateOption",
          QStringLiteral("Jan 2, 1997")},
     };
     for (const Case& c : cases) {
         AlarmDialog& dialog = open(c.altime, c.aldate);
         const std::string which = (c.altime + u'|' + c.aldate).toStdString();
-        EXPECT_EQ(dialog.objectName(), QStringLiteral("Alarm"));
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("AlarmDialog"));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set Alarm"));
-        EXPECT_EQ(text("Label2"), QStringLiteral(" Now: 12/15/96 9:04:33 AM")) << which;
-        EXPECT_EQ(text("Text1"), c.text1) << which;
+        EXPECT_EQ(text("nowLabel"), QStringLiteral(" Now: 12/15/96 9:04:33 AM")) << which;
+        EXPECT_EQ(text("alarmTimeEdit"), c.text1) << which;
         EXPECT_TRUE(option(c.chosen)->isChecked()) << which;
-        EXPECT_EQ(text("Text2"), c.text2) << which;
+        EXPECT_EQ(text("alarmDateEdit"), c.text2) << which;
     }
-    EXPECT_EQ(text("Label4"), QStringLiteral("       OK   No Alarm   Help       Exit"));
-    EXPECT_EQ(text("Label1"), QStringLiteral("Alarm Time"));
-    EXPECT_EQ(text("Option1"), QStringLiteral("Today/Next occurrence"));
-    EXPECT_EQ(text("Option2"), QStringLiteral("Everyday"));
-    EXPECT_EQ(text("Option3"), QStringLiteral("Other (Specify Below)"));
-    EXPECT_EQ(child<QWidget>(m_dialog.get(), QStringLiteral("Frame1"))->property("title").toString(),
+    EXPECT_EQ(text("pictureRowCaption"), QStringLiteral("       OK   No Alarm   Help       Exit"));
+    EXPECT_EQ(text("alarmTimeCaption"), QStringLiteral("Alarm Time"));
+    EXPECT_EQ(text("nextOccurrenceOption"), QStringLiteral("Today/Next occurrence"));
+    EXPECT_EQ(text("everyDayOption"), QStringLiteral("Everyday"));
+    EXPECT_EQ(text("otherDateOption"), QStringLiteral("Other (Specify Below)"));
+    EXPECT_EQ(child<QWidget>(m_dialog.get(), QStringLiteral("alarmDateFrame"))->property("title").toString(),
               QStringLiteral("Alarm Date"));
+}
+
+TEST_F(AlarmDialogTest, ScreenReadersReadThePresentMomentAndTabbingFollowsTheScreen)
+{
+    open({}, {});
+    auto* now = child<QLabel>(m_dialog.get(), QStringLiteral("nowLabel"));
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(now);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->text(QAccessible::Name), now->text());
+    EXPECT_FALSE(readout->text(QAccessible::Description).isEmpty());
+
+    QStringList order;
+    QWidget* first = child<QWidget>(m_dialog.get(), QStringLiteral("okButton"));
+    QWidget* at = first;
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && !at->objectName().isEmpty() && !at->objectName().startsWith(u'q'))
+            order << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != first && order.size() < 30);
+    EXPECT_EQ(order, (QStringList{"okButton", "noAlarmButton", "helpButton", "exitButton", "alarmTimeEdit",
+                                  "nextOccurrenceOption", "everyDayOption", "otherDateOption", "alarmDateEdit"}));
+    EXPECT_LE(m_dialog->minimumSizeHint().width(), 1000);
+    EXPECT_LE(m_dialog->minimumSizeHint().height(), 700);
 }
 
 TEST_F(AlarmDialogTest, OptionsFillTheDateBox)
 {
     open(QStringLiteral("07:30 PM"), QStringLiteral("1/2/97"));
-    clickOn("Option2");
-    EXPECT_EQ(text("Text2"), QString());
-    clickOn("Option3");
-    EXPECT_EQ(text("Text2"), QStringLiteral("12/15/96"));
+    clickOn("everyDayOption");
+    EXPECT_EQ(text("alarmDateEdit"), QString());
+    clickOn("otherDateOption");
+    EXPECT_EQ(text("alarmDateEdit"), QStringLiteral("12/15/96"));
 }
 
 TEST_F(AlarmDialogTest, TodayOrNextOccurrenceByTheMinute)
@@ -102,34 +127,34 @@ TEST_F(AlarmDialogTest, TodayOrNextOccurrenceByTheMinute)
     };
     for (const Case& c : cases) {
         open({}, QStringLiteral("1/2/97"));
-        setText("Text1", c.time);
-        clickOn("Option1");
-        EXPECT_EQ(text("Text2"), c.date) << c.time.toStdString();
+        setText("alarmTimeEdit", c.time);
+        clickOn("nextOccurrenceOption");
+        EXPECT_EQ(text("alarmDateEdit"), c.date) << c.time.toStdString();
     }
 }
 
 TEST_F(AlarmDialogTest, TodayOrNextOccurrenceWithAnInvalidTimeKeepsTheDate)
 {
     open({}, QStringLiteral("1/2/97"));
-    setText("Text1", QStringLiteral("25:00"));
+    setText("alarmTimeEdit", QStringLiteral("25:00"));
     prompter.expectMessage(QStringLiteral("Invalid time setting, try again!"), QStringLiteral("Invalid time!"));
-    clickOn("Option1");
-    EXPECT_EQ(text("Text2"), QStringLiteral("1/2/97"));
+    clickOn("nextOccurrenceOption");
+    EXPECT_EQ(text("alarmDateEdit"), QStringLiteral("1/2/97"));
 }
 
 TEST_F(AlarmDialogTest, LeavingTheTimeBoxFillsTheDateOnlyForTodayOrNext)
 {
     AlarmDialog& dialog = open({}, {});
     QApplication::setActiveWindow(&dialog);
-    auto* timeBox = child<QLineEdit>(&dialog, QStringLiteral("Text1"));
-    auto* dateBox = child<QLineEdit>(&dialog, QStringLiteral("Text2"));
+    auto* timeBox = child<QLineEdit>(&dialog, QStringLiteral("alarmTimeEdit"));
+    auto* dateBox = child<QLineEdit>(&dialog, QStringLiteral("alarmDateEdit"));
 
     timeBox->setFocus();
     timeBox->setText(QStringLiteral("8:00 AM"));
     dateBox->setFocus();
     EXPECT_EQ(dateBox->text(), QStringLiteral("12/16/96"));
 
-    option("Option3")->setChecked(true);
+    option("otherDateOption")->setChecked(true);
     dateBox->setText(QStringLiteral("1/2/97"));
     timeBox->setFocus();
     timeBox->setText(QStringLiteral("10:00 AM"));
@@ -137,7 +162,7 @@ TEST_F(AlarmDialogTest, LeavingTheTimeBoxFillsTheDateOnlyForTodayOrNext)
     EXPECT_EQ(dateBox->text(), QStringLiteral("1/2/97"));
 }
 
-TEST_F(AlarmDialogTest, OkStoresTheMediumTimeAndTheDateAsTyped)
+TEST_F(AlarmDialogTest, OkStoresTheMediumTimeAndTheShortDate)
 {
     struct Case {
         const char* chosen;
@@ -147,19 +172,22 @@ TEST_F(AlarmDialogTest, OkStoresTheMediumTimeAndTheDateAsTyped)
         QString aldate;
     };
     const Case cases[] = {
-        {"Option2", QStringLiteral("9:4 pm"), QStringLiteral("not a date"), QStringLiteral("09:04 PM"), QString()},
-        {"Option3", QStringLiteral("21:04"), QStringLiteral("December 20, 1996"), QStringLiteral("09:04 PM"),
-         QStringLiteral("December 20, 1996")},
+        {"everyDayOption", QStringLiteral("9:4 pm"), QStringLiteral("not a date"), QStringLiteral("09:04 PM"), QString()},
+        // Another spelling of a date is kept in the form the alarm scan compares.
+        {"otherDateOption", QStringLiteral("21:04"), QStringLiteral("December 20, 1996"), QStringLiteral("09:04 PM"),
+         QStringLiteral("12/20/96")},
+        {"otherDateOption", QStringLiteral("9:30 am"), QStringLiteral("12/15/1996"), QStringLiteral("09:30 AM"),
+         QStringLiteral("12/15/96")},
         // Typed and accepted without leaving the time box: the date stays as the box held it.
-        {"Option1", QStringLiteral("9:03 AM"), QStringLiteral("12/15/96"), QStringLiteral("09:03 AM"),
+        {"nextOccurrenceOption", QStringLiteral("9:03 AM"), QStringLiteral("12/15/96"), QStringLiteral("09:03 AM"),
          QStringLiteral("12/15/96")},
     };
     for (const Case& c : cases) {
         open({}, {});
         option(c.chosen)->setChecked(true);
-        setText("Text2", c.date);
-        setText("Text1", c.time);
-        clickOn("Image2");
+        setText("alarmDateEdit", c.date);
+        setText("alarmTimeEdit", c.time);
+        clickOn("okButton");
         expectClosedWith(AlarmDialog::Outcome::Set, c.altime, c.aldate);
     }
 }
@@ -176,18 +204,18 @@ TEST_F(AlarmDialogTest, OkRefusesAnInvalidDateThenAnInvalidTime)
         QString message;
     };
     const Case cases[] = {
-        {"Option1", QStringLiteral("nine"), QStringLiteral("2/30/97"), invalidDate},
-        {"Option3", QStringLiteral("09:04 AM"), QString(), invalidDate},
-        {"Option3", QStringLiteral("13:00 PM"), QStringLiteral("12/15/96"), invalidTime},
-        {"Option2", QString(), QString(), invalidTime},
+        {"nextOccurrenceOption", QStringLiteral("nine"), QStringLiteral("2/30/97"), invalidDate},
+        {"otherDateOption", QStringLiteral("09:04 AM"), QString(), invalidDate},
+        {"otherDateOption", QStringLiteral("13:00 PM"), QStringLiteral("12/15/96"), invalidTime},
+        {"everyDayOption", QString(), QString(), invalidTime},
     };
     for (const Case& c : cases) {
         open(QStringLiteral("07:30 PM"), QStringLiteral("1/2/97"));
         option(c.chosen)->setChecked(true);
-        setText("Text1", c.time);
-        setText("Text2", c.date);
+        setText("alarmTimeEdit", c.time);
+        setText("alarmDateEdit", c.date);
         prompter.expectMessage(c.message, title);
-        clickOn("Image2");
+        clickOn("okButton");
         EXPECT_TRUE(m_dialog->isVisible()) << c.chosen;
         EXPECT_EQ(m_dialog->outcome(), AlarmDialog::Outcome::Cancelled);
         EXPECT_EQ(m_dialog->altime(), QStringLiteral("07:30 PM"));
@@ -198,16 +226,16 @@ TEST_F(AlarmDialogTest, OkRefusesAnInvalidDateThenAnInvalidTime)
 TEST_F(AlarmDialogTest, NoAlarmClearsBoth)
 {
     open(QStringLiteral("07:30 PM"), QStringLiteral("1/2/97"));
-    clickOn("Image1");
+    clickOn("noAlarmButton");
     expectClosedWith(AlarmDialog::Outcome::NoAlarm, QString(), QString());
 }
 
 TEST_F(AlarmDialogTest, ExitAndTheCloseButtonChangeNothing)
 {
     open(QStringLiteral("07:30 PM"), QStringLiteral("1/2/97"));
-    setText("Text1", QStringLiteral("8:00 AM"));
-    clickOn("Option2");
-    clickOn("Image3");
+    setText("alarmTimeEdit", QStringLiteral("8:00 AM"));
+    clickOn("everyDayOption");
+    clickOn("exitButton");
     expectClosedWith(AlarmDialog::Outcome::Cancelled, QStringLiteral("07:30 PM"), QStringLiteral("1/2/97"));
 
     open(QStringLiteral("07:30 PM"), {});
@@ -232,7 +260,7 @@ TEST_F(AlarmDialogTest, HelpPicture)
                        "Other: Enter the desired date in the box on the bottom, the present date will be "
                        "displayed as the default.  Use the same format."),
         QStringLiteral("Set Alarm Help"), Buttons::Ok, Icon::Information);
-    clickOn("Image4");
+    clickOn("helpButton");
     EXPECT_TRUE(m_dialog->isVisible());
 }
 

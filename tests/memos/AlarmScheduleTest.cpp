@@ -183,6 +183,60 @@ TEST(AlarmScan, WindowIsMinutesOfTheClockNotARangeOfTexts)
     }
 }
 
+// The load reads the table from the stored alarm fields: it must agree with the table of the
+// decoded memos, key for key and alarm for alarm.
+TEST(AlarmTable, FromTheStoredFieldsAsFromTheMemos)
+{
+    const std::vector<std::pair<QString, QString>> alarms{
+        {{}, QStringLiteral("09:04 AM")},
+        {QStringLiteral("12/15/96"), QStringLiteral("09:04 AM")},
+        {QStringLiteral("  12/15/96  "), QStringLiteral("   09:04 AM  ")},
+        {QStringLiteral("1/5/97"), QStringLiteral("12:30 AM")},
+        {QStringLiteral("12/15/96"), QStringLiteral("12:04 PM")},
+        {{}, QStringLiteral("11:59 PM")},
+        {{}, {}},
+        {QStringLiteral("Dec 15, 1996"), QStringLiteral("09:04 AM")},
+        {QStringLiteral("12/15/1996"), QStringLiteral("09:04 AM")},
+        {QStringLiteral("01/5/97"), QStringLiteral("09:04 AM")},
+        {QStringLiteral("12/15/96"), QStringLiteral("9:04 AM")},
+        {{}, QStringLiteral("09:04")},
+        {{}, QStringLiteral("13:04 PM")},
+        {{}, QStringLiteral("00:04 AM")},
+        {{}, QStringLiteral("09:60 AM")},
+        {{}, QStringLiteral("09:04 am")},
+        {{}, QStringLiteral("09:04 AM xx")},
+        {QStringLiteral("12/15/96"), {}},
+        {QStringLiteral("Noël"), QStringLiteral("09:04 AM")},
+        {QStringLiteral("12/15/96"), QStringLiteral("O9:04 AM")},
+    };
+    std::vector<MemoRecord> memos;
+    QByteArray stored;
+    for (const auto& [date, time] : alarms) {
+        memos.push_back(memoWithAlarm(date, time));
+        stored += encodeRecord(memos.back()).mid(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
+    }
+    AlarmTable fromMemos;
+    fromMemos.rebuild(memos);
+    AlarmTable fromStored;
+    fromStored.rebuildFromStored(stored);
+    ASSERT_EQ(fromStored.size(), fromMemos.size());
+    for (int n = 1; n <= fromMemos.size(); ++n)
+        EXPECT_EQ(fromStored.key(n), fromMemos.key(n)) << n;
+    EXPECT_EQ(fromMemos.key(3), QStringLiteral("12/15/9609:04 AM"));
+    EXPECT_EQ(fromMemos.key(8), QStringLiteral("Dec 15, 199609:04 AM"));
+
+    test::FakeClock clock;
+    for (const QDateTime& moment : {on15Dec96(9, 4, 0), at(1997, 1, 5, 0, 30, 0), on15Dec96(12, 4, 0),
+                                    on15Dec96(23, 59, 0), at(2096, 12, 15, 9, 4, 0)}) {
+        clock.set(moment);
+        const std::vector<int> due = scanWith(fromMemos, clock);
+        EXPECT_EQ(scanWith(fromStored, clock), due) << moment.toString().toStdString();
+        EXPECT_FALSE(due.empty()) << moment.toString().toStdString();
+    }
+    clock.set(on15Dec96(9, 4, 0));
+    EXPECT_EQ(scanWith(fromStored, clock), (std::vector<int>{1, 2, 3}));
+}
+
 TEST(AlarmTable, FollowsAddUpdateAndDelete)
 {
     AlarmTable table;

@@ -95,6 +95,26 @@ TEST(MemoFindMatch, SearchesTheFourFieldsAsStoredWithoutRegardToCapitals)
     EXPECT_FALSE(memoMatches(memo, QStringLiteral("TomBob")));       // each field by itself
 }
 
+TEST(MemoFindMatch, TheStoredRecordMatchesExactlyWhereTheDecodedMemoDoes)
+{
+    MemoRecord memo;
+    memo.MemoTo = QStringLiteral("Tom");
+    memo.FromAbout = QStringLiteral("Zoë Bob");
+    memo.MemoDate = QStringLiteral("12/15/96 9:04:33 AM");
+    memo.MemoText = QStringLiteral("Buy MILK and crème brûlée\r\nthen call Ÿves");
+    memo.AlarmTime = QStringLiteral("09:04 AM");
+    memo.AlarmDate = QStringLiteral("12/16/96");
+    const QByteArray record = encodeRecord(memo);
+    const MemoRecord asStored = decodeRecord<MemoRecord>(record);
+    for (const char* typed : {"tom", "TOM  ", "zoË", "ZOË BOB", "milk", "Milk And", "CRÈME", "brÛlÉe", "\r\nthen",
+                              "ÿves", "yves", "09:04", "12/16", "TomZo", "m  ", "e Z", "@", "bob                  x"}) {
+        const QString text = QString::fromUtf8(typed);
+        EXPECT_EQ(StoredMemoSearch(text).matches(record), memoMatches(asStored, text)) << typed;
+    }
+    EXPECT_TRUE(StoredMemoSearch(QStringLiteral("milk and")).matches(record));
+    EXPECT_FALSE(StoredMemoSearch(QStringLiteral("12/16")).matches(record));
+}
+
 TEST(MemoCopyText, WholeMemoUnlessAPartIsSelected)
 {
     const QString whole = QStringLiteral("Memo to: Tom\r\nMemo From/About:  Bob \r\n Call me \r\nsoon");

@@ -6,6 +6,7 @@
 #include "memos/NotePad.h"
 #include "store/RecordFile.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -72,10 +74,10 @@ class SnapshotPrinter : public RecordingPrinter {
 public:
     bool printWindowImage(QWidget& window) override
     {
-        for (const char* name : {"Label3", "Combo1", "Label5", "Text2", "Label4", "Text1"})
+        for (const char* name : {"memoToCaption", "userBox", "fromAboutCaption", "fromAboutEdit", "timeAndDateLabel", "memoTextEdit"})
             places[QString::fromLatin1(name)] = window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
-        for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Label1",
-                                 "Label2", "Label6", "Command1", "Command2", "HScroll1", "Label3", "Text1"})
+        for (const char* name : {"deleteButton", "updateButton", "exitButton", "helpButton", "printButton", "findButton", "alarmButton", "statusLabel",
+                                 "pictureRowCaption", "alarmLabel", "makeOrSaveButton", "viewOrStopButton", "recordScrollBar", "memoToCaption", "memoTextEdit"})
             shown[QString::fromLatin1(name)] = window.findChild<QWidget*>(QString::fromLatin1(name))->isVisible();
         return RecordingPrinter::printWindowImage(window);
     }
@@ -117,23 +119,23 @@ protected:
     void openWindow() { openWindow(platform); }
 
     QWidget* w() { return window.get(); }
-    void view() { click(w(), "Command2"); }
-    void newMemo() { click(w(), "Command1"); }
+    void view() { click(w(), "viewOrStopButton"); }
+    void newMemo() { click(w(), "makeOrSaveButton"); }
     // Replaces the user box's text by typing it key by key (the emptied box asks nothing).
     void typeUser(const QString& text)
     {
-        child<QComboBox>(w(), "Combo1")->lineEdit()->clear();
-        typeInto(w(), "Combo1", text);
+        child<QComboBox>(w(), "userBox")->lineEdit()->clear();
+        typeInto(w(), "userBox", text);
     }
     void setMemoText(const QString& text) { textEdit()->setPlainText(text); }
     void moveTo(int place) { scrollBar()->setValue(place); }
 
-    QPlainTextEdit* textEdit() { return child<QPlainTextEdit>(w(), "Text1"); }
-    QScrollBar* scrollBar() { return child<QScrollBar>(w(), "HScroll1"); }
-    QString captions() { return textOf(w(), "Command1") + u'|' + textOf(w(), "Command2"); }
-    QString status() { return textOf(w(), "Label1"); }
-    QString memoText() { return textOf(w(), "Text1"); }
-    QString user() { return textOf(w(), "Combo1"); }
+    QPlainTextEdit* textEdit() { return child<QPlainTextEdit>(w(), "memoTextEdit"); }
+    QScrollBar* scrollBar() { return child<QScrollBar>(w(), "recordScrollBar"); }
+    QString captions() { return textOf(w(), "makeOrSaveButton") + u'|' + textOf(w(), "viewOrStopButton"); }
+    QString status() { return textOf(w(), "statusLabel"); }
+    QString memoText() { return textOf(w(), "memoTextEdit"); }
+    QString user() { return textOf(w(), "userBox"); }
     QString scrollRange()
     {
         return QStringLiteral("%1..%2 at %3").arg(scrollBar()->minimum()).arg(scrollBar()->maximum()).arg(scrollBar()->value());
@@ -184,27 +186,27 @@ TEST_F(MemoWindow, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Scribbet"));
 
     const std::vector<std::pair<const char*, const char*>> captions{
-        {"Command1", "Make New Memo"},
-        {"Command2", "View Memos"},
-        {"Label3", "Memo to:"},
-        {"Label5", "From/About:"},
-        {"Label4", "Memo Time And Date"},
-        {"Label1", "Add Memo Mode"},
-        {"Label6", "Alarm Not Set"},
-        {"Label2", "      Update  Delete     Print      Find      Alarm     Help     Exit"},
-        {"Combo1", "All"},
-        {"Text2", ""},
+        {"makeOrSaveButton", "Make New Memo"},
+        {"viewOrStopButton", "View Memos"},
+        {"memoToCaption", "Memo to:"},
+        {"fromAboutCaption", "From/About:"},
+        {"timeAndDateLabel", "Memo Time And Date"},
+        {"statusLabel", "Add Memo Mode"},
+        {"alarmLabel", "Alarm Not Set"},
+        {"pictureRowCaption", "      Update  Delete     Print      Find      Alarm     Help     Exit"},
+        {"userBox", "All"},
+        {"fromAboutEdit", ""},
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(textOf(w(), name), QString::fromUtf8(caption)) << name;
     EXPECT_EQ(memoText(), Instructions);
     EXPECT_EQ(scrollRange(), QStringLiteral("0..0 at 0"));
-    EXPECT_EQ(child<QLabel>(w(), "Label3")->buddy(), child<QWidget>(w(), "Combo1"));
-    EXPECT_EQ(child<QLabel>(w(), "Label5")->buddy(), child<QWidget>(w(), "Text2"));
+    EXPECT_EQ(child<QLabel>(w(), "memoToCaption")->buddy(), child<QWidget>(w(), "userBox"));
+    EXPECT_EQ(child<QLabel>(w(), "fromAboutCaption")->buddy(), child<QWidget>(w(), "fromAboutEdit"));
 
     const std::vector<std::pair<const char*, const char*>> pictures{
-        {"Image2", "Update"}, {"Image1", "Delete"}, {"Image5", "Print"}, {"Image6", "Find"},
-        {"Image7", "Alarm"},  {"Image4", "Help"},   {"Image3", "Exit"},
+        {"updateButton", "Update"}, {"deleteButton", "Delete"}, {"printButton", "Print"}, {"findButton", "Find"},
+        {"alarmButton", "Alarm"},  {"helpButton", "Help"},   {"exitButton", "Exit"},
     };
     for (const auto& [name, word] : pictures) {
         auto* picture = child<QToolButton>(w(), QString::fromLatin1(name));
@@ -214,23 +216,23 @@ TEST_F(MemoWindow, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
     }
 
     const std::vector<std::pair<const char*, const char*>> menuItems{
-        {"mnuFile", "&File"},
-        {"prtmnu", "&Print This Memo (Text Only)"},
-        {"mnuprintg", "Print This Memo(&Graphic)"},
-        {"exitmnu", "E&xit"},
-        {"editmnu", "&Edit  "},
-        {"mnucut", "Cu&t from Memo"},
-        {"mnucopy", "&Copy Memo"},
-        {"mnupaste", "&Paste to Memo"},
-        {"mnuMemo", "&Memos"},
-        {"mnuadd", "&Make/Finish Making New Memo"},
-        {"mnudelete", "&Delete Memo"},
-        {"mnufind", "F&ind"},
-        {"mnuinput", "&View Memos"},
-        {"mnuHelp", "&Help"},
-        {"mnuAbout", "&About"},
-        {"helpmnua", "&Help"},
-        {"bhlpmnu", "&Basic Help"},
+        {"fileMenu", "&File"},
+        {"printTextAction", "&Print This Memo (Text Only)"},
+        {"printPictureAction", "Print This Memo(&Graphic)"},
+        {"exitAction", "E&xit"},
+        {"editMenu", "&Edit  "},
+        {"cutAction", "Cu&t from Memo"},
+        {"copyAction", "&Copy Memo"},
+        {"pasteAction", "&Paste to Memo"},
+        {"memosMenu", "&Memos"},
+        {"makeOrSaveAction", "&Make/Finish Making New Memo"},
+        {"deleteAction", "&Delete Memo"},
+        {"findAction", "F&ind"},
+        {"viewAction", "&View Memos"},
+        {"helpMenu", "&Help"},
+        {"aboutAction", "&About"},
+        {"helpAction", "&Help"},
+        {"basicHelpAction", "&Basic Help"},
     };
     for (const auto& [name, caption] : menuItems) {
         auto* item = w()->findChild<QAction*>(QString::fromLatin1(name));
@@ -243,15 +245,51 @@ TEST_F(MemoWindow, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
             ADD_FAILURE() << "No menu item " << name;
         EXPECT_EQ(text, QString::fromUtf8(caption)) << name;
     }
-    auto* separator = w()->findChild<QAction*>(QStringLiteral("hyp"));
+    auto* separator = w()->findChild<QAction*>(QStringLiteral("helpSeparator"));
     ASSERT_NE(separator, nullptr);
     EXPECT_TRUE(separator->isSeparator());
-    EXPECT_EQ(w()->findChild<QAction*>(QStringLiteral("helpmnua"))->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w()->findChild<QAction*>(QStringLiteral("helpAction"))->shortcut(), QKeySequence(Qt::Key_F1));
 
-    auto* timer = w()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = w()->findChild<QTimer*>(QStringLiteral("alarmTimer"));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 56000);
     EXPECT_TRUE(timer->isActive());
+}
+
+// The controls that take the focus by the Tab key, in the order Tab walks them from the first.
+QStringList tabOrder(QWidget* window, QWidget* first)
+{
+    QStringList names;
+    QWidget* at = first;
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(window) && !at->objectName().isEmpty()
+            && !at->objectName().startsWith(QStringLiteral("qt_")))
+            names << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != first && names.size() < 50);
+    return names;
+}
+
+TEST_F(MemoWindow, ScreenReadersReadTheValueLinesAndTabbingFollowsTheScreen)
+{
+    openWindow();
+    view();
+    for (const char* name : {"timeAndDateLabel", "statusLabel", "alarmLabel"}) {
+        auto* label = child<QLabel>(w(), name);
+        QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(readout, nullptr);
+        EXPECT_EQ(readout->text(QAccessible::Name), label->text()) << name;
+        EXPECT_FALSE(readout->text(QAccessible::Description).isEmpty()) << name;
+    }
+    EXPECT_EQ(tabOrder(w(), child<QWidget>(w(), "updateButton")),
+              (QStringList{"updateButton", "deleteButton", "printButton", "findButton", "alarmButton", "helpButton",
+                           "exitButton", "makeOrSaveButton", "viewOrStopButton", "userBox", "fromAboutEdit",
+                           "memoTextEdit"}));
+    // Wholly on a 1024x768 screen, frame and title bar included.
+    EXPECT_LE(w()->minimumSizeHint().width(), 1000);
+    EXPECT_LE(w()->minimumSizeHint().height(), 700);
+    EXPECT_LE(w()->size().width(), 1000);
+    EXPECT_LE(w()->size().height(), 700);
 }
 
 TEST_F(MemoWindow, HelpAboutAndF1)
@@ -279,14 +317,14 @@ TEST_F(MemoWindow, HelpAboutAndF1)
         "More help available in main help or 'Scribbet.txt'.");
     EXPECT_EQ(help.count(CrLf), 17);
     prompter.expectMessage(help, QStringLiteral("Scribbet Help"), Buttons::Ok, Icon::Information);
-    click(w(), "Image4");
+    click(w(), "helpButton");
     prompter.expectMessage(help, QStringLiteral("Scribbet Help"), Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "bhlpmnu");
+    triggerMenu(w(), "basicHelpAction");
     prompter.expectMessage(
         QStringLiteral("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database."),
         QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "mnuAbout");
-    triggerMenu(w(), "helpmnua");
+    triggerMenu(w(), "aboutAction");
+    triggerMenu(w(), "helpAction");
     EXPECT_EQ(helpViewer.shown, 1);
 }
 
@@ -300,9 +338,9 @@ TEST_F(MemoWindow, NoMemosFileShowsTheEmptyListWhenViewing)
     view();
     EXPECT_EQ(captions(), Viewing);
     EXPECT_EQ(memoText(), QStringLiteral("No Memos to this user!"));
-    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("Message Time And Date"));
+    EXPECT_EQ(textOf(w(), "timeAndDateLabel"), QStringLiteral("Message Time And Date"));
     EXPECT_EQ(status(), QStringLiteral("No Memos Yet"));
-    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm Not Set"));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
     EXPECT_EQ(scrollRange(), QStringLiteral("0..0 at 0"));
 
     view();   // Stop View
@@ -315,7 +353,7 @@ TEST_F(MemoWindow, UserBoxListsAllAmongTheUsersInAlphabeticalOrder)
 {
     seedUsers({{QStringLiteral("tom")}, {QStringLiteral("Bob")}, {QStringLiteral("Zed")}});
     openWindow();
-    auto* box = child<QComboBox>(w(), "Combo1");
+    auto* box = child<QComboBox>(w(), "userBox");
     QStringList listed;
     for (int i = 0; i < box->count(); ++i)
         listed << box->itemText(i);
@@ -336,9 +374,9 @@ TEST_F(MemoWindow, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFi
     view();
     EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  1 For All"));
     EXPECT_EQ(memoText(), QStringLiteral("two"));
-    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("Bob"));
-    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("12/15/96 9:04:33 AM").leftJustified(30));
-    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm: 12/15/96  09:04 AM"));
+    EXPECT_EQ(textOf(w(), "fromAboutEdit"), QStringLiteral("Bob"));
+    EXPECT_EQ(textOf(w(), "timeAndDateLabel"), QStringLiteral("12/15/96 9:04:33 AM").leftJustified(30));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:04 AM"));
     EXPECT_EQ(scrollRange(), QStringLiteral("1..1 at 1"));
 
     expectPassword(QStringLiteral("Tom"), QStringLiteral(" secret "));
@@ -353,7 +391,21 @@ TEST_F(MemoWindow, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFi
     EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  3 For Tom (To All)"));
     moveTo(1);
     EXPECT_EQ(memoText(), QStringLiteral("one"));
-    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm Not Set"));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
+}
+
+TEST_F(MemoWindow, AUserTypedWithATrailingBlankSeesHisOwnMemosWithoutTheSharedTag)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("All"), QStringLiteral("shared")}, {QStringLiteral("Tom"), QStringLiteral("his")}});
+    openWindow();
+    view();
+    expectPassword(QStringLiteral("Tom "), QStringLiteral("pw"));
+    child<QComboBox>(w(), "userBox")->setEditText(QStringLiteral("Tom "));   // picked with the blank
+    EXPECT_EQ(memoText(), QStringLiteral("his"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For Tom "));
+    moveTo(1);
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  2 For Tom  (To All)"));
 }
 
 TEST_F(MemoWindow, TypingInTheUserBoxRebuildsTheListAtEveryKeyAndAsksAtTheFullName)
@@ -368,12 +420,12 @@ TEST_F(MemoWindow, TypingInTheUserBoxRebuildsTheListAtEveryKeyAndAsksAtTheFullNa
     typeUser(QStringLiteral("T"));
     EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For T (To All)"));
     EXPECT_EQ(memoText(), QStringLiteral("shared"));
-    typeInto(w(), "Combo1", QStringLiteral("o"));
+    typeInto(w(), "userBox", QStringLiteral("o"));
     EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For To (To All)"));
 
     expectPassword(QStringLiteral("Tom"), QStringLiteral("wrong"));
     prompter.expectMessage(QStringLiteral("Invalid Password"));
-    typeInto(w(), "Combo1", QStringLiteral("m"));
+    typeInto(w(), "userBox", QStringLiteral("m"));
     EXPECT_EQ(user(), QStringLiteral("All"));
     EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  1 For All"));
 
@@ -406,18 +458,18 @@ TEST_F(MemoWindow, ANewMemoIsStampedWhenBegunAndSavedTrimmedForTheChosenAddresse
     newMemo();
     EXPECT_EQ(captions(), Adding);
     EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
-    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("12/15/96 9:04:33 AM"));
-    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
+    EXPECT_EQ(textOf(w(), "timeAndDateLabel"), QStringLiteral("12/15/96 9:04:33 AM"));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
     EXPECT_EQ(memoText(), QString());
 
     clock.advanceSeconds(600);
     typeUser(QStringLiteral(" Tom "));
-    typeInto(w(), "Text2", QStringLiteral("  Bob "));
+    typeInto(w(), "fromAboutEdit", QStringLiteral("  Bob "));
     setMemoText(QStringLiteral("  line one\nline two  "));
-    triggerMenu(w(), "mnuadd");   // as Finished/Save
+    triggerMenu(w(), "makeOrSaveAction");   // as Finished/Save
     EXPECT_EQ(captions(), Idle);
     EXPECT_EQ(status(), QStringLiteral("1 New Memos!"));
-    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("12/15/96 9:04:33 AM"));
+    EXPECT_EQ(textOf(w(), "timeAndDateLabel"), QStringLiteral("12/15/96 9:04:33 AM"));
     EXPECT_EQ(memoText(), Instructions);
 
     const MemoOnDisk memo = memoOnDisk(1);
@@ -432,7 +484,7 @@ TEST_F(MemoWindow, TheTextBoxTakesAThousandCharactersAndTheFileKeeps940)
 {
     openWindow();
     newMemo();
-    typeInto(w(), "Text1", QString(1005, u'x'));
+    typeInto(w(), "memoTextEdit", QString(1005, u'x'));
     EXPECT_EQ(memoText().size(), 1000);
     newMemo();
     EXPECT_EQ(memoOnDisk(1).text, QString(940, u'x'));
@@ -440,8 +492,21 @@ TEST_F(MemoWindow, TheTextBoxTakesAThousandCharactersAndTheFileKeeps940)
     // A line break counts as two: a paste keeps only what fits.
     newMemo();
     clipboard.setText(QString(995, u'a') + CrLf + QStringLiteral("bcdef"));
-    triggerMenu(w(), "mnupaste");
+    triggerMenu(w(), "pasteAction");
     EXPECT_EQ(memoText(), QString(995, u'a') + u'\n' + QStringLiteral("bcd"));
+}
+
+TEST_F(MemoWindow, TheNewMemoCountStartsAgainWhenViewingStarts)
+{
+    openWindow();
+    newMemo();
+    setMemoText(QStringLiteral("first"));
+    newMemo();
+    EXPECT_EQ(status(), QStringLiteral("1 New Memos!"));
+    view();
+    view();   // Stop View
+    newMemo();
+    EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
 }
 
 TEST_F(MemoWindow, RefusedMemosCountAndBlankBoxesAreNotEmpty)
@@ -451,11 +516,11 @@ TEST_F(MemoWindow, RefusedMemosCountAndBlankBoxesAreNotEmpty)
     prompter.expectMessage(InsufficientMemo);
     newMemo();
     EXPECT_EQ(captions(), Idle);
-    EXPECT_EQ(textOf(w(), "Label4"), QStringLiteral("Memo Time and Date"));
+    EXPECT_EQ(textOf(w(), "timeAndDateLabel"), QStringLiteral("Memo Time and Date"));
     EXPECT_EQ(memoCount(), 0);
 
     newMemo();
-    typeInto(w(), "Text2", QStringLiteral("   "));   // only blanks: saved, empty
+    typeInto(w(), "fromAboutEdit", QStringLiteral("   "));   // only blanks: saved, empty
     newMemo();
     EXPECT_EQ(status(), QStringLiteral("2 New Memos!"));
     ASSERT_EQ(memoCount(), 1);
@@ -474,14 +539,14 @@ TEST_F(MemoWindow, UpdateKeepsTheStampAndTheAddresseeOfTheMemo)
     seed({{QStringLiteral("All"), QStringLiteral("old"), QStringLiteral("Bob"), QStringLiteral("12/15/96 9:04:33 AM")}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Update cancelled, only possible while Viewing Memos"));
-    click(w(), "Image2");
+    click(w(), "updateButton");
 
     view();
     typeUser(QStringLiteral("Tom"));
     clock.advanceSeconds(3600);
     setMemoText(QStringLiteral("new text"));
     prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
-    click(w(), "Image2");
+    click(w(), "updateButton");
     const MemoOnDisk memo = memoOnDisk(1);
     EXPECT_EQ(memo.to, QStringLiteral("All"));
     EXPECT_EQ(memo.stamp, QStringLiteral("12/15/96 9:04:33 AM"));
@@ -489,9 +554,9 @@ TEST_F(MemoWindow, UpdateKeepsTheStampAndTheAddresseeOfTheMemo)
     EXPECT_EQ(memo.from, QStringLiteral("Bob"));
 
     textEdit()->clear();
-    child<QLineEdit>(w(), "Text2")->clear();
+    child<QLineEdit>(w(), "fromAboutEdit")->clear();
     prompter.expectMessage(QStringLiteral("Insufficient information in the present record, it will not be saved"));
-    click(w(), "Image2");
+    click(w(), "updateButton");
     EXPECT_EQ(memoOnDisk(1).text, QStringLiteral("new text"));
 }
 
@@ -526,10 +591,10 @@ TEST_F(MemoWindow, ExitAsksToQuitAndWhetherToSaveTheMemoBeingEntered)
         int memos;
     };
     const std::vector<Case> cases{
-        {"picture, keep the memo", "Image3", Answer::Ok, Answer::Yes, true, 1},
-        {"menu, drop the memo", "exitmnu", Answer::Ok, Answer::No, true, 0},
-        {"picture, cancel the save question", "Image3", Answer::Ok, Answer::Cancel, false, 0},
-        {"menu, do not quit", "exitmnu", Answer::Cancel, std::nullopt, false, 0},
+        {"picture, keep the memo", "exitButton", Answer::Ok, Answer::Yes, true, 1},
+        {"menu, drop the memo", "exitAction", Answer::Ok, Answer::No, true, 0},
+        {"picture, cancel the save question", "exitButton", Answer::Ok, Answer::Cancel, false, 0},
+        {"menu, do not quit", "exitAction", Answer::Cancel, std::nullopt, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,7 +607,7 @@ TEST_F(MemoWindow, ExitAsksToQuitAndWhetherToSaveTheMemoBeingEntered)
         if (c.save)
             prompter.expectMessage(QStringLiteral("New Memo is being added, do you wish to save it?"),
                                    QStringLiteral("Adding Memo?"), Buttons::YesNoCancel, Icon::None, *c.save);
-        if (QString::fromLatin1(c.item).startsWith(u'I'))
+        if (QString::fromLatin1(c.item).endsWith(QStringLiteral("Button")))
             click(w(), QString::fromLatin1(c.item));
         else
             triggerMenu(w(), QString::fromLatin1(c.item));
@@ -564,7 +629,7 @@ TEST_F(MemoWindow, TheCloseControlDropsTheMemoAndStopsTheTimer)
     newMemo();
     setMemoText(QStringLiteral("note"));
     window->close();
-    EXPECT_FALSE(w()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_FALSE(w()->findChild<QTimer*>(QStringLiteral("alarmTimer"))->isActive());
     EXPECT_EQ(memoCount(), 0);
 }
 
@@ -593,6 +658,42 @@ TEST_F(MemoWindow, ActivationSavesTheMemoBeingEnteredForItsAddresseeAndComesBack
     EXPECT_EQ(user(), QStringLiteral("All"));
 }
 
+// Another window may change Memos.dat in place (same size) while this one is not active: the
+// activation step after that reads the alarms again, whether or not the window was loaded just
+// before.
+TEST_F(MemoWindow, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
+    const auto giveAlarm = [this](const QString& time) {
+        writeFile(QStringLiteral("Memos.dat"), stored({QStringLiteral("All"), QStringLiteral("alarm"), {}, {}, time}));
+    };
+    QWidget other;
+    for (const bool stepBeforeShow : {false, true}) {
+        SCOPED_TRACE(stepBeforeShow ? "activated again" : "freshly loaded");
+        window = std::make_unique<NotePad>(platform);
+        window->load();
+        window->show();
+        if (stepBeforeShow)
+            window->activationStep();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        giveAlarm(stepBeforeShow ? QStringLiteral("09:05 AM") : QStringLiteral("09:04 AM"));
+        window->activationStep();
+
+        clock.set(QDateTime(QDate(1996, 12, 15), stepBeforeShow ? QTime(9, 5, 10) : QTime(9, 4, 10)));
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        window->alarmTick();
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+        seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Alarms
 
@@ -615,7 +716,7 @@ TEST_F(MemoWindow, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
     EXPECT_EQ(captions(), Viewing);
     EXPECT_EQ(memoText(), QStringLiteral("wake up"));
     EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For All"));
-    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm:   09:04 AM"));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm:   09:04 AM"));
 }
 
 TEST_F(MemoWindow, ATickWithoutADueAlarmReadsNoFile)
@@ -708,12 +809,64 @@ TEST_F(MemoWindow, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
     // The tick comes while Find asks for its text: no scan starts inside the box.
     prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
                          QString(), QString(), [&] { window->alarmTick(); });
-    click(w(), "Image6");
+    click(w(), "findButton");
     prompter.verifyDone();
 
     expectAnnouncement(QStringLiteral("All"));
     expectDisplayed();
     QCoreApplication::processEvents();
+}
+
+TEST_F(MemoWindow, AnAlarmInTheMinuteOfATickHeldByABoxComesUpWhenTheBoxCloses)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    view();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 3, 50)));
+    // Find's box stays open from 9:03:50 to 9:05:10; the tick at 9:04:40 comes meanwhile.
+    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                         QString(), QString(), [&] {
+                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 40)));
+                             window->alarmTick();
+                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 5, 10)));
+                         });
+    click(w(), "findButton");
+    prompter.verifyDone();
+
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MemoWindow, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("at five"), {}, {}, QStringLiteral("09:05 AM")},
+          {QStringLiteral("All"), QStringLiteral("at four"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    // The 9:04 memo's box stays open until 9:06; the tick at 9:05:06 comes meanwhile.
+    QStringList shown;
+    const auto noteShown = [&] { shown << memoText(); };
+    prompter.expectMessage(QStringLiteral("There is an Alarm Memo for All!"), QStringLiteral("Incoming Alarm Memo!"),
+                           Buttons::Ok, Icon::None, Answer::Ok, [&] {
+                               clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 5, 6)));
+                               window->alarmTick();
+                               clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 6, 0)));
+                           });
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok, noteShown);
+    expectAnnouncement(QStringLiteral("All"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok, noteShown);
+    window->alarmTick();
+    prompter.verifyDone();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("at four"), QStringLiteral("at five")}));
+    EXPECT_EQ(prompter.beeps(), 2);
+
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 6, 2)));
+    window->alarmTick();   // nothing is shown twice
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.beeps(), 2);
 }
 
 TEST_F(MemoWindow, ATickDuringAScanStartsNoSecondScan)
@@ -757,7 +910,7 @@ TEST_F(MemoWindow, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryC
     openWindow();
     prompter.expectMessage(QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"),
                            QStringLiteral("Alarm not set!"));
-    click(w(), "Image7");
+    click(w(), "alarmButton");
 
     const auto closeDialogWith = [this](const char* picture) {
         QTimer::singleShot(0, w(), [this, picture] {
@@ -769,16 +922,16 @@ TEST_F(MemoWindow, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryC
     view();
     setMemoText(QStringLiteral("changed"));
     prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
-    closeDialogWith("Image3");   // Exit: the alarm stays, the memo is written
-    click(w(), "Image7");
+    closeDialogWith("exitButton");   // Exit: the alarm stays, the memo is written
+    click(w(), "alarmButton");
     EXPECT_EQ(memoOnDisk(1).text, QStringLiteral("changed"));
     EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:04 AM"));
 
     prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
-    closeDialogWith("Image1");   // No Alarm
-    click(w(), "Image7");
+    closeDialogWith("noAlarmButton");   // No Alarm
+    click(w(), "alarmButton");
     EXPECT_EQ(memoOnDisk(1).alarmTime + memoOnDisk(1).alarmDate, QString());
-    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm Not Set"));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
 }
 
 TEST_F(MemoWindow, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
@@ -790,18 +943,43 @@ TEST_F(MemoWindow, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
     QTimer::singleShot(0, w(), [this] {
         auto* dialog = w()->findChild<AlarmDialog*>();
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("9:30 am"));
-        dialog->findChild<QToolButton*>(QStringLiteral("Image2"))->click();   // OK
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
+        dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();   // OK
     });
-    click(w(), "Image7");
+    click(w(), "alarmButton");
     EXPECT_EQ(captions(), Adding);
-    EXPECT_EQ(textOf(w(), "Label6"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
     EXPECT_EQ(memoCount(), 0);
     newMemo();
     EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:30 AM"));
     EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
 
     // The new memo's alarm joined the schedule.
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+}
+
+TEST_F(MemoWindow, AnAlarmOnADateTypedInAnotherSpellingRings)
+{
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    newMemo();
+    setMemoText(QStringLiteral("long date"));
+    QTimer::singleShot(0, w(), [this] {
+        auto* dialog = w()->findChild<AlarmDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QRadioButton*>(QStringLiteral("otherDateOption"))->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmDateEdit"))->setText(QStringLiteral("12/15/1996"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
+        dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();
+    });
+    click(w(), "alarmButton");
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
+    newMemo();
+    EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
+
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
     expectAnnouncement(QStringLiteral("All"));
     expectDisplayed();
@@ -836,7 +1014,7 @@ TEST_F(MemoWindow, DeleteShowsThePrecedingMemoOrTheNewFirstOrNoMemosYet)
         moveTo(c.shownPlace);
         prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
                                Buttons::YesNo, Icon::None, Answer::Yes);
-        click(w(), "Image1");
+        click(w(), "deleteButton");
         EXPECT_EQ(memoText(), c.shownAfter);
         EXPECT_EQ(status(), c.statusAfter);
         QStringList expected{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4"),
@@ -864,13 +1042,13 @@ TEST_F(MemoWindow, DeleteOfTheOnlyMemoOfAUserAsksWhetherToDeleteASharedOne)
     expectFirstQuestion();
     prompter.expectMessage(notYours, QStringLiteral("Not Your Memo, Delete Anyway?"), Buttons::OkCancel, Icon::None,
                            Answer::Cancel);
-    click(w(), "Image1");
+    click(w(), "deleteButton");
     EXPECT_EQ(memoCount(), 2);
 
     expectFirstQuestion();
     prompter.expectMessage(notYours, QStringLiteral("Not Your Memo, Delete Anyway?"), Buttons::OkCancel, Icon::None,
                            Answer::Ok);
-    triggerMenu(w(), "mnudelete");
+    triggerMenu(w(), "deleteAction");
     EXPECT_EQ(textsOnDisk(), QStringList{QStringLiteral("hers")});
     EXPECT_EQ(status(), QStringLiteral("No Memos Yet"));
     EXPECT_EQ(memoText(), QStringLiteral("No Memos to this user!"));
@@ -878,7 +1056,7 @@ TEST_F(MemoWindow, DeleteOfTheOnlyMemoOfAUserAsksWhetherToDeleteASharedOne)
     // Nothing left in Tom's list, Mary's memo stays.
     expectFirstQuestion();
     prompter.expectMessage(QStringLiteral("No Memos yet, so no Delete!"), QStringLiteral("No Memos"));
-    click(w(), "Image1");
+    click(w(), "deleteButton");
     EXPECT_EQ(textsOnDisk(), QStringList{QStringLiteral("hers")});
 }
 
@@ -887,19 +1065,19 @@ TEST_F(MemoWindow, DeleteOutsideViewingRefusesOrDropsTheMemoBeingEntered)
     seed({{QStringLiteral("All"), QStringLiteral("kept")}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Can't delete unless Viewing Memos"));
-    click(w(), "Image1");
+    click(w(), "deleteButton");
 
     newMemo();
     setMemoText(QStringLiteral("dropped"));
     prompter.expectMessage(InsufficientMemo);
-    click(w(), "Image1");
+    click(w(), "deleteButton");
     EXPECT_EQ(captions(), Idle);
     EXPECT_EQ(textsOnDisk(), QStringList{QStringLiteral("kept")});
 
     view();
     prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
                            Buttons::YesNo, Icon::None, Answer::No);
-    click(w(), "Image1");
+    click(w(), "deleteButton");
     EXPECT_EQ(memoCount(), 1);
 }
 
@@ -915,7 +1093,7 @@ TEST_F(MemoWindow, AfterADeleteTheAlarmsStayWithTheirMemos)
     moveTo(2);
     prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
                            Buttons::YesNo, Icon::None, Answer::Yes);
-    click(w(), "Image1");
+    click(w(), "deleteButton");
     EXPECT_EQ(memoText(), QStringLiteral("m1"));
 
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
@@ -940,7 +1118,7 @@ TEST_F(MemoWindow, FindNumbersItsMatchesAndReportsTheEnd)
           {QStringLiteral("All"), QStringLiteral("last"), QStringLiteral("From TOM")}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Can only 'Find' while Viewing Memos"));
-    click(w(), "Image6");
+    click(w(), "findButton");
 
     view();
     typeUser(QStringLiteral("Tom"));
@@ -964,25 +1142,25 @@ TEST_F(MemoWindow, FindNumbersItsMatchesAndReportsTheEnd)
     question(3, QStringLiteral("tom"), Answer::Yes);
     prompter.expectMessage(QStringLiteral("No further memos found containing the Text 'tom'"),
                            QStringLiteral("No Further Memos Found."));
-    click(w(), "Image6");
+    click(w(), "findButton");
     EXPECT_EQ(shownAtQuestions, (QStringList{QStringLiteral("first"), QStringLiteral("about tomatoes"),
                                              QStringLiteral("last")}));
 
     shownAtQuestions.clear();
     ask(QStringLiteral("12/14"));
     question(1, QStringLiteral("12/14"), Answer::No);
-    triggerMenu(w(), "mnufind");
+    triggerMenu(w(), "findAction");
     EXPECT_EQ(memoText(), QStringLiteral("nothing here"));
     EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  4 For Tom (To All)"));
 
     ask(QStringLiteral("zebra"));
     prompter.expectMessage(QStringLiteral("No records found containing the Text 'zebra'"),
                            QStringLiteral("No Records Found."));
-    click(w(), "Image6");
+    click(w(), "findButton");
     EXPECT_EQ(memoText(), QStringLiteral("nothing here"));
 
     ask(QString());   // cancelled
-    click(w(), "Image6");
+    click(w(), "findButton");
 }
 
 TEST_F(MemoWindow, FindWithoutMemosSaysSo)
@@ -990,7 +1168,7 @@ TEST_F(MemoWindow, FindWithoutMemosSaysSo)
     openWindow();
     view();
     prompter.expectMessage(QStringLiteral("No Memos"));
-    click(w(), "Image6");
+    click(w(), "findButton");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1001,34 +1179,34 @@ TEST_F(MemoWindow, CopyCutAndPaste)
     openWindow();
     newMemo();
     typeUser(QStringLiteral("Tom "));
-    typeInto(w(), "Text2", QStringLiteral("Bob"));
+    typeInto(w(), "fromAboutEdit", QStringLiteral("Bob"));
     setMemoText(QStringLiteral("Call me\nsoon"));
     const QString wholeMemo = QStringLiteral("Memo to: Tom \r\nMemo From/About: Bob\r\nCall me\r\nsoon");
 
-    triggerMenu(w(), "mnucopy");   // nothing selected
+    triggerMenu(w(), "copyAction");   // nothing selected
     EXPECT_EQ(clipboard.text(), wholeMemo);
     EXPECT_EQ(clipboard.clears, 1);
 
     textEdit()->selectAll();
-    triggerMenu(w(), "mnucopy");
+    triggerMenu(w(), "copyAction");
     EXPECT_EQ(clipboard.text(), wholeMemo);
 
     QTextCursor cursor = textEdit()->textCursor();
     cursor.setPosition(5);
     cursor.setPosition(10, QTextCursor::KeepAnchor);   // "me\nso"
     textEdit()->setTextCursor(cursor);
-    triggerMenu(w(), "mnucopy");
+    triggerMenu(w(), "copyAction");
     EXPECT_EQ(clipboard.text(), QStringLiteral("me\r\nso"));
 
     clipboard.setText(QStringLiteral("before"));
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);    // "Call "
     textEdit()->setTextCursor(cursor);
-    triggerMenu(w(), "mnucut");
+    triggerMenu(w(), "cutAction");
     EXPECT_EQ(memoText(), QStringLiteral("me\nsoon"));
     EXPECT_EQ(clipboard.text(), QStringLiteral("before"));
 
-    triggerMenu(w(), "mnupaste");
+    triggerMenu(w(), "pasteAction");
     EXPECT_EQ(memoText(), QStringLiteral("beforeme\nsoon"));
     EXPECT_EQ(captions(), Adding);
     EXPECT_EQ(memoCount(), 0);   // pasting saves nothing
@@ -1049,7 +1227,7 @@ TEST_F(MemoWindow, TheTextPageShowsTheWindowAsItStandsInEveryState)
     };
     const QString closing = CrLf + QStringLiteral("Printed with Vesmarin v1.5");
 
-    triggerMenu(w(), "prtmnu");   // idle
+    triggerMenu(w(), "printTextAction");   // idle
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].first(), CrLf + CrLf + QStringLiteral("Message to: All") + CrLf);
     EXPECT_EQ(lastLinesOfJob(0), (QStringList{CrLf + QStringLiteral("Add Memo Mode"), closing}));
@@ -1057,7 +1235,7 @@ TEST_F(MemoWindow, TheTextPageShowsTheWindowAsItStandsInEveryState)
     view();
     typeUser(QStringLiteral("Tom"));
     moveTo(1);
-    triggerMenu(w(), "prtmnu");
+    triggerMenu(w(), "printTextAction");
     EXPECT_EQ(printer.jobs[1].mid(0, 3),
               (QStringList{CrLf + CrLf + QStringLiteral("Message to: Tom") + CrLf,
                            QStringLiteral("Date/Time:  ") + QStringLiteral("12/14/96 8:00:00 AM").leftJustified(30) + CrLf,
@@ -1066,7 +1244,7 @@ TEST_F(MemoWindow, TheTextPageShowsTheWindowAsItStandsInEveryState)
 
     newMemo();
     setMemoText(QStringLiteral("draft"));
-    triggerMenu(w(), "prtmnu");
+    triggerMenu(w(), "printTextAction");
     EXPECT_EQ(printer.jobs[2].at(3), QStringLiteral("draft"));
     EXPECT_EQ(lastLinesOfJob(2), (QStringList{CrLf + QStringLiteral("Adding New Memo Number 1!"), closing}));
     EXPECT_EQ(captions(), Adding);   // printed, not saved
@@ -1089,7 +1267,7 @@ TEST_F(MemoWindow, ThePrintButtonAsksForCopiesAndPrintsEachAsAJobOfItsOwn)
         printer.jobs.clear();
         prompter.expectInput(QStringLiteral("How many copies do you want to print?"), QStringLiteral("Print"),
                              QStringLiteral("1"), c.answer);
-        click(w(), "Image5");
+        click(w(), "printButton");
         EXPECT_EQ(printer.jobs.size(), c.jobs) << c.answer.toStdString();
         if (c.jobs == 2) {
             EXPECT_EQ(printer.jobs[0], printer.jobs[1]);
@@ -1101,7 +1279,7 @@ TEST_F(MemoWindow, ThePrintButtonAsksForCopiesAndPrintsEachAsAJobOfItsOwn)
     printer.failing = true;
     prompter.expectInput(QStringLiteral("How many copies do you want to print?"), QStringLiteral("Print"),
                          QStringLiteral("1"), QStringLiteral("3"));
-    click(w(), "Image5");
+    click(w(), "printButton");
     EXPECT_TRUE(printer.jobs.empty());
 }
 
@@ -1111,10 +1289,27 @@ TEST_F(MemoWindow, TheMenuPrintTellsOfAFailingPrinter)
     printer.failing = true;
     const QString notPrinted = QStringLiteral("The memo was not printed.\r\nNo printer is installed.");
     prompter.expectMessage(notPrinted);
-    triggerMenu(w(), "prtmnu");
+    triggerMenu(w(), "printTextAction");
     prompter.expectMessage(notPrinted);
-    triggerMenu(w(), "mnuprintg");
+    triggerMenu(w(), "printPictureAction");
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MemoWindow, ThePicturePrintLeavesTheFocusWhereItWas)
+{
+    openWindow();
+    w()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w()->isActiveWindow());
+    for (const char* focused : {"viewOrStopButton", "memoTextEdit"}) {
+        SCOPED_TRACE(focused);
+        auto* control = child<QWidget>(w(), focused);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        triggerMenu(w(), "printPictureAction");
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        EXPECT_FALSE(child<QComboBox>(w(), "userBox")->lineEdit()->hasSelectedText());
+    }
 }
 
 TEST_F(MemoWindow, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
@@ -1132,28 +1327,28 @@ TEST_F(MemoWindow, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
         before[control] = control->geometry();
         visibleBefore[control] = control->isVisible();
     }
-    const QHash<QString, QRect> comboBefore{{QStringLiteral("Combo1"), child<QWidget>(w(), "Combo1")->geometry()}};
+    const QHash<QString, QRect> comboBefore{{QStringLiteral("userBox"), child<QWidget>(w(), "userBox")->geometry()}};
 
-    triggerMenu(w(), "mnuprintg");
+    triggerMenu(w(), "printPictureAction");
     ASSERT_EQ(snapshot.windowImages, 1);
     const auto pixels = [this](int left, int top, int width, int height) {
         const int dpiX = w()->logicalDpiX();
         const int dpiY = w()->logicalDpiY();
         return QRect(left * dpiX / 1440, top * dpiY / 1440, width * dpiX / 1440, height * dpiY / 1440);
     };
-    EXPECT_EQ(snapshot.places[QStringLiteral("Label3")], pixels(360, 480, 1335, 375));
-    EXPECT_EQ(snapshot.places[QStringLiteral("Text2")], pixels(1680, 840, 2535, 375));
-    EXPECT_EQ(snapshot.places[QStringLiteral("Label4")], pixels(360, 1200, 3855, 255));
-    EXPECT_EQ(snapshot.places[QStringLiteral("Text1")], pixels(360, 1440, 4095, 3870));
-    const QRect combo = snapshot.places[QStringLiteral("Combo1")];
+    EXPECT_EQ(snapshot.places[QStringLiteral("memoToCaption")], pixels(360, 480, 1335, 375));
+    EXPECT_EQ(snapshot.places[QStringLiteral("fromAboutEdit")], pixels(1680, 840, 2535, 375));
+    EXPECT_EQ(snapshot.places[QStringLiteral("timeAndDateLabel")], pixels(360, 1200, 3855, 255));
+    EXPECT_EQ(snapshot.places[QStringLiteral("memoTextEdit")], pixels(360, 1440, 4095, 3870));
+    const QRect combo = snapshot.places[QStringLiteral("userBox")];
     EXPECT_EQ(combo.topLeft(), pixels(1680, 480, 0, 0).topLeft());
     EXPECT_EQ(combo.width(), pixels(0, 0, 2535, 0).width());
-    EXPECT_EQ(combo.height(), comboBefore[QStringLiteral("Combo1")].height());
-    for (const char* hidden : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Label1", "Label2",
-                               "Label6", "Command1", "Command2", "HScroll1"})
+    EXPECT_EQ(combo.height(), comboBefore[QStringLiteral("userBox")].height());
+    for (const char* hidden : {"deleteButton", "updateButton", "exitButton", "helpButton", "printButton", "findButton", "alarmButton", "statusLabel", "pictureRowCaption",
+                               "alarmLabel", "makeOrSaveButton", "viewOrStopButton", "recordScrollBar"})
         EXPECT_FALSE(snapshot.shown[QString::fromLatin1(hidden)]) << hidden;
-    EXPECT_TRUE(snapshot.shown[QStringLiteral("Label3")]);
-    EXPECT_TRUE(snapshot.shown[QStringLiteral("Text1")]);
+    EXPECT_TRUE(snapshot.shown[QStringLiteral("memoToCaption")]);
+    EXPECT_TRUE(snapshot.shown[QStringLiteral("memoTextEdit")]);
 
     QCoreApplication::processEvents();   // any layout pass the print may have asked for
     for (QWidget* control : w()->findChildren<QWidget*>()) {

@@ -1,0 +1,181 @@
+#include "memos/NotePad.h"
+
+#include "ui_NotePad.h"
+
+#include "memos/AlarmDialog.h"
+#include "memos/NotePadTexts.h"
+#include "shell/UserSelector.h"
+#include "store/Blanks.h"
+
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+// The memo window's alarms: the table read from the file, the Alarm command, the timer's scan
+// and the display of an alarm memo.
+
+namespace ves {
+
+using namespace notepad;
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+void NotePad::setUpAlarmTimer()
+{
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("alarmTimer"));
+    m_timer->setInterval(AlarmTickMs);
+    connect(m_timer, &QTimer::timeout, this, &NotePad::alarmTick);
+
+    // A tick held back while a box waited for the user runs once the window is free again.
+    m_prompts.setAllClosed([this] {
+        if (m_tickHeld && !m_runningScan)
+            QTimer::singleShot(0, this, [this] {
+                if (m_tickHeld)
+                    alarmTick();
+            });
+    });
+}
+
+bool NotePad::buildAlarmTable()
+{
+    m_alarms.clear();
+    if (m_memoCount == 0)
+        return true;
+    // Only the alarm fields are read: a full memo file is mostly memo text.
+    auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
+    if (!fields) {
+        reportFailure(QStringLiteral("The memos' alarms could not be read."), fields.error());
+        return false;
+    }
+    QByteArray& all = fields.value();
+    all.truncate(std::min<qsizetype>(all.size(), qsizetype(m_memoCount) * AlarmTable::AlarmFieldsWidth));
+    m_alarms.rebuildFromStored(all);
+    return true;
+}
+
+StoreStatus NotePad::rebuildAlarmTable()
+{
+    auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
+    if (!fields)
+        return fields.error();
+    m_alarms.rebuildFromStored(fields.value());
+    return {};
+}
+
+void NotePad::attachAlarm()
+{
+    if (m_mode == Mode::Idle) {
+        m_prompts.message(alarmtexts::NothingToAttachTo, alarmtexts::NothingToAttachToTitle);
+        return;
+    }
+    {
+        const MemoPrompts::Wait dialogOpen(m_prompts);
+        AlarmDialog dialog(platform(), m_altime, m_aldate, this);
+        dialog.exec();
+        m_altime = dialog.altime();
+        m_aldate = dialog.aldate();
+    }
+    if (m_mode == Mode::Viewing)
+        updateCurrentMemo();   // whichever way the dialog was closed
+    else if (m_mode == Mode::Adding)
+        m_ui->alarmLabel->setText(alarmtexts::alarmLine(m_aldate, m_altime));
+}
+
+void NotePad::alarmTick()
+{
+    const QDateTime now = platform().clock.now();
+    if (m_runningScan) {
+        // The running scan reads the clock again after every alarm it shows, but only for the
+        // records after the one in hand: those before it are looked at again once it ends.
+        if (!m_droppedTick)
+            m_droppedTick = DroppedTick{now, m_runningScan->recordInHand() - 1};
+        return;
+    }
+    if (m_prompts.waitingForUser()) {
+        if (!m_tickHeld)
+            m_heldSince = now;
+        m_tickHeld = true;
+        return;
+    }
+    m_tickHeld = false;
+    AlarmScan scan(m_alarms, platform().clock, std::exchange(m_heldSince, std::nullopt));
+    bool finished = runAlarmScan(scan);
+    while (finished && m_droppedTick) {
+        const DroppedTick dropped = *std::exchange(m_droppedTick, std::nullopt);
+        AlarmScan again(m_alarms, platform().clock, dropped.at, dropped.passedRecords);
+        finished = runAlarmScan(again);
+    }
+    // A scan that stopped leaves the dropped tick's moment to the next one.
+    if (m_droppedTick)
+        m_heldSince = std::exchange(m_droppedTick, std::nullopt)->at;
+}
+
+bool NotePad::runAlarmScan(AlarmScan& scan)
+{
+    const QScopedValueRollback running(m_runningScan, &scan);
+    while (const std::optional<int> due = scan.nextDue()) {
+        std::optional<StoreError> failure;
+        switch (showAlarm(*due, failure)) {
+        case AlarmShown::Done:
+            continue;
+        case AlarmShown::Stopped:
+            return false;
+        case AlarmShown::Failed: {
+            QString message = alarmtexts::invalidAlarm(scan.recordInHand());
+            if (failure)
+                message += LineBreak + failure->message();
+            m_prompts.message(message, alarmtexts::InvalidAlarmTitle);
+            return false;
+        }
+        }
+    }
+    return true;
+}
+
+NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreError>& failure)
+{
+    if (auto ready = filesReady(); !ready) {
+        failure = ready.error();
+        return AlarmShown::Failed;
+    }
+    if (!finishNewMemo())
+        return AlarmShown::Stopped;   // the memo being entered could not be saved and stays
+    if (m_mode != Mode::Viewing)
+        startViewing();
+
+    auto memo = readMemo(recordNumber);
+    if (!memo) {
+        failure = memo.error();
+        return AlarmShown::Failed;
+    }
+    m_prompts.beep();
+    const QString addressee = trimBlanks(memo.value().MemoTo);
+    m_prompts.message(alarmtexts::announcement(addressee), alarmtexts::AnnouncementTitle);
+
+    if (!m_users->setTextForAlarm(addressee)) {
+        m_prompts.message(alarmtexts::WrongPassword, alarmtexts::WrongPasswordTitle);
+        if (!m_users->setTextForAlarm(addressee)) {
+            m_prompts.message(alarmtexts::notShown(addressee), alarmtexts::NotShownTitle);
+            stopViewing();
+            return AlarmShown::Done;
+        }
+    }
+
+    const auto place = std::find(m_memoList.begin(), m_memoList.end(), recordNumber);
+    if (place == m_memoList.end())
+        return AlarmShown::Done;   // a memo to nobody in the list is announced, not shown
+    m_listPos = static_cast<int>(place - m_memoList.begin()) + 1;
+    if (!showCurrentMemo())
+        return AlarmShown::Stopped;
+    m_prompts.message(alarmtexts::Displayed, alarmtexts::DisplayedTitle);
+    return AlarmShown::Done;
+}
+
+} // namespace ves

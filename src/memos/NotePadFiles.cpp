@@ -1,0 +1,120 @@
+#include "memos/NotePad.h"
+
+#include "memos/NotePadTexts.h"
+#include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
+#include "shell/UserSelector.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+// The memo window's two files: opening them, making them ready again after another window closed
+// them, and reading memos and single fields of every memo.
+
+namespace ves {
+
+using namespace notepad;
+
+void NotePad::openBook()
+{
+    m_userCount = openAndCount(m_book, m_prompts, UsersNotRead);
+}
+
+void NotePad::openMemos()
+{
+    m_memoCount = openAndCount(m_memos, m_prompts, QStringLiteral("The memos could not be opened."));
+    m_memos.takeReopened();
+}
+
+StoreStatus NotePad::memosReady()
+{
+    auto state = recountIfReopened(m_memos, m_memoCount);
+    if (!state)
+        return state.error();
+    if (state.value() == RecordFile::OpenState::WasOpen)
+        return {};
+    return rebuildAlarmTable();
+}
+
+StoreStatus NotePad::filesReady()
+{
+    auto book = m_book.ensureOpen();
+    if (!book)
+        return book.error();
+    if (book.value() == RecordFile::OpenState::Reopened) {
+        if (auto counted = m_book.count())
+            m_userCount = counted.value();
+        // While viewing, the fresh box reads "All" and lists the memos to all; otherwise the
+        // box keeps the addressee of the next memo.
+        const QString kept = userText();
+        m_users->fill(m_book, m_userCount);
+        if (m_mode != Mode::Viewing)
+            m_users->setText(kept);
+    }
+    return memosReady();
+}
+
+StoreResult<MemoRecord> NotePad::readMemo(int recordNumber)
+{
+    if (auto ready = memosReady(); !ready)
+        return ready.error();
+    return m_memos.readRecord<MemoRecord>(recordNumber);
+}
+
+std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
+{
+    if (auto ready = memosReady(); !ready) {
+        reportFailure(MemosNotRead, ready.error());
+        return std::nullopt;
+    }
+    auto field = m_memos.readField(offset, width);
+    if (!field) {
+        reportFailure(MemosNotRead, field.error());
+        return std::nullopt;
+    }
+    QByteArray& all = field.value();
+    all.truncate(std::min<qsizetype>(all.size(), qsizetype(m_memoCount) * width));
+    return std::move(all);
+}
+
+std::optional<QByteArray> NotePad::readListedMemos()
+{
+    constexpr int Length = RecordTraits<MemoRecord>::Length;
+    if (auto ready = memosReady(); !ready) {
+        reportFailure(MemosNotRead, ready.error());
+        return std::nullopt;
+    }
+    // The file passes by in pieces and the memos in the list are copied out as stored; any the
+    // file lost since the list was made read as blank memos.
+    std::vector<std::pair<int, size_t>> wanted;   // record number, place in the list
+    wanted.reserve(m_memoList.size());
+    for (size_t place = 0; place < m_memoList.size(); ++place)
+        wanted.emplace_back(m_memoList[place], place);
+    std::sort(wanted.begin(), wanted.end());
+    QByteArray listed(qsizetype(m_memoList.size()) * Length, ' ');
+    auto next = wanted.begin();
+    int firstOfPiece = 1;
+    const StoreStatus read = m_memos.readInPieces([&](QByteArrayView piece) {
+        const int inPiece = int(piece.size() / Length);
+        for (; next != wanted.end() && next->first < firstOfPiece + inPiece; ++next) {
+            if (next->first >= firstOfPiece && next->first <= m_memoCount)
+                std::memcpy(listed.data() + qsizetype(next->second) * Length,
+                            piece.data() + qsizetype(next->first - firstOfPiece) * Length, Length);
+        }
+        firstOfPiece += inPiece;
+        return next != wanted.end();
+    });
+    if (!read) {
+        reportFailure(MemosNotRead, read.error());
+        return std::nullopt;
+    }
+    return listed;
+}
+
+void NotePad::reportFailure(const QString& what, const StoreError& error)
+{
+    reportStoreFailure(m_prompts, what, error);
+}
+
+} // namespace ves

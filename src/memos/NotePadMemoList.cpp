@@ -1,0 +1,185 @@
+#include "memos/NotePad.h"
+
+#include "ui_NotePad.h"
+
+#include "memos/MemoFind.h"
+#include "memos/MemoTextBox.h"
+#include "memos/NotePadTexts.h"
+#include "shell/FieldSpan.h"
+#include "shell/PositionText.h"
+#include "shell/RecordScrollBar.h"
+#include "shell/Visibility.h"
+#include "store/Blanks.h"
+
+// The memo list of the chosen user while viewing: which memos it holds, the one on show and its
+// place, and the commands that work on the list (delete and find).
+
+namespace ves {
+
+using namespace notepad;
+
+namespace {
+
+const QString MemoTempFile = QString::fromLatin1(RecordTraits<MemoRecord>::TempFile);
+constexpr FieldSpan MemoToField = fieldSpan(&MemoRecord::MemoTo);
+
+} // namespace
+
+void NotePad::buildMemoList()
+{
+    if (m_mode == Mode::Adding)
+        return;
+    m_memoList.clear();
+    m_listPos = 0;
+    // The addressee decides: only MemoTo is read, and no memo is decoded for the list.
+    if (const auto addressees = readMemoField(MemoToField.offset, MemoToField.width)) {
+        const StoredVisibility visible(userText());
+        const int width = MemoToField.width;
+        for (qsizetype at = 0, n = 1; at + width <= addressees->size(); at += width, ++n) {
+            const QByteArrayView memoTo = QByteArrayView(*addressees).sliced(at, width);
+            if (visible(memoTo))
+                m_memoList.push_back(static_cast<int>(n));
+        }
+    }
+    m_listPos = static_cast<int>(m_memoList.size());
+    showCurrentMemo();
+}
+
+bool NotePad::showCurrentMemo()
+{
+    if (m_mode == Mode::Adding)
+        return true;
+    if (m_memoList.empty()) {
+        m_textBox->setText({});
+        m_ui->fromAboutEdit->clear();
+        m_ui->timeAndDateLabel->setText(NoStampCaption);
+        m_ui->alarmLabel->setText(alarmtexts::NotSet);
+    } else {
+        auto memo = readMemo(m_memoList[m_listPos - 1]);
+        if (!memo) {
+            reportFailure(QStringLiteral("The memo could not be read."), memo.error());
+            stopViewing();
+            return false;
+        }
+        m_currentMemo = std::move(memo).value();
+        m_textBox->setText(trimBlanks(m_currentMemo.MemoText));
+        m_ui->fromAboutEdit->setText(trimBlanks(m_currentMemo.FromAbout));
+        m_altime = trimBlanks(m_currentMemo.AlarmTime);
+        m_aldate = trimBlanks(m_currentMemo.AlarmDate);
+        m_ui->timeAndDateLabel->setText(m_currentMemo.MemoDate);
+        m_ui->alarmLabel->setText(alarmtexts::alarmLine(m_aldate, m_altime));
+    }
+    showMemoPosition();
+    return true;
+}
+
+void NotePad::showMemoPosition()
+{
+    if (m_mode != Mode::Viewing)
+        return;
+    if (m_memoList.empty()) {
+        m_scrollBar->place(0, 0, 0);
+        m_textBox->setText(QStringLiteral("No Memos to this user!"));
+        m_ui->fromAboutEdit->clear();
+        m_ui->timeAndDateLabel->setText(QStringLiteral("Message Time And Date"));
+        m_ui->statusLabel->setText(QStringLiteral("No Memos Yet"));
+        return;
+    }
+    const int listCount = static_cast<int>(m_memoList.size());
+    m_scrollBar->place(1, listCount, m_listPos);
+    QString status = positionText(QStringLiteral("Memo No."), m_listPos, listCount) + QStringLiteral(" For ") + userText();
+    if (trimBlanks(m_currentMemo.MemoTo) != trimBlanks(userText()))
+        status += QStringLiteral(" (To All)");
+    m_ui->statusLabel->setText(status);
+}
+
+void NotePad::scrollBarMoved(int value)
+{
+    if (m_mode != Mode::Viewing || value == m_listPos)
+        return;
+    if (value < 1 || value > static_cast<int>(m_memoList.size())) {
+        showMemoPosition();
+        return;
+    }
+    m_listPos = value;
+    showCurrentMemo();
+}
+
+void NotePad::deleteMemo()
+{
+    if (m_mode == Mode::Adding) {
+        // The memo being entered is dropped (with the refusal of an empty memo).
+        m_textBox->setText({});
+        m_ui->fromAboutEdit->clear();
+        finishNewMemo();
+        return;
+    }
+    if (m_mode == Mode::Idle) {
+        m_prompts.message(QStringLiteral("Can't delete unless Viewing Memos"));
+        return;
+    }
+    if (m_prompts.message(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
+                          Buttons::YesNo)
+        != Answer::Yes)
+        return;
+    const QString notDeleted =
+        QStringLiteral("The memo was not deleted; ") + MemoFile + QStringLiteral(" keeps all its memos.");
+    if (auto ready = memosReady(); !ready) {
+        reportFailure(notDeleted, ready.error());
+        return;
+    }
+    if (m_memoCount == 0 || m_memoList.empty()) {
+        m_prompts.message(QStringLiteral("No Memos yet, so no Delete!"), QStringLiteral("No Memos"));
+        return;
+    }
+    const QString user = trimBlanks(userText());
+    if (trimBlanks(m_currentMemo.MemoTo) != user
+        && m_prompts.message(QStringLiteral("This memo was left to 'All' users, not '") + user
+                                 + QStringLiteral("', delete it anyway?"),
+                             QStringLiteral("Not Your Memo, Delete Anyway?"), Buttons::OkCancel)
+            != Answer::Ok)
+        return;
+
+    const int deleted = m_memoList[m_listPos - 1];
+    const int place = m_listPos;
+    auto remaining = ReplaceByRewrite(
+        m_memos, MemoTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::OwnFiles);
+    m_memos.takeReopened();
+    if (!remaining) {
+        reportFailure(notDeleted, remaining.error());
+        if (auto counted = m_memos.count())
+            m_memoCount = counted.value();
+        return;
+    }
+    m_memoCount = remaining.value();
+    m_alarms.remove(deleted);
+
+    buildMemoList();
+    if (m_mode != Mode::Viewing || m_memoList.empty())
+        return;
+    m_listPos = place >= 2 ? place - 1 : 1;
+    showCurrentMemo();
+}
+
+void NotePad::findMemos()
+{
+    if (!finishNewMemo())
+        return;
+    if (m_mode != Mode::Viewing) {
+        m_prompts.message(QStringLiteral("Can only 'Find' while Viewing Memos"));
+        return;
+    }
+    const auto listed = readListedMemos();
+    if (!listed)
+        return;
+    if (m_memoCount == 0) {
+        m_prompts.message(QStringLiteral("No Memos"));
+        return;
+    }
+    MemoFind(m_prompts).run(*listed, [this](int place) {
+        m_listPos = place;
+        return showCurrentMemo() && m_mode == Mode::Viewing;
+    });
+}
+
+} // namespace ves

@@ -1,0 +1,18 @@
+#pragma once
+
+// Texts and file names that more than one part of the memo window uses.
+
+#include "store/Records.h"
+
+#include <QString>
+
+namespace ves::notepad {
+
+inline const QString MemoFile = QString::fromLatin1(RecordTraits<MemoRecord>::DataFile);
+inline const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
+inline const QString MemosNotRead = QStringLiteral("The memos could not be read.");
+
+// The time-and-date line while nothing is stamped.
+inline const QString NoStampCaption = QStringLiteral("Memo Time and Date");
+
+} // namespace ves::notepad
