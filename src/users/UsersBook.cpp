@@ -425,6 +425,11 @@ void UsersBook::deleteUser()
         return;
     }
 
+    if (!PasswordChange(prompter())
+             .admitsOwner(m_currentRecord.Name, m_currentRecord.Password,
+                          QStringLiteral("Invalid Password, the user was not deleted")))
+        return;
+
     const int deleted = m_currentUser;
     auto remaining = ReplaceByRewrite(
         m_book, BookTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::AllFiles);

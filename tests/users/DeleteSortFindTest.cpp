@@ -65,6 +65,38 @@ TEST_F(DeleteTest, LastUserDeletedShowsNoUsers)
     EXPECT_EQ(scrollBar()->maximum(), 0);
 }
 
+// A protected user is deleted only by his password: otherwise anyone could delete him and then
+// pass the gate under his name. The name asked for is the stored one, not an edited box.
+TEST_F(DeleteTest, ProtectedUserNeedsHisPassword)
+{
+    const QByteArray both = stored({{.name = "Ann", .password = "pw"}, Bob});
+    struct Case {
+        const char* answer;
+        const char* message;   // after the answer; null for none
+        QByteArray left;
+    };
+    const Case cases[] = {
+        {"PW", "Invalid Password, the user was not deleted", both},
+        {"", nullptr, both},   // cancelled
+        {" pw ", "User Deleted", stored({Bob})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        writeFile("Book.dat", both);
+        openBook();
+        view(1);
+        typeInto(w(), "nameEdit", " edited");
+        prompter.expectHiddenInput(QStringLiteral("Input Password for 'Ann'"), ApplicationTitle,
+                                   QString::fromLatin1(c.answer));
+        if (c.message)
+            prompter.expectMessage(c.message);
+        click(w(), "deleteButton");
+        prompter.verifyDone();
+        EXPECT_EQ(bookBytes(), c.left);
+        window.reset();
+    }
+}
+
 TEST_F(DeleteTest, CancelsAnAddWithoutWritingAndRefusesWhileIdle)
 {
     seed({Ann, Bob});
