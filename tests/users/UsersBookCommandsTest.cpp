@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <unistd.h>
@@ -192,6 +195,37 @@ TEST_F(UsersBookTest, ScrollBarMovesThroughUsersWhileViewingOnly)
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|View User Records"));
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
     EXPECT_EQ(phoneLabel(), IdleText);
+}
+
+// A click in the trough beside the handle steps one user, not a page of them.
+TEST_F(UsersBookTest, TroughClickStepsOneUser)
+{
+    QByteArray twelve;
+    for (int n = 1; n <= 12; ++n)
+        twelve += stored({.name = QStringLiteral("User %1").arg(n)});
+    writeFile("Book.dat", twelve);
+    openBook();
+    view(3);
+
+    QScrollBar* bar = scrollBar();
+    const auto troughPoint = [bar](QStyle::SubControl part) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    };
+    QTest::mouseClick(bar, Qt::LeftButton, {}, troughPoint(QStyle::SC_ScrollBarAddPage));
+    EXPECT_EQ(shownName(), QStringLiteral("User 4"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, troughPoint(QStyle::SC_ScrollBarSubPage));
+    EXPECT_EQ(shownName(), QStringLiteral("User 3"));
+    EXPECT_EQ(status(), QStringLiteral("User No.  3 0f  12"));
 }
 
 TEST_F(UsersBookTest, UpdateWritesTheBoxesAndKeepsThePassword)
