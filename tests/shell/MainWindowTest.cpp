@@ -1,6 +1,7 @@
 // The main window `MainWindow` on the offscreen platform: its controls, the quit question, the
 // help and about boxes, the help viewer, and the launchers showing windows through the registry.
 #include "RegistryTestWindow.h"
+#include "ScreenReading.h"
 
 #include "WindowTest.h"
 #include "platform/QtHelpViewer.h"
@@ -101,6 +102,14 @@ TEST_F(MainWindowTest, PictureButtonsAreNamedDrawnAndReachableByKeyboard)
         EXPECT_EQ(picture->accessibleName(), picture->toolTip());
         EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
     }
+}
+
+TEST_F(MainWindowTest, ScreenReaderAndKeyboardMeetEveryControlInScreenOrder)
+{
+    for (QWidget* control : tabSequence(main.get()))
+        EXPECT_FALSE(spokenName(control).isEmpty()) << control->objectName().toStdString();
+    EXPECT_EQ(tabSequence(main.get()).size(), 12);
+    EXPECT_EQ(screenOrderFault(main.get()), QString());
 }
 
 TEST_F(MainWindowTest, EachLauncherShowsItsWindowOnce)
