@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -19,13 +20,12 @@ namespace {
 
 const QString WindowsSection = QStringLiteral("Windows");
 
-// How long after showing a move or resize is still the window manager placing the window.
-constexpr qint64 PlacingMilliseconds = 1000;
-
-// "x,y,width,height": the frame's top left corner and the size of the window inside the frame.
+// "x,y,width,height": the window inside its frame, on the desktop. Kept without the frame, which
+// may be unknown when the window is placed again.
 QString placeText(const QWidget& window)
 {
-    return QStringLiteral("%1,%2,%3,%4").arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height());
+    const QRect inside = window.geometry();
+    return QStringLiteral("%1,%2,%3,%4").arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height());
 }
 
 std::optional<QRect> placeFrom(const QString& text)
@@ -49,13 +49,10 @@ std::optional<QRect> placeFrom(const QString& text)
 // window, as large as a title bar and borders usually are.
 QMargins frameMargins(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    const QRect inside = window.geometry();
-    if (frame != inside)
-        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                frame.bottom() - inside.bottom()};
+    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
     const QStyle* style = window.style();
-    const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window), 4);
+    const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window), 8);
     const int titleBar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 24);
     return {border, titleBar + border, border, border};
 }
@@ -85,22 +82,14 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        restore();
-        fitOnScreen();
-        m_shown.start();
+        place();
         break;
     case QEvent::Hide:
     case QEvent::Close:
-        if (!m_window.isMinimized() && !m_window.isMaximized() && !m_window.isFullScreen())
-            save();
-        break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (!m_window.isVisible() || m_window.isMinimized() || m_window.isMaximized() || m_window.isFullScreen())
-            break;
-        if (m_shown.isValid() && m_shown.elapsed() < PlacingMilliseconds)
-            fitOnScreen();
-        save();
+        if (m_window.isVisible() && !m_window.isMinimized() && !m_window.isMaximized() && !m_window.isFullScreen())
+            save();
         break;
     default:
         break;
@@ -108,34 +97,30 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void WindowPlacement::restore()
+// One request for the window's place, made as it shows: a second one while the window system
+// still answers the first would see stale sizes and places come back.
+void WindowPlacement::place()
 {
-    const QString kept = m_settings.value(settingkeys::Application, WindowsSection, key(), {});
-    const auto place = placeFrom(kept);
-    if (!place)
+    const std::optional<QRect> kept = placeFrom(m_settings.value(settingkeys::Application, WindowsSection, key(), {}));
+    // A window that nobody placed is placed by the window manager, on the screen.
+    if (!kept && !m_window.testAttribute(Qt::WA_Moved))
         return;
-    const bool wasAdjusting = std::exchange(m_adjusting, true);
-    m_window.resize(place->size().expandedTo(m_window.minimumSize()));
-    m_window.move(place->topLeft());
-    m_adjusting = wasAdjusting;
-}
+    QRect inside = kept.value_or(m_window.geometry());
+    inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
 
-void WindowPlacement::fitOnScreen()
-{
     const QMargins margins = frameMargins(m_window);
-    const QRect frame = QRect(m_window.pos(), m_window.size()).marginsAdded(QMargins(0, 0, margins.left() + margins.right(),
-                                                                                     margins.top() + margins.bottom()));
+    const QRect frame = inside.marginsAdded(margins);
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = m_window.screen();
-    if (!screen)
-        return;
-    const QRect place = fitted(frame, screen->availableGeometry());
-    if (place == frame)
+    if (screen) {
+        inside = fitted(frame, screen->availableGeometry()).marginsRemoved(margins);
+        inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
+    }
+    if (inside == m_window.geometry())
         return;
     const bool wasAdjusting = std::exchange(m_adjusting, true);
-    m_window.resize(place.size().shrunkBy(margins).expandedTo(m_window.minimumSize()));
-    m_window.move(place.topLeft());
+    m_window.setGeometry(inside);
     m_adjusting = wasAdjusting;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -14,8 +13,8 @@ class Settings;
 // Where a program window stands on screen. A window the user moved or resized opens there again
 // next time: its place is kept in the settings store (section "Windows", the window's object
 // name as key). Wherever it would open, it is moved, and shrunk if need be, to lie wholly -
-// frame and title bar included - on the screen it appears on; the window manager's own
-// placement right after showing is brought back onto the screen too.
+// frame and title bar included - on the screen it appears on. A window that was never placed
+// is left to the window manager, which places it on the screen.
 class WindowPlacement : public QObject {
     Q_OBJECT
 public:
@@ -28,14 +27,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void restore();
-    void fitOnScreen();
+    void place();
     void save();
     QString key() const;
 
     QWidget& m_window;
     Settings& m_settings;
-    QElapsedTimer m_shown;     // since the window was last shown
     bool m_adjusting = false;  // moves and resizes made here are no user's
     QString m_saved;           // the place last kept
 };

@@ -57,15 +57,13 @@ TEST_F(WindowPlacementTest, MovedWindowOpensThereAgain)
     auto first = window();
     first->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
-    first->move(50, 60);
-    first->resize(300, 200);
+    first->setGeometry(50, 60, 300, 200);
     first->close();
     EXPECT_EQ(kept(), QStringLiteral("50,60,300,200"));
 
     auto second = window();
     second->show();
-    EXPECT_EQ(second->pos(), QPoint(50, 60));
-    EXPECT_EQ(second->size(), QSize(300, 200));
+    EXPECT_EQ(second->geometry(), QRect(50, 60, 300, 200));
 }
 
 TEST_F(WindowPlacementTest, KeptPlaceOffTheScreenIsBroughtWhollyOntoIt)
