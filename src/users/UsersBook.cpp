@@ -16,6 +16,8 @@
 
 #include <QCloseEvent>
 
+#include <optional>
+
 namespace ves {
 
 namespace {
@@ -492,12 +494,21 @@ void UsersBook::findUsers()
         return;
     }
 
-    auto users = m_book.readAll<UserRecord>();
-    if (!users) {
-        reportFailure(QStringLiteral("The users book could not read its users."), users.error());
+    // Decided on the stored bytes of the searched fields; only a user found is decoded.
+    const int width = UserTextSearch::SearchedWidth;
+    auto searched = m_book.readField(0, width);
+    if (!searched) {
+        reportFailure(QStringLiteral("The users book could not read its users."), searched.error());
         return;
     }
-    RecordFind(prompter(), UserFindTexts).run(users.value(), userMatches, [this](int n) {
+    const QByteArrayView users = searched.value();
+    std::optional<UserTextSearch> search;
+    const auto matches = [&](int n, const QString& text) {
+        if (!search || search->text() != text)
+            search.emplace(text);
+        return search->matches(users.sliced(qsizetype(n - 1) * width, width));
+    };
+    RecordFind(prompter(), UserFindTexts).run(int(users.size() / width), matches, [this](int n) {
         m_currentUser = n;
         return showCurrentUser();
     });
