@@ -73,8 +73,10 @@ MainWindow::MainWindow(Platform& platform, WindowRegistry& registry, QWidget* pa
 
     connect(m_ui->exitButton, &QPushButton::clicked, this, &MainWindow::askToQuit);
     connect(m_ui->exitAction, &QAction::triggered, this, &MainWindow::askToQuit);
-    connect(m_ui->helpButton, &QPushButton::clicked, this, [this] { showHelpBox(prompter(), HelpTitle, MainHelpText); });
-    connect(m_ui->basicHelpAction, &QAction::triggered, this, [this] { showHelpBox(prompter(), HelpTitle, BasicHelpText); });
+    connect(m_ui->helpButton, &QPushButton::clicked, this,
+            [this] { showHelpBox(prompter(), HelpTitle, MainHelpText); });
+    connect(m_ui->basicHelpAction, &QAction::triggered, this,
+            [this] { showHelpBox(prompter(), HelpTitle, BasicHelpText); });
     connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->helpAction, &QAction::triggered, this, &MainWindow::showHelpFile);
     connect(m_ui->backUpAction, &QAction::triggered, this, [this] { backUpDataFiles(prompter()); });

@@ -53,7 +53,8 @@ UsersBook::UsersBook(Platform& platform, QWidget* parent)
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
 {
     m_ui->setupUi(this);
-    m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityEdit, *m_ui->countryEdit, *m_ui->phoneLabel,
+    m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityEdit,
+                                             *m_ui->countryEdit, *m_ui->phoneLabel,
                                              NumberEntry(platform.prompter, NumberEntry::usersBookStyle()));
     m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
     setUpPictures();
@@ -137,8 +138,10 @@ void UsersBook::closeEvent(QCloseEvent* event)
 void UsersBook::setMode(Mode mode)
 {
     m_mode = mode;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save") : QStringLiteral("Make New User"));
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QStringLiteral("Stop View") : QStringLiteral("View User Records"));
+    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save")
+                                                          : QStringLiteral("Make New User"));
+    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QStringLiteral("Stop View")
+                                                           : QStringLiteral("View User Records"));
 }
 
 void UsersBook::enterIdle()

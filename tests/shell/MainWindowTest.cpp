@@ -26,8 +26,10 @@ struct Launcher {
     WindowId id;
 };
 const Launcher Launchers[] = {
-    {"dialerPictureButton", "dialerButton", WindowId::Dialer},     {"addressesPictureButton", "addressesButton", WindowId::Addresses},
-    {"memosPictureButton", "memosButton", WindowId::Memos},      {"phoneLogPictureButton", "phoneLogButton", WindowId::PhoneLog},
+    {"dialerPictureButton", "dialerButton", WindowId::Dialer},
+    {"addressesPictureButton", "addressesButton", WindowId::Addresses},
+    {"memosPictureButton", "memosButton", WindowId::Memos},
+    {"phoneLogPictureButton", "phoneLogButton", WindowId::PhoneLog},
     {"usersPictureButton", "usersButton", WindowId::UsersBook},
 };
 
@@ -85,9 +87,10 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
                     items << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + ' ' + item->text());
         return items;
     };
-    EXPECT_EQ(itemsOf("&File"), QStringList({"backUpAction &Back Up All Data Files", "restoreAction &Restore Backed Up Files",
-                                             "-", "exitAction E&xit"}));
-    EXPECT_EQ(itemsOf("&Help"), QStringList({"aboutAction &About", "-", "helpAction &Help", "basicHelpAction &Basic Help"}));
+    EXPECT_EQ(itemsOf("&File"), QStringList({"backUpAction &Back Up All Data Files",
+                                             "restoreAction &Restore Backed Up Files", "-", "exitAction E&xit"}));
+    EXPECT_EQ(itemsOf("&Help"),
+              QStringList({"aboutAction &About", "-", "helpAction &Help", "basicHelpAction &Basic Help"}));
     EXPECT_EQ(child<QAction>(main.get(), "helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 

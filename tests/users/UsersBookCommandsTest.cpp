@@ -41,7 +41,8 @@ TEST_F(UsersBookTest, WindowHasItsNamedControlsCaptionsAndMenus)
     }
 
     const std::pair<const char*, const char*> labels[] = {
-        {"nameCaption", "nameEdit"}, {"addressCaption", "addressEdit"}, {"cityCaption", "cityEdit"}, {"countryCaption", "countryEdit"}, {"phoneCaption", "phoneLabel"},
+        {"nameCaption", "nameEdit"},       {"addressCaption", "addressEdit"}, {"cityCaption", "cityEdit"},
+        {"countryCaption", "countryEdit"}, {"phoneCaption", "phoneLabel"},
     };
     for (const auto& [label, buddy] : labels)
         EXPECT_EQ(child<QLabel>(w(), label)->buddy(), child<QWidget>(w(), buddy)) << label;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,9 @@ void measureWhenFramed(FramedBox& seen)
         QWidget* box = nullptr;
         QTest::qWaitFor([&box] { return (box = QApplication::activeModalWidget()) != nullptr; }, 5000);
         ASSERT_NE(box, nullptr) << "no box was shown";
-        QTest::qWaitFor([box] { return box->frameGeometry().top() < box->geometry().top(); }, 5000);
-        seen = {box->frameGeometry().width(), box->geometry().top() - box->frameGeometry().top()};
+        QWindow* handle = box->windowHandle();
+        QTest::qWaitFor([handle] { return handle->frameMargins().top() > 0; }, 5000);
+        seen = {handle->frameGeometry().width(), handle->frameMargins().top()};
         qobject_cast<QDialog*>(box)->reject();
     });
 }
