@@ -84,7 +84,6 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         place();
         break;
-    case QEvent::Hide:
     case QEvent::Close:
     case QEvent::Move:
     case QEvent::Resize:
