@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace ves {
 
@@ -21,6 +25,29 @@ QString displayText(const QString& text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
+}
+
+// A message box fixes its width when shown, from what its layout needs: a strut in the layout
+// makes that the width of the whole title.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(boxWidthForTitle(box.windowTitle()) - margins.left() - margins.right(), 0,
+                                  QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// An input box lays itself out only when shown, round its prompt line: the prompt line is made
+// as wide as the title needs, less the box's margins.
+void fitTitle(QInputDialog& box, QLabel& prompt)
+{
+    const QStyle* style = box.style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &box)
+        + style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &box);
+    prompt.setMinimumWidth(boxWidthForTitle(box.windowTitle()) - margins);
 }
 
 struct ButtonSet {
@@ -65,8 +92,10 @@ QString askForText(const QString& prompt, const QString& title, const QString& d
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(displayText(prompt));
     // The prompt is plain text; a name that looks like markup must show as typed.
-    if (auto* label = dialog.findChild<QLabel*>())
+    if (auto* label = dialog.findChild<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
+        fitTitle(dialog, *label);
+    }
     dialog.setTextEchoMode(echoMode);
     dialog.setTextValue(defaultText);
     if (dialog.exec() != QDialog::Accepted)
@@ -75,6 +104,19 @@ QString askForText(const QString& prompt, const QString& title, const QString& d
 }
 
 } // namespace
+
+int boxWidthForTitle(const QString& title)
+{
+    // Window managers draw titles bold, some larger than the application's own text.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setPointSizeF(std::max(font.pointSizeF(), QApplication::font().pointSizeF()));
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The frame's icon and its minimise, maximise and close buttons, each about as wide as the
+    // title bar is high, and the gaps between them and the title.
+    const int barHeight = metrics.height() + 8;
+    return metrics.horizontalAdvance(title) + 5 * barHeight;
+}
 
 Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
@@ -86,6 +128,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     box.setIcon(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(set.shown);
     box.setEscapeButton(set.escape);
+    fitTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     return answerFor(clicked ? box.standardButton(clicked) : set.escape);

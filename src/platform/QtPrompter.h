@@ -5,7 +5,8 @@
 namespace ves {
 
 // Message and input boxes as QMessageBox and QInputDialog, modal over the active program
-// window. Texts are shown as plain text, exactly as given; a CR LF pair breaks the line.
+// window. Texts are shown as plain text, exactly as given; a CR LF pair breaks the line. Every
+// box is at least boxWidthForTitle() wide, so that a window manager shows its whole title.
 class QtPrompter : public Prompter {
 public:
     Answer message(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
@@ -14,5 +15,9 @@ public:
     QString hiddenInput(const QString& prompt, const QString& title = {}) override;
     void beep() override;
 };
+
+// The narrowest width of a box whose title bar shows the whole of `title` beside the frame's
+// icon and buttons.
+int boxWidthForTitle(const QString& title);
 
 } // namespace ves

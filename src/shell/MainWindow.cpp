@@ -61,24 +61,26 @@ const QString BasicHelpText = QStringLiteral(
 } // namespace
 
 MainWindow::MainWindow(Platform& platform, WindowRegistry& registry, QWidget* parent)
-    : ProgramWindow(platform, parent), m_ui(std::make_unique<Ui::VesoMain>()), m_registry(registry)
+    : ProgramWindow(platform, parent), m_ui(std::make_unique<Ui::MainWindow>()), m_registry(registry)
 {
     m_ui->setupUi(this);
 
-    connectLauncher("Image1", "Command1", WindowId::Dialer);
-    connectLauncher("Image3", "Command3", WindowId::Addresses);
-    connectLauncher("Image2", "Command2", WindowId::Memos);
-    connectLauncher("Image4", "Command6", WindowId::PhoneLog);
-    connectLauncher("Image7", "Command7", WindowId::UsersBook);
+    connectLauncher("dialerPictureButton", "dialerButton", WindowId::Dialer);
+    connectLauncher("addressesPictureButton", "addressesButton", WindowId::Addresses);
+    connectLauncher("memosPictureButton", "memosButton", WindowId::Memos);
+    connectLauncher("phoneLogPictureButton", "phoneLogButton", WindowId::PhoneLog);
+    connectLauncher("usersPictureButton", "usersButton", WindowId::UsersBook);
 
-    connect(m_ui->Command4, &QPushButton::clicked, this, &MainWindow::askToQuit);
-    connect(m_ui->Exitmnu, &QAction::triggered, this, &MainWindow::askToQuit);
-    connect(m_ui->Command5, &QPushButton::clicked, this, [this] { showHelpBox(prompter(), HelpTitle, MainHelpText); });
-    connect(m_ui->bhelp2, &QAction::triggered, this, [this] { showHelpBox(prompter(), HelpTitle, BasicHelpText); });
-    connect(m_ui->aboutmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
-    connect(m_ui->bhelp, &QAction::triggered, this, &MainWindow::showHelpFile);
-    connect(m_ui->backmnu, &QAction::triggered, this, [this] { backUpDataFiles(prompter()); });
-    connect(m_ui->restoremnu, &QAction::triggered, this, [this] { restoreDataFiles(prompter()); });
+    connect(m_ui->exitButton, &QPushButton::clicked, this, &MainWindow::askToQuit);
+    connect(m_ui->exitAction, &QAction::triggered, this, &MainWindow::askToQuit);
+    connect(m_ui->helpButton, &QPushButton::clicked, this,
+            [this] { showHelpBox(prompter(), HelpTitle, MainHelpText); });
+    connect(m_ui->basicHelpAction, &QAction::triggered, this,
+            [this] { showHelpBox(prompter(), HelpTitle, BasicHelpText); });
+    connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->helpAction, &QAction::triggered, this, &MainWindow::showHelpFile);
+    connect(m_ui->backUpAction, &QAction::triggered, this, [this] { backUpDataFiles(prompter()); });
+    connect(m_ui->restoreAction, &QAction::triggered, this, [this] { restoreDataFiles(prompter()); });
 
     m_ui->centralwidget->installEventFilter(this);
 }

@@ -6,14 +6,14 @@
 #include <memory>
 
 namespace Ui {
-class VesoMain;
+class MainWindow;
 }
 
 namespace ves {
 
 class WindowRegistry;
 
-// The start window `VesoMain`: launches the module windows through the registry, backs up and
+// The start window `MainWindow`: launches the module windows through the registry, backs up and
 // restores the data files, asks before quitting, and offers the help and about boxes and the
 // help viewer. Closing it, by the quit command or by its close control, ends the program: it
 // signals endProgram() and whoever runs the program ends it at once (see ves::endProgramNow).
@@ -40,7 +40,7 @@ private:
     void showHelpFile();
     void paintBackground();
 
-    std::unique_ptr<Ui::VesoMain> m_ui;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     WindowRegistry& m_registry;
 };
 

@@ -11,6 +11,8 @@ RecordScrollBar::RecordScrollBar(QScrollBar& bar, std::function<void(int value)>
     , m_bar(bar)
     , m_moved(std::move(moved))
 {
+    // A click in the trough steps one record, as the arrows do.
+    m_bar.setPageStep(1);
     connect(&m_bar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_placing)
             m_moved(value);

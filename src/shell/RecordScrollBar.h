@@ -10,7 +10,7 @@ namespace ves {
 
 // The scroll bar that moves a window from record to record. The window's own placing of it is
 // no move by the user (a range that clamps the value changes it too): only the user's moves
-// reach `moved`.
+// reach `moved`. A click in its trough steps one record.
 class RecordScrollBar : public QObject {
     Q_OBJECT
 public:

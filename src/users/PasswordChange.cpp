@@ -42,6 +42,22 @@ std::optional<QString> PasswordChange::ask(const QString& storedPassword) const
     return newPassword.left(PasswordWidth);
 }
 
+bool PasswordChange::admitsOwner(const QString& userName, const QString& storedPassword,
+                                 const QString& refusal) const
+{
+    const QString password = trimBlanks(storedPassword);
+    if (password.isEmpty())
+        return true;
+    const QString answer = askHidden(QStringLiteral("Input Password for '") + trimBlanks(userName) + u'\'');
+    if (answer.isEmpty())
+        return false;
+    if (answer != password) {
+        m_prompter.message(refusal);
+        return false;
+    }
+    return true;
+}
+
 QString PasswordChange::askHidden(const QString& prompt) const
 {
     return trimBlanks(m_prompter.hiddenInput(prompt));

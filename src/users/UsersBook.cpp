@@ -16,6 +16,8 @@
 
 #include <QCloseEvent>
 
+#include <optional>
+
 namespace ves {
 
 namespace {
@@ -47,13 +49,14 @@ const QString HelpText = QStringLiteral(
 
 UsersBook::UsersBook(Platform& platform, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::UsersBookForm>())
+    , m_ui(std::make_unique<Ui::UsersBook>())
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
 {
     m_ui->setupUi(this);
-    m_boxes = std::make_unique<AddressBoxes>(*m_ui->Text1, *m_ui->Text2, *m_ui->Text3, *m_ui->Text4, *m_ui->Label6,
+    m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityEdit,
+                                             *m_ui->countryEdit, *m_ui->phoneLabel,
                                              NumberEntry(platform.prompter, NumberEntry::usersBookStyle()));
-    m_scrollBar = new RecordScrollBar(*m_ui->HScroll1, [this](int value) { scrollBarMoved(value); });
+    m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
     setUpPictures();
     connectCommands();
 }
@@ -62,14 +65,14 @@ UsersBook::~UsersBook() = default;
 
 void UsersBook::setUpPictures()
 {
-    setUpPictureButton(*m_ui->Image5, QStringLiteral("Update"));
-    setUpPictureButton(*m_ui->Image3, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->Image1, QStringLiteral("Sort"));
-    setUpPictureButton(*m_ui->Image6, QStringLiteral("Find"));
-    setUpPictureButton(*m_ui->Image4, QStringLiteral("Undo"));
-    setUpPictureButton(*m_ui->Image7, QStringLiteral("Password"));
-    setUpPictureButton(*m_ui->Picture2, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->Picture1, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->updateButton, QStringLiteral("Update"));
+    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
+    setUpPictureButton(*m_ui->sortButton, QStringLiteral("Sort"));
+    setUpPictureButton(*m_ui->findButton, QStringLiteral("Find"));
+    setUpPictureButton(*m_ui->undoButton, QStringLiteral("Undo"));
+    setUpPictureButton(*m_ui->passwordButton, QStringLiteral("Password"));
+    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
 }
 
 void UsersBook::connectCommands()
@@ -81,29 +84,29 @@ void UsersBook::connectCommands()
         connect(action, &QAction::triggered, this, command);
     };
 
-    onClick(m_ui->Command1, &UsersBook::makeOrSaveUser);
-    onClick(m_ui->Command2, &UsersBook::viewOrStopView);
-    onClick(m_ui->Image5, &UsersBook::updateUser);
-    onClick(m_ui->Image3, &UsersBook::deleteUser);
-    onClick(m_ui->Image1, &UsersBook::sortUsers);
-    onClick(m_ui->Image6, &UsersBook::findUsers);
-    onClick(m_ui->Image4, &UsersBook::undoChanges);
-    onClick(m_ui->Image7, &UsersBook::setPassword);
-    onClick(m_ui->Picture2, &UsersBook::showBasicHelp);
-    onClick(m_ui->Picture1, &UsersBook::exitBook);
+    onClick(m_ui->makeOrSaveButton, &UsersBook::makeOrSaveUser);
+    onClick(m_ui->viewOrStopButton, &UsersBook::viewOrStopView);
+    onClick(m_ui->updateButton, &UsersBook::updateUser);
+    onClick(m_ui->deleteButton, &UsersBook::deleteUser);
+    onClick(m_ui->sortButton, &UsersBook::sortUsers);
+    onClick(m_ui->findButton, &UsersBook::findUsers);
+    onClick(m_ui->undoButton, &UsersBook::undoChanges);
+    onClick(m_ui->passwordButton, &UsersBook::setPassword);
+    onClick(m_ui->helpButton, &UsersBook::showBasicHelp);
+    onClick(m_ui->exitButton, &UsersBook::exitBook);
 
-    onMenu(m_ui->prntusers, &UsersBook::printAllUsers);
-    onMenu(m_ui->exitmnu, &UsersBook::exitBook);
-    onMenu(m_ui->mnucopy, &UsersBook::copyAddress);
-    onMenu(m_ui->mnufind, &UsersBook::findUsers);
-    onMenu(m_ui->mnuadd, &UsersBook::makeOrSaveUser);
-    onMenu(m_ui->mnudelete, &UsersBook::deleteUser);
-    onMenu(m_ui->srtmnu, &UsersBook::sortUsers);
-    onMenu(m_ui->mnundo, &UsersBook::undoChanges);
-    onMenu(m_ui->mnupwrd, &UsersBook::setPassword);
-    onMenu(m_ui->bhelp, &UsersBook::showBasicHelp);
-    connect(m_ui->mnuabout, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
-    connect(m_ui->hlpmnua, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
+    onMenu(m_ui->printUsersAction, &UsersBook::printAllUsers);
+    onMenu(m_ui->exitAction, &UsersBook::exitBook);
+    onMenu(m_ui->copyAddressAction, &UsersBook::copyAddress);
+    onMenu(m_ui->findAction, &UsersBook::findUsers);
+    onMenu(m_ui->addAction, &UsersBook::makeOrSaveUser);
+    onMenu(m_ui->deleteAction, &UsersBook::deleteUser);
+    onMenu(m_ui->sortAction, &UsersBook::sortUsers);
+    onMenu(m_ui->undoAction, &UsersBook::undoChanges);
+    onMenu(m_ui->passwordAction, &UsersBook::setPassword);
+    onMenu(m_ui->basicHelpAction, &UsersBook::showBasicHelp);
+    connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,8 +138,10 @@ void UsersBook::closeEvent(QCloseEvent* event)
 void UsersBook::setMode(Mode mode)
 {
     m_mode = mode;
-    m_ui->Command1->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save") : QStringLiteral("Make New User"));
-    m_ui->Command2->setText(mode == Mode::Viewing ? QStringLiteral("Stop View") : QStringLiteral("View User Records"));
+    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save")
+                                                          : QStringLiteral("Make New User"));
+    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QStringLiteral("Stop View")
+                                                           : QStringLiteral("View User Records"));
 }
 
 void UsersBook::enterIdle()
@@ -145,7 +150,7 @@ void UsersBook::enterIdle()
     m_scrollBar->place(1, 1, 1);
     m_currentUser = 0;
     m_boxes->clear(IdleCaption);
-    m_ui->Label8->setText(QStringLiteral("Add User Mode"));
+    m_ui->statusLabel->setText(QStringLiteral("Add User Mode"));
 }
 
 void UsersBook::startViewing()
@@ -165,7 +170,7 @@ void UsersBook::startAdd()
     m_currentRecord.Password.clear();
     m_boxes->clear(NoNumberCaption);
     m_currentUser = m_userCount + 1;
-    m_ui->Label8->setText(QStringLiteral("Adding New Record!"));
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
 }
 
 bool UsersBook::showCurrentUser()
@@ -192,10 +197,10 @@ void UsersBook::showUserPosition()
         m_scrollBar->place(1, 1, 1);
     } else if (m_userCount == 0) {
         m_scrollBar->place(0, 0, 0);
-        m_ui->Label8->setText(QStringLiteral("No Users!"));
+        m_ui->statusLabel->setText(QStringLiteral("No Users!"));
     } else {
         m_scrollBar->place(1, m_userCount, m_currentUser);
-        m_ui->Label8->setText(positionText(QStringLiteral("User No."), m_currentUser, m_userCount));
+        m_ui->statusLabel->setText(positionText(QStringLiteral("User No."), m_currentUser, m_userCount));
     }
 }
 
@@ -289,7 +294,7 @@ void UsersBook::makeOrSaveUser()
 
 bool UsersBook::lacksNameAndAddress() const
 {
-    return trimBlanks(m_ui->Text1->text()).isEmpty() && trimBlanks(m_ui->Text2->text()).isEmpty();
+    return trimBlanks(m_ui->nameEdit->text()).isEmpty() && trimBlanks(m_ui->addressEdit->text()).isEmpty();
 }
 
 UserRecord UsersBook::recordFromBoxes() const
@@ -425,6 +430,11 @@ void UsersBook::deleteUser()
         return;
     }
 
+    if (!PasswordChange(prompter())
+             .admitsOwner(m_currentRecord.Name, m_currentRecord.Password,
+                          QStringLiteral("Invalid Password, the user was not deleted")))
+        return;
+
     const int deleted = m_currentUser;
     auto remaining = ReplaceByRewrite(
         m_book, BookTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::AllFiles);
@@ -487,12 +497,21 @@ void UsersBook::findUsers()
         return;
     }
 
-    auto users = m_book.readAll<UserRecord>();
-    if (!users) {
-        reportFailure(QStringLiteral("The users book could not read its users."), users.error());
+    // Decided on the stored bytes of the searched fields; only a user found is decoded.
+    const int width = UserTextSearch::SearchedWidth;
+    auto searched = m_book.readField(0, width);
+    if (!searched) {
+        reportFailure(QStringLiteral("The users book could not read its users."), searched.error());
         return;
     }
-    RecordFind(prompter(), UserFindTexts).run(users.value(), userMatches, [this](int n) {
+    const QByteArrayView users = searched.value();
+    std::optional<UserTextSearch> search;
+    const auto matches = [&](int n, const QString& text) {
+        if (!search || search->text() != text)
+            search.emplace(text);
+        return search->matches(users.sliced(qsizetype(n - 1) * width, width));
+    };
+    RecordFind(prompter(), UserFindTexts).run(int(users.size() / width), matches, [this](int n) {
         m_currentUser = n;
         return showCurrentUser();
     });

@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace Ui {
-class UsersBookForm;
+class UsersBook;
 }
 
 namespace ves {
@@ -15,9 +15,9 @@ namespace ves {
 class AddressBoxes;
 class RecordScrollBar;
 
-// The users book (window "Book"): the people who share the program, one UserRecord each in
-// Book.dat. Shows one user at a time and is idle, viewing or adding a user; the captions of
-// Command1 and Command2 tell which.
+// The users book (caption "Users Information Book"): the people who share the program, one
+// UserRecord each in Book.dat. Shows one user at a time and is idle, viewing or adding a user;
+// the captions of makeOrSaveButton and viewOrStopButton tell which.
 class UsersBook : public ProgramWindow {
     Q_OBJECT
 public:
@@ -72,10 +72,10 @@ private:
     bool shownUserStillStored();
     void reportFailure(const QString& what, const StoreError& error);
 
-    std::unique_ptr<Ui::UsersBookForm> m_ui;
+    std::unique_ptr<Ui::UsersBook> m_ui;
     RecordFile m_book;
     std::unique_ptr<AddressBoxes> m_boxes;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by HScroll1
+    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
 
     Mode m_mode = Mode::Idle;
     int m_userCount = 0;          // users in Book.dat

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -216,6 +218,57 @@ TEST(QtPrompterTest, HiddenInputHidesTheTextAndStartsEmpty)
     EXPECT_EQ(seen.label, QStringLiteral("Enter the password"));
     EXPECT_TRUE(seen.value.isEmpty());
     EXPECT_EQ(seen.echo, QLineEdit::Password);
+}
+
+// A window manager cuts a title that does not fit beside the frame's buttons ("Ba…ete" for
+// "BackUp Complete"). Title bars use a bold face; the frame holds an icon and three buttons,
+// each at least as wide as a line of the title font.
+int widthForWholeTitle(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setPointSizeF(std::max(font.pointSizeF(), QApplication::font().pointSizeF()));
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
+
+TEST(QtPrompterTest, EveryBoxIsWideEnoughForItsWholeTitle)
+{
+    enum class Kind { Message, Input, Hidden };
+    struct Case {
+        Kind kind;
+        QString title;
+        QString shownTitle;
+    };
+    const Case cases[] = {
+        {Kind::Message, QStringLiteral("BackUp Complete"), QStringLiteral("BackUp Complete")},
+        {Kind::Message, {}, QStringLiteral("Vesmarin")},
+        {Kind::Input, QStringLiteral("Memo Search: Text Not Found Anywhere"),
+         QStringLiteral("Memo Search: Text Not Found Anywhere")},
+        {Kind::Hidden, {}, QStringLiteral("Vesmarin")},
+    };
+    QtPrompter prompter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownTitle.toStdString());
+        int width = 0;
+        if (c.kind == Kind::Message) {
+            whenShown<QMessageBox>([&width](QMessageBox& box) {
+                width = box.width();
+                box.button(QMessageBox::Ok)->click();
+            });
+            prompter.message(QStringLiteral("OK"), c.title);
+        } else {
+            whenShown<QInputDialog>([&width](QInputDialog& dialog) {
+                width = dialog.width();
+                dialog.reject();
+            });
+            if (c.kind == Kind::Input)
+                prompter.input(QStringLiteral("Find"), c.title);
+            else
+                prompter.hiddenInput(QStringLiteral("Pw"), c.title);
+        }
+        EXPECT_GE(width, widthForWholeTitle(c.shownTitle));
+    }
 }
 
 } // namespace

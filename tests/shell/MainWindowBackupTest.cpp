@@ -30,12 +30,12 @@ struct Direction {
     QString doneText;
     QString doneTitle;
 };
-const Direction Backup{"backmnu", DataFiles, BackupFiles,
+const Direction Backup{"backUpAction", DataFiles, BackupFiles,
                        "One or more of the files do not exist, so backup cancelled", "Backup Cancelled",
                        "File backup cancelled because one or more of the data files are in use.  "
                        "Close all Vesmarin modules, then try again.",
                        "File backup cancelled because ", "BackUp Successful", "BackUp Complete"};
-const Direction Restore{"restoremnu", BackupFiles, DataFiles,
+const Direction Restore{"restoreAction", BackupFiles, DataFiles,
                         "Not All of the Backup files exist, so restore cancelled", "Restore Cancelled",
                         "File restore cancelled because one or more of the data files are in use.  "
                         "Close all Vesmarin modules, then try again.",

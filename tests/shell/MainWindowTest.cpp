@@ -1,6 +1,7 @@
-// The main window `VesoMain` on the offscreen platform: its controls, the quit question, the
+// The main window `MainWindow` on the offscreen platform: its controls, the quit question, the
 // help and about boxes, the help viewer, and the launchers showing windows through the registry.
 #include "RegistryTestWindow.h"
+#include "ScreenReading.h"
 
 #include "WindowTest.h"
 #include "platform/QtHelpViewer.h"
@@ -25,9 +26,11 @@ struct Launcher {
     WindowId id;
 };
 const Launcher Launchers[] = {
-    {"Image1", "Command1", WindowId::Dialer},     {"Image3", "Command3", WindowId::Addresses},
-    {"Image2", "Command2", WindowId::Memos},      {"Image4", "Command6", WindowId::PhoneLog},
-    {"Image7", "Command7", WindowId::UsersBook},
+    {"dialerPictureButton", "dialerButton", WindowId::Dialer},
+    {"addressesPictureButton", "addressesButton", WindowId::Addresses},
+    {"memosPictureButton", "memosButton", WindowId::Memos},
+    {"phoneLogPictureButton", "phoneLogButton", WindowId::PhoneLog},
+    {"usersPictureButton", "usersButton", WindowId::UsersBook},
 };
 
 class MainWindowTest : public WindowTest {
@@ -58,17 +61,17 @@ protected:
 
 TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions)
 {
-    EXPECT_EQ(main->objectName(), "VesoMain");
+    EXPECT_EQ(main->objectName(), "MainWindow");
     EXPECT_EQ(main->windowTitle(), "Vesmarin/Scribbet");
     const std::pair<const char*, const char*> captions[] = {
-        {"Command1", "Phone &Dialer"},
-        {"Command3", "    &Addresses / Phone Records"},
-        {"Command2", "&Scribbet"},
-        {"Command6", "Phone &Log"},
-        {"Command7", "&User Info."},
-        {"Command5", "&Help"},
-        {"Command4", "E&xit"},
-        {"Label1", "        Click The Appropriate Button to Enter        The Desired Application"},
+        {"dialerButton", "Phone &Dialer"},
+        {"addressesButton", "    &Addresses / Phone Records"},
+        {"memosButton", "&Scribbet"},
+        {"phoneLogButton", "Phone &Log"},
+        {"usersButton", "&User Info."},
+        {"helpButton", "&Help"},
+        {"exitButton", "E&xit"},
+        {"instructionsCaption", "        Click The Appropriate Button to Enter        The Desired Application"},
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(textOf(main.get(), name), caption) << name;
@@ -84,10 +87,11 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
                     items << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + ' ' + item->text());
         return items;
     };
-    EXPECT_EQ(itemsOf("&File"), QStringList({"backmnu &Back Up All Data Files", "restoremnu &Restore Backed Up Files",
-                                             "-", "Exitmnu E&xit"}));
-    EXPECT_EQ(itemsOf("&Help"), QStringList({"aboutmnu &About", "-", "bhelp &Help", "bhelp2 &Basic Help"}));
-    EXPECT_EQ(child<QAction>(main.get(), "bhelp")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(itemsOf("&File"), QStringList({"backUpAction &Back Up All Data Files",
+                                             "restoreAction &Restore Backed Up Files", "-", "exitAction E&xit"}));
+    EXPECT_EQ(itemsOf("&Help"),
+              QStringList({"aboutAction &About", "-", "helpAction &Help", "basicHelpAction &Basic Help"}));
+    EXPECT_EQ(child<QAction>(main.get(), "helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MainWindowTest, PictureButtonsAreNamedDrawnAndReachableByKeyboard)
@@ -101,6 +105,14 @@ TEST_F(MainWindowTest, PictureButtonsAreNamedDrawnAndReachableByKeyboard)
         EXPECT_EQ(picture->accessibleName(), picture->toolTip());
         EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
     }
+}
+
+TEST_F(MainWindowTest, ScreenReaderAndKeyboardMeetEveryControlInScreenOrder)
+{
+    for (QWidget* control : tabSequence(main.get()))
+        EXPECT_FALSE(spokenName(control).isEmpty()) << control->objectName().toStdString();
+    EXPECT_EQ(tabSequence(main.get()).size(), 12);
+    EXPECT_EQ(screenOrderFault(main.get()), QString());
 }
 
 TEST_F(MainWindowTest, EachLauncherShowsItsWindowOnce)
@@ -128,14 +140,14 @@ TEST_F(MainWindowTest, EachLauncherShowsItsWindowOnce)
 
 TEST_F(MainWindowTest, QuitAsksAndCancelKeepsEverything)
 {
-    const char* quitCommands[] = {"Command4", "Exitmnu"};
+    const char* quitCommands[] = {"exitButton", "exitAction"};
     for (const char* command : quitCommands) {
         SCOPED_TRACE(command);
         QSignalSpy ended(main.get(), &MainWindow::endProgram);
-        click(main.get(), "Command7");
+        click(main.get(), "usersButton");
         prompter.expectMessage("Quitting Vesmarin! Are You Sure You Want to Quit?", "Quit", Buttons::OkCancel,
                                Icon::None, Answer::Cancel);
-        if (std::string_view(command) == "Command4")
+        if (std::string_view(command) == "exitButton")
             click(main.get(), command);
         else
             triggerMenu(main.get(), command);
@@ -145,7 +157,7 @@ TEST_F(MainWindowTest, QuitAsksAndCancelKeepsEverything)
 
         prompter.expectMessage("Quitting Vesmarin! Are You Sure You Want to Quit?", "Quit", Buttons::OkCancel,
                                Icon::None, Answer::Ok);
-        if (std::string_view(command) == "Command4")
+        if (std::string_view(command) == "exitButton")
             click(main.get(), command);
         else
             triggerMenu(main.get(), command);
@@ -156,7 +168,7 @@ TEST_F(MainWindowTest, QuitAsksAndCancelKeepsEverything)
 TEST_F(MainWindowTest, CloseControlEndsTheProgramWithoutAsking)
 {
     QSignalSpy ended(main.get(), &MainWindow::endProgram);
-    click(main.get(), "Command2");
+    click(main.get(), "memosButton");
     main->close();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(shown(WindowId::Memos)->exitSteps, 0);
@@ -176,7 +188,7 @@ TEST_F(MainWindowTest, HelpBoxesAndAboutBox)
         "\r\n\r\nUser Info: Displays the user info form.\r\nAll modules have specific help. Win95/NT have a "
         "comprehensive help file which is duplicated in the 'Vesmarin.txt' file included with all versions.",
         "Vesmarin Main Form Help", Buttons::Ok, Icon::Information);
-    click(main.get(), "Command5");
+    click(main.get(), "helpButton");
 
     prompter.expectMessage(
         "The main form here is used to access the integrated modules of the program.  To run a module (such as the "
@@ -188,27 +200,27 @@ TEST_F(MainWindowTest, HelpBoxesAndAboutBox)
         "Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope "
         "printing.\r\nPhone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n",
         "Vesmarin Main Form Help", Buttons::Ok, Icon::Information);
-    triggerMenu(main.get(), "bhelp2");
+    triggerMenu(main.get(), "basicHelpAction");
 
     prompter.expectMessage(
         "Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database.",
         "About the Vesmarin Program", Buttons::Ok, Icon::Information);
-    triggerMenu(main.get(), "aboutmnu");
+    triggerMenu(main.get(), "aboutAction");
 }
 
 TEST_F(MainWindowTest, HelpItemNamesTheHelpFileAgainAndShowsItsContents)
 {
     EXPECT_EQ(helpViewer.helpFile(), "Vesmarin.hlp");   // set at start
     helpViewer.setHelpFile("Other.hlp");
-    triggerMenu(main.get(), "bhelp");
+    triggerMenu(main.get(), "helpAction");
     EXPECT_EQ(helpViewer.helpFile(), "Vesmarin.hlp");
     EXPECT_EQ(helpViewer.shown, 1);
 }
 
 TEST_F(MainWindowTest, BackupAndRestoreItemsArePresent)
 {
-    EXPECT_NE(child<QAction>(main.get(), "backmnu"), nullptr);
-    EXPECT_NE(child<QAction>(main.get(), "restoremnu"), nullptr);
+    EXPECT_NE(child<QAction>(main.get(), "backUpAction"), nullptr);
+    EXPECT_NE(child<QAction>(main.get(), "restoreAction"), nullptr);
 }
 
 // Nothing registered: the launchers cannot be used yet; help and quit can.
@@ -225,8 +237,8 @@ TEST_F(MainWindowWithoutWindows, LaunchersAreDisabled)
         EXPECT_EQ(main.findChild<QWidget*>(launcher.picture)->isEnabled(), expected) << launcher.picture;
         EXPECT_EQ(main.findChild<QWidget*>(launcher.button)->isEnabled(), expected) << launcher.button;
     }
-    EXPECT_TRUE(main.findChild<QWidget*>("Command5")->isEnabled());
-    EXPECT_TRUE(main.findChild<QWidget*>("Command4")->isEnabled());
+    EXPECT_TRUE(main.findChild<QWidget*>("helpButton")->isEnabled());
+    EXPECT_TRUE(main.findChild<QWidget*>("exitButton")->isEnabled());
 }
 
 // The real help viewer: the program's own manual, modeless, not a program window.
@@ -243,7 +255,7 @@ TEST_F(MainWindowHelpViewer, OpensTheManualAtItsContents)
     main.load();
     main.show();
 
-    main.findChild<QAction*>("bhelp")->trigger();
+    main.findChild<QAction*>("helpAction")->trigger();
     QTextBrowser* help = realHelp.window();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -255,7 +267,7 @@ TEST_F(MainWindowHelpViewer, OpensTheManualAtItsContents)
     // Asked again after the reader wandered off and closed it: back at the contents page.
     help->setSource(QUrl("qrc:/help/dialer.html#modem"));
     help->close();
-    main.findChild<QAction*>("bhelp")->trigger();
+    main.findChild<QAction*>("helpAction")->trigger();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->source(), QUrl("qrc:/help/index.html"));
 }

@@ -45,7 +45,7 @@ TEST_F(DeleteTest, RemovesTheShownUserAndShowsTheNeighbour)
         openBook();
         view(c.deleted);
         prompter.expectMessage("User Deleted");
-        click(w(), "Image3");
+        click(w(), "deleteButton");
         EXPECT_EQ(bookBytes(), c.left);
         EXPECT_EQ(shownName(), QString::fromLatin1(c.shown));
         EXPECT_EQ(status(), QString::fromLatin1(c.status));
@@ -60,9 +60,41 @@ TEST_F(DeleteTest, LastUserDeletedShowsNoUsers)
     openBook();
     view(1);
     prompter.expectMessage("User Deleted");
-    triggerMenu(w(), "mnudelete");
+    triggerMenu(w(), "deleteAction");
     EXPECT_EQ(phoneLabel(), QStringLiteral("No Users"));
     EXPECT_EQ(scrollBar()->maximum(), 0);
+}
+
+// A protected user is deleted only by his password: otherwise anyone could delete him and then
+// pass the gate under his name. The name asked for is the stored one, not an edited box.
+TEST_F(DeleteTest, ProtectedUserNeedsHisPassword)
+{
+    const QByteArray both = stored({{.name = "Ann", .password = "pw"}, Bob});
+    struct Case {
+        const char* answer;
+        const char* message;   // after the answer; null for none
+        QByteArray left;
+    };
+    const Case cases[] = {
+        {"PW", "Invalid Password, the user was not deleted", both},
+        {"", nullptr, both},   // cancelled
+        {" pw ", "User Deleted", stored({Bob})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        writeFile("Book.dat", both);
+        openBook();
+        view(1);
+        typeInto(w(), "nameEdit", " edited");
+        prompter.expectHiddenInput(QStringLiteral("Input Password for 'Ann'"), ApplicationTitle,
+                                   QString::fromLatin1(c.answer));
+        if (c.message)
+            prompter.expectMessage(c.message);
+        click(w(), "deleteButton");
+        prompter.verifyDone();
+        EXPECT_EQ(bookBytes(), c.left);
+        window.reset();
+    }
 }
 
 TEST_F(DeleteTest, CancelsAnAddWithoutWritingAndRefusesWhileIdle)
@@ -70,19 +102,19 @@ TEST_F(DeleteTest, CancelsAnAddWithoutWritingAndRefusesWhileIdle)
     seed({Ann, Bob});
     openBook();
     prompter.expectMessage("Not adding or viewing records, delete not possible");
-    click(w(), "Image3");
+    click(w(), "deleteButton");
 
     view(2);
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Cy");
-    click(w(), "Image3");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Cy");
+    click(w(), "deleteButton");
     EXPECT_EQ(bookBytes(), stored({Ann, Bob}));
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|View User Records"));
     EXPECT_EQ(shownName(), QString());
     EXPECT_EQ(phoneLabel(), IdleText);
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
 
-    click(w(), "Command2");
+    click(w(), "viewOrStopButton");
     EXPECT_EQ(status(), QStringLiteral("User No.  1 0f  2"));
 }
 
@@ -93,7 +125,7 @@ TEST_F(DeleteTest, StaleTemporaryFileDoesNotBringUsersBack)
     openBook();
     view(1);
     prompter.expectMessage("User Deleted");
-    click(w(), "Image3");
+    click(w(), "deleteButton");
     EXPECT_EQ(bookBytes(), stored({Bob}));
 }
 
@@ -103,7 +135,7 @@ TEST_F(SortTest, OrdersByCharacterCodeAndShowsTheSameRecordNumber)
     openBook();
     view(2);
     prompter.expectMessage("Users sorted");
-    click(w(), "Image1");
+    click(w(), "sortButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "pw"}, {.name = "Zeta"}, {.name = "adams"}}));
     EXPECT_EQ(shownName(), QStringLiteral("Zeta"));
     EXPECT_EQ(status(), QStringLiteral("User No.  2 0f  3"));
@@ -114,16 +146,16 @@ TEST_F(SortTest, RefusedOutsideViewingAndSilentWithOneUser)
     seed({Bob});
     openBook();
     prompter.expectMessage("Sorting only possible while viewing user records", "Sorting Cancelled");
-    triggerMenu(w(), "srtmnu");
+    triggerMenu(w(), "sortAction");
 
     view(1);
-    click(w(), "Image1");  // one user: nothing, no message
+    click(w(), "sortButton");  // one user: nothing, no message
 
-    click(w(), "Command1");  // an add is saved first, which leaves the window idle: refused
-    typeInto(w(), "Text1", "Ann");
+    click(w(), "makeOrSaveButton");  // an add is saved first, which leaves the window idle: refused
+    typeInto(w(), "nameEdit", "Ann");
     expectNumberEntry("1");
     prompter.expectMessage("Sorting only possible while viewing user records", "Sorting Cancelled");
-    click(w(), "Image1");
+    click(w(), "sortButton");
     EXPECT_EQ(bookBytes(), stored({Bob, Ann}));
 }
 
@@ -135,7 +167,7 @@ TEST_F(FindTest, NumbersTheQuestionsByMatchesAndEndsWithTheLastMatchShown)
     prompter.expectMessage(findQuestion(1, "smith"), FindTitle, Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage(findQuestion(2, "smith"), FindTitle, Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage("No further users found containing the Text 'smith'", "No Further Matching Users Found.");
-    click(w(), "Image6");
+    click(w(), "findButton");
     EXPECT_EQ(shownName(), QStringLiteral("Blacksmith"));
     EXPECT_EQ(status(), QStringLiteral("User No.  4 0f  4"));
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|Stop View"));
@@ -148,7 +180,7 @@ TEST_F(FindTest, NoStopsAtTheMatchAndTheUserKeepsHisOwnRecord)
     view(3);
     prompter.expectInput("Enter Text for which to search.", "Enter Text for search", "", "LANE");
     prompter.expectMessage(findQuestion(1, "LANE"), FindTitle, Buttons::YesNo, Icon::None, Answer::No);
-    triggerMenu(w(), "mnufind");
+    triggerMenu(w(), "findAction");
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
     EXPECT_EQ(status(), QStringLiteral("User No.  2 0f  3"));
 
@@ -156,7 +188,7 @@ TEST_F(FindTest, NoStopsAtTheMatchAndTheUserKeepsHisOwnRecord)
     prompter.expectHiddenInput("Enter Existing Password", ApplicationTitle, "b");
     prompter.expectHiddenInput("Enter New Password", ApplicationTitle, "bb");
     prompter.expectHiddenInput("ReEnter Password to Verify", ApplicationTitle, "bb");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "a"},
                                    {.name = "Bob", .address = "Mill Lane", .password = "bb"}, Cy}));
 }
@@ -168,12 +200,12 @@ TEST_F(FindTest, NothingFoundLeavesTheShownUser)
     view(2);
     prompter.expectInput("Enter Text for which to search.", "Enter Text for search", "", " zz ");
     prompter.expectMessage("No users found containing the Text 'zz'", "No Matching Users Found.");
-    click(w(), "Image6");
+    click(w(), "findButton");
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
 
-    typeInto(w(), "Text1", "by");
+    typeInto(w(), "nameEdit", "by");
     prompter.expectMessage("User info in this record updated");
-    click(w(), "Image5");
+    click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "a"}, {.name = "Bobby", .password = "b"}}));
 }
 
@@ -183,7 +215,7 @@ TEST_F(FindTest, EmptyAnswerEndsTheFind)
     openBook();
     view(2);
     prompter.expectInput("Enter Text for which to search.", "Enter Text for search", "", "");
-    click(w(), "Image6");
+    click(w(), "findButton");
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
     EXPECT_EQ(status(), QStringLiteral("User No.  2 0f  2"));
 }

@@ -17,11 +17,11 @@ TEST_F(PasswordTest, RefusedWithoutAUserOnShowOrBeingAdded)
     openBook();
     prompter.expectMessage("Not viewing or adding a user, so no user for which to set password!",
                            "Password Cancelled");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     view();  // no users
     prompter.expectMessage("Not viewing or adding a user, so no user for which to set password!",
                            "Password Cancelled");
-    triggerMenu(w(), "mnupwrd");
+    triggerMenu(w(), "passwordAction");
 }
 
 TEST_F(PasswordTest, FirstPasswordIsWrittenAtOnceWithTheStoredFieldsOnly)
@@ -29,14 +29,14 @@ TEST_F(PasswordTest, FirstPasswordIsWrittenAtOnceWithTheStoredFieldsOnly)
     seed({{.name = "Ann", .address = "Road"}, {.name = "Bob"}});
     openBook();
     view(1);
-    typeInto(w(), "Text2", " changed");  // unsaved: stays in the box, not in the file
+    typeInto(w(), "addressEdit", " changed");  // unsaved: stays in the box, not in the file
     expectHidden(prompter, "Enter New Password", "  secret ");
     expectHidden(prompter, "ReEnter Password to Verify", "secret");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .address = "Road", .password = "secret"}, {.name = "Bob"}}));
-    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("Road changed"));
+    EXPECT_EQ(textOf(w(), "addressEdit"), QStringLiteral("Road changed"));
 
-    click(w(), "Image4");  // undo brings the boxes back, not the old password
+    click(w(), "undoButton");  // undo brings the boxes back, not the old password
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .address = "Road", .password = "secret"}, {.name = "Bob"}}));
 }
 
@@ -47,13 +47,13 @@ TEST_F(PasswordTest, ChangeNeedsTheExistingPassword)
     view(1);
     expectHidden(prompter, "Enter Existing Password", "OLD");
     prompter.expectMessage("Incorrect Password, Access Denied", "Incorrect Password");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "old"}}));
 
     expectHidden(prompter, "Enter Existing Password", " old ");
     expectHidden(prompter, "Enter New Password", "new");
     expectHidden(prompter, "ReEnter Password to Verify", "new");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "new"}}));
 }
 
@@ -65,7 +65,7 @@ TEST_F(PasswordTest, EmptyNewAnswersRemoveThePassword)
     expectHidden(prompter, "Enter Existing Password", "old");
     expectHidden(prompter, "Enter New Password", "");
     expectHidden(prompter, "ReEnter Password to Verify", "   ");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(PasswordTest, MismatchedRepetitionChangesNothing)
         expectHidden(prompter, "Enter New Password", "one");
         expectHidden(prompter, "ReEnter Password to Verify", "One");
         prompter.expectMessage(c.message);
-        click(w(), "Image7");
+        click(w(), "passwordButton");
         EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = c.stored}}));
         window.reset();
         CloseAllFiles();
@@ -100,42 +100,42 @@ TEST_F(PasswordTest, LongPasswordIsCutToTenCharacters)
     view(1);
     expectHidden(prompter, "Enter New Password", "abcdefghijkl");
     expectHidden(prompter, "ReEnter Password to Verify", "abcdefghijkl");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "abcdefghij"}}));
 
     // Only the ten stored characters open it again.
     expectHidden(prompter, "Enter Existing Password", "abcdefghij");
     expectHidden(prompter, "Enter New Password", "");
     expectHidden(prompter, "ReEnter Password to Verify", "");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}}));
 }
 
 TEST_F(PasswordTest, PasswordSetWhileAddingGoesWithTheSaveOrTheCancel)
 {
     openBook();
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Ann");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Ann");
     expectHidden(prompter, "Enter New Password", "pw");
     expectHidden(prompter, "ReEnter Password to Verify", "pw");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     EXPECT_TRUE(bookBytes().isEmpty());
-    click(w(), "Image3");  // cancel the add
+    click(w(), "deleteButton");  // cancel the add
     EXPECT_TRUE(bookBytes().isEmpty());
 
-    click(w(), "Command1");  // a new add starts without a password
-    typeInto(w(), "Text1", "Bob");
+    click(w(), "makeOrSaveButton");  // a new add starts without a password
+    typeInto(w(), "nameEdit", "Bob");
     expectHidden(prompter, "Enter New Password", "bobs");
     expectHidden(prompter, "ReEnter Password to Verify", "bobs");
-    click(w(), "Image7");
+    click(w(), "passwordButton");
     expectNumberEntry("555");
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Bob", .phone = "555", .password = "bobs"}}));
 
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Cy");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Cy");
     expectNumberEntry("555");
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Bob", .phone = "555", .password = "bobs"},
                                    {.name = "Cy", .phone = "555"}}));
 }

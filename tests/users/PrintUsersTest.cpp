@@ -13,7 +13,7 @@ TEST_F(PrintUsersTest, PrintsEveryUserAsStoredWithoutPasswordsThenGoesIdle)
           {.name = "Bob"}});
     openBook();
     view(2);
-    triggerMenu(w(), "prntusers");
+    triggerMenu(w(), "printUsersAction");
 
     const QString blank11(11, u' ');
     const auto userLines = [&](const StoredUser& u) {
@@ -35,10 +35,10 @@ TEST_F(PrintUsersTest, PrintsEveryUserAsStoredWithoutPasswordsThenGoesIdle)
 TEST_F(PrintUsersTest, UserBeingAddedIsSavedAndPrinted)
 {
     openBook();
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Ann");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Ann");
     expectNumberEntry("555");
-    triggerMenu(w(), "prntusers");
+    triggerMenu(w(), "printUsersAction");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555"}}));
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].size(), 2 + 5 + 1);
@@ -51,7 +51,7 @@ TEST_F(PrintUsersTest, FailingPrinterIsReportedAndTheWindowGoesOn)
     view(1);
     printer.failing = true;
     prompter.expectMessage("The users could not be printed.\r\nNo printer is installed.");
-    triggerMenu(w(), "prntusers");
+    triggerMenu(w(), "printUsersAction");
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
 }

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <unistd.h>
@@ -20,14 +23,14 @@ namespace ves::test {
 TEST_F(UsersBookTest, WindowHasItsNamedControlsCaptionsAndMenus)
 {
     openBook();
-    EXPECT_EQ(w()->objectName(), QStringLiteral("Book"));
+    EXPECT_EQ(w()->objectName(), QStringLiteral("UsersBook"));
     EXPECT_EQ(w()->windowTitle(), QStringLiteral("Users Information Book"));
-    EXPECT_EQ(textOf(w(), "Label10"),
+    EXPECT_EQ(textOf(w(), "pictureCaption"),
               QStringLiteral("Update  Delete    Sort       Find      Undo  Password          Help    Exit"));
 
     const std::pair<const char*, const char*> pictures[] = {
-        {"Image5", "Update"}, {"Image3", "Delete"}, {"Image1", "Sort"},     {"Image6", "Find"},
-        {"Image4", "Undo"},   {"Image7", "Password"}, {"Picture2", "Help"}, {"Picture1", "Exit"},
+        {"updateButton", "Update"}, {"deleteButton", "Delete"}, {"sortButton", "Sort"},     {"findButton", "Find"},
+        {"undoButton", "Undo"},   {"passwordButton", "Password"}, {"helpButton", "Help"}, {"exitButton", "Exit"},
     };
     for (const auto& [name, word] : pictures) {
         auto* picture = child<QToolButton>(w(), name);
@@ -38,20 +41,21 @@ TEST_F(UsersBookTest, WindowHasItsNamedControlsCaptionsAndMenus)
     }
 
     const std::pair<const char*, const char*> labels[] = {
-        {"Label1", "Text1"}, {"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"}, {"Label5", "Label6"},
+        {"nameCaption", "nameEdit"},       {"addressCaption", "addressEdit"}, {"cityCaption", "cityEdit"},
+        {"countryCaption", "countryEdit"}, {"phoneCaption", "phoneLabel"},
     };
     for (const auto& [label, buddy] : labels)
         EXPECT_EQ(child<QLabel>(w(), label)->buddy(), child<QWidget>(w(), buddy)) << label;
 
     const std::pair<const char*, const char*> items[] = {
-        {"prntusers", "Print Users' Records"}, {"exitmnu", "E&xit"}, {"mnucopy", "&Copy Address"},
-        {"mnufind", "F&ind"}, {"mnuadd", "&Add"}, {"mnudelete", "&Delete"}, {"srtmnu", "&Sort"},
-        {"mnundo", "&Undo Present Record Changes"}, {"mnupwrd", "Set &Password"}, {"mnuabout", "&About"},
-        {"hlpmnua", "&Help"}, {"bhelp", "&Basic Help"},
+        {"printUsersAction", "Print Users' Records"}, {"exitAction", "E&xit"}, {"copyAddressAction", "&Copy Address"},
+        {"findAction", "F&ind"}, {"addAction", "&Add"}, {"deleteAction", "&Delete"}, {"sortAction", "&Sort"},
+        {"undoAction", "&Undo Present Record Changes"}, {"passwordAction", "Set &Password"}, {"aboutAction", "&About"},
+        {"helpAction", "&Help"}, {"basicHelpAction", "&Basic Help"},
     };
     for (const auto& [name, caption] : items)
         EXPECT_EQ(child<QAction>(w(), name)->text(), QString::fromLatin1(caption)) << name;
-    EXPECT_EQ(child<QAction>(w(), "hlpmnua")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(child<QAction>(w(), "helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
 
     // Load leaves it idle.
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|View User Records"));
@@ -66,16 +70,16 @@ TEST_F(UsersBookTest, FirstStartCreatesAnEmptyBookAndRefusesWhatNeedsAUser)
     openBook();
     ASSERT_TRUE(QFile::exists(path("Book.dat")));
 
-    click(w(), "Command2");
+    click(w(), "viewOrStopButton");
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|Stop View"));
     EXPECT_EQ(phoneLabel(), QStringLiteral("No Users"));
     EXPECT_EQ(status(), QStringLiteral("No Users!"));
     EXPECT_EQ(scrollBar()->maximum(), 0);
 
-    click(w(), "Image1");  // sort: silent
-    click(w(), "Image6");  // find: asks nothing
+    click(w(), "sortButton");  // sort: silent
+    click(w(), "findButton");  // find: asks nothing
     prompter.expectMessage("No records yet, so no Delete!", "No Records");
-    click(w(), "Image3");
+    click(w(), "deleteButton");
     EXPECT_TRUE(bookBytes().isEmpty());
 }
 
@@ -83,19 +87,19 @@ TEST_F(UsersBookTest, SavedUserIsAppendedAndTheWindowGoesIdle)
 {
     seed({{.name = "Ann"}});
     openBook();
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(modeCaptions(), QStringLiteral("Finished/Save|View User Records"));
     EXPECT_EQ(phoneLabel(), NoNumberText);
     EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
 
-    typeInto(w(), "Text1", "  Bob Stone ");
-    typeInto(w(), "Text2", "12 Elm Street");
-    typeInto(w(), "Text3", "Springfield IL 62701");
-    typeInto(w(), "Text4", "A name much longer than twenty");
+    typeInto(w(), "nameEdit", "  Bob Stone ");
+    typeInto(w(), "addressEdit", "12 Elm Street");
+    typeInto(w(), "cityEdit", "Springfield IL 62701");
+    typeInto(w(), "countryEdit", "A name much longer than twenty");
     expectNumberEntry("(555) 010-4477");
-    click(w(), "Label6");
+    click(w(), "phoneLabel");
     EXPECT_EQ(phoneLabel(), QStringLiteral("(555) 010-4477"));
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
 
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"},
                                    {.name = "Bob Stone", .phone = "(555) 010-4477", .address = "12 Elm Street",
@@ -105,7 +109,7 @@ TEST_F(UsersBookTest, SavedUserIsAppendedAndTheWindowGoesIdle)
     EXPECT_EQ(phoneLabel(), IdleText);
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
 
-    click(w(), "Command2");  // viewing starts again at user 1
+    click(w(), "viewOrStopButton");  // viewing starts again at user 1
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
     EXPECT_EQ(status(), QStringLiteral("User No.  1 0f  2"));
 }
@@ -113,32 +117,32 @@ TEST_F(UsersBookTest, SavedUserIsAppendedAndTheWindowGoesIdle)
 TEST_F(UsersBookTest, SavingWithoutNameAndAddressWritesNothingButANameAloneIsEnough)
 {
     openBook();
-    click(w(), "Command1");
-    typeInto(w(), "Text3", "Springfield");
-    typeInto(w(), "Text1", "   ");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "cityEdit", "Springfield");
+    typeInto(w(), "nameEdit", "   ");
     prompter.expectMessage("Insufficient information in the present record, it will not be saved");
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_TRUE(bookBytes().isEmpty());
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
 
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Ann");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Ann");
     expectNumberEntry("555");
-    triggerMenu(w(), "mnuadd");  // the menu item saves as Command1 does
+    triggerMenu(w(), "addAction");  // the menu item saves as makeOrSaveButton does
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555"}}));
 }
 
 TEST_F(UsersBookTest, SaveWaitsUntilAValidNumberIsGiven)
 {
     openBook();
-    click(w(), "Command1");
-    typeInto(w(), "Text2", "12 Elm Street");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "addressEdit", "12 Elm Street");
     expectNumberEntry("");
     prompter.expectMessage("No Number!");
     expectNumberEntry("555.0104");
     prompter.expectMessage("Not a valid phone number, try again!");
     expectNumberEntry(" 555-0104");
-    click(w(), "Command1");
+    click(w(), "makeOrSaveButton");
     EXPECT_EQ(bookBytes(), stored({{.phone = " 555-0104", .address = "12 Elm Street"}}));
 }
 
@@ -147,13 +151,13 @@ TEST_F(UsersBookTest, PhoneEntryWorksInEveryModeAndNeverWrites)
     seed({{.name = "Ann", .phone = "555"}});
     openBook();
     expectNumberEntry(" (555) 010-4477 ");  // idle too; shown exactly as typed
-    click(w(), "Label6");
+    click(w(), "phoneLabel");
     EXPECT_EQ(phoneLabel(), QStringLiteral(" (555) 010-4477 "));
 
     view();
     expectNumberEntry("");
     prompter.expectMessage("No Number!");
-    click(w(), "Label6");
+    click(w(), "phoneLabel");
     EXPECT_EQ(phoneLabel(), NoNumberText);
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555"}}));
 }
@@ -174,11 +178,11 @@ TEST_F(UsersBookTest, ScrollBarMovesThroughUsersWhileViewingOnly)
 
     view(3);
     EXPECT_EQ(shownName(), QStringLiteral("User 3"));
-    EXPECT_EQ(textOf(w(), "Text2"), QStringLiteral("Road"));
+    EXPECT_EQ(textOf(w(), "addressEdit"), QStringLiteral("Road"));
     EXPECT_EQ(status(), QStringLiteral("User No.  3 0f  12"));
     EXPECT_EQ(scrollBar()->maximum(), 12);
 
-    click(w(), "Command1");  // adding: the bar stays at 1
+    click(w(), "makeOrSaveButton");  // adding: the bar stays at 1
     scrollBar()->setRange(1, 12);
     scrollBar()->setValue(7);
     EXPECT_EQ(scrollBar()->value(), 1);
@@ -186,12 +190,43 @@ TEST_F(UsersBookTest, ScrollBarMovesThroughUsersWhileViewingOnly)
     EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
     EXPECT_EQ(shownName(), QString());
 
-    click(w(), "Image3");  // cancel the add
-    click(w(), "Command2");
-    click(w(), "Command2");  // stop view
+    click(w(), "deleteButton");  // cancel the add
+    click(w(), "viewOrStopButton");
+    click(w(), "viewOrStopButton");  // stop view
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|View User Records"));
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
     EXPECT_EQ(phoneLabel(), IdleText);
+}
+
+// A click in the trough beside the handle steps one user, not a page of them.
+TEST_F(UsersBookTest, TroughClickStepsOneUser)
+{
+    QByteArray twelve;
+    for (int n = 1; n <= 12; ++n)
+        twelve += stored({.name = QStringLiteral("User %1").arg(n)});
+    writeFile("Book.dat", twelve);
+    openBook();
+    view(3);
+
+    QScrollBar* bar = scrollBar();
+    const auto troughPoint = [bar](QStyle::SubControl part) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    };
+    QTest::mouseClick(bar, Qt::LeftButton, {}, troughPoint(QStyle::SC_ScrollBarAddPage));
+    EXPECT_EQ(shownName(), QStringLiteral("User 4"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, troughPoint(QStyle::SC_ScrollBarSubPage));
+    EXPECT_EQ(shownName(), QStringLiteral("User 3"));
+    EXPECT_EQ(status(), QStringLiteral("User No.  3 0f  12"));
 }
 
 TEST_F(UsersBookTest, UpdateWritesTheBoxesAndKeepsThePassword)
@@ -199,9 +234,9 @@ TEST_F(UsersBookTest, UpdateWritesTheBoxesAndKeepsThePassword)
     seed({{.name = "Ann", .phone = "555", .address = "Old Road", .password = "secret"}, {.name = "Bob"}});
     openBook();
     view(1);
-    typeInto(w(), "Text2", "s End");
+    typeInto(w(), "addressEdit", "s End");
     prompter.expectMessage("User info in this record updated");
-    click(w(), "Image5");
+    click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555", .address = "Old Roads End", .password = "secret"},
                                    {.name = "Bob"}}));
 }
@@ -211,13 +246,13 @@ TEST_F(UsersBookTest, UpdateRefusesOutsideViewingAndWithoutNameAndAddress)
     seed({{.name = "Ann", .address = "Road"}});
     openBook();
     prompter.expectMessage("Update cancelled, only possible while Viewing User Records");
-    click(w(), "Image5");
+    click(w(), "updateButton");
 
     view(1);
-    child<QLineEdit>(w(), "Text1")->clear();
-    child<QLineEdit>(w(), "Text2")->clear();
+    child<QLineEdit>(w(), "nameEdit")->clear();
+    child<QLineEdit>(w(), "addressEdit")->clear();
     prompter.expectMessage("Insufficient information in the present record, it will not be saved/changed");
-    click(w(), "Image5");
+    click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .address = "Road"}}));
 }
 
@@ -226,13 +261,13 @@ TEST_F(UsersBookTest, UndoShowsTheStoredUserAgain)
     seed({{.name = "Ann", .phone = "555", .address = "Road"}});
     openBook();
     prompter.expectMessage("Only available while viewing records", "No Undo");
-    click(w(), "Image4");
+    click(w(), "undoButton");
 
     view(1);
-    typeInto(w(), "Text1", "xyz");
+    typeInto(w(), "nameEdit", "xyz");
     expectNumberEntry("999");
-    click(w(), "Label6");
-    triggerMenu(w(), "mnundo");
+    click(w(), "phoneLabel");
+    triggerMenu(w(), "undoAction");
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
     EXPECT_EQ(phoneLabel(), QStringLiteral("555"));
 }
@@ -241,12 +276,12 @@ TEST_F(UsersBookTest, CopyAddressCopiesWhatIsShown)
 {
     seed({{.name = "Ann", .phone = "555", .address = "Road", .city = "Town", .password = "secret"}});
     openBook();
-    triggerMenu(w(), "mnucopy");
+    triggerMenu(w(), "copyAddressAction");
     EXPECT_EQ(clipboard.text(), QStringLiteral("\r\n\r\n\r\n\r\n") + IdleText);
     EXPECT_EQ(clipboard.clears, 1);
 
     view(1);
-    triggerMenu(w(), "mnucopy");
+    triggerMenu(w(), "copyAddressAction");
     EXPECT_EQ(clipboard.text(), QStringLiteral("Ann\r\nRoad\r\nTown\r\n\r\n555"));
 }
 
@@ -269,24 +304,24 @@ TEST_F(UsersBookTest, HelpAboutAndHelpFile)
         "appropriate info.");
     const QString title = QStringLiteral("Users Information Book Help");
     prompter.expectMessage(help, title, Buttons::Ok, Icon::Information);
-    click(w(), "Picture2");
+    click(w(), "helpButton");
     prompter.expectMessage(help, title, Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "bhelp");
+    triggerMenu(w(), "basicHelpAction");
     prompter.expectMessage(
         "Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database.",
         "About the Vesmarin Program", Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "mnuabout");
-    triggerMenu(w(), "hlpmnua");
+    triggerMenu(w(), "aboutAction");
+    triggerMenu(w(), "helpAction");
     EXPECT_EQ(helpViewer.shown, 1);
 }
 
 TEST_F(UsersBookTest, ExitSavesTheAddAndClosesEveryFile)
 {
     openBook();
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Ann");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Ann");
     expectNumberEntry("555");
-    click(w(), "Picture1");
+    click(w(), "exitButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555"}}));
     EXPECT_FALSE(w()->isVisible());
     EXPECT_TRUE(CopyFile("Book.dat", "Book.bak").ok()) << "Book.dat is still held open";
@@ -295,8 +330,8 @@ TEST_F(UsersBookTest, ExitSavesTheAddAndClosesEveryFile)
 TEST_F(UsersBookTest, CloseControlDropsTheAddAndKeepsTheFileOpen)
 {
     openBook();
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Ann");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Ann");
     w()->close();
     EXPECT_TRUE(bookBytes().isEmpty());
     EXPECT_FALSE(CopyFile("Book.dat", "Book.bak").ok()) << "Book.dat was closed";
@@ -307,16 +342,16 @@ TEST_F(UsersBookTest, ReopensAfterAnotherWindowClosedEveryFile)
     seed({{.name = "Ann"}, {.name = "Bob"}});
     openBook();
     view(2);
-    typeInto(w(), "Text1", "by");
+    typeInto(w(), "nameEdit", "by");
     CloseAllFiles();  // another window became active
     prompter.expectMessage("User info in this record updated");
-    click(w(), "Image5");
+    click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}, {.name = "Bobby"}}));
 
-    click(w(), "Command2");
+    click(w(), "viewOrStopButton");
     CloseAllFiles();
     writeFile("Book.dat", stored({{.name = "Ann"}, {.name = "Bobby"}, {.name = "Cy"}}));
-    click(w(), "Command2");
+    click(w(), "viewOrStopButton");
     EXPECT_EQ(status(), QStringLiteral("User No.  1 0f  3"));
 }
 
@@ -329,7 +364,7 @@ TEST_F(UsersBookTest, UserGoneAfterARestoreIsNotTouched)
     writeFile("Book.dat", stored({{.name = "Ann"}, {.name = "Bob"}}));  // a restore of an older copy
     prompter.expectMessage("Book.dat has changed since this user was read (it may have been restored). "
                            "The user now stored there is shown; please check it and try again.");
-    click(w(), "Image3");  // must not delete Bob, whom the user never saw here
+    click(w(), "deleteButton");  // must not delete Bob, whom the user never saw here
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}, {.name = "Bob"}}));
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
     EXPECT_EQ(status(), QStringLiteral("User No.  2 0f  2"));
@@ -340,20 +375,20 @@ TEST_F(UsersBookTest, FailedSaveKeepsTheAddSoNothingTypedIsLost)
 {
     seed({{.name = "Ann"}});
     openBook();
-    click(w(), "Command1");
-    typeInto(w(), "Text1", "Bob");
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Bob");
     expectNumberEntry("555");
-    click(w(), "Label6");
+    click(w(), "phoneLabel");
     {
         FileSizeLimit full(135);  // no room for a second user
         prompter.expectMessage("The most recent 'Add' record failed\r\nBook.dat: " + qt_error_string(EFBIG));
-        click(w(), "Command1");
+        click(w(), "makeOrSaveButton");
     }
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}}));
     EXPECT_EQ(modeCaptions(), QStringLiteral("Finished/Save|View User Records"));
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
 
-    click(w(), "Command1");  // room again
+    click(w(), "makeOrSaveButton");  // room again
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}, {.name = "Bob", .phone = "555"}}));
 }
 
@@ -365,9 +400,9 @@ TEST_F(UsersBookTest, ReadOnlyBookRefusesAnUpdateWithAMessage)
     QFile::setPermissions(path("Book.dat"), QFile::ReadOwner);
     openBook();
     view(1);
-    typeInto(w(), "Text1", "e");
+    typeInto(w(), "nameEdit", "e");
     prompter.expectMessage("The most recent change record failed\r\nBook.dat: The file can only be read, not written");
-    click(w(), "Image5");
+    click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}}));
     EXPECT_EQ(shownName(), QStringLiteral("Anne"));  // still on show, ready for another try
 }

@@ -38,19 +38,19 @@ void UsersBookTest::openBook()
 
 void UsersBookTest::view(int n)
 {
-    if (textOf(w(), "Command2") != QStringLiteral("Stop View"))
-        click(w(), "Command2");
+    if (textOf(w(), "viewOrStopButton") != QStringLiteral("Stop View"))
+        click(w(), "viewOrStopButton");
     scrollBar()->setValue(n);
 }
 
 void UsersBookTest::addUser(const QString& name, const QString& address, const QString& phone)
 {
-    click(w(), "Command1");
-    typeInto(w(), "Text1", name);
-    typeInto(w(), "Text2", address);
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", name);
+    typeInto(w(), "addressEdit", address);
     expectNumberEntry(phone);
-    click(w(), "Label6");
-    click(w(), "Command1");
+    click(w(), "phoneLabel");
+    click(w(), "makeOrSaveButton");
 }
 
 } // namespace ves::test

@@ -40,12 +40,12 @@ protected:
 
     // Starts viewing and moves the scroll bar to user n, as the user would.
     void view(int n = 1);
-    QScrollBar* scrollBar() { return child<QScrollBar>(w(), QStringLiteral("HScroll1")); }
+    QScrollBar* scrollBar() { return child<QScrollBar>(w(), QStringLiteral("recordScrollBar")); }
     // The mode captions, the phone label and the status line at once.
-    QString modeCaptions() { return textOf(w(), "Command1") + u'|' + textOf(w(), "Command2"); }
-    QString status() { return textOf(w(), "Label8"); }
-    QString phoneLabel() { return textOf(w(), "Label6"); }
-    QString shownName() { return textOf(w(), "Text1"); }
+    QString modeCaptions() { return textOf(w(), "makeOrSaveButton") + u'|' + textOf(w(), "viewOrStopButton"); }
+    QString status() { return textOf(w(), "statusLabel"); }
+    QString phoneLabel() { return textOf(w(), "phoneLabel"); }
+    QString shownName() { return textOf(w(), "nameEdit"); }
 
     void expectNumberEntry(const QString& answer)
     {

@@ -1,0 +1,140 @@
+#include "shell/WindowPlacement.h"
+
+#include "platform/Settings.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace ves {
+
+namespace {
+
+const QString WindowsSection = QStringLiteral("Windows");
+
+// "x,y,width,height": the window inside its frame, on the desktop. Kept without the frame, which
+// may be unknown when the window is placed again.
+QString placeText(const QWidget& window)
+{
+    const QRect inside = window.geometry();
+    return QStringLiteral("%1,%2,%3,%4").arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height());
+}
+
+std::optional<QRect> placeFrom(const QString& text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4];
+    for (int n = 0; n < 4; ++n) {
+        bool ok = false;
+        numbers[n] = parts[n].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        return std::nullopt;
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+// The frame round the window: as the window manager reports it, or, before it has framed the
+// window, as large as a title bar and borders usually are.
+QMargins frameMargins(const QWidget& window)
+{
+    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const QStyle* style = window.style();
+    const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window), 8);
+    const int titleBar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 24);
+    return {border, titleBar + border, border, border};
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(QWidget& window, Settings& settings)
+    : QObject(&window)
+    , m_window(window)
+    , m_settings(settings)
+{
+    window.installEventFilter(this);
+}
+
+QRect WindowPlacement::fitted(QRect frame, const QRect& available)
+{
+    frame.setWidth(std::min(frame.width(), available.width()));
+    frame.setHeight(std::min(frame.height(), available.height()));
+    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+    return frame;
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_window || m_adjusting)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        place();
+        break;
+    case QEvent::Close:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_window.isVisible() && !m_window.isMinimized() && !m_window.isMaximized() && !m_window.isFullScreen())
+            save();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// One request for the window's place, made as it shows: a second one while the window system
+// still answers the first would see stale sizes and places come back.
+void WindowPlacement::place()
+{
+    const std::optional<QRect> kept = placeFrom(m_settings.value(settingkeys::Application, WindowsSection, key(), {}));
+    // A window that nobody placed is placed by the window manager, on the screen.
+    if (!kept && !m_window.testAttribute(Qt::WA_Moved))
+        return;
+    QRect inside = kept.value_or(m_window.geometry());
+    inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
+
+    const QMargins margins = frameMargins(m_window);
+    const QRect frame = inside.marginsAdded(margins);
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = m_window.screen();
+    if (screen) {
+        inside = fitted(frame, screen->availableGeometry()).marginsRemoved(margins);
+        inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
+    }
+    if (inside == m_window.geometry())
+        return;
+    const bool wasAdjusting = std::exchange(m_adjusting, true);
+    m_window.setGeometry(inside);
+    m_adjusting = wasAdjusting;
+}
+
+void WindowPlacement::save()
+{
+    const QString place = placeText(m_window);
+    if (key().isEmpty() || place == m_saved)
+        return;
+    m_settings.setValue(settingkeys::Application, WindowsSection, key(), place);
+    m_saved = place;
+}
+
+QString WindowPlacement::key() const
+{
+    return m_window.objectName();
+}
+
+} // namespace ves

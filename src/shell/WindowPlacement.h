@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace ves {
+
+class Settings;
+
+// Where a program window stands on screen. A window the user moved or resized opens there again
+// next time: its place is kept in the settings store (section "Windows", the window's object
+// name as key). Wherever it would open, it is moved, and shrunk if need be, to lie wholly -
+// frame and title bar included - on the screen it appears on. A window that was never placed
+// is left to the window manager, which places it on the screen.
+class WindowPlacement : public QObject {
+    Q_OBJECT
+public:
+    WindowPlacement(QWidget& window, Settings& settings);
+
+    // The frame rectangle moved, and shrunk where it is larger, to lie wholly within `available`.
+    static QRect fitted(QRect frame, const QRect& available);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    void save();
+    QString key() const;
+
+    QWidget& m_window;
+    Settings& m_settings;
+    bool m_adjusting = false;  // moves and resizes made here are no user's
+    QString m_saved;           // the place last kept
+};
+
+} // namespace ves
