@@ -18,7 +18,7 @@
 class QTimer;
 
 namespace Ui {
-class DialerForm;
+class DialerWindow;
 }
 
 namespace ves {
@@ -26,7 +26,7 @@ namespace ves {
 class ModemDialer;
 class UserSelector;
 
-// The phone dialer (window "Phonelst"): lists in its grid the phone records that the user in
+// The phone dialer ("Phone Dialer"): lists in its grid the phone records that the user in
 // the user box may see, copies the chosen row into the boxes at the bottom, dials the number
 // through the modem, times and prices the call and logs it. Sorts, copies, pastes and prints
 // the phone records. Reloads itself, with the user "All", each time it becomes the active
@@ -85,7 +85,7 @@ private:
     void exitWindow();
     void showBasicHelp();
 
-    // Timer1: the dial guard first, then the call's duration and cost.
+    // The tick: the dial guard first, then the call's duration and cost.
     void tick();
     void showDialMode();
     void showCallDisplay(const callcost::CallDisplay& display);
@@ -93,7 +93,7 @@ private:
     void reportLogFailure();
     RatePeriod ratePeriod() const;
 
-    std::unique_ptr<Ui::DialerForm> m_ui;
+    std::unique_ptr<Ui::DialerWindow> m_ui;
     std::function<void(WindowId)> m_showWindow;
     RecordFile m_book;
     RecordFile m_phone;
@@ -101,7 +101,7 @@ private:
     std::unique_ptr<ModemDialer> m_dialer;
     RateEntry m_rateEntry;
     CallTimer m_callTimer;
-    QTimer* m_tickTimer = nullptr;   // Timer1
+    QTimer* m_tickTimer = nullptr;
     int m_userCount = 0;             // UserCount
     int m_phoneCount = 0;            // PhoneCount
     bool m_ticking = false;

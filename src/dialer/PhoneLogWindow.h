@@ -12,14 +12,14 @@
 #include <vector>
 
 namespace Ui {
-class PhoneLogForm;
+class PhoneLogWindow;
 }
 
 namespace ves {
 
 class UserSelector;
 
-// The phone log (window "PhoneLog"): the calls that the dialer logged in Log.dat, listed in
+// The phone log ("Phone Log"): the calls that the dialer logged in Log.dat, listed in
 // a grid for the user chosen in the user box, oldest first with the newest selected. A call
 // can be copied, deleted (together with every call of the same date and time) and the
 // user's log printed. Reloads itself, with the user "All", each time it becomes the active
@@ -65,7 +65,7 @@ private:
     std::optional<std::vector<LogRecord>> listedCalls();
     QString userText() const;
 
-    std::unique_ptr<Ui::PhoneLogForm> m_ui;
+    std::unique_ptr<Ui::PhoneLogWindow> m_ui;
     RecordFile m_log;
     RecordFile m_book;
     std::unique_ptr<UserSelector> m_users;

@@ -62,7 +62,7 @@ protected:
     {
         auto* layout = new QVBoxLayout(&window);
         grid = new PhoneGrid;
-        grid->setObjectName(QStringLiteral("Grid1"));
+        grid->setObjectName(QStringLiteral("phoneGrid"));
         other = new QLineEdit;
         layout->addWidget(grid);
         layout->addWidget(other);
