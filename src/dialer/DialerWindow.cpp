@@ -170,6 +170,12 @@ void DialerWindow::activationStep()
     loadSteps();
 }
 
+void DialerWindow::programEnding()
+{
+    m_tickTimer->stop();
+    m_dialer->endAtOnce();
+}
+
 void DialerWindow::loadSteps()
 {
     setWindowTitle(callcost::IdleCaption);

@@ -42,6 +42,8 @@ public:
     void load() override;
     // Closes every record file of the program and loads again.
     void activationStep() override;
+    // A dial waiting for the modem stops at once: the modem is hung up, nothing is logged.
+    void programEnding() override;
 
     // gridfill: lists the records for the user box's text, selects the last listed row and
     // copies it into the boxes.

@@ -2,11 +2,17 @@
 // call timer and its cost, tone or pulse, and the port.
 #include "DialerWindowTest.h"
 
+#include "shell/ActivationTracker.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowRegistry.h"
+
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 #include <cerrno>
@@ -115,6 +121,35 @@ TEST_F(DialerCallTest, AbandonedDialsSendTheHangUpAndLogNothing)
         tick();
         EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:00:00"));   // no timer started
     }
+}
+
+TEST_F(DialerCallTest, EndingTheProgramDuringADialHangsUpAtOnceAndLogsNothing)
+{
+    // The program's own windows and its own way of ending.
+    ActivationTracker tracker;
+    WindowRegistry registry(tracker);
+    registry.setFactory(WindowId::Dialer, [this] { return new DialerWindow(dialerPlatform, [](WindowId) {}); });
+    QWidget* dialer = registry.show(WindowId::Dialer);
+    ASSERT_NE(dialer, nullptr);
+    child<QLineEdit>(dialer, QStringLiteral("numberEdit"))->setText(QStringLiteral("555-1234"));
+
+    // The modem stays silent until after the program ended, then answers: a dial still
+    // waiting would take that answer, ask for the pick-up and log the call.
+    QElapsedTimer sinceEnd;
+    QTimer::singleShot(150, [&] {
+        sinceEnd.start();
+        endProgramNow(registry);
+    });
+    QTimer::singleShot(600, [this] { modem.answer("OK\r\n"); });
+    click(dialer, QStringLiteral("dialButton"));
+    EXPECT_LT(sinceEnd.elapsed(), 500) << "the dial went on waiting after the program ended";
+
+    EXPECT_EQ(modem.received(20), QByteArray("ATDT555-1234;\r") + HangUp);
+    EXPECT_FALSE(modemPort.isOpen());
+    EXPECT_FALSE(dialer->isVisible());
+    QTest::qWait(700);   // the late answer finds nobody listening
+    EXPECT_EQ(prompter.beeps(), 0);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Log.dat"))));
 }
 
 TEST_F(DialerCallTest, AMissingPortIsToldAndNothingIsSent)
