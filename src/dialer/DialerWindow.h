@@ -38,9 +38,10 @@ public:
     DialerWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
     ~DialerWindow() override;
 
-    // Opens Book.dat and Phone.dat, fills the user box and the grid for "All".
+    // Closes every record file of the program, opens Book.dat and Phone.dat, fills the user
+    // box and the grid for "All".
     void load() override;
-    // Closes every record file of the program and loads again.
+    // Loads again; not when the window was loaded for the showing that activates it.
     void activationStep() override;
     // A dial waiting for the modem stops at once: the modem is hung up, nothing is logged.
     void programEnding() override;
@@ -59,7 +60,8 @@ private:
     void connectCommands();
     void connectDialer();
 
-    // The load steps, after the activation's clearing.
+    // Closes every record file of the program, empties the grid and runs the load steps.
+    void reload();
     void loadSteps();
     // Opens Book.dat and Phone.dat and counts them; gives what kept Book.dat from being read.
     StoreStatus openFiles();
@@ -107,6 +109,7 @@ private:
     int m_userCount = 0;             // UserCount
     int m_phoneCount = 0;            // PhoneCount
     bool m_ticking = false;
+    bool m_loadedForShowing = false;   // the load ran and the activation of its showing not yet
     std::optional<StoreError> m_logFailure;   // the last call's log write, told after the hang-up
 };
 

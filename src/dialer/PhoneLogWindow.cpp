@@ -13,6 +13,7 @@
 #include "store/Blanks.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -161,17 +162,29 @@ void PhoneLogWindow::connectCommands()
 
 void PhoneLogWindow::load()
 {
-    setWindowTitle(Caption);
-    openFiles();
-    m_ui->callGrid->setColumns(LogColumns);
-    m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
+    reload();
+    // Opening the window is one command: the activation of its showing, which follows at
+    // once, would only read the same files again and tell the same failures twice. Any
+    // later activation loads again.
+    m_loadedForShowing = true;
+    QTimer::singleShot(0, this, [this] { m_loadedForShowing = false; });
 }
 
 void PhoneLogWindow::activationStep()
 {
+    if (std::exchange(m_loadedForShowing, false))
+        return;
+    reload();
+}
+
+void PhoneLogWindow::reload()
+{
     CloseAllFiles();
     m_ui->callGrid->clearRows();
-    load();
+    setWindowTitle(Caption);
+    openFiles();
+    m_ui->callGrid->setColumns(LogColumns);
+    m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
 }
 
 void PhoneLogWindow::closeEvent(QCloseEvent* event)

@@ -30,10 +30,10 @@ public:
     explicit PhoneLogWindow(Platform& platform, QWidget* parent = nullptr);
     ~PhoneLogWindow() override;
 
-    // Opens Log.dat and Book.dat, sets up the grid and fills the user box, which lists the
-    // calls of "All".
+    // Closes every record file of the program, opens Log.dat and Book.dat, sets up the grid
+    // and fills the user box, which lists the calls of "All".
     void load() override;
-    // Closes every record file of the program, empties the grid and loads again.
+    // Loads again; not when the window was loaded for the showing that activates it.
     void activationStep() override;
 
 protected:
@@ -54,6 +54,7 @@ private:
 
     // Rebuilds the grid for the user in the user box and selects the newest call.
     void loggridfill();
+    void reload();
     void takeChoice(PhoneGrid::Report report);
     void openFiles();
     // Records 1 to LogCount as stored, back to back; nothing when Log.dat could not be read
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<UserSelector> m_users;
     int m_logCount = 0;    // records in Log.dat
     int m_userCount = 0;   // users in Book.dat
+    bool m_loadedForShowing = false;   // the load ran and the activation of its showing not yet
 };
 
 } // namespace ves

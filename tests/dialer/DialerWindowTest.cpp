@@ -2,10 +2,13 @@
 // the printout, help and the windows it shows.
 #include "DialerWindowTest.h"
 
+#include "shell/FileCounts.h"
 #include "store/RecordFile.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -124,6 +127,28 @@ TEST_F(DialerGridTest, AChosenRowFillsTheBoxesAndTheTrailingRowFallsBackToTheLas
     EXPECT_EQ(boxText("nameEdit"), QString());
     EXPECT_EQ(boxText("numberEdit"), QString());
     EXPECT_EQ(boxText("rateLabel"), QString());
+    EXPECT_TRUE(hourChosen());
+}
+
+TEST_F(DialerGridTest, LeavingTheGridForAnotherControlTakesItsChosenRowAgain)
+{
+    writeHousehold();
+    openWindow();
+    clickCell(2, 1);   // Dent, per hour
+    // Pasted from the menu while the grid keeps the focus; a menu taking the focus for a
+    // while is no leaving of the grid.
+    clipboard.setText(QStringLiteral("(555) 000-1111"));
+    triggerMenu(window.get(), QStringLiteral("pasteNumberAction"));
+    child<QRadioButton>(window.get(), QStringLiteral("perMinuteOption"))->setChecked(true);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&grid(), &toMenu);
+    EXPECT_EQ(boxText("numberEdit"), QStringLiteral("(555) 000-1111"));
+
+    QFocusEvent toNextControl(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&grid(), &toNextControl);
+    EXPECT_EQ(grid().selectedRow(), 2);
+    EXPECT_EQ(boxText("nameEdit"), padded("Dent", 25));
+    EXPECT_EQ(boxText("numberEdit"), padded("555-0004", 25));
     EXPECT_TRUE(hourChosen());
 }
 
@@ -253,6 +278,23 @@ TEST_F(DialerGridTest, AGridReadThatFailsAgainAfterReopeningIsToldOnceAndTheWind
     writePhones({phone("Baker", "555-0002", "All")});
     window->activationStep();
     EXPECT_EQ(listedNames(), QStringList{"Baker"});
+}
+
+TEST_F(DialerGridTest, OpeningOnFilesThatCannotBeOpenedTellsEachFailureOnce)
+{
+    // Neither data file can be opened or made, as in a folder the user may not write to.
+    ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Book.dat")));
+    ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Phone.dat")));
+    prompter.expectMessage(UsersNotRead + QStringLiteral("\r\nBook.dat: ") + qt_error_string(EISDIR))
+        .expectMessage(QStringLiteral("The phone records could not be read.\r\nPhone.dat: ") + qt_error_string(EISDIR));
+    openWindow();
+    prompter.verifyDone();
+    EXPECT_EQ(grid().gridRows(), 0);
+
+    // A later command tells what failed it, once.
+    prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\nPhone.dat: ")
+                           + qt_error_string(EISDIR));
+    click(window.get(), QStringLiteral("sortButton"));
 }
 
 TEST_F(DialerGridTest, HelpAboutAndTheOtherWindows)

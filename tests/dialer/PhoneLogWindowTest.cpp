@@ -420,7 +420,7 @@ TEST_F(PhoneLogTest, UnreadableLogIsReportedAndTheWindowGoesOnEmpty)
 {
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Log.dat")));
     const QString failure = QStringLiteral("The phone log could not be read.\r\nLog.dat: Is a directory");
-    prompter.expectMessage(failure).expectMessage(failure);   // the load, then the activation
+    prompter.expectMessage(failure);   // once for the opening: its load and its activation
     openWindow();
     EXPECT_EQ(grid()->gridRows(), 0);
 
