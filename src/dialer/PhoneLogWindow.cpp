@@ -29,10 +29,11 @@ const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile)
 
 const QString Caption = QStringLiteral("Phone Log");
 
-// Index, the three fields of the caller, the party and the number, and the date.
+// Index, the three fields of the caller, the party and the number, and the date, as wide as
+// their texts need.
 const std::vector<GridColumn> LogColumns{
-    {QStringLiteral("Index"), 450},   {QStringLiteral("Call From (User)"), 1600}, {QStringLiteral("Call To"), 1600},
-    {QStringLiteral("Phone Number"), 1350}, {QStringLiteral("Date"), 1350},
+    {QStringLiteral("Index")},        {QStringLiteral("Call From (User)")}, {QStringLiteral("Call To")},
+    {QStringLiteral("Phone Number")}, {QStringLiteral("Date")},
 };
 constexpr int DateColumn = 4;
 

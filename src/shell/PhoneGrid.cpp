@@ -5,6 +5,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +18,12 @@ namespace {
 
 constexpr QChar CellSeparator = u'\t';
 constexpr double TwipsPerInch = 1440.0;
+// Rows measured for the column widths even before the grid knows its height.
+constexpr int MeasuredRowsAtLeast = 20;
+// Room beside the text of the widest cell, so that it never touches the grid line.
+constexpr int CellSlack = 4;
+// The widest a grid asks to be: a window of a 1024 by 768 screen.
+constexpr int WidestHint = 900;
 
 // Rows handed in as texts, split into their cells once.
 class TextRows : public GridRows {
@@ -174,6 +183,15 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (m_headerPressed && !m_fitting && column >= 0 && column < static_cast<int>(m_dragged.size()))
+            m_dragged[static_cast<size_t>(column)] = true;
+    });
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &PhoneGrid::fitColumns);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &PhoneGrid::fitColumns);
     connect(this, &QAbstractItemView::clicked, this, &PhoneGrid::cellClicked);
 }
 
@@ -185,8 +203,64 @@ void PhoneGrid::setColumns(const std::vector<GridColumn>& columns)
     m_model.setHeaders(headers);
     m_selectedRow = 0;
     const double pixelsPerTwip = logicalDpiX() / TwipsPerInch;
-    for (size_t i = 0; i < columns.size(); ++i)
-        setColumnWidth(static_cast<int>(i), qRound(columns[i].widthTwips * pixelsPerTwip));
+    m_leastWidths.clear();
+    for (const GridColumn& column : columns)
+        m_leastWidths.push_back(qRound(column.widthTwips * pixelsPerTwip));
+    m_dragged.assign(columns.size(), false);
+    fitColumns();
+}
+
+void PhoneGrid::fitColumns()
+{
+    // The rows a screen can show: a long list costs no more than a short one.
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    const int shownRows = std::max(MeasuredRowsAtLeast, viewport()->height() / rowHeight + 1);
+    const int rows = std::min(gridRows(), shownRows);
+    const QScopedValueRollback fitting(m_fitting, true);
+    for (int column = 0; column < columns(); ++column) {
+        if (!m_dragged[static_cast<size_t>(column)])
+            setColumnWidth(column, neededWidth(column, rows));
+    }
+    updateGeometry();
+}
+
+QSize PhoneGrid::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    int columnsWidth = 0;
+    for (int column = 0; column < columns(); ++column)
+        columnsWidth += columnWidth(column);
+    const int width = columnsWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    hint.setWidth(std::clamp(width, hint.width(), WidestHint));
+    return hint;
+}
+
+int PhoneGrid::neededWidth(int column, int rows) const
+{
+    // The padding blanks that end a stored field show as nothing: they take no width.
+    const QFontMetrics metrics(font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
+    int width = std::max(m_leastWidths[static_cast<size_t>(column)], horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < rows; ++row) {
+        const QString text = m_model.cell(row, column);
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == u' ')
+            --end;
+        if (end > 0)
+            width = std::max(width, metrics.horizontalAdvance(text.first(end)) + margins);
+    }
+    return width;
+}
+
+bool PhoneGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_headerPressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_headerPressed = false;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 int PhoneGrid::columns() const

@@ -1,6 +1,7 @@
 // The dialer window: its grid for the chosen user, the choice of a row, sort, the clipboard,
 // the printout, help and the windows it shows.
 #include "DialerWindowTest.h"
+#include "ScreenReading.h"
 
 #include "shell/FileCounts.h"
 #include "store/RecordFile.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -295,6 +297,41 @@ TEST_F(DialerGridTest, OpeningOnFilesThatCannotBeOpenedTellsEachFailureOnce)
     prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\nPhone.dat: ")
                            + qt_error_string(EISDIR));
     click(window.get(), QStringLiteral("sortButton"));
+}
+
+TEST_F(DialerGridTest, ScreenReadersReadEveryValueAndTabFollowsTheScreen)
+{
+    writeHousehold();
+    openWindow();
+    window->show();
+
+    // A value label's name is the value it shows; what it is for is its description.
+    QLabel* rate = child<QLabel>(window.get(), QStringLiteral("rateLabel"));
+    rate->setText(QStringLiteral("6.00"));
+    for (const char* name : {"durationLabel", "expenseLabel", "rateLabel"}) {
+        QLabel* label = child<QLabel>(window.get(), QString::fromLatin1(name));
+        EXPECT_EQ(accessibleName(label), label->text()) << name;
+        EXPECT_FALSE(accessibleDescription(label).isEmpty()) << name;
+    }
+
+    // Every control Tab reaches has a name, and Tab walks them as they stand on the screen.
+    const QList<QWidget*> walked = tabWalk(window.get());
+    QStringList names;
+    for (QWidget* control : walked) {
+        names << control->objectName();
+        EXPECT_FALSE(accessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"dialButton", "hangUpButton", "startTimerButton", "stopTimerButton", "sortButton",
+                                  "showMemosButton", "showAddressesButton", "showPhoneLogButton", "helpButton",
+                                  "exitButton", "userBox", "userInfoButton", "addressesButton", "phoneGrid",
+                                  "numberEdit", "nameEdit", "perMinuteOption", "perHourOption", "rateLabel"}));
+    EXPECT_TRUE(walksInScreenOrder(window.get(), walked));
+    // The user box reads its text, labelled by its caption.
+    EXPECT_EQ(labelledBy(&userBox()), QStringList{"User:"});
+
+    // The window fits a screen of 1024 by 768 with room for its frame.
+    EXPECT_LE(window->minimumSizeHint().width(), 1000);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
 }
 
 TEST_F(DialerGridTest, HelpAboutAndTheOtherWindows)

@@ -1,5 +1,7 @@
 #include "dialer/PhoneLogWindow.h"
 
+#include "ScreenReading.h"
+
 #include "Printing.h"
 #include "WindowTest.h"
 #include "shell/PhoneGrid.h"
@@ -7,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -220,6 +223,31 @@ TEST_F(PhoneLogTest, ShowsItsControlsMenusAndGrid)
         listed << box->itemText(i);
     EXPECT_EQ(listed, QStringList({"All", padded("Mary", 25), padded("Bob", 25)}));
     EXPECT_EQ(user(), "All");
+}
+
+TEST_F(PhoneLogTest, ScreenReadersNameEveryControlAndTabFollowsTheScreen)
+{
+    const Call longest{"All", "Bob Smith", "(555) 123-4567", "12/16/26 9:03:11 AM"};
+    seedLog({AllFirst, longest});
+    openWindow();
+    const QList<QWidget*> walked = tabWalk(w());
+    QStringList names;
+    for (QWidget* control : walked) {
+        names << control->objectName();
+        EXPECT_FALSE(accessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"deleteButton", "printButton", "userBox", "helpButton", "exitButton", "callGrid"}));
+    EXPECT_TRUE(walksInScreenOrder(w(), walked));
+    EXPECT_EQ(labelledBy(child<QComboBox>(w(), "userBox")), QStringList{"User Log:"});
+
+    // The grid's columns show their values whole: the window opens as wide as they are.
+    EXPECT_LE(w()->minimumSizeHint().width(), 1000);
+    EXPECT_LE(w()->minimumSizeHint().height(), 700);
+    const QFontMetrics metrics(grid()->font());
+    EXPECT_GT(grid()->columnWidth(3), metrics.horizontalAdvance(QStringLiteral("(555) 123-4567")));
+    EXPECT_GT(grid()->columnWidth(4), metrics.horizontalAdvance(QStringLiteral("12/16/26 9:03:11 AM")));
+    QHeaderView* header = grid()->horizontalHeader();
+    EXPECT_LE(header->sectionViewportPosition(4) + header->sectionSize(4), grid()->viewport()->width());
 }
 
 TEST_F(PhoneLogTest, ListsOnlyTheCallsOfExactlyThatCallerOldestFirstWithTheNewestChosen)
