@@ -1,6 +1,11 @@
 #include "shell/PhoneGrid.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -24,6 +29,66 @@ constexpr int MeasuredRowsAtLeast = 20;
 constexpr int CellSlack = 4;
 // The widest a grid asks to be: a window of a 1024 by 768 screen.
 constexpr int WidestHint = 900;
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// Draws a cell as the style does, but its text as a run of the font's glyphs placed by their
+// advances: the texts here are names, numbers and dates in one script, which need no shaping,
+// and shaping every cell was most of what a repaint of the grid cost.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = std::exchange(cell.text, QString());
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        if (text.isEmpty())
+            return;
+
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view)
+                               .adjusted(TextMargin, 0, -TextMargin, 0);
+        const QRawFont font = QRawFont::fromFont(cell.font);
+        const QList<quint32> glyphs = font.glyphIndexesForString(text);
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QPointF at;
+        for (const QPointF& advance : advances) {
+            positions << at;
+            at += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+
+        const bool selected = cell.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (cell.state & QStyle::State_Active)  ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(area, Qt::IntersectClip);
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const qreal baseline = area.top() + (area.height() - (font.ascent() + font.descent())) / 2 + font.ascent();
+        painter->drawGlyphRun(QPointF(area.left(), baseline), run);
+        painter->restore();
+    }
+
+private:
+    static constexpr int TextMargin = 3;
+};
 
 // Rows handed in as texts, split into their cells once.
 class TextRows : public GridRows {
@@ -154,7 +219,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
-    return cell(index.row(), index.column());
+    // The blanks that pad a stored field show as nothing: the view neither lays them out nor
+    // reads them aloud.
+    return withoutTrailingBlanks(cell(index.row(), index.column()));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -168,6 +235,7 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     : QTableView(parent)
 {
     setModel(&m_model);
+    setItemDelegate(new CellPainter(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -237,17 +305,18 @@ QSize PhoneGrid::sizeHint() const
 
 int PhoneGrid::neededWidth(int column, int rows) const
 {
-    // The padding blanks that end a stored field show as nothing: they take no width.
+    // A text is measured by the advances of its characters, which the font keeps, rather than
+    // laid out as a whole: kerning only ever narrows these names, numbers and dates.
     const QFontMetrics metrics(font());
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
     int width = std::max(m_leastWidths[static_cast<size_t>(column)], horizontalHeader()->sectionSizeHint(column));
     for (int row = 0; row < rows; ++row) {
-        const QString text = m_model.cell(row, column);
-        qsizetype end = text.size();
-        while (end > 0 && text[end - 1] == u' ')
-            --end;
-        if (end > 0)
-            width = std::max(width, metrics.horizontalAdvance(text.first(end)) + margins);
+        const QString shown = withoutTrailingBlanks(m_model.cell(row, column));
+        int advance = 0;
+        for (const QChar character : shown)
+            advance += metrics.horizontalAdvance(character);
+        if (advance > 0)
+            width = std::max(width, advance + margins);
     }
     return width;
 }

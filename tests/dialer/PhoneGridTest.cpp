@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,6 +152,36 @@ TEST_F(PhoneGridTest, ColumnsFitTheirHeadingsAndFirstRowsCanBeDraggedAndTheLastT
     grid->appendRow(QStringLiteral("1\tAl\t555\t0.10\tHour\t"));
     EXPECT_EQ(grid->columnWidth(1), nameWidth + 60);
     EXPECT_LT(grid->columnWidth(2), numberWidth);
+}
+
+TEST_F(PhoneGridTest, PaintsEachCellsTextInsideItsCellInTheColoursOfItsState)
+{
+    grid->appendRows(QStringList{"1\tWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\t\t", "2\tAdams\t\t"});
+    grid->setColumnWidth(1, 60);   // far too narrow for the first name
+    grid->selectCells(2, 0, 5);
+    showActive();
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QPalette palette = grid->palette();
+    // How many pixels of the cell come near the colour (the strokes of a text, antialiased).
+    const auto pixelsOf = [&](int row, int column, const QColor& colour) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column)).adjusted(1, 1, -1, -1);
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+            {
+                const QColor pixel = picture.pixelColor(x, y);
+                count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                             + std::abs(pixel.blue() - colour.blue())
+                         < 120;
+            }
+        return count;
+    };
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor chosen = palette.color(QPalette::Active, QPalette::HighlightedText);
+    EXPECT_GT(pixelsOf(1, 1, text), 20);     // the long name, cut at its cell's edge...
+    EXPECT_EQ(pixelsOf(1, 2, text), 0);      // ...not drawn over the next one
+    EXPECT_GT(pixelsOf(2, 1, chosen), 10);   // the chosen row in the highlight's text colour
+    EXPECT_EQ(pixelsOf(2, 1, text), 0);
 }
 
 TEST_F(PhoneGridTest, RowsGoInFrontOfTheBlankRowSplitAtTabsWithTheirBlanks)
