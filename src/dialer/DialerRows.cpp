@@ -21,8 +21,8 @@ constexpr FieldSpan OwnerField = fieldSpan(&PhoneRecord::Owner);
 std::vector<GridColumn> dialerColumns()
 {
     return {
-        {QStringLiteral("Index"), 450},  {QStringLiteral("Name"), 1800},   {QStringLiteral("Phone Number"), 1675},
-        {QStringLiteral("Cost($)"), 550}, {QStringLiteral("Period"), 525}, {QStringLiteral("User Name"), 1450},
+        {QStringLiteral("Index")},   {QStringLiteral("Name")},   {QStringLiteral("Phone Number")},
+        {QStringLiteral("Cost($)")}, {QStringLiteral("Period")}, {QStringLiteral("User Name")},
     };
 }
 

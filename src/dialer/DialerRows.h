@@ -15,7 +15,7 @@ namespace ves {
 
 // The dialer's phone grid: six columns, one row per phone record that the chosen user may see.
 
-// "Index", "Name", "Phone Number", "Cost($)", "Period", "User Name" at their widths.
+// "Index", "Name", "Phone Number", "Cost($)", "Period", "User Name", as wide as their texts need.
 std::vector<GridColumn> dialerColumns();
 
 // "Minute" for a RatePeriod of "0", "Hour" for "1", empty for anything else.

@@ -56,7 +56,7 @@ const QString HelpText = QStringLiteral(
 
 DialerWindow::DialerWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::DialerForm>())
+    , m_ui(std::make_unique<Ui::DialerWindow>())
     , m_showWindow(std::move(showWindow))
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
@@ -64,16 +64,16 @@ DialerWindow::DialerWindow(Platform& platform, std::function<void(WindowId)> sho
     , m_rateEntry(platform.prompter)
 {
     m_ui->setupUi(this);
-    m_users = std::make_unique<UserSelector>(*m_ui->Combo1, platform.prompter, UserSelector::Config::dialer(),
+    m_users = std::make_unique<UserSelector>(*m_ui->userBox, platform.prompter, UserSelector::Config::dialer(),
                                              [this](const QString&) { gridfill(); });
     setUpPictures();
     nameSeparators();
-    new LabelClicks(*m_ui->Label9, [this] { enterRate(); });
+    new LabelClicks(*m_ui->rateLabel, [this] { enterRate(); });
     connectCommands();
     connectDialer();
 
     m_tickTimer = new QTimer(this);
-    m_tickTimer->setObjectName(QStringLiteral("Timer1"));
+    m_tickTimer->setObjectName(QStringLiteral("tickTimer"));
     m_tickTimer->setInterval(TickMsecs);
     connect(m_tickTimer, &QTimer::timeout, this, &DialerWindow::tick);
     m_tickTimer->start();
@@ -84,10 +84,10 @@ DialerWindow::~DialerWindow() = default;
 void DialerWindow::setUpPictures()
 {
     const std::pair<QToolButton*, const char*> pictures[] = {
-        {m_ui->Image5, "Dial"},      {m_ui->Image3, "HangUp"},       {m_ui->Picture5, "Start"},
-        {m_ui->Picture6, "Stop"},    {m_ui->Image2, "Sort"},         {m_ui->Image1, "Scribbet"},
-        {m_ui->Picture11, "Addresses"}, {m_ui->Image4, "PhoneLog"}, {m_ui->Picture1, "Help"},
-        {m_ui->Image6, "Exit"},
+        {m_ui->dialButton, "Dial"},      {m_ui->hangUpButton, "HangUp"},       {m_ui->startTimerButton, "Start"},
+        {m_ui->stopTimerButton, "Stop"},    {m_ui->sortButton, "Sort"},         {m_ui->showMemosButton, "Scribbet"},
+        {m_ui->showAddressesButton, "Addresses"}, {m_ui->showPhoneLogButton, "PhoneLog"}, {m_ui->helpButton, "Help"},
+        {m_ui->exitButton, "Exit"},
     };
     for (const auto& [button, word] : pictures)
         setUpPictureButton(*button, QString::fromLatin1(word));
@@ -95,8 +95,8 @@ void DialerWindow::setUpPictures()
 
 void DialerWindow::nameSeparators()
 {
-    m_ui->filemnu->insertSeparator(m_ui->exitmnu)->setObjectName(QStringLiteral("hyp"));
-    m_ui->helpmnu->insertSeparator(m_ui->mainhelp)->setObjectName(QStringLiteral("hyph"));
+    m_ui->fileMenu->insertSeparator(m_ui->exitAction)->setObjectName(QStringLiteral("exitSeparator"));
+    m_ui->helpMenu->insertSeparator(m_ui->helpAction)->setObjectName(QStringLiteral("helpSeparator"));
 }
 
 void DialerWindow::connectCommands()
@@ -107,38 +107,38 @@ void DialerWindow::connectCommands()
     const auto onMenu = [this](QAction* action, auto command) { connect(action, &QAction::triggered, this, command); };
     const auto shows = [this](WindowId id) { return [this, id] { m_showWindow(id); }; };
 
-    onClick(m_ui->Image5, &DialerWindow::dial);
-    onClick(m_ui->Image3, &DialerWindow::hangUp);
-    onClick(m_ui->Picture5, &DialerWindow::startTimer);
-    onClick(m_ui->Picture6, &DialerWindow::stopTimer);
-    onClick(m_ui->Image2, &DialerWindow::sortRecords);
-    onClick(m_ui->Image1, shows(WindowId::Memos));
-    onClick(m_ui->Picture11, shows(WindowId::Addresses));
-    onClick(m_ui->Image4, shows(WindowId::PhoneLog));
-    onClick(m_ui->Picture1, &DialerWindow::showBasicHelp);
-    onClick(m_ui->Image6, &DialerWindow::exitWindow);
-    onClick(m_ui->Command2, shows(WindowId::UsersBook));
-    onClick(m_ui->Command3, shows(WindowId::Addresses));
+    onClick(m_ui->dialButton, &DialerWindow::dial);
+    onClick(m_ui->hangUpButton, &DialerWindow::hangUp);
+    onClick(m_ui->startTimerButton, &DialerWindow::startTimer);
+    onClick(m_ui->stopTimerButton, &DialerWindow::stopTimer);
+    onClick(m_ui->sortButton, &DialerWindow::sortRecords);
+    onClick(m_ui->showMemosButton, shows(WindowId::Memos));
+    onClick(m_ui->showAddressesButton, shows(WindowId::Addresses));
+    onClick(m_ui->showPhoneLogButton, shows(WindowId::PhoneLog));
+    onClick(m_ui->helpButton, &DialerWindow::showBasicHelp);
+    onClick(m_ui->exitButton, &DialerWindow::exitWindow);
+    onClick(m_ui->userInfoButton, shows(WindowId::UsersBook));
+    onClick(m_ui->addressesButton, shows(WindowId::Addresses));
 
-    onMenu(m_ui->prtall, &DialerWindow::printRecords);
-    onMenu(m_ui->exitmnu, &DialerWindow::exitWindow);
-    onMenu(m_ui->mnucopy, &DialerWindow::copyFromGrid);
-    onMenu(m_ui->pastemnu, &DialerWindow::pasteNumber);
-    onMenu(m_ui->srt, &DialerWindow::sortRecords);
-    onMenu(m_ui->addchnge, shows(WindowId::Addresses));
-    onMenu(m_ui->ccp, &DialerWindow::changePort);
-    onMenu(m_ui->tone, [this] { chooseDialMode(false); });
-    onMenu(m_ui->pulse, [this] { chooseDialMode(true); });
-    onMenu(m_ui->mnudial, &DialerWindow::dial);
-    onMenu(m_ui->hangup, &DialerWindow::hangUp);
-    onMenu(m_ui->startmnu, &DialerWindow::startTimer);
-    onMenu(m_ui->Stopmnu, &DialerWindow::stopTimer);
-    onMenu(m_ui->VPLog, shows(WindowId::PhoneLog));
-    onMenu(m_ui->abt, [this] { showAboutBox(prompter()); });
-    onMenu(m_ui->mainhelp, [this] { platform().helpViewer.showContents(); });
-    onMenu(m_ui->hel, &DialerWindow::showBasicHelp);
+    onMenu(m_ui->printRecordsAction, &DialerWindow::printRecords);
+    onMenu(m_ui->exitAction, &DialerWindow::exitWindow);
+    onMenu(m_ui->copyFromGridAction, &DialerWindow::copyFromGrid);
+    onMenu(m_ui->pasteNumberAction, &DialerWindow::pasteNumber);
+    onMenu(m_ui->sortAction, &DialerWindow::sortRecords);
+    onMenu(m_ui->editAddressesAction, shows(WindowId::Addresses));
+    onMenu(m_ui->changePortAction, &DialerWindow::changePort);
+    onMenu(m_ui->toneAction, [this] { chooseDialMode(false); });
+    onMenu(m_ui->pulseAction, [this] { chooseDialMode(true); });
+    onMenu(m_ui->dialAction, &DialerWindow::dial);
+    onMenu(m_ui->hangUpAction, &DialerWindow::hangUp);
+    onMenu(m_ui->startTimerAction, &DialerWindow::startTimer);
+    onMenu(m_ui->stopTimerAction, &DialerWindow::stopTimer);
+    onMenu(m_ui->viewPhoneLogAction, shows(WindowId::PhoneLog));
+    onMenu(m_ui->aboutAction, [this] { showAboutBox(prompter()); });
+    onMenu(m_ui->helpAction, [this] { platform().helpViewer.showContents(); });
+    onMenu(m_ui->basicHelpAction, &DialerWindow::showBasicHelp);
 
-    PhoneGrid* grid = m_ui->Grid1;
+    PhoneGrid* grid = m_ui->phoneGrid;
     connect(grid, &PhoneGrid::cellClicked, this, [this] { takeGridChoice(false); });
     connect(grid, &PhoneGrid::focusLost, this, [this] { takeGridChoice(false); });
     connect(grid, &PhoneGrid::currentCellMoved, this, [this] { takeGridChoice(true); });
@@ -146,8 +146,8 @@ void DialerWindow::connectCommands()
 
 void DialerWindow::connectDialer()
 {
-    connect(m_dialer.get(), &ModemDialer::dialButtonEnabled, m_ui->Image5, &QWidget::setEnabled);
-    connect(m_dialer.get(), &ModemDialer::numberBoxShows, m_ui->Text5, &QLineEdit::setText);
+    connect(m_dialer.get(), &ModemDialer::dialButtonEnabled, m_ui->dialButton, &QWidget::setEnabled);
+    connect(m_dialer.get(), &ModemDialer::numberBoxShows, m_ui->numberEdit, &QLineEdit::setText);
     connect(m_dialer.get(), &ModemDialer::answered, this,
             [this] { m_callTimer.start(platform().clock.now()); });
     connect(m_dialer.get(), &ModemDialer::pickedUp, this, &DialerWindow::logCall);
@@ -160,14 +160,32 @@ void DialerWindow::load()
 {
     // The modem's port is port 1 until the first dial takes the number from the settings.
     platform().serialPort.setPortNumber(1);
-    loadSteps();
+    reload();
+    // Opening the window is one command: the activation of its showing, which follows at
+    // once, would only read the same files again and tell the same failures twice. Any
+    // later activation loads again.
+    m_loadedForShowing = true;
+    QTimer::singleShot(0, this, [this] { m_loadedForShowing = false; });
 }
 
 void DialerWindow::activationStep()
 {
+    if (std::exchange(m_loadedForShowing, false))
+        return;
+    reload();
+}
+
+void DialerWindow::reload()
+{
     CloseAllFiles();
-    m_ui->Grid1->clearRows();
+    m_ui->phoneGrid->clearRows();
     loadSteps();
+}
+
+void DialerWindow::programEnding()
+{
+    m_tickTimer->stop();
+    m_dialer->endAtOnce();
 }
 
 void DialerWindow::loadSteps()
@@ -177,10 +195,10 @@ void DialerWindow::loadSteps()
     showDialMode();
     if (const StoreStatus opened = openFiles(); !opened)
         reportFailure(UsersNotRead, opened.error());
-    m_ui->Grid1->setColumns(dialerColumns());
+    m_ui->phoneGrid->setColumns(dialerColumns());
     m_users->fill(m_book, m_userCount);   // sets "All": the gate runs, then gridfill
 
-    PhoneGrid& grid = *m_ui->Grid1;
+    PhoneGrid& grid = *m_ui->phoneGrid;
     const int start = grid.selectionStartRow();
     if (start >= 1 && start <= grid.gridRows()) {
         grid.setSelectedRow(start);
@@ -242,7 +260,7 @@ void DialerWindow::reportFailure(const QString& what, const StoreError& error)
 
 void DialerWindow::gridfill()
 {
-    PhoneGrid& grid = *m_ui->Grid1;
+    PhoneGrid& grid = *m_ui->phoneGrid;
     grid.clearRows();
     grid.clearSelection();
     const auto records = readPhoneFile();
@@ -263,23 +281,23 @@ void DialerWindow::gridfill()
 
 void DialerWindow::Fillboxes()
 {
-    PhoneGrid& grid = *m_ui->Grid1;
+    PhoneGrid& grid = *m_ui->phoneGrid;
     const int row = grid.selectedRow();
     if (row <= 0)
         return;
     grid.setCurrentRow(row);
-    m_ui->Text1->setText(grid.cellText(row, 1));
-    m_ui->Text5->setText(grid.cellText(row, 2));
-    m_ui->Label9->setText(grid.cellText(row, 3));
+    m_ui->nameEdit->setText(grid.cellText(row, 1));
+    m_ui->numberEdit->setText(grid.cellText(row, 2));
+    m_ui->rateLabel->setText(grid.cellText(row, 3));
     if (grid.cellText(row, 4) == MinuteName)
-        m_ui->Option1->setChecked(true);
+        m_ui->perMinuteOption->setChecked(true);
     else
-        m_ui->Option2->setChecked(true);
+        m_ui->perHourOption->setChecked(true);
 }
 
 void DialerWindow::takeGridChoice(bool adjusting)
 {
-    m_ui->Grid1->takeChoice(adjusting ? PhoneGrid::Report::Adjusting : PhoneGrid::Report::Plain);
+    m_ui->phoneGrid->takeChoice(adjusting ? PhoneGrid::Report::Adjusting : PhoneGrid::Report::Plain);
     Fillboxes();
 }
 
@@ -289,7 +307,7 @@ void DialerWindow::takeGridChoice(bool adjusting)
 void DialerWindow::dial()
 {
     const QPointer<DialerWindow> self(this);
-    m_dialer->dial(m_ui->Text5->text());
+    m_dialer->dial(m_ui->numberEdit->text());
     if (self)
         reportLogFailure();
 }
@@ -297,7 +315,7 @@ void DialerWindow::dial()
 void DialerWindow::DialB()
 {
     const QPointer<DialerWindow> self(this);
-    m_dialer->dialB(m_ui->Text5->text());
+    m_dialer->dialB(m_ui->numberEdit->text());
     if (self)
         reportLogFailure();
 }
@@ -309,7 +327,7 @@ void DialerWindow::hangUp()
 
 void DialerWindow::logCall(const QString& number)
 {
-    const LogRecord record = makeCallRecord(m_users->text(), m_ui->Text1->text(), number, platform().clock.now());
+    const LogRecord record = makeCallRecord(m_users->text(), m_ui->nameEdit->text(), number, platform().clock.now());
     if (StoreStatus appended = appendCallToLog(record); !appended)
         m_logFailure = appended.error();
 }
@@ -343,26 +361,26 @@ void DialerWindow::tick()
     const QScopedValueRollback ticking(m_ticking, true);
     const QDateTime now = platform().clock.now();
     m_dialer->guardTick(now);
-    if (const auto display = m_callTimer.tick(now, m_ui->Label9->text(), ratePeriod()))
+    if (const auto display = m_callTimer.tick(now, m_ui->rateLabel->text(), ratePeriod()))
         showCallDisplay(*display);
 }
 
 void DialerWindow::showCallDisplay(const callcost::CallDisplay& display)
 {
-    m_ui->Label2->setText(display.duration);
-    m_ui->Label6->setText(display.expense);
+    m_ui->durationLabel->setText(display.duration);
+    m_ui->expenseLabel->setText(display.expense);
     setWindowTitle(display.caption);
 }
 
 RatePeriod DialerWindow::ratePeriod() const
 {
-    return m_ui->Option1->isChecked() ? RatePeriod::Minute : RatePeriod::Hour;
+    return m_ui->perMinuteOption->isChecked() ? RatePeriod::Minute : RatePeriod::Hour;
 }
 
 void DialerWindow::enterRate()
 {
     if (const std::optional<QString> rate = m_rateEntry.run(ratePeriod() == RatePeriod::Hour))
-        m_ui->Label9->setText(*rate);
+        m_ui->rateLabel->setText(*rate);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -371,8 +389,8 @@ void DialerWindow::enterRate()
 void DialerWindow::showDialMode()
 {
     const bool tone = m_dialer->dialMode() == DialMode::Tone;
-    m_ui->tone->setChecked(tone);
-    m_ui->pulse->setChecked(!tone);
+    m_ui->toneAction->setChecked(tone);
+    m_ui->pulseAction->setChecked(!tone);
 }
 
 void DialerWindow::chooseDialMode(bool pulse)
@@ -415,12 +433,12 @@ void DialerWindow::sortRecords()
 void DialerWindow::copyFromGrid()
 {
     platform().clipboard.clear();
-    platform().clipboard.setText(m_ui->Grid1->currentCellText());
+    platform().clipboard.setText(m_ui->phoneGrid->currentCellText());
 }
 
 void DialerWindow::pasteNumber()
 {
-    m_ui->Text5->setText(platform().clipboard.text());
+    m_ui->numberEdit->setText(platform().clipboard.text());
 }
 
 void DialerWindow::printRecords()

@@ -18,7 +18,7 @@
 class QTimer;
 
 namespace Ui {
-class DialerForm;
+class DialerWindow;
 }
 
 namespace ves {
@@ -26,7 +26,7 @@ namespace ves {
 class ModemDialer;
 class UserSelector;
 
-// The phone dialer (window "Phonelst"): lists in its grid the phone records that the user in
+// The phone dialer ("Phone Dialer"): lists in its grid the phone records that the user in
 // the user box may see, copies the chosen row into the boxes at the bottom, dials the number
 // through the modem, times and prices the call and logs it. Sorts, copies, pastes and prints
 // the phone records. Reloads itself, with the user "All", each time it becomes the active
@@ -38,10 +38,13 @@ public:
     DialerWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
     ~DialerWindow() override;
 
-    // Opens Book.dat and Phone.dat, fills the user box and the grid for "All".
+    // Closes every record file of the program, opens Book.dat and Phone.dat, fills the user
+    // box and the grid for "All".
     void load() override;
-    // Closes every record file of the program and loads again.
+    // Loads again; not when the window was loaded for the showing that activates it.
     void activationStep() override;
+    // A dial waiting for the modem stops at once: the modem is hung up, nothing is logged.
+    void programEnding() override;
 
     // gridfill: lists the records for the user box's text, selects the last listed row and
     // copies it into the boxes.
@@ -57,7 +60,8 @@ private:
     void connectCommands();
     void connectDialer();
 
-    // The load steps, after the activation's clearing.
+    // Closes every record file of the program, empties the grid and runs the load steps.
+    void reload();
     void loadSteps();
     // Opens Book.dat and Phone.dat and counts them; gives what kept Book.dat from being read.
     StoreStatus openFiles();
@@ -85,7 +89,7 @@ private:
     void exitWindow();
     void showBasicHelp();
 
-    // Timer1: the dial guard first, then the call's duration and cost.
+    // The tick: the dial guard first, then the call's duration and cost.
     void tick();
     void showDialMode();
     void showCallDisplay(const callcost::CallDisplay& display);
@@ -93,7 +97,7 @@ private:
     void reportLogFailure();
     RatePeriod ratePeriod() const;
 
-    std::unique_ptr<Ui::DialerForm> m_ui;
+    std::unique_ptr<Ui::DialerWindow> m_ui;
     std::function<void(WindowId)> m_showWindow;
     RecordFile m_book;
     RecordFile m_phone;
@@ -101,10 +105,11 @@ private:
     std::unique_ptr<ModemDialer> m_dialer;
     RateEntry m_rateEntry;
     CallTimer m_callTimer;
-    QTimer* m_tickTimer = nullptr;   // Timer1
+    QTimer* m_tickTimer = nullptr;
     int m_userCount = 0;             // UserCount
     int m_phoneCount = 0;            // PhoneCount
     bool m_ticking = false;
+    bool m_loadedForShowing = false;   // the load ran and the activation of its showing not yet
     std::optional<StoreError> m_logFailure;   // the last call's log write, told after the hang-up
 };
 

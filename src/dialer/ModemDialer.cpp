@@ -1,5 +1,7 @@
 #include "dialer/ModemDialer.h"
 
+#include "dialer/ModemReply.h"
+
 #include "store/Blanks.h"
 #include "platform/Clock.h"
 #include "platform/DateText.h"
@@ -174,6 +176,8 @@ ModemDialer::Outcome ModemDialer::dialB(const QString& numberBoxText)
 
 ModemDialer::Outcome ModemDialer::dialModem(const QString& number)
 {
+    if (m_ended)
+        return Outcome::Abandoned;
     // The port is ours until the dial in progress has ended; a second dial would find it in use.
     if (m_inProgress || !m_port.open()) {
         m_prompter.message(PortUnavailableMessage);
@@ -184,18 +188,20 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number)
     m_port.write(dialCommand(m_mode, number));
 
     const std::shared_ptr<bool> alive = m_alive;
-    QByteArray reply;
+    ModemReply reply(ModemAnswer);
     m_cancelDial = false;
     m_waiting = true;
     for (;;) {
         QCoreApplication::processEvents();
         if (!*alive)
             return Outcome::Abandoned;
-        if (m_port.bytesWaiting() > 0) {
-            reply += m_port.readAll();
-            if (reply.contains(ModemAnswer))
-                break;
+        if (m_ended) {   // the port is closed already
+            m_waiting = false;
+            m_inProgress = false;
+            return Outcome::Abandoned;
         }
+        if (m_port.bytesWaiting() > 0 && reply.take(m_port.readAll()))
+            break;
         if (m_cancelDial) {
             m_waiting = false;
             m_cancelDial = false;
@@ -222,6 +228,10 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number)
     m_prompter.message(PickUpMessage);
     if (!*alive)
         return Outcome::Dialed;
+    if (m_ended) {   // no call is logged by a program that is ending
+        m_inProgress = false;
+        return Outcome::Abandoned;
+    }
     emit pickedUp(number);
     if (!*alive)
         return Outcome::Dialed;
@@ -244,6 +254,14 @@ void ModemDialer::guardTick(const QDateTime& now)
         return;
     m_dialActive = false;
     hangUp();
+}
+
+void ModemDialer::endAtOnce()
+{
+    m_ended = true;
+    m_cancelDial = m_waiting;
+    m_dialActive = false;
+    hangUpPort();
 }
 
 void ModemDialer::hangUpPort()

@@ -31,6 +31,7 @@ PortDialogOutcome changePortSetting(SerialPort& port, Settings& settings, Prompt
 //   Idle --dial(), number accepted, port opened--> Waiting for "OK"
 //   Waiting --"OK" read--> Pick-up (answered(), the pick-up message, pickedUp()) --> hang up, Idle
 //   Waiting --hangUp() or the 20-second guard--> hang up, Idle
+//   any state --endAtOnce()--> hang up, Idle for good: nothing more is said or logged
 //
 // While waiting, pending window events run (clicks, menus, timer ticks) and between them the
 // dialer rests on the port for a few milliseconds.
@@ -68,6 +69,10 @@ public:
     void hangUp();
     // The 20-second guard; the window's one-second tick runs it first.
     void guardTick(const QDateTime& now);
+    // The program ends: a dial in progress stops waiting at once, the modem is hung up and the
+    // port closed, and the dial ends without a message, an answer or a pick-up. Nothing is
+    // sent to the modem afterwards.
+    void endAtOnce();
 
     bool dialActive() const { return m_dialActive; }
     QDateTime dialStart() const { return m_dialStart; }
@@ -101,6 +106,7 @@ private:
     bool m_cancelDial = false;     // CancelDial
     bool m_waiting = false;
     bool m_inProgress = false;     // from the port's opening to the end of the dial
+    bool m_ended = false;          // the program is ending
     // Lets a dial that let events run find out that the window (and this dialer) is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -13,6 +13,7 @@
 #include "store/Blanks.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -28,10 +29,11 @@ const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile)
 
 const QString Caption = QStringLiteral("Phone Log");
 
-// Index, the three fields of the caller, the party and the number, and the date.
+// Index, the three fields of the caller, the party and the number, and the date, as wide as
+// their texts need.
 const std::vector<GridColumn> LogColumns{
-    {QStringLiteral("Index"), 450},   {QStringLiteral("Call From (User)"), 1600}, {QStringLiteral("Call To"), 1600},
-    {QStringLiteral("Phone Number"), 1350}, {QStringLiteral("Date"), 1350},
+    {QStringLiteral("Index")},        {QStringLiteral("Call From (User)")}, {QStringLiteral("Call To")},
+    {QStringLiteral("Phone Number")}, {QStringLiteral("Date")},
 };
 constexpr int DateColumn = 4;
 
@@ -97,19 +99,19 @@ const QString HelpText = QStringLiteral(
 
 PhoneLogWindow::PhoneLogWindow(Platform& platform, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::PhoneLogForm>())
+    , m_ui(std::make_unique<Ui::PhoneLogWindow>())
     , m_log(LogFile, RecordTraits<LogRecord>::Length)
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
 {
     m_ui->setupUi(this);
-    for (QWidget* userBoxPart : {static_cast<QWidget*>(m_ui->Label1), static_cast<QWidget*>(m_ui->Combo1)}) {
+    for (QWidget* userBoxPart : {static_cast<QWidget*>(m_ui->userCaption), static_cast<QWidget*>(m_ui->userBox)}) {
         QFont font = userBoxPart->font();
         font.setPointSizeF(9.75);
         userBoxPart->setFont(font);
     }
     setUpPictures();
     nameSeparators();
-    m_users = std::make_unique<UserSelector>(*m_ui->Combo1, platform.prompter, UserSelector::Config::phoneLog(),
+    m_users = std::make_unique<UserSelector>(*m_ui->userBox, platform.prompter, UserSelector::Config::phoneLog(),
                                              [this](const QString&) { loggridfill(); });
     connectCommands();
 }
@@ -118,16 +120,16 @@ PhoneLogWindow::~PhoneLogWindow() = default;
 
 void PhoneLogWindow::setUpPictures()
 {
-    setUpPictureButton(*m_ui->Image3, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->Image1, QStringLiteral("Print"));
-    setUpPictureButton(*m_ui->Picture2, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->Picture1, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
+    setUpPictureButton(*m_ui->printButton, QStringLiteral("Print"));
+    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
+    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
 }
 
 void PhoneLogWindow::nameSeparators()
 {
-    m_ui->filemnu->insertSeparator(m_ui->exitmnu)->setObjectName(QStringLiteral("filehyp"));
-    m_ui->hlp->insertSeparator(m_ui->hlpmnu2)->setObjectName(QStringLiteral("hyp"));
+    m_ui->fileMenu->insertSeparator(m_ui->exitAction)->setObjectName(QStringLiteral("exitSeparator"));
+    m_ui->helpMenu->insertSeparator(m_ui->helpAction)->setObjectName(QStringLiteral("helpSeparator"));
 }
 
 void PhoneLogWindow::connectCommands()
@@ -139,21 +141,21 @@ void PhoneLogWindow::connectCommands()
         connect(action, &QAction::triggered, this, command);
     };
 
-    onClick(m_ui->Image3, &PhoneLogWindow::deleteSelectedCall);
-    onClick(m_ui->Image1, &PhoneLogWindow::printLogCopies);
-    onClick(m_ui->Picture2, &PhoneLogWindow::showBasicHelp);
-    connect(m_ui->Picture1, &QAbstractButton::clicked, this, &QWidget::close);
+    onClick(m_ui->deleteButton, &PhoneLogWindow::deleteSelectedCall);
+    onClick(m_ui->printButton, &PhoneLogWindow::printLogCopies);
+    onClick(m_ui->helpButton, &PhoneLogWindow::showBasicHelp);
+    connect(m_ui->exitButton, &QAbstractButton::clicked, this, &QWidget::close);
 
-    onMenu(m_ui->pthislog, &PhoneLogWindow::printLogOnce);
-    connect(m_ui->exitmnu, &QAction::triggered, this, &QWidget::close);
-    onMenu(m_ui->mnucopy, &PhoneLogWindow::copyCurrentRow);
-    onMenu(m_ui->delmnu, &PhoneLogWindow::deleteSelectedCall);
-    connect(m_ui->abtmnu, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
-    connect(m_ui->hlpmnu2, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
-    onMenu(m_ui->bhlpmnu, &PhoneLogWindow::showBasicHelp);
+    onMenu(m_ui->printLogAction, &PhoneLogWindow::printLogOnce);
+    connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
+    onMenu(m_ui->copyAction, &PhoneLogWindow::copyCurrentRow);
+    onMenu(m_ui->deleteAction, &PhoneLogWindow::deleteSelectedCall);
+    connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
+    connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
+    onMenu(m_ui->basicHelpAction, &PhoneLogWindow::showBasicHelp);
 
-    connect(m_ui->Grid1, &PhoneGrid::cellClicked, this, [this] { takeChoice(PhoneGrid::Report::Plain); });
-    connect(m_ui->Grid1, &PhoneGrid::currentCellMoved, this, [this] { takeChoice(PhoneGrid::Report::Adjusting); });
+    connect(m_ui->callGrid, &PhoneGrid::cellClicked, this, [this] { takeChoice(PhoneGrid::Report::Plain); });
+    connect(m_ui->callGrid, &PhoneGrid::currentCellMoved, this, [this] { takeChoice(PhoneGrid::Report::Adjusting); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -161,17 +163,29 @@ void PhoneLogWindow::connectCommands()
 
 void PhoneLogWindow::load()
 {
-    setWindowTitle(Caption);
-    openFiles();
-    m_ui->Grid1->setColumns(LogColumns);
-    m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
+    reload();
+    // Opening the window is one command: the activation of its showing, which follows at
+    // once, would only read the same files again and tell the same failures twice. Any
+    // later activation loads again.
+    m_loadedForShowing = true;
+    QTimer::singleShot(0, this, [this] { m_loadedForShowing = false; });
 }
 
 void PhoneLogWindow::activationStep()
 {
+    if (std::exchange(m_loadedForShowing, false))
+        return;
+    reload();
+}
+
+void PhoneLogWindow::reload()
+{
     CloseAllFiles();
-    m_ui->Grid1->clearRows();
-    load();
+    m_ui->callGrid->clearRows();
+    setWindowTitle(Caption);
+    openFiles();
+    m_ui->callGrid->setColumns(LogColumns);
+    m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
 }
 
 void PhoneLogWindow::closeEvent(QCloseEvent* event)
@@ -222,7 +236,7 @@ std::optional<std::vector<LogRecord>> PhoneLogWindow::listedCalls()
 
 void PhoneLogWindow::loggridfill()
 {
-    PhoneGrid& grid = *m_ui->Grid1;
+    PhoneGrid& grid = *m_ui->callGrid;
     grid.clearRows();
     grid.clearSelection();
     grid.setCurrentCell(1, 0);   // the blank row: nothing chosen
@@ -246,7 +260,7 @@ void PhoneLogWindow::loggridfill()
 
 void PhoneLogWindow::takeChoice(PhoneGrid::Report report)
 {
-    m_ui->Grid1->takeChoice(report);
+    m_ui->callGrid->takeChoice(report);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,7 +268,7 @@ void PhoneLogWindow::takeChoice(PhoneGrid::Report report)
 
 void PhoneLogWindow::copyCurrentRow()
 {
-    PhoneGrid& grid = *m_ui->Grid1;
+    PhoneGrid& grid = *m_ui->callGrid;
     Clipboard& clipboard = platform().clipboard;
     clipboard.clear();
     if (grid.currentCellText().isEmpty() && grid.gridRows() > 1) {
@@ -284,7 +298,7 @@ void PhoneLogWindow::deleteSelectedCall()
         != Answer::Ok)
         return;
 
-    PhoneGrid& grid = *m_ui->Grid1;
+    PhoneGrid& grid = *m_ui->callGrid;
     const int row = grid.selectedRow();
     // A row that is no listed call has no date: deleting by an empty one would hit every
     // record whose date is blank.

@@ -12,14 +12,14 @@
 #include <vector>
 
 namespace Ui {
-class PhoneLogForm;
+class PhoneLogWindow;
 }
 
 namespace ves {
 
 class UserSelector;
 
-// The phone log (window "PhoneLog"): the calls that the dialer logged in Log.dat, listed in
+// The phone log ("Phone Log"): the calls that the dialer logged in Log.dat, listed in
 // a grid for the user chosen in the user box, oldest first with the newest selected. A call
 // can be copied, deleted (together with every call of the same date and time) and the
 // user's log printed. Reloads itself, with the user "All", each time it becomes the active
@@ -30,10 +30,10 @@ public:
     explicit PhoneLogWindow(Platform& platform, QWidget* parent = nullptr);
     ~PhoneLogWindow() override;
 
-    // Opens Log.dat and Book.dat, sets up the grid and fills the user box, which lists the
-    // calls of "All".
+    // Closes every record file of the program, opens Log.dat and Book.dat, sets up the grid
+    // and fills the user box, which lists the calls of "All".
     void load() override;
-    // Closes every record file of the program, empties the grid and loads again.
+    // Loads again; not when the window was loaded for the showing that activates it.
     void activationStep() override;
 
 protected:
@@ -54,6 +54,7 @@ private:
 
     // Rebuilds the grid for the user in the user box and selects the newest call.
     void loggridfill();
+    void reload();
     void takeChoice(PhoneGrid::Report report);
     void openFiles();
     // Records 1 to LogCount as stored, back to back; nothing when Log.dat could not be read
@@ -65,12 +66,13 @@ private:
     std::optional<std::vector<LogRecord>> listedCalls();
     QString userText() const;
 
-    std::unique_ptr<Ui::PhoneLogForm> m_ui;
+    std::unique_ptr<Ui::PhoneLogWindow> m_ui;
     RecordFile m_log;
     RecordFile m_book;
     std::unique_ptr<UserSelector> m_users;
     int m_logCount = 0;    // records in Log.dat
     int m_userCount = 0;   // users in Book.dat
+    bool m_loadedForShowing = false;   // the load ran and the activation of its showing not yet
 };
 
 } // namespace ves

@@ -1,10 +1,18 @@
 #include "shell/PhoneGrid.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +23,72 @@ namespace {
 
 constexpr QChar CellSeparator = u'\t';
 constexpr double TwipsPerInch = 1440.0;
+// Rows measured for the column widths even before the grid knows its height.
+constexpr int MeasuredRowsAtLeast = 20;
+// Room beside the text of the widest cell, so that it never touches the grid line.
+constexpr int CellSlack = 4;
+// The widest a grid asks to be: a window of a 1024 by 768 screen.
+constexpr int WidestHint = 900;
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// Draws a cell as the style does, but its text as a run of the font's glyphs placed by their
+// advances: the texts here are names, numbers and dates in one script, which need no shaping,
+// and shaping every cell was most of what a repaint of the grid cost.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = std::exchange(cell.text, QString());
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        if (text.isEmpty())
+            return;
+
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view)
+                               .adjusted(TextMargin, 0, -TextMargin, 0);
+        const QRawFont font = QRawFont::fromFont(cell.font);
+        const QList<quint32> glyphs = font.glyphIndexesForString(text);
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QPointF at;
+        for (const QPointF& advance : advances) {
+            positions << at;
+            at += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+
+        const bool selected = cell.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (cell.state & QStyle::State_Active)  ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(area, Qt::IntersectClip);
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const qreal baseline = area.top() + (area.height() - (font.ascent() + font.descent())) / 2 + font.ascent();
+        painter->drawGlyphRun(QPointF(area.left(), baseline), run);
+        painter->restore();
+    }
+
+private:
+    static constexpr int TextMargin = 3;
+};
 
 // Rows handed in as texts, split into their cells once.
 class TextRows : public GridRows {
@@ -145,7 +219,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
-    return cell(index.row(), index.column());
+    // The blanks that pad a stored field show as nothing: the view neither lays them out nor
+    // reads them aloud.
+    return withoutTrailingBlanks(cell(index.row(), index.column()));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -159,6 +235,7 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     : QTableView(parent)
 {
     setModel(&m_model);
+    setItemDelegate(new CellPainter(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -174,6 +251,15 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (m_headerPressed && !m_fitting && column >= 0 && column < static_cast<int>(m_dragged.size()))
+            m_dragged[static_cast<size_t>(column)] = true;
+    });
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &PhoneGrid::fitColumns);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &PhoneGrid::fitColumns);
     connect(this, &QAbstractItemView::clicked, this, &PhoneGrid::cellClicked);
 }
 
@@ -185,8 +271,65 @@ void PhoneGrid::setColumns(const std::vector<GridColumn>& columns)
     m_model.setHeaders(headers);
     m_selectedRow = 0;
     const double pixelsPerTwip = logicalDpiX() / TwipsPerInch;
-    for (size_t i = 0; i < columns.size(); ++i)
-        setColumnWidth(static_cast<int>(i), qRound(columns[i].widthTwips * pixelsPerTwip));
+    m_leastWidths.clear();
+    for (const GridColumn& column : columns)
+        m_leastWidths.push_back(qRound(column.widthTwips * pixelsPerTwip));
+    m_dragged.assign(columns.size(), false);
+    fitColumns();
+}
+
+void PhoneGrid::fitColumns()
+{
+    // The rows a screen can show: a long list costs no more than a short one.
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    const int shownRows = std::max(MeasuredRowsAtLeast, viewport()->height() / rowHeight + 1);
+    const int rows = std::min(gridRows(), shownRows);
+    const QScopedValueRollback fitting(m_fitting, true);
+    for (int column = 0; column < columns(); ++column) {
+        if (!m_dragged[static_cast<size_t>(column)])
+            setColumnWidth(column, neededWidth(column, rows));
+    }
+    updateGeometry();
+}
+
+QSize PhoneGrid::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    int columnsWidth = 0;
+    for (int column = 0; column < columns(); ++column)
+        columnsWidth += columnWidth(column);
+    const int width = columnsWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    hint.setWidth(std::clamp(width, hint.width(), WidestHint));
+    return hint;
+}
+
+int PhoneGrid::neededWidth(int column, int rows) const
+{
+    // A text is measured by the advances of its characters, which the font keeps, rather than
+    // laid out as a whole: kerning only ever narrows these names, numbers and dates.
+    const QFontMetrics metrics(font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
+    int width = std::max(m_leastWidths[static_cast<size_t>(column)], horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < rows; ++row) {
+        const QString shown = withoutTrailingBlanks(m_model.cell(row, column));
+        int advance = 0;
+        for (const QChar character : shown)
+            advance += metrics.horizontalAdvance(character);
+        if (advance > 0)
+            width = std::max(width, advance + margins);
+    }
+    return width;
+}
+
+bool PhoneGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_headerPressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_headerPressed = false;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 int PhoneGrid::columns() const

@@ -13,7 +13,8 @@
 
 namespace ves {
 
-// One column of a grid: its header text and its width in 1/1440 inch.
+// One column of a grid: its header text and the least width it ever starts from, in 1/1440
+// inch (0: as narrow as its heading and first rows allow).
 struct GridColumn {
     QString header;
     int widthTwips = 0;
@@ -86,7 +87,13 @@ public:
 
     explicit PhoneGrid(QWidget* parent = nullptr);
 
-    // Sets the columns: their count, header texts and widths. Removes every data row.
+    // Sets the columns: their count, header texts and least widths. Removes every data row.
+    //
+    // A column starts as wide as its heading and the cells of the first rows need (the rows
+    // a screen shows, never the whole list), and no narrower than its least width; the last
+    // column takes whatever width the grid has left. The user may drag a column wider or
+    // narrower: it keeps that width until the columns are set again. The widths are fitted
+    // again whenever rows come or go.
     void setColumns(const std::vector<GridColumn>& columns);
     int columns() const;
 
@@ -144,12 +151,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    // As wide as the columns, so that a window opens showing them whole (within a screen of
+    // 1024 by 768).
+    QSize sizeHint() const override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QModelIndex modelIndex(int row, int column) const;
+    // Sets the widths of the columns the user has not dragged from their headings and first rows.
+    void fitColumns();
+    int neededWidth(int column, int rows) const;
     // Emits currentCellMoved() when the user's input moved the current cell.
     void reportIfCurrentMoved();
 
     GridModel m_model;
+    std::vector<int> m_leastWidths;   // pixels, one a column
+    std::vector<bool> m_dragged;      // columns the user has sized
+    bool m_fitting = false;
+    bool m_headerPressed = false;     // a mouse button is down on the header
     int m_selectedRow = 0;
     QPersistentModelIndex m_reportedCurrent;
 };

@@ -2,11 +2,17 @@
 // call timer and its cost, tone or pulse, and the port.
 #include "DialerWindowTest.h"
 
+#include "shell/ActivationTracker.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowRegistry.h"
+
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 #include <cerrno>
@@ -22,8 +28,8 @@ const QByteArray HangUp("ATH0\r");
 
 class DialerCallTest : public DialerWindowTest {
 protected:
-    QLineEdit& numberBox() { return *child<QLineEdit>(window.get(), QStringLiteral("Text5")); }
-    QToolButton& dialPicture() { return *child<QToolButton>(window.get(), QStringLiteral("Image5")); }
+    QLineEdit& numberBox() { return *child<QLineEdit>(window.get(), QStringLiteral("numberEdit")); }
+    QToolButton& dialPicture() { return *child<QToolButton>(window.get(), QStringLiteral("dialButton")); }
     QAction& menuItem(const char* name) { return *child<QAction>(window.get(), QString::fromLatin1(name)); }
     QString labelText(const char* name) { return textOf(window.get(), QString::fromLatin1(name)); }
 
@@ -55,7 +61,7 @@ TEST_F(DialerCallTest, ADialAnsweredOkLogsTheCallAfterThePickUpAndHangsUp)
         EXPECT_EQ(prompter.beeps(), 1);
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("Log.dat"))));   // written on the user's OK
     });
-    click(window.get(), QStringLiteral("Image5"));
+    click(window.get(), QStringLiteral("dialButton"));
 
     const QByteArray dial("ATDT(555) 123-4567;\r");
     EXPECT_EQ(modem.received(dial.size() + HangUp.size()), dial + HangUp);
@@ -67,17 +73,17 @@ TEST_F(DialerCallTest, ADialAnsweredOkLogsTheCallAfterThePickUpAndHangsUp)
     // The answer started the call timer.
     clock.advanceSeconds(90);
     tick();
-    EXPECT_EQ(labelText("Label2"), QStringLiteral("  0:01:30"));
-    EXPECT_EQ(labelText("Label6"), QStringLiteral(" $ 0.15"));
+    EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:01:30"));
+    EXPECT_EQ(labelText("expenseLabel"), QStringLiteral(" $ 0.15"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Timer:0:01:30, Cost:$0.15, Phone Dialer"));
 
     // A second call, for "All", from the menu, goes behind the first.
     userBox().setCurrentIndex(0);
-    child<QLineEdit>(window.get(), QStringLiteral("Text1"))->setText(QStringLiteral("  Office "));
+    child<QLineEdit>(window.get(), QStringLiteral("nameEdit"))->setText(QStringLiteral("  Office "));
     numberBox().setText(QStringLiteral(" 555 0100 "));
     modemAnswersLater("OK");
     prompter.expectMessage(PickUp);
-    triggerMenu(window.get(), QStringLiteral("mnudial"));
+    triggerMenu(window.get(), QStringLiteral("dialAction"));
     EXPECT_EQ(modem.received(20), QByteArray("ATDT555 0100;\r") + HangUp);
     EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")),
               first + logRecord("All", "Office", "555 0100", "12/15/96 9:06:03 AM"));
@@ -89,8 +95,8 @@ TEST_F(DialerCallTest, AbandonedDialsSendTheHangUpAndLogNothing)
         const char* how;
         std::function<void()> abandon;
     } ways[] = {
-        {"HangUp picture", [this] { click(window.get(), QStringLiteral("Image3")); }},
-        {"HangUp menu item", [this] { triggerMenu(window.get(), QStringLiteral("hangup")); }},
+        {"HangUp picture", [this] { click(window.get(), QStringLiteral("hangUpButton")); }},
+        {"HangUp menu item", [this] { triggerMenu(window.get(), QStringLiteral("hangUpAction")); }},
         {"guard after 21 seconds",
          [this] {
              clock.advanceSeconds(21);
@@ -103,7 +109,7 @@ TEST_F(DialerCallTest, AbandonedDialsSendTheHangUpAndLogNothing)
         numberBox().setText(QStringLiteral("555-1234"));
         modemAnswersLater("ok\r\nNO DIALTONE\r\n");   // not the answer the dial waits for
         QTimer::singleShot(150, way.abandon);
-        click(window.get(), QStringLiteral("Image5"));
+        click(window.get(), QStringLiteral("dialButton"));
 
         EXPECT_EQ(modem.received(20), QByteArray("ATDT555-1234;\r") + HangUp);
         EXPECT_FALSE(modemPort.isOpen());
@@ -113,8 +119,37 @@ TEST_F(DialerCallTest, AbandonedDialsSendTheHangUpAndLogNothing)
         EXPECT_TRUE(dialPicture().isEnabled());
         clock.advanceSeconds(30);
         tick();
-        EXPECT_EQ(labelText("Label2"), QStringLiteral("  0:00:00"));   // no timer started
+        EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:00:00"));   // no timer started
     }
+}
+
+TEST_F(DialerCallTest, EndingTheProgramDuringADialHangsUpAtOnceAndLogsNothing)
+{
+    // The program's own windows and its own way of ending.
+    ActivationTracker tracker;
+    WindowRegistry registry(tracker);
+    registry.setFactory(WindowId::Dialer, [this] { return new DialerWindow(dialerPlatform, [](WindowId) {}); });
+    QWidget* dialer = registry.show(WindowId::Dialer);
+    ASSERT_NE(dialer, nullptr);
+    child<QLineEdit>(dialer, QStringLiteral("numberEdit"))->setText(QStringLiteral("555-1234"));
+
+    // The modem stays silent until after the program ended, then answers: a dial still
+    // waiting would take that answer, ask for the pick-up and log the call.
+    QElapsedTimer sinceEnd;
+    QTimer::singleShot(150, [&] {
+        sinceEnd.start();
+        endProgramNow(registry);
+    });
+    QTimer::singleShot(600, [this] { modem.answer("OK\r\n"); });
+    click(dialer, QStringLiteral("dialButton"));
+    EXPECT_LT(sinceEnd.elapsed(), 500) << "the dial went on waiting after the program ended";
+
+    EXPECT_EQ(modem.received(20), QByteArray("ATDT555-1234;\r") + HangUp);
+    EXPECT_FALSE(modemPort.isOpen());
+    EXPECT_FALSE(dialer->isVisible());
+    QTest::qWait(700);   // the late answer finds nobody listening
+    EXPECT_EQ(prompter.beeps(), 0);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Log.dat"))));
 }
 
 TEST_F(DialerCallTest, AMissingPortIsToldAndNothingIsSent)
@@ -123,7 +158,7 @@ TEST_F(DialerCallTest, AMissingPortIsToldAndNothingIsSent)
     openWindow();
     numberBox().setText(QStringLiteral("555-1234"));
     prompter.expectMessage(PortUnavailable);
-    click(window.get(), QStringLiteral("Image5"));
+    click(window.get(), QStringLiteral("dialButton"));
 
     EXPECT_EQ(modem.received(0), QByteArray());
     EXPECT_EQ(modemPort.portNumber(), 3);
@@ -142,39 +177,39 @@ TEST_F(DialerCallTest, ALogThatCannotBeWrittenIsToldOnceTheModemIsOnHook)
         QStringLiteral("The call was not written to the phone log.\r\nLog.dat: ") + qt_error_string(EISDIR),
         ApplicationTitle, Buttons::Ok, Icon::None, Answer::Ok,
         [&] { EXPECT_EQ(modem.received(20), QByteArray("ATDT555-1234;\r") + HangUp); });
-    click(window.get(), QStringLiteral("Image5"));
+    click(window.get(), QStringLiteral("dialButton"));
     EXPECT_TRUE(dialPicture().isEnabled());
 }
 
 TEST_F(DialerCallTest, PulseDialingIsConfirmedKeptInTheSettingsAndUsedAfterARestart)
 {
     openWindow();
-    EXPECT_TRUE(menuItem("tone").isChecked());
-    EXPECT_FALSE(menuItem("pulse").isChecked());
+    EXPECT_TRUE(menuItem("toneAction").isChecked());
+    EXPECT_FALSE(menuItem("pulseAction").isChecked());
 
     prompter.expectMessage(QStringLiteral("This program is already set for Tone Dialing!"));
-    triggerMenu(window.get(), QStringLiteral("tone"));
+    triggerMenu(window.get(), QStringLiteral("toneAction"));
     prompter.expectMessage(QStringLiteral("Do you wish to set your Modem for Pulse Dialing?"), ApplicationTitle,
                            Buttons::OkCancel, Icon::None, Answer::Cancel);
-    triggerMenu(window.get(), QStringLiteral("pulse"));
-    EXPECT_TRUE(menuItem("tone").isChecked());
-    EXPECT_FALSE(menuItem("pulse").isChecked());
+    triggerMenu(window.get(), QStringLiteral("pulseAction"));
+    EXPECT_TRUE(menuItem("toneAction").isChecked());
+    EXPECT_FALSE(menuItem("pulseAction").isChecked());
     EXPECT_EQ(stored(settingkeys::ToneOrPulse), QStringLiteral("<none>"));
 
     prompter.expectMessage(QStringLiteral("Do you wish to set your Modem for Pulse Dialing?"), ApplicationTitle,
                            Buttons::OkCancel);
-    triggerMenu(window.get(), QStringLiteral("pulse"));
-    EXPECT_FALSE(menuItem("tone").isChecked());
-    EXPECT_TRUE(menuItem("pulse").isChecked());
+    triggerMenu(window.get(), QStringLiteral("pulseAction"));
+    EXPECT_FALSE(menuItem("toneAction").isChecked());
+    EXPECT_TRUE(menuItem("pulseAction").isChecked());
     EXPECT_EQ(stored(settingkeys::ToneOrPulse), QStringLiteral("P"));
 
     openWindow();   // the program started again
-    EXPECT_TRUE(menuItem("pulse").isChecked());
-    EXPECT_FALSE(menuItem("tone").isChecked());
+    EXPECT_TRUE(menuItem("pulseAction").isChecked());
+    EXPECT_FALSE(menuItem("toneAction").isChecked());
     numberBox().setText(QStringLiteral("(555) 123-4567"));
     modemAnswersLater("OK\r\n");
     prompter.expectMessage(PickUp);
-    click(window.get(), QStringLiteral("Image5"));
+    click(window.get(), QStringLiteral("dialButton"));
     EXPECT_EQ(modem.received(20), QByteArray("ATDP(555) 123-4567;\r") + HangUp);
 }
 
@@ -186,7 +221,7 @@ TEST_F(DialerCallTest, ThePortDialogStartsFromPortOneAndStoresTheNewPort)
                                     "which your modem is attached (an integer, usually from 1 to 4)."),
                      QStringLiteral("Set Comm Port"), QStringLiteral("1"), QStringLiteral("3"))
         .expectMessage(QStringLiteral("Comm Port Setting Updated"), QStringLiteral("Port Updated"));
-    triggerMenu(window.get(), QStringLiteral("ccp"));
+    triggerMenu(window.get(), QStringLiteral("changePortAction"));
     EXPECT_EQ(modemPort.portNumber(), 3);
     EXPECT_EQ(stored(settingkeys::CommPort), QStringLiteral("3"));
 }
@@ -195,11 +230,11 @@ TEST_F(DialerCallTest, TheTimerCountsPricesAndResetsByHand)
 {
     openWindow();
     prompter.expectMessage(QStringLiteral("Timer Started"), QStringLiteral("Timer started"));
-    click(window.get(), QStringLiteral("Picture5"));
+    click(window.get(), QStringLiteral("startTimerButton"));
     clock.advanceSeconds(90);
     tick();
-    EXPECT_EQ(labelText("Label2"), QStringLiteral("  0:01:30"));
-    EXPECT_EQ(labelText("Label6"), QStringLiteral(" $ 0.15"));
+    EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:01:30"));
+    EXPECT_EQ(labelText("expenseLabel"), QStringLiteral(" $ 0.15"));
 
     // A new rate per hour reprices the whole call at the next tick.
     prompter.expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
@@ -207,33 +242,33 @@ TEST_F(DialerCallTest, TheTimerCountsPricesAndResetsByHand)
         .expectMessage(QStringLiteral("Invalid rate given, try again!"))
         .expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
                      QStringLiteral("6.00 "));
-    click(window.get(), QStringLiteral("Label9"));
-    EXPECT_EQ(labelText("Label9"), QStringLiteral("6.00 "));
-    child<QRadioButton>(window.get(), QStringLiteral("Option2"))->click();
+    click(window.get(), QStringLiteral("rateLabel"));
+    EXPECT_EQ(labelText("rateLabel"), QStringLiteral("6.00 "));
+    child<QRadioButton>(window.get(), QStringLiteral("perHourOption"))->click();
     prompter.expectInput(QStringLiteral("Enter Rate in $ / Hour"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
                          QString());
-    click(window.get(), QStringLiteral("Label9"));
-    EXPECT_EQ(labelText("Label9"), QStringLiteral("6.00 "));
+    click(window.get(), QStringLiteral("rateLabel"));
+    EXPECT_EQ(labelText("rateLabel"), QStringLiteral("6.00 "));
     clock.advanceSeconds(1710);
     tick();
-    EXPECT_EQ(labelText("Label2"), QStringLiteral("  0:30:00"));
-    EXPECT_EQ(labelText("Label6"), QStringLiteral(" $ 3.00"));
+    EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:30:00"));
+    EXPECT_EQ(labelText("expenseLabel"), QStringLiteral(" $ 3.00"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Timer:0:30:00, Cost:$3.00, Phone Dialer"));
 
     const QString resetQuestion = QStringLiteral("Would like like to reset the Call Duration & Expense back to 0?");
     prompter.expectMessage(resetQuestion, QStringLiteral("Reset values"), Buttons::YesNo, Icon::None, Answer::No);
-    click(window.get(), QStringLiteral("Picture6"));
+    click(window.get(), QStringLiteral("stopTimerButton"));
     clock.advanceSeconds(60);
     tick();   // stopped: the displays keep the last values
-    EXPECT_EQ(labelText("Label2"), QStringLiteral("  0:30:00"));
+    EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:30:00"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Timer:0:30:00, Cost:$3.00, Phone Dialer"));
 
     prompter.expectMessage(QStringLiteral("Timer Started"), QStringLiteral("Timer started"))
         .expectMessage(resetQuestion, QStringLiteral("Reset values"), Buttons::YesNo, Icon::None, Answer::Yes);
-    triggerMenu(window.get(), QStringLiteral("startmnu"));
-    triggerMenu(window.get(), QStringLiteral("Stopmnu"));
-    EXPECT_EQ(labelText("Label2"), QStringLiteral("  0:00:00"));
-    EXPECT_EQ(labelText("Label6"), QStringLiteral("  0.00"));
+    triggerMenu(window.get(), QStringLiteral("startTimerAction"));
+    triggerMenu(window.get(), QStringLiteral("stopTimerAction"));
+    EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:00:00"));
+    EXPECT_EQ(labelText("expenseLabel"), QStringLiteral("  0.00"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Phone Dialer"));
 }
 

@@ -1,12 +1,17 @@
 // The dialer window: its grid for the chosen user, the choice of a row, sort, the clipboard,
 // the printout, help and the windows it shows.
 #include "DialerWindowTest.h"
+#include "ScreenReading.h"
 
+#include "shell/FileCounts.h"
 #include "store/RecordFile.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -33,7 +38,7 @@ protected:
     }
 
     QString boxText(const char* name) { return textOf(window.get(), QString::fromLatin1(name)); }
-    bool hourChosen() { return child<QRadioButton>(window.get(), QStringLiteral("Option2"))->isChecked(); }
+    bool hourChosen() { return child<QRadioButton>(window.get(), QStringLiteral("perHourOption"))->isChecked(); }
 
     void clickCell(int row, int column)
     {
@@ -68,9 +73,9 @@ TEST_F(DialerGridTest, ListsTheSharedRecordsForAllAndAUsersOwnBesideThemExactly)
     EXPECT_EQ(grid().selectedRow(), 3);
     EXPECT_EQ(grid().selectionStartRow(), 3);
     EXPECT_EQ(grid().currentRow(), 3);
-    EXPECT_EQ(boxText("Text1"), padded("Dent", 25));
-    EXPECT_EQ(boxText("Text5"), padded("555-0004", 25));
-    EXPECT_EQ(boxText("Label9"), padded("6.00", 9));
+    EXPECT_EQ(boxText("nameEdit"), padded("Dent", 25));
+    EXPECT_EQ(boxText("numberEdit"), padded("555-0004", 25));
+    EXPECT_EQ(boxText("rateLabel"), padded("6.00", 9));
     EXPECT_TRUE(hourChosen());
 
     prompter.expectHiddenInput(QStringLiteral("Enter Password"), ApplicationTitle, QStringLiteral("SECRET"))
@@ -89,9 +94,9 @@ TEST_F(DialerGridTest, EmptyPhoneFileListsNothingAndTheBoxesKeepTheirTexts)
     EXPECT_EQ(grid().selectedRow(), 0);
     EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), QByteArray());
 
-    typeInto(window.get(), QStringLiteral("Text5"), QStringLiteral("555-9999"));
+    typeInto(window.get(), QStringLiteral("numberEdit"), QStringLiteral("555-9999"));
     window->activationStep();
-    EXPECT_EQ(boxText("Text5"), QStringLiteral("555-9999"));
+    EXPECT_EQ(boxText("numberEdit"), QStringLiteral("555-9999"));
 }
 
 TEST_F(DialerGridTest, AChosenRowFillsTheBoxesAndTheTrailingRowFallsBackToTheLastRecord)
@@ -101,9 +106,9 @@ TEST_F(DialerGridTest, AChosenRowFillsTheBoxesAndTheTrailingRowFallsBackToTheLas
 
     clickCell(1, 2);   // Baker, per minute
     EXPECT_EQ(grid().selectedRow(), 1);
-    EXPECT_EQ(boxText("Text1"), padded("Baker", 25));
-    EXPECT_EQ(boxText("Text5"), padded("(555) 123-4567", 25));
-    EXPECT_EQ(boxText("Label9"), padded("0.10", 9));
+    EXPECT_EQ(boxText("nameEdit"), padded("Baker", 25));
+    EXPECT_EQ(boxText("numberEdit"), padded("(555) 123-4567", 25));
+    EXPECT_EQ(boxText("rateLabel"), padded("0.10", 9));
     EXPECT_FALSE(hourChosen());
 
     // Down onto the blank row with two rows listed: the last record is chosen instead.
@@ -111,7 +116,7 @@ TEST_F(DialerGridTest, AChosenRowFillsTheBoxesAndTheTrailingRowFallsBackToTheLas
     QTest::keyClick(&grid(), Qt::Key_Down);   // the blank row
     EXPECT_EQ(grid().selectedRow(), 2);
     EXPECT_EQ(grid().selectionStartRow(), 2);
-    EXPECT_EQ(boxText("Text1"), padded("Dent", 25));
+    EXPECT_EQ(boxText("nameEdit"), padded("Dent", 25));
     EXPECT_TRUE(hourChosen());
 
     // With one row listed the blank row itself is chosen: empty boxes, "Hour".
@@ -121,9 +126,31 @@ TEST_F(DialerGridTest, AChosenRowFillsTheBoxesAndTheTrailingRowFallsBackToTheLas
     EXPECT_FALSE(hourChosen());
     QTest::keyClick(&grid(), Qt::Key_Down);
     EXPECT_EQ(grid().selectedRow(), 2);
-    EXPECT_EQ(boxText("Text1"), QString());
-    EXPECT_EQ(boxText("Text5"), QString());
-    EXPECT_EQ(boxText("Label9"), QString());
+    EXPECT_EQ(boxText("nameEdit"), QString());
+    EXPECT_EQ(boxText("numberEdit"), QString());
+    EXPECT_EQ(boxText("rateLabel"), QString());
+    EXPECT_TRUE(hourChosen());
+}
+
+TEST_F(DialerGridTest, LeavingTheGridForAnotherControlTakesItsChosenRowAgain)
+{
+    writeHousehold();
+    openWindow();
+    clickCell(2, 1);   // Dent, per hour
+    // Pasted from the menu while the grid keeps the focus; a menu taking the focus for a
+    // while is no leaving of the grid.
+    clipboard.setText(QStringLiteral("(555) 000-1111"));
+    triggerMenu(window.get(), QStringLiteral("pasteNumberAction"));
+    child<QRadioButton>(window.get(), QStringLiteral("perMinuteOption"))->setChecked(true);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&grid(), &toMenu);
+    EXPECT_EQ(boxText("numberEdit"), QStringLiteral("(555) 000-1111"));
+
+    QFocusEvent toNextControl(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&grid(), &toNextControl);
+    EXPECT_EQ(grid().selectedRow(), 2);
+    EXPECT_EQ(boxText("nameEdit"), padded("Dent", 25));
+    EXPECT_EQ(boxText("numberEdit"), padded("555-0004", 25));
     EXPECT_TRUE(hourChosen());
 }
 
@@ -138,7 +165,7 @@ TEST_F(DialerGridTest, SortOrdersEveryRecordByNameNumberRateAndPeriodStably)
     openWindow();
 
     prompter.expectMessage(QStringLiteral("Sort completed"), QStringLiteral("Sort Successful"));
-    click(window.get(), QStringLiteral("Image2"));
+    click(window.get(), QStringLiteral("sortButton"));
 
     EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")),
               bytesOf({phone("Baker", "555-0", "All", "0"), phone("Baker", "555-0", "All", "1"), sharedBaker,
@@ -151,7 +178,7 @@ TEST_F(DialerGridTest, SortOrdersEveryRecordByNameNumberRateAndPeriodStably)
     // One record: nothing to sort, nothing said.
     writePhones({phone("Zeller", "555-6", "All")});
     window->activationStep();
-    triggerMenu(window.get(), QStringLiteral("srt"));
+    triggerMenu(window.get(), QStringLiteral("sortAction"));
     EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), bytesOf({phone("Zeller", "555-6", "All")}));
 }
 
@@ -161,13 +188,13 @@ TEST_F(DialerGridTest, CopiesTheCurrentCellWithItsBlanksAndPastesIntoTheNumberBo
     openWindow();
 
     clickCell(1, 2);
-    triggerMenu(window.get(), QStringLiteral("mnucopy"));
+    triggerMenu(window.get(), QStringLiteral("copyFromGridAction"));
     EXPECT_EQ(clipboard.clears, 1);
     EXPECT_EQ(clipboard.text(), padded("(555) 123-4567", 25));
 
     clipboard.setText(QStringLiteral("(555) 000-1111"));
-    triggerMenu(window.get(), QStringLiteral("pastemnu"));
-    EXPECT_EQ(boxText("Text5"), QStringLiteral("(555) 000-1111"));
+    triggerMenu(window.get(), QStringLiteral("pasteNumberAction"));
+    EXPECT_EQ(boxText("numberEdit"), QStringLiteral("(555) 000-1111"));
 }
 
 TEST_F(DialerGridTest, PrintsTheListedRecordsForTheUserAsOneDocument)
@@ -178,7 +205,7 @@ TEST_F(DialerGridTest, PrintsTheListedRecordsForTheUserAsOneDocument)
     openWindow();
     chooseUser("Mary");
 
-    triggerMenu(window.get(), QStringLiteral("prtall"));
+    triggerMenu(window.get(), QStringLiteral("printRecordsAction"));
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0],
               (QStringList{
@@ -201,7 +228,7 @@ TEST_F(DialerGridTest, PrintKeepsTheNamesInOneColumnPastNineAndHasNoRecordsForAS
                  phone("R5", "5", "All"), phone("R6", "6", "All"), phone("R7", "7", "All"), phone("R8", "8", "All"),
                  phone("R9", "9", "All"), phone("R10", "10", "All"), phone("Other", "11", "Bob")});
     openWindow();
-    triggerMenu(window.get(), QStringLiteral("prtall"));
+    triggerMenu(window.get(), QStringLiteral("printRecordsAction"));
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QStringList& lines = printer.jobs[0];
     ASSERT_EQ(lines.size(), 15);
@@ -214,7 +241,7 @@ TEST_F(DialerGridTest, PrintKeepsTheNamesInOneColumnPastNineAndHasNoRecordsForAS
     writePhones({phone("Other", "11", "Bob")});
     window->activationStep();
     userBox().setEditText(QStringLiteral(" Nobody "));
-    triggerMenu(window.get(), QStringLiteral("prtall"));
+    triggerMenu(window.get(), QStringLiteral("printRecordsAction"));
     ASSERT_EQ(printer.jobs.size(), 2u);
     EXPECT_EQ(printer.jobs[1].size(), 5);
     EXPECT_EQ(printer.jobs[1][2], "\t\t\t" + AllRecordsTitle + "Nobody\r\n\r\n");
@@ -227,11 +254,11 @@ TEST_F(DialerGridTest, AFailingPrinterIsToldAndTheWindowGoesOn)
     openWindow();
     printer.failing = true;
     prompter.expectMessage(QStringLiteral("The phone records could not be printed.\r\nNo printer is installed."));
-    triggerMenu(window.get(), QStringLiteral("prtall"));
+    triggerMenu(window.get(), QStringLiteral("printRecordsAction"));
     EXPECT_TRUE(printer.jobs.empty());
 
     printer.failing = false;
-    triggerMenu(window.get(), QStringLiteral("prtall"));
+    triggerMenu(window.get(), QStringLiteral("printRecordsAction"));
     EXPECT_EQ(printer.jobs.size(), 1u);
 }
 
@@ -255,6 +282,58 @@ TEST_F(DialerGridTest, AGridReadThatFailsAgainAfterReopeningIsToldOnceAndTheWind
     EXPECT_EQ(listedNames(), QStringList{"Baker"});
 }
 
+TEST_F(DialerGridTest, OpeningOnFilesThatCannotBeOpenedTellsEachFailureOnce)
+{
+    // Neither data file can be opened or made, as in a folder the user may not write to.
+    ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Book.dat")));
+    ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Phone.dat")));
+    prompter.expectMessage(UsersNotRead + QStringLiteral("\r\nBook.dat: ") + qt_error_string(EISDIR))
+        .expectMessage(QStringLiteral("The phone records could not be read.\r\nPhone.dat: ") + qt_error_string(EISDIR));
+    openWindow();
+    prompter.verifyDone();
+    EXPECT_EQ(grid().gridRows(), 0);
+
+    // A later command tells what failed it, once.
+    prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\nPhone.dat: ")
+                           + qt_error_string(EISDIR));
+    click(window.get(), QStringLiteral("sortButton"));
+}
+
+TEST_F(DialerGridTest, ScreenReadersReadEveryValueAndTabFollowsTheScreen)
+{
+    writeHousehold();
+    openWindow();
+    window->show();
+
+    // A value label's name is the value it shows; what it is for is its description.
+    QLabel* rate = child<QLabel>(window.get(), QStringLiteral("rateLabel"));
+    rate->setText(QStringLiteral("6.00"));
+    for (const char* name : {"durationLabel", "expenseLabel", "rateLabel"}) {
+        QLabel* label = child<QLabel>(window.get(), QString::fromLatin1(name));
+        EXPECT_EQ(accessibleName(label), label->text()) << name;
+        EXPECT_FALSE(accessibleDescription(label).isEmpty()) << name;
+    }
+
+    // Every control Tab reaches has a name, and Tab walks them as they stand on the screen.
+    const QList<QWidget*> walked = tabWalk(window.get());
+    QStringList names;
+    for (QWidget* control : walked) {
+        names << control->objectName();
+        EXPECT_FALSE(accessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"dialButton", "hangUpButton", "startTimerButton", "stopTimerButton", "sortButton",
+                                  "showMemosButton", "showAddressesButton", "showPhoneLogButton", "helpButton",
+                                  "exitButton", "userBox", "userInfoButton", "addressesButton", "phoneGrid",
+                                  "numberEdit", "nameEdit", "perMinuteOption", "perHourOption", "rateLabel"}));
+    EXPECT_TRUE(walksInScreenOrder(window.get(), walked));
+    // The user box reads its text, labelled by its caption.
+    EXPECT_EQ(labelledBy(&userBox()), QStringList{"User:"});
+
+    // The window fits a screen of 1024 by 768 with room for its frame.
+    EXPECT_LE(window->minimumSizeHint().width(), 1000);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
+}
+
 TEST_F(DialerGridTest, HelpAboutAndTheOtherWindows)
 {
     openWindow();
@@ -273,26 +352,26 @@ TEST_F(DialerGridTest, HelpAboutAndTheOtherWindows)
         "These boxes are used for the phone log info.");
     for (int i = 0; i < 2; ++i)
         prompter.expectMessage(help, QStringLiteral("Phone Dialer Help"), Buttons::Ok, Icon::Information);
-    click(window.get(), QStringLiteral("Picture1"));
-    triggerMenu(window.get(), QStringLiteral("hel"));
+    click(window.get(), QStringLiteral("helpButton"));
+    triggerMenu(window.get(), QStringLiteral("basicHelpAction"));
 
     prompter.expectMessage(
         QStringLiteral("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database."),
         QStringLiteral("About the Vesmarin Program"), Buttons::Ok, Icon::Information);
-    triggerMenu(window.get(), QStringLiteral("abt"));
-    triggerMenu(window.get(), QStringLiteral("mainhelp"));
+    triggerMenu(window.get(), QStringLiteral("aboutAction"));
+    triggerMenu(window.get(), QStringLiteral("helpAction"));
     EXPECT_EQ(helpViewer.shown, 1);
 
-    for (const char* name : {"Command2", "Command3", "Picture11", "Image1", "Image4"})
+    for (const char* name : {"userInfoButton", "addressesButton", "showAddressesButton", "showMemosButton", "showPhoneLogButton"})
         click(window.get(), QString::fromLatin1(name));
-    for (const char* name : {"addchnge", "VPLog"})
+    for (const char* name : {"editAddressesAction", "viewPhoneLogAction"})
         triggerMenu(window.get(), QString::fromLatin1(name));
     EXPECT_EQ(shownWindows, (std::vector<WindowId>{WindowId::UsersBook, WindowId::Addresses, WindowId::Addresses,
                                                   WindowId::Memos, WindowId::PhoneLog, WindowId::Addresses,
                                                   WindowId::PhoneLog}));
 
     window->show();
-    click(window.get(), QStringLiteral("Image6"));
+    click(window.get(), QStringLiteral("exitButton"));
     EXPECT_FALSE(window->isVisible());
 }
 

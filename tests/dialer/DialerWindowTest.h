@@ -94,8 +94,8 @@ protected:
     // A stored field: the text padded with blanks to the field's width.
     static QString padded(const char* text, int width) { return QString::fromLatin1(text).leftJustified(width); }
 
-    PhoneGrid& grid() { return *child<PhoneGrid>(window.get(), QStringLiteral("Grid1")); }
-    QComboBox& userBox() { return *child<QComboBox>(window.get(), QStringLiteral("Combo1")); }
+    PhoneGrid& grid() { return *child<PhoneGrid>(window.get(), QStringLiteral("phoneGrid")); }
+    QComboBox& userBox() { return *child<QComboBox>(window.get(), QStringLiteral("userBox")); }
 
     // The names listed in the grid, trimmed, in grid order.
     QStringList listedNames()
@@ -114,10 +114,10 @@ protected:
         userBox().setCurrentIndex(index);
     }
 
-    // One second of Timer1.
+    // One second of the tick timer.
     void tick()
     {
-        auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* timer = window->findChild<QTimer*>(QStringLiteral("tickTimer"));
         ASSERT_NE(timer, nullptr);
         QMetaObject::invokeMethod(timer, "timeout");
     }

@@ -1,4 +1,5 @@
 #include "dialer/ModemDialer.h"
+#include "dialer/ModemReply.h"
 
 #include "Printing.h"
 #include "Doubles.h"
@@ -13,6 +14,9 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <malloc.h>
 
 namespace ves {
 namespace {
@@ -175,6 +179,63 @@ TEST_F(ModemDialerTest, LowerCaseOkDoesNotEndTheWaitAndHangUpAbandonsTheDial)
     EXPECT_FALSE(dialer->dialActive());
     EXPECT_FALSE(dialer->isWaiting());
     EXPECT_EQ(texts(shown).last(), QStringLiteral("555-1234"));
+}
+
+TEST(ModemReplyTest, FindsTheAnswerAcrossPiecesAndKeepsNoMoreThanCanStillBeginIt)
+{
+    const struct {
+        const char* name;
+        std::vector<QByteArray> pieces;
+        bool answered;
+    } cases[] = {
+        {"whole", {"\r\nOK\r\n"}, true},
+        {"split", {"\r\nO", "K\r\n"}, true},
+        {"split after a long reply", {QByteArray(100000, 'x') + "O", "K"}, true},
+        {"one byte a piece", {"O", "O", "K"}, true},
+        {"lower case", {"ok", "Ok", "oK"}, false},
+        {"apart", {"O", "\r", "K"}, false},
+        {"reversed", {"K", "O"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModemReply reply("OK");
+        bool answered = false;
+        for (const QByteArray& piece : c.pieces) {
+            answered = reply.take(piece);
+            if (answered)
+                break;
+            EXPECT_LE(reply.keptBytes(), 1);
+        }
+        EXPECT_EQ(answered, c.answered);
+    }
+}
+
+TEST_F(ModemDialerTest, AModemThatFloodsThePortCostsNoMemoryForItsReply)
+{
+    // Megabytes of noise, the first half of the answer at their very end, then the rest.
+    constexpr qsizetype Noise = 8 * 1024 * 1024;
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);   // small blocks and mapped ones
+    };
+    const qint64 heapBefore = heapInUse();
+    qint64 heapAtAnswer = 0;
+    QObject::connect(dialer.get(), &ModemDialer::answered, [&] { heapAtAnswer = heapInUse(); });
+    std::thread flood([this] {
+        {
+            const QByteArray noise = QByteArray(Noise, 'x') + 'O';
+            EXPECT_TRUE(modem.sendAll(noise, 20000));
+        }   // freed before the answer ends
+        EXPECT_TRUE(modem.sendAll("K\r\n", 2000));
+    });
+    prompter.expectMessage(PickUp);
+    const ModemDialer::Outcome outcome = dialer->dial(QStringLiteral("555-1234"));
+    flood.join();
+
+    EXPECT_EQ(outcome, ModemDialer::Outcome::Dialed);
+    ASSERT_GT(heapAtAnswer, 0);
+    // The noise is read and dropped as it comes: when the answer is taken, no copy of it is held.
+    EXPECT_LT(heapAtAnswer - heapBefore, Noise / 2);
 }
 
 TEST_F(ModemDialerTest, GuardAbandonsADialNotAnsweredAfterTwentySecondBoundaries)

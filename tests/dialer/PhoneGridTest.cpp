@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,7 +63,7 @@ protected:
     {
         auto* layout = new QVBoxLayout(&window);
         grid = new PhoneGrid;
-        grid->setObjectName(QStringLiteral("Grid1"));
+        grid->setObjectName(QStringLiteral("phoneGrid"));
         other = new QLineEdit;
         layout->addWidget(grid);
         layout->addWidget(other);
@@ -108,6 +109,79 @@ TEST_F(PhoneGridTest, EmptyGridHoldsTheHeaderRowAndOneBlankRow)
     EXPECT_TRUE(grid->verticalHeader()->isHidden());  // no fixed column
     // Widths in 1/1440 inch: 1800 are an inch and a quarter.
     EXPECT_EQ(grid->columnWidth(1), qRound(grid->logicalDpiX() * 1800 / 1440.0));
+}
+
+TEST_F(PhoneGridTest, ColumnsFitTheirHeadingsAndFirstRowsCanBeDraggedAndTheLastTakesTheRest)
+{
+    const QStringList headings{"Index", "Name", "Phone Number", "Cost($)", "Period", "Date"};
+    std::vector<GridColumn> columns;
+    for (const QString& heading : headings)
+        columns.push_back({heading, 0});   // no least width: the texts decide
+    grid->setColumns(columns);
+    const QFontMetrics headingMetrics(grid->horizontalHeader()->font());
+    for (int column = 0; column < 6; ++column)
+        EXPECT_GT(grid->columnWidth(column), headingMetrics.horizontalAdvance(headings[column])) << column;
+
+    // The widest of the first rows decides; the padding blanks of a stored field take no room.
+    const QString number = QStringLiteral("+1 (555) 123-4567 x 890").leftJustified(40);
+    grid->appendRows(QStringList{
+        "1\tAdams\t555-0101\t0.10\tMinute\t12/16/26 9:03:11 AM",
+        "2\tBartholomew Montgomery\t" + number + "\t0.10\tMinute\t12/16/26 10:03:11 PM",
+    });
+    const QFontMetrics metrics(grid->font());
+    EXPECT_GT(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("Bartholomew Montgomery")));
+    EXPECT_GT(grid->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("+1 (555) 123-4567 x 890")));
+    EXPECT_LT(grid->columnWidth(2), metrics.horizontalAdvance(number));
+    EXPECT_GT(grid->columnWidth(5), metrics.horizontalAdvance(QStringLiteral("12/16/26 10:03:11 PM")));
+
+    // On screen the last column reaches the grid's right edge.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QHeaderView* header = grid->horizontalHeader();
+    EXPECT_EQ(header->sectionViewportPosition(5) + header->sectionSize(5), grid->viewport()->width());
+
+    // A column the user drags keeps its width when the rows change; the others fit again.
+    const int nameWidth = grid->columnWidth(1);
+    const int numberWidth = grid->columnWidth(2);
+    const QPoint edge(header->sectionViewportPosition(1) + nameWidth - 1, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(header->viewport(), edge + QPoint(60, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(60, 0));
+    EXPECT_EQ(grid->columnWidth(1), nameWidth + 60);
+    grid->clearRows();
+    grid->appendRow(QStringLiteral("1\tAl\t555\t0.10\tHour\t"));
+    EXPECT_EQ(grid->columnWidth(1), nameWidth + 60);
+    EXPECT_LT(grid->columnWidth(2), numberWidth);
+}
+
+TEST_F(PhoneGridTest, PaintsEachCellsTextInsideItsCellInTheColoursOfItsState)
+{
+    grid->appendRows(QStringList{"1\tWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\t\t", "2\tAdams\t\t"});
+    grid->setColumnWidth(1, 60);   // far too narrow for the first name
+    grid->selectCells(2, 0, 5);
+    showActive();
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QPalette palette = grid->palette();
+    // How many pixels of the cell come near the colour (the strokes of a text, antialiased).
+    const auto pixelsOf = [&](int row, int column, const QColor& colour) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column)).adjusted(1, 1, -1, -1);
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+            {
+                const QColor pixel = picture.pixelColor(x, y);
+                count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                             + std::abs(pixel.blue() - colour.blue())
+                         < 120;
+            }
+        return count;
+    };
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor chosen = palette.color(QPalette::Active, QPalette::HighlightedText);
+    EXPECT_GT(pixelsOf(1, 1, text), 20);     // the long name, cut at its cell's edge...
+    EXPECT_EQ(pixelsOf(1, 2, text), 0);      // ...not drawn over the next one
+    EXPECT_GT(pixelsOf(2, 1, chosen), 10);   // the chosen row in the highlight's text colour
+    EXPECT_EQ(pixelsOf(2, 1, text), 0);
 }
 
 TEST_F(PhoneGridTest, RowsGoInFrontOfTheBlankRowSplitAtTabsWithTheirBlanks)
@@ -166,11 +240,14 @@ TEST_F(PhoneGridTest, RowsFromASourceAreMadeOnlyWhenAskedFor)
     grid->appendRows(rows);
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(grid->gridRows(), 32767);
-    EXPECT_EQ(rows->asked, 0);
+    // Only the first rows, the ones a screen shows, are made to fit the columns to them.
+    const int screenfuls = 6 * 2 * (grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize() + 20);
+    EXPECT_LE(rows->asked, screenfuls);
+    const int askedToFit = rows->asked;
 
     EXPECT_EQ(grid->rowCells(32767), (QStringList{"r32766", "x", "", "", "", ""}));
     EXPECT_EQ(grid->cellText(32767, 6), QString());  // past the last column: the source is not asked
-    EXPECT_EQ(rows->asked, 6);
+    EXPECT_EQ(rows->asked, askedToFit + 6);
     EXPECT_EQ(grid->rowCells(32768), QStringList(6, QString()));
 }
 

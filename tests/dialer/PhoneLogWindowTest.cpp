@@ -1,5 +1,7 @@
 #include "dialer/PhoneLogWindow.h"
 
+#include "ScreenReading.h"
+
 #include "Printing.h"
 #include "WindowTest.h"
 #include "shell/PhoneGrid.h"
@@ -7,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,7 +124,7 @@ protected:
     // Picks the user of that trimmed name from the user box's list.
     void pick(const QString& user)
     {
-        auto* box = child<QComboBox>(w(), QStringLiteral("Combo1"));
+        auto* box = child<QComboBox>(w(), QStringLiteral("userBox"));
         for (int i = 0; i < box->count(); ++i) {
             if (box->itemText(i).trimmed() == user) {
                 box->setEditText(box->itemText(i));   // what a pick from the list puts into the box
@@ -161,8 +164,8 @@ protected:
             .arg(g->currentRow());
     }
 
-    PhoneGrid* grid() { return child<PhoneGrid>(w(), QStringLiteral("Grid1")); }
-    QString user() { return textOf(w(), "Combo1"); }
+    PhoneGrid* grid() { return child<PhoneGrid>(w(), QStringLiteral("callGrid")); }
+    QString user() { return textOf(w(), "userBox"); }
     QWidget* w() { return window.get(); }
 
     std::unique_ptr<PhoneLogWindow> window;
@@ -176,25 +179,25 @@ TEST_F(PhoneLogTest, ShowsItsControlsMenusAndGrid)
     seedUsers({{"Mary"}, {"Bob"}});
     openWindow();
 
-    EXPECT_EQ(w()->objectName(), "PhoneLog");
+    EXPECT_EQ(w()->objectName(), "PhoneLogWindow");
     EXPECT_EQ(w()->windowTitle(), "Phone Log");
-    EXPECT_EQ(textOf(w(), "Label2"), "Delete    Print");
-    EXPECT_EQ(textOf(w(), "Label7"), "  Help      Exit");
-    auto* userLabel = child<QLabel>(w(), "Label1");
+    EXPECT_EQ(textOf(w(), "logCommandsCaption"), "Delete    Print");
+    EXPECT_EQ(textOf(w(), "windowCommandsCaption"), "  Help      Exit");
+    auto* userLabel = child<QLabel>(w(), "userCaption");
     ASSERT_TRUE(userLabel);
     EXPECT_EQ(userLabel->text(), "User Log:");
-    EXPECT_EQ(userLabel->buddy(), child<QComboBox>(w(), "Combo1"));
+    EXPECT_EQ(userLabel->buddy(), child<QComboBox>(w(), "userBox"));
     EXPECT_EQ(userLabel->font().pointSizeF(), 9.75);
 
     const std::pair<const char*, const char*> pictures[] = {
-        {"Image3", "Delete"}, {"Image1", "Print"}, {"Picture2", "Help"}, {"Picture1", "Exit"}};
+        {"deleteButton", "Delete"}, {"printButton", "Print"}, {"helpButton", "Help"}, {"exitButton", "Exit"}};
     for (const auto& [name, word] : pictures) {
         auto* picture = child<QToolButton>(w(), name);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->accessibleName(), word);
         EXPECT_FALSE(picture->icon().isNull()) << name;
     }
-    EXPECT_FALSE(child<QToolButton>(w(), "Image1")->autoRaise());   // the bordered one
+    EXPECT_FALSE(child<QToolButton>(w(), "printButton")->autoRaise());   // the bordered one
 
     // Menus in order, separators included, as (name, caption) pairs.
     const auto itemsOf = [](const QList<QAction*>& actions) {
@@ -205,21 +208,46 @@ TEST_F(PhoneLogTest, ShowsItsControlsMenusAndGrid)
     };
     auto* bar = child<QMenuBar>(w(), "menubar");
     ASSERT_TRUE(bar);
-    EXPECT_EQ(itemsOf(bar->actions()), QStringList({"=&File", "=&Edit", "delmnu=&Delete", "=&Help"}));
-    EXPECT_EQ(itemsOf(child<QMenu>(w(), "filemnu")->actions()),
-              QStringList({"pthislog=&Print Phone Log for this User", "filehyp=", "exitmnu=E&xit"}));
-    EXPECT_EQ(itemsOf(child<QMenu>(w(), "mnuedit")->actions()), QStringList({"mnucopy=&Copy"}));
-    EXPECT_EQ(itemsOf(child<QMenu>(w(), "hlp")->actions()),
-              QStringList({"abtmnu=&About", "hyp=", "hlpmnu2=&Help", "bhlpmnu=&Basic Help"}));
-    EXPECT_EQ(child<QAction>(w(), "hlpmnu2")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(itemsOf(bar->actions()), QStringList({"=&File", "=&Edit", "deleteAction=&Delete", "=&Help"}));
+    EXPECT_EQ(itemsOf(child<QMenu>(w(), "fileMenu")->actions()),
+              QStringList({"printLogAction=&Print Phone Log for this User", "exitSeparator=", "exitAction=E&xit"}));
+    EXPECT_EQ(itemsOf(child<QMenu>(w(), "editMenu")->actions()), QStringList({"copyAction=&Copy"}));
+    EXPECT_EQ(itemsOf(child<QMenu>(w(), "helpMenu")->actions()),
+              QStringList({"aboutAction=&About", "helpSeparator=", "helpAction=&Help", "basicHelpAction=&Basic Help"}));
+    EXPECT_EQ(child<QAction>(w(), "helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
 
     EXPECT_EQ(grid()->rowCells(0), QStringList({"Index", "Call From (User)", "Call To", "Phone Number", "Date"}));
-    auto* box = child<QComboBox>(w(), "Combo1");
+    auto* box = child<QComboBox>(w(), "userBox");
     QStringList listed;
     for (int i = 0; i < box->count(); ++i)
         listed << box->itemText(i);
     EXPECT_EQ(listed, QStringList({"All", padded("Mary", 25), padded("Bob", 25)}));
     EXPECT_EQ(user(), "All");
+}
+
+TEST_F(PhoneLogTest, ScreenReadersNameEveryControlAndTabFollowsTheScreen)
+{
+    const Call longest{"All", "Bob Smith", "(555) 123-4567", "12/16/26 9:03:11 AM"};
+    seedLog({AllFirst, longest});
+    openWindow();
+    const QList<QWidget*> walked = tabWalk(w());
+    QStringList names;
+    for (QWidget* control : walked) {
+        names << control->objectName();
+        EXPECT_FALSE(accessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"deleteButton", "printButton", "userBox", "helpButton", "exitButton", "callGrid"}));
+    EXPECT_TRUE(walksInScreenOrder(w(), walked));
+    EXPECT_EQ(labelledBy(child<QComboBox>(w(), "userBox")), QStringList{"User Log:"});
+
+    // The grid's columns show their values whole: the window opens as wide as they are.
+    EXPECT_LE(w()->minimumSizeHint().width(), 1000);
+    EXPECT_LE(w()->minimumSizeHint().height(), 700);
+    const QFontMetrics metrics(grid()->font());
+    EXPECT_GT(grid()->columnWidth(3), metrics.horizontalAdvance(QStringLiteral("(555) 123-4567")));
+    EXPECT_GT(grid()->columnWidth(4), metrics.horizontalAdvance(QStringLiteral("12/16/26 9:03:11 AM")));
+    QHeaderView* header = grid()->horizontalHeader();
+    EXPECT_LE(header->sectionViewportPosition(4) + header->sectionSize(4), grid()->viewport()->width());
 }
 
 TEST_F(PhoneLogTest, ListsOnlyTheCallsOfExactlyThatCallerOldestFirstWithTheNewestChosen)
@@ -321,14 +349,14 @@ TEST_F(PhoneLogTest, CopyPutsTheCurrentRowsCellsJoinedWithoutSeparators)
     pick("Mary");
 
     clickRow(2);
-    triggerMenu(w(), "mnucopy");
+    triggerMenu(w(), "copyAction");
     EXPECT_EQ(clipboard.text(), "2" + padded("Mary", 25) + padded("", 25) + padded("555 0175", 25)
                                     + padded("12/16/96 2:03:11 PM", 30));
 
     // On the blank row the highlight moves up, and the clipboard is emptied.
     clickRow(4);
     const int clearsBefore = clipboard.clears;
-    triggerMenu(w(), "mnucopy");
+    triggerMenu(w(), "copyAction");
     EXPECT_EQ(clipboard.clears, clearsBefore + 1);
     EXPECT_EQ(clipboard.text(), "");
     EXPECT_EQ(grid()->selectionStartRow(), 2);
@@ -347,7 +375,7 @@ TEST_F(PhoneLogTest, DeleteDropsEveryCallOfThatDateAndTimeWhoeverMadeIt)
     clickRow(1);   // MaryFirst, logged in the same second as AllSameSecond
 
     prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, Answer::Ok);
-    click(w(), "Image3");
+    click(w(), "deleteButton");
 
     EXPECT_EQ(logBytes(), stored({AllFirst, BobCall, MarySecond}));
     EXPECT_FALSE(QDir::current().exists(QStringLiteral("Log.new")));
@@ -362,12 +390,12 @@ TEST_F(PhoneLogTest, DeletingTheOnlyCallEmptiesTheLogAndThenThereIsNothingToDele
     openWindow();
 
     prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, Answer::Ok);
-    triggerMenu(w(), "delmnu");
+    triggerMenu(w(), "deleteAction");
     EXPECT_EQ(logBytes(), QByteArray());
     EXPECT_EQ(grid()->gridRows(), 0);
 
     prompter.expectMessage("No records yet", "No records!");
-    triggerMenu(w(), "delmnu");
+    triggerMenu(w(), "deleteAction");
 }
 
 TEST_F(PhoneLogTest, DeleteThatFindsNothingToDeleteChangesNothing)
@@ -395,7 +423,7 @@ TEST_F(PhoneLogTest, DeleteThatFindsNothingToDeleteChangesNothing)
         prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, c.confirmation);
         if (c.confirmation == Answer::Ok)
             prompter.expectMessage("No record selected", "No record!");
-        click(w(), "Image3");
+        click(w(), "deleteButton");
         prompter.verifyDone();
         EXPECT_EQ(logBytes(), stored({AllFirst, MaryFirst}));
         window.reset();
@@ -410,7 +438,7 @@ TEST_F(PhoneLogTest, DeleteThatCannotReplaceTheLogSaysSoAndKeepsEveryCall)
 
     prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, Answer::Ok);
     prompter.expectMessage("The call was not deleted; Log.dat keeps all its records.\r\nLog.new: Is a directory");
-    click(w(), "Image3");
+    click(w(), "deleteButton");
 
     EXPECT_EQ(logBytes(), stored({AllFirst, AllSameSecond}));
     EXPECT_EQ(listedRows(), std::vector<QStringList>({rowOf(1, AllFirst), rowOf(2, AllSameSecond)}));
@@ -420,13 +448,13 @@ TEST_F(PhoneLogTest, UnreadableLogIsReportedAndTheWindowGoesOnEmpty)
 {
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Log.dat")));
     const QString failure = QStringLiteral("The phone log could not be read.\r\nLog.dat: Is a directory");
-    prompter.expectMessage(failure).expectMessage(failure);   // the load, then the activation
+    prompter.expectMessage(failure);   // once for the opening: its load and its activation
     openWindow();
     EXPECT_EQ(grid()->gridRows(), 0);
 
     prompter.expectMessage("The call was not deleted; Log.dat keeps all its records.\r\n"
                            "Log.dat: Is a directory");
-    click(w(), "Image3");
+    click(w(), "deleteButton");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -435,8 +463,8 @@ TEST_F(PhoneLogTest, UnreadableLogIsReportedAndTheWindowGoesOnEmpty)
 TEST_F(PhoneLogTest, ExitAndClosingCloseEveryRecordFileOfTheProgram)
 {
     const std::function<void()> ways[] = {
-        [this] { click(w(), "Picture1"); },
-        [this] { triggerMenu(w(), "exitmnu"); },
+        [this] { click(w(), "exitButton"); },
+        [this] { triggerMenu(w(), "exitAction"); },
         [this] { w()->close(); },
     };
     for (const auto& closeWindow : ways) {
@@ -467,15 +495,15 @@ TEST_F(PhoneLogTest, BasicHelpAboutAndF1)
         "File Menu: Allows user to print one or all log records.\r\n\r\n"
         "User Log: This allows a choice of users and their respective phone log files.");
     prompter.expectMessage(help, "Phone Log Help", Buttons::Ok, Icon::Information);
-    click(w(), "Picture2");
+    click(w(), "helpButton");
     prompter.expectMessage(help, "Phone Log Help", Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "bhlpmnu");
+    triggerMenu(w(), "basicHelpAction");
 
     prompter.expectMessage("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database.",
                            "About the Vesmarin Program", Buttons::Ok, Icon::Information);
-    triggerMenu(w(), "abtmnu");
+    triggerMenu(w(), "aboutAction");
 
-    triggerMenu(w(), "hlpmnu2");
+    triggerMenu(w(), "helpAction");
     EXPECT_EQ(helpViewer.shown, 1);
 }
 
@@ -506,7 +534,7 @@ TEST_F(PhoneLogTest, PrintOnceListsTheChosenCallersCallsInOneJob)
         printer.jobs.clear();
         pick(c.user);
         const QString chosenBefore = choice();
-        triggerMenu(w(), "pthislog");
+        triggerMenu(w(), "printLogAction");
         ASSERT_EQ(printer.jobs.size(), 1u);
         EXPECT_EQ(printer.jobs[0], c.lines);
         EXPECT_TRUE(printer.pending.isEmpty());
@@ -540,7 +568,7 @@ TEST_F(PhoneLogTest, PrintWithCopiesPrintsEachCopyAsAJobOfItsOwn)
         prompter.expectInput(CopiesQuestion, "Print", "1", c.answer);
         if (c.invalid)
             prompter.expectMessage(InvalidSetting);
-        click(w(), "Image1");
+        click(w(), "printButton");
         prompter.verifyDone();
         ASSERT_EQ(printer.jobs.size(), c.jobs);
         for (const QStringList& job : printer.jobs)
@@ -555,16 +583,16 @@ TEST_F(PhoneLogTest, FailingPrinterIsReportedAndTheWindowGoesOn)
     printer.failing = true;
 
     prompter.expectMessage("The phone log was not printed.\r\nNo printer is installed.");
-    triggerMenu(w(), "pthislog");
+    triggerMenu(w(), "printLogAction");
     prompter.expectInput(CopiesQuestion, "Print", "1", "3");
     prompter.expectMessage(InvalidSetting);   // once: the command stops at the first failure
-    click(w(), "Image1");
+    click(w(), "printButton");
     prompter.verifyDone();
     EXPECT_TRUE(printer.jobs.empty());
 
     printer.failing = false;
     prompter.expectInput(CopiesQuestion, "Print", "1", "1");
-    click(w(), "Image1");
+    click(w(), "printButton");
     EXPECT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(listedRows(), std::vector<QStringList>({rowOf(1, AllFirst)}));
 }

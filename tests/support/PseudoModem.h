@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDeadlineTimer>
 #include <QString>
 
@@ -35,6 +36,23 @@ public:
     int masterFd() const { return m_master; }
 
     void answer(const QByteArray& bytes) { EXPECT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+
+    // Sends `bytes` as fast as the port takes them, from any thread; gives up (false) when the
+    // port stops taking them for the whole time.
+    bool sendAll(QByteArrayView bytes, int msecs)
+    {
+        const QDeadlineTimer deadline(msecs);
+        while (!bytes.isEmpty()) {
+            pollfd fd{m_master, POLLOUT, 0};
+            if (poll(&fd, 1, static_cast<int>(deadline.remainingTime())) <= 0)
+                return false;
+            const ssize_t n = ::write(m_master, bytes.data(), static_cast<size_t>(bytes.size()));
+            if (n <= 0)
+                return false;
+            bytes = bytes.sliced(n);
+        }
+        return true;
+    }
 
     // Everything the port sent: waits until more than `expected` bytes are in (so that a byte
     // too many shows) or the time is up.
