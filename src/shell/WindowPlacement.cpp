@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,6 +20,11 @@ namespace ves {
 namespace {
 
 const QString WindowsSection = QStringLiteral("Windows");
+
+// How long a window shown where the window manager chose is watched: a check every 20 ms for a
+// second.
+constexpr int FramingChecks = 50;
+constexpr int FramingCheckMsecs = 20;
 
 // "x,y,width,height": the window inside its frame, on the desktop. Kept without the frame, which
 // may be unknown when the window is placed again.
@@ -82,7 +88,8 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        place();
+            if (!place())
+            fitWhenFramed(FramingChecks);
         break;
     case QEvent::Close:
     case QEvent::Move:
@@ -98,12 +105,12 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 
 // One request for the window's place, made as it shows: a second one while the window system
 // still answers the first would see stale sizes and places come back.
-void WindowPlacement::place()
+bool WindowPlacement::place()
 {
     const std::optional<QRect> kept = placeFrom(m_settings.value(settingkeys::Application, WindowsSection, key(), {}));
-    // A window that nobody placed is placed by the window manager, on the screen.
+    // A window that nobody placed is placed by the window manager.
     if (!kept && !m_window.testAttribute(Qt::WA_Moved))
-        return;
+        return false;
     QRect inside = kept.value_or(m_window.geometry());
     inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
 
@@ -116,8 +123,34 @@ void WindowPlacement::place()
         inside = fitted(frame, screen->availableGeometry()).marginsRemoved(margins);
         inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
     }
-    if (inside == m_window.geometry())
+    if (inside != m_window.geometry()) {
+        const bool wasAdjusting = std::exchange(m_adjusting, true);
+        m_window.setGeometry(inside);
+        m_adjusting = wasAdjusting;
+    }
+    return true;
+}
+
+void WindowPlacement::fitWhenFramed(int checksLeft)
+{
+    if (!m_window.isVisible())
         return;
+    // The window manager frames the window a moment after it shows, and a window may still grow
+    // to its contents then: it is watched for a while and moved onto the screen whenever it is
+    // framed and not wholly on it.
+    if (checksLeft > 1)
+        QTimer::singleShot(FramingCheckMsecs, this, [this, checksLeft] { fitWhenFramed(checksLeft - 1); });
+    const QWindow* handle = m_window.windowHandle();
+    if (!handle || handle->frameMargins().isNull())
+        return;
+    const QRect frame = m_window.frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = m_window.screen();
+    if (!screen || screen->availableGeometry().contains(frame))
+        return;
+    QRect inside = fitted(frame, screen->availableGeometry()).marginsRemoved(handle->frameMargins());
+    inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
     const bool wasAdjusting = std::exchange(m_adjusting, true);
     m_window.setGeometry(inside);
     m_adjusting = wasAdjusting;

@@ -14,7 +14,8 @@ class Settings;
 // next time: its place is kept in the settings store (section "Windows", the window's object
 // name as key). Wherever it would open, it is moved, and shrunk if need be, to lie wholly -
 // frame and title bar included - on the screen it appears on. A window that was never placed
-// is left to the window manager, which places it on the screen.
+// is placed by the window manager; once it has framed the window, a window it left partly off
+// the screen is moved onto it.
 class WindowPlacement : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +28,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place();
+    // Places a window kept in the settings store; false when it was never placed.
+    bool place();
+    // The window manager placed the window: moves it onto the screen where it is not wholly on it.
+    void fitWhenFramed(int checksLeft);
     void save();
     QString key() const;
 
