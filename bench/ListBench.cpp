@@ -227,12 +227,16 @@ void registerListBenchmarks()
     // Find with a text that is nowhere, without the window: every record is read and searched
     // (the windows' finds are judged in WindowBench.cpp).
     add("FindAll/Users", Goal::Reference, "Book.dat", [](benchmark::State& state) {
+        // On the stored bytes of the searched fields, as the users book's Find searches.
         RecordFile book(QStringLiteral("Book.dat"), RecordTraits<UserRecord>::Length);
+        const int width = UserTextSearch::SearchedWidth;
         for (auto _ : state) {
-            auto users = book.readAll<UserRecord>();
+            auto searched = book.readField(0, width);
+            const UserTextSearch search(BenchData::MissingText);
+            const QByteArrayView users = searched.value();
             int hits = 0;
-            for (const UserRecord& user : users.value())
-                hits += userMatches(user, BenchData::MissingText);
+            for (qsizetype at = 0; at + width <= users.size(); at += width)
+                hits += search.matches(users.sliced(at, width));
             if (hits != 0)
                 state.SkipWithError("unexpected hit");
         }
