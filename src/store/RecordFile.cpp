@@ -45,9 +45,11 @@ StoreError systemError(const QString& fileName, int error)
     return {fileName, qt_error_string(error)};
 }
 
-StoreError notPlain(const QString& fileName)
+// A folder is told in the system's own words ("Is a directory"), which say it plainly enough;
+// a link, pipe or device in the store's.
+StoreError notPlain(const QString& fileName, bool folder = false)
 {
-    StoreError error{fileName, notPlainFileReason()};
+    StoreError error{fileName, folder ? qt_error_string(EISDIR) : notPlainFileReason()};
     error.kind = StoreError::Kind::NotPlainFile;
     return error;
 }
@@ -111,19 +113,19 @@ int openPlain(const QString& fileName, int flags, StoreError& failure, mode_t mo
     const QByteArray name = nativeName(fileName);
     struct stat atName;
     if (::lstat(name.constData(), &atName) == 0 && !S_ISREG(atName.st_mode)) {
-        failure = notPlain(fileName);
+        failure = notPlain(fileName, S_ISDIR(atName.st_mode));
         return -1;
     }
     const int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) {
         const int error = errno;
-        failure = notPlainErrno(error) ? notPlain(fileName) : systemError(fileName, error);
+        failure = notPlainErrno(error) ? notPlain(fileName, error == EISDIR) : systemError(fileName, error);
         errno = error;
         return -1;
     }
     struct stat held;
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-        failure = S_ISREG(held.st_mode) ? systemError(fileName, errno) : notPlain(fileName);
+        failure = S_ISREG(held.st_mode) ? systemError(fileName, errno) : notPlain(fileName, S_ISDIR(held.st_mode));
         ::close(fd);
         return -1;
     }
@@ -842,7 +844,7 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
     const QByteArray tempNative = nativeName(tempName);
     // Whatever is at the temporary name goes (a link goes itself, never its target).
     if (::unlink(tempNative.constData()) != 0 && errno != ENOENT)
-        return errno == EISDIR || errno == EPERM ? StoreStatus{notPlain(tempName)} : StoreStatus{systemError(tempName, errno)};
+        return errno == EISDIR || errno == EPERM ? StoreStatus{notPlain(tempName, true)} : StoreStatus{systemError(tempName, errno)};
 
     Descriptor temp(::open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode));
     if (!temp.valid())
@@ -1063,7 +1065,7 @@ StoreStatus CopyFile(const QString& source, const QString& destination, int reco
     struct stat to;
     if (::lstat(nativeName(destination).constData(), &to) == 0) {
         if (!S_ISREG(to.st_mode))
-            return notPlain(destination);
+            return notPlain(destination, S_ISDIR(to.st_mode));
         if (HandleRegistry::anyOpenOn(to))
             return inUse(destination);
     }

@@ -19,7 +19,8 @@ struct StoreError {
                             // window reads the file again, says so once and keeps what the user
                             // typed, so that the command can be given again.
         NotPlainFile,       // a link, folder, pipe or device is at the file's name; it is never
-                            // read, written, followed or copied
+                            // read, written, followed or copied (a folder is told in the
+                            // system's words, "Is a directory")
         OverLimit,          // the file holds more records than the program can use; it is not
                             // rewritten, so that no record past the limit is lost
     };

@@ -60,11 +60,11 @@ protected:
         EXPECT_EQ(error.reason, QString::fromLocal8Bit(std::strerror(errorNumber))) << error.message().toStdString();
     }
 
+    // A folder where a plain file belongs is told in the system's words.
     static void expectNotPlain(const StoreError& error, const QString& fileName)
     {
-        EXPECT_EQ(error.fileName, fileName);
-        EXPECT_EQ(error.kind, StoreError::Kind::NotPlainFile) << error.message().toStdString();
-        EXPECT_EQ(error.reason, notPlainFileReason());
+        expectError(error, fileName, EISDIR);
+        EXPECT_EQ(error.kind, StoreError::Kind::NotPlainFile);
     }
 
     WorkFolder folder;

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,10 +40,12 @@ protected:
         }
     }
 
-    static void expectNotPlain(const StoreError& error, const QString& fileName)
+    // A folder is told in the system's words ("Is a directory"), a link or pipe in the store's.
+    void expectNotPlain(const StoreError& error, const QString& fileName) const
     {
         EXPECT_EQ(error.kind, StoreError::Kind::NotPlainFile) << error.message().toStdString();
-        EXPECT_EQ(error.message(), fileName + ": " + notPlainFileReason());
+        const bool folder = QFileInfo(path(fileName)).isDir() && !QFileInfo(path(fileName)).isSymLink();
+        EXPECT_EQ(error.message(), fileName + ": " + (folder ? qt_error_string(EISDIR) : notPlainFileReason()));
     }
 
     void SetUp() override
