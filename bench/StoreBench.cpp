@@ -189,17 +189,22 @@ void registerStoreBenchmarks()
         add("SortWriteBack/" + name, Goal::Interactive, name, [name](benchmark::State& s) { sortWriteBack(s, name); });
     }
 
-    // One record changed in place in the middle of the file and made durable.
-    add("Update/Memos.dat", Goal::Interactive, "Memos.dat", [](benchmark::State& state) {
-        RecordFile memos(QStringLiteral("Memos.dat"), RecordTraits<MemoRecord>::Length);
-        memos.open();
-        const QByteArray changed(RecordTraits<MemoRecord>::Length, 'u');
-        for (auto _ : state) {
-            if (!memos.write(BenchData::Records / 2, changed))
-                state.SkipWithError("the update failed");
-        }
-        BenchData::restore(QStringLiteral("Memos.dat"));
-    });
+    // One record changed in place and made durable: one within a page (the middle record), and
+    // one that crosses a page boundary (record 4, bytes 3240 to 4320), which goes through the
+    // journal.
+    for (const int n : {BenchData::Records / 2, 4}) {
+        const std::string name = n == 4 ? "Update/Memos.dat/AcrossAPage" : "Update/Memos.dat";
+        add(name, Goal::Interactive, "Memos.dat", [n](benchmark::State& state) {
+            RecordFile memos(QStringLiteral("Memos.dat"), RecordTraits<MemoRecord>::Length);
+            memos.open();
+            const QByteArray changed(RecordTraits<MemoRecord>::Length, 'u');
+            for (auto _ : state) {
+                if (!memos.write(n, changed))
+                    state.SkipWithError("the update failed");
+            }
+            BenchData::restore(QStringLiteral("Memos.dat"));
+        });
+    }
 
     // Backup copies a data file as the backup command does.
     add("CopyFile/Memos.dat", Goal::Interactive, "Memos.dat", [](benchmark::State& state) {

@@ -231,8 +231,9 @@ void syncFolderOf(const QString& fileName)
         ::fsync(folder.get());
 }
 
-// The one-record journal of a data file. An update in place first puts the new record, where it
-// goes and which file it is for into the journal and makes that durable; then it writes the
+// The one-record journal of a data file. An update in place of a record that crosses a page
+// boundary first puts the new record, where it goes and which file it is for into the journal
+// and makes that durable; then it writes the
 // record and removes the journal. A crash in between leaves the journal, and the next change
 // (or open) of the file writes the record again whole. A journal that does not check out (torn
 // while it was written, or for a file that has since been replaced) is dropped: its write had
@@ -254,6 +255,15 @@ struct Header {
 QString nameOf(const QString& dataFile)
 {
     return dataFile + QStringLiteral(".jnl");
+}
+
+// Whether a write of `length` bytes at `offset` needs the journal: one that stays within a page
+// (4 KB, the smallest page of the page cache and of the disk's blocks) is put down whole or not
+// at all, by a kill as by a power cut; one that crosses a page boundary can be torn there.
+bool needed(qint64 offset, qint64 length)
+{
+    constexpr qint64 Page = 4096;
+    return offset / Page != (offset + length - 1) / Page;
 }
 
 quint64 checksum(const char* data, qint64 size)
@@ -696,8 +706,10 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
             return systemError(m_fileName, errno);
         if (expectedOld && onDisk != asRecord(*expectedOld, m_recordLength))
             return changedElsewhere(m_fileName);
-        if (auto journaled = journal::put(m_fileName, held, offset, bytes); !journaled)
-            return journaled.error();
+        if (journal::needed(offset, m_recordLength)) {
+            if (auto journaled = journal::put(m_fileName, held, offset, bytes); !journaled)
+                return journaled.error();
+        }
     }
     if (!writeFully(m_fd, bytes.constData(), m_recordLength, offset) || ::fdatasync(m_fd) != 0) {
         const int error = errno;
@@ -705,12 +717,13 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
         // reports that nothing was written. A failed update puts the old record back.
         if (appending) {
             (void)::ftruncate(m_fd, size);
-        } else if (writeFully(m_fd, onDisk.constData(), m_recordLength, offset) && ::fdatasync(m_fd) == 0) {
+        } else if (writeFully(m_fd, onDisk.constData(), m_recordLength, offset) && ::fdatasync(m_fd) == 0
+                   && journal::needed(offset, m_recordLength)) {
             journal::remove(m_fileName);
         }
         return systemError(m_fileName, error);
     }
-    if (!appending)
+    if (!appending && journal::needed(offset, m_recordLength))
         journal::remove(m_fileName);
 
     const qint64 newSize = std::max(size, offset + m_recordLength);

@@ -85,8 +85,8 @@ public:
 
     // Writes record n, 1 <= n <= count + 1 (count + 1 appends). The bytes are cut or padded
     // with blanks to the record length. The write is on disk before this returns, and a crash
-    // at any point leaves record n old or new, never a mix (a one-record journal beside the
-    // file is replayed on the next open).
+    // at any point leaves record n old or new, never a mix (a record that crosses a page
+    // boundary goes through a one-record journal beside the file, replayed on the next open).
     StoreStatus write(int n, QByteArrayView record);
     // The same, only when record n still holds `expectedOld` (the bytes the caller read and
     // showed, cut or padded as a record): a file reordered in place by another program gives
