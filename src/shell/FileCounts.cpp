@@ -41,6 +41,8 @@ StoreResult<RecordFile::OpenState> recountIfReopened(RecordFile& file, int& coun
     if (!counted)
         return counted.error();
     count = counted.value();
+    if (file.takeChangedElsewhere())
+        return changedElsewhereError(file.fileName());
     return state;
 }
 

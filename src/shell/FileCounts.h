@@ -28,7 +28,9 @@ void tellIfOverLimit(const RecordFile& file, Prompter& prompter);
 
 // The file before a read or write: opened again when another window closed it, and its
 // records then counted again into `count`. Gives whether it was reopened, or what failed
-// (`count` is left as it was).
+// (`count` is left as it was). When another program replaced the file, the records are
+// counted again all the same and the error's kind is ChangedElsewhere: the window reads the
+// file again (its record numbers may point at other records now) and says so once.
 StoreResult<RecordFile::OpenState> recountIfReopened(RecordFile& file, int& count);
 
 } // namespace ves

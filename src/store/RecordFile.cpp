@@ -56,9 +56,7 @@ StoreError notPlain(const QString& fileName, bool folder = false)
 
 StoreError changedElsewhere(const QString& fileName)
 {
-    StoreError error{fileName, changedElsewhereReason()};
-    error.kind = StoreError::Kind::ChangedElsewhere;
-    return error;
+    return changedElsewhereError(fileName);
 }
 
 StoreError overLimit(const QString& fileName)
@@ -445,6 +443,10 @@ void RecordFile::close()
 
 StoreResult<RecordFile::OpenState> RecordFile::ensureOpen()
 {
+    if (isOpen()) {
+        if (auto followed = followRename(); !followed)
+            return followed.error();
+    }
     if (!isOpen()) {
         if (auto opened = openDescriptor(); !opened)
             return opened.error();
@@ -457,6 +459,11 @@ StoreResult<RecordFile::OpenState> RecordFile::ensureOpen()
 bool RecordFile::takeReopened()
 {
     return std::exchange(m_reopened, false);
+}
+
+bool RecordFile::takeChangedElsewhere()
+{
+    return std::exchange(m_changedElsewhere, false);
 }
 
 StoreStatus RecordFile::openDescriptor()
@@ -520,6 +527,7 @@ StoreStatus RecordFile::followRename()
     // with the file at the name, once they have counted it.
     closeDescriptor();
     m_mustRecount = true;
+    m_changedElsewhere = true;
     return ready();
 }
 
@@ -675,7 +683,7 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
         // nothing more; it reopens on the file at the name for reading.
         unlockLater.dismiss();
         closeDescriptor();
-        m_mustRecount = true;
+        m_mustRecount = true;   // the error itself tells the owner; no second mark for it
         return changedElsewhere(m_fileName);
     }
     if (m_mustRecount || (m_countedSize >= 0 && held.st_size != m_countedSize))

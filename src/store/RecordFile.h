@@ -49,12 +49,17 @@ public:
     void close();
 
     enum class OpenState { WasOpen, Reopened };
-    // Opens the handle again if it is closed (by CloseAllFiles(), a rewrite or close()).
+    // Opens the handle again if it is closed (by CloseAllFiles(), a rewrite or close()), or
+    // if another program renamed its file away (takeChangedElsewhere() then says so).
     // Gives Reopened also when an operation reopened it since the owner last asked; either
     // way the owner's counts may be stale and it counts again.
     StoreResult<OpenState> ensureOpen();
     // True once after the handle reopened itself; clears the mark.
     bool takeReopened();
+    // True once after the handle found its file renamed away or replaced by another program
+    // (and reopened on the file now at the name); clears the mark. The owner's record numbers
+    // may point at other records now: it reads the file again, not just its count.
+    bool takeChangedElsewhere();
 
     // Whole records in the file: its size divided by the record length, rounded down, and at
     // most MaxRecords (see overLimit()). The size counted is the one later writes expect.
@@ -149,6 +154,7 @@ private:
     bool m_overLimit = false;
     qint64 m_countedSize = -1;    // the size at the owner's last count; -1: not counted, no check
     bool m_mustRecount = false;   // the file changed elsewhere: no write until the owner counts
+    bool m_changedElsewhere = false;   // not yet taken by the owner
 };
 
 // A text as a stored field would hold it, for comparing fields without decoding them: a field

@@ -50,6 +50,14 @@ inline QString overLimitReason()
     return QStringLiteral("It holds more records than the program can use, so it is left as it is.");
 }
 
+// The error of a change refused because another program changed the file meanwhile.
+inline StoreError changedElsewhereError(const QString& fileName)
+{
+    StoreError error{fileName, changedElsewhereReason()};
+    error.kind = StoreError::Kind::ChangedElsewhere;
+    return error;
+}
+
 // The value of a file operation, or the error that stopped it.
 template <class T>
 class StoreResult {

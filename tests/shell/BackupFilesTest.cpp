@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +124,28 @@ TEST_F(BackupFilesTest, AFileFarPastTheRecordLimitIsToldOnceAndNotCopied)
                            "Backup Cancelled");
     backUpDataFiles(prompter);
     EXPECT_EQ(QFileInfo(path("Log.bak")).size(), RecordTraits<LogRecord>::Length);
+}
+
+// A window's recount before a command: a file that another program replaced is counted again
+// and reported as changed elsewhere, so that the window reads it again rather than go on with
+// record numbers that may now point at other records.
+TEST_F(BackupFilesTest, TheRecountBeforeACommandTellsOfAFileReplacedByAnotherProgram)
+{
+    RecordFile log(QStringLiteral("Log.dat"), RecordTraits<LogRecord>::Length);
+    int count = openAndCount(log, prompter, QStringLiteral("The log could not be read."));
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(recountIfReopened(log, count).value(), RecordFile::OpenState::WasOpen);
+
+    writeFile("other.new", QByteArray(3 * RecordTraits<LogRecord>::Length, 'n'));
+    ASSERT_EQ(::rename(QFile::encodeName(path("other.new")).constData(), QFile::encodeName(path("Log.dat")).constData()),
+              0);
+    const auto state = recountIfReopened(log, count);
+    ASSERT_FALSE(state);
+    EXPECT_EQ(state.error().kind, StoreError::Kind::ChangedElsewhere);
+    EXPECT_EQ(state.error().message(), "Log.dat: " + changedElsewhereReason());
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(recountIfReopened(log, count).value(), RecordFile::OpenState::WasOpen) << "told once";
+    EXPECT_TRUE(log.append(QByteArray(RecordTraits<LogRecord>::Length, 'a')));
 }
 
 } // namespace

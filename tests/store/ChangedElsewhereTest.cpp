@@ -74,7 +74,16 @@ TEST_F(ChangedElsewhereTest, ReadsFollowTheFileNowAtTheName)
     replacedElsewhere({"Bob", "Cy"});
     EXPECT_EQ(namesIn(book.read(1).value()), QStringList{"Bob"});
     EXPECT_EQ(book.ensureOpen().value(), RecordFile::OpenState::Reopened) << "the window learns to count again";
+    EXPECT_TRUE(book.takeChangedElsewhere()) << "and to read again, not just count";
+    EXPECT_FALSE(book.takeChangedElsewhere());
     EXPECT_EQ(namesIn(book.readAllRecords().value()), QStringList({"Bob", "Cy"}));
+
+    // ensureOpen() itself notices a file renamed away before anything was read.
+    ASSERT_EQ(book.count().value(), 2);
+    replacedElsewhere({"Cy"});
+    EXPECT_EQ(book.ensureOpen().value(), RecordFile::OpenState::Reopened);
+    EXPECT_TRUE(book.takeChangedElsewhere());
+    EXPECT_EQ(book.count().value(), 1);
 }
 
 TEST_F(ChangedElsewhereTest, ARecordAddedElsewhereStopsAnUpdateCountedBeforeIt)
