@@ -986,12 +986,29 @@ StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, co
     return reopened;
 }
 
+// A quick hash of one record, eight bytes at a time: it tells records apart that another program
+// changed by accident, not ones made to collide.
+quint64 recordHash(const char* bytes, qsizetype size)
+{
+    quint64 hash = 0x9E3779B97F4A7C15ULL ^ quint64(size);
+    for (; size >= 8; bytes += 8, size -= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes, sizeof word);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    }
+    quint64 rest = 0;
+    std::memcpy(&rest, bytes, size_t(size));
+    hash = (hash ^ rest) * 0xC4CEB9FE1A85EC53ULL;
+    return hash ^ (hash >> 29);
+}
+
 // A sum of the records' hashes that does not depend on their order.
-quint64 orderFreeSum(QByteArrayView records, int length, size_t seed)
+quint64 orderFreeSum(QByteArrayView records, int length)
 {
     quint64 sum = 0;
     for (qsizetype at = 0; at + length <= records.size(); at += length)
-        sum += qHash(records.sliced(at, length), seed) * 2 + 1;
+        sum += recordHash(records.data() + at, length);
     return sum;
 }
 
@@ -1039,17 +1056,16 @@ StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const
     // program added, removed or changed since they were read would be lost, so the file must
     // still hold exactly these records.
     const RewriteCheck sameRecords = [&]() -> StoreStatus {
-        const size_t seed = size_t(::getpid());
         quint64 onDisk = 0;
         qint64 bytes = 0;
         const StoreStatus read = file.readInPieces([&](QByteArrayView piece) {
-            onDisk += orderFreeSum(piece, length, seed);
+            onDisk += orderFreeSum(piece, length);
             bytes += piece.size();
             return true;
         });
         if (!read)
             return read;
-        if (bytes != records.size() || onDisk != orderFreeSum(records, length, seed))
+        if (bytes != records.size() || onDisk != orderFreeSum(records, length))
             return changedElsewhere(file.fileName());
         return {};
     };
