@@ -138,6 +138,28 @@ void deleteByRewrite(benchmark::State& state, const std::string& name)
     }
 }
 
+// The write-back of a sort: the records in another order put in place of the file, as the sort
+// commands do after ordering them (the ordering itself is in SortBench).
+void sortWriteBack(benchmark::State& state, const std::string& name)
+{
+    const QString fileName = QString::fromStdString(name);
+    const int length = recordLengthOf(name);
+    const QByteArray& records = BenchData::pristine(fileName);
+    QByteArray reversed;
+    reversed.reserve(records.size());
+    for (qsizetype at = records.size() - length; at >= 0; at -= length)
+        reversed.append(records.constData() + at, length);
+    RecordFile file(fileName, length);
+    file.open();
+    bool flipped = false;
+    for (auto _ : state) {
+        if (!file.count() || !ReplaceContents(file, tempFileOf(name), flipped ? records : reversed))
+            state.SkipWithError("the sort's write-back failed");
+        flipped = !flipped;
+    }
+    BenchData::restore(fileName);
+}
+
 } // namespace
 
 void registerStoreBenchmarks()
@@ -160,6 +182,28 @@ void registerStoreBenchmarks()
     for (const char* file : DataFiles) {
         const std::string name = file;
         add("DeleteByRewrite/" + name, Goal::Delete, name, [name](benchmark::State& s) { deleteByRewrite(s, name); });
+    }
+
+    for (const char* file : {"Book.dat", "Phone.dat"}) {
+        const std::string name = file;
+        add("SortWriteBack/" + name, Goal::Interactive, name, [name](benchmark::State& s) { sortWriteBack(s, name); });
+    }
+
+    // One record changed in place and made durable: one within a page (the middle record), and
+    // one that crosses a page boundary (record 4, bytes 3240 to 4320), which goes through the
+    // journal.
+    for (const int n : {BenchData::Records / 2, 4}) {
+        const std::string name = n == 4 ? "Update/Memos.dat/AcrossAPage" : "Update/Memos.dat";
+        add(name, Goal::Interactive, "Memos.dat", [n](benchmark::State& state) {
+            RecordFile memos(QStringLiteral("Memos.dat"), RecordTraits<MemoRecord>::Length);
+            memos.open();
+            const QByteArray changed(RecordTraits<MemoRecord>::Length, 'u');
+            for (auto _ : state) {
+                if (!memos.write(n, changed))
+                    state.SkipWithError("the update failed");
+            }
+            BenchData::restore(QStringLiteral("Memos.dat"));
+        });
     }
 
     // Backup copies a data file as the backup command does.

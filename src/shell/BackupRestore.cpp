@@ -10,7 +10,8 @@ namespace {
 template <class R>
 BackupPair pairOf()
 {
-    return {QString::fromLatin1(RecordTraits<R>::DataFile), QString::fromLatin1(RecordTraits<R>::BackupFile)};
+    return {QString::fromLatin1(RecordTraits<R>::DataFile), QString::fromLatin1(RecordTraits<R>::BackupFile),
+            RecordTraits<R>::Length};
 }
 
 // What one command says, and in which direction it copies.
@@ -48,28 +49,34 @@ const Command Restore{
     QStringLiteral("Restore Complete"),
 };
 
+void tellFailure(const Command& command, Prompter& prompter, const QString& source, const QString& destination,
+                 const StoreError& error)
+{
+    if (error.inUse)
+        prompter.message(command.inUseText, command.cancelledTitle);
+    else
+        prompter.message(command.failedLead + source + QStringLiteral(" could not be copied to ") + destination
+                             + QStringLiteral(".\r\n") + error.message(),
+                         command.cancelledTitle);
+}
+
 void run(const Command& command, Prompter& prompter)
 {
     for (const BackupPair& pair : backupPairs()) {
-        if (!FileExists(command.toBackup ? pair.dataFile : pair.backupFile)) {
+        // Something that is no plain file counts as there: its copy is refused by name.
+        if (!NameTaken(command.toBackup ? pair.dataFile : pair.backupFile)) {
             prompter.message(command.missingText, command.cancelledTitle);
             return;
         }
     }
-
     for (const BackupPair& pair : backupPairs()) {
         const QString& source = command.toBackup ? pair.dataFile : pair.backupFile;
         const QString& destination = command.toBackup ? pair.backupFile : pair.dataFile;
-        const StoreStatus copied = CopyFile(source, destination);
+        const StoreStatus copied = CopyFile(source, destination, pair.recordLength);
         if (copied)
             continue;
         // The copies made so far stay made.
-        if (copied.error().inUse)
-            prompter.message(command.inUseText, command.cancelledTitle);
-        else
-            prompter.message(command.failedLead + source + QStringLiteral(" could not be copied to ") + destination
-                                 + QStringLiteral(".\r\n") + copied.error().message(),
-                             command.cancelledTitle);
+        tellFailure(command, prompter, source, destination, copied.error());
         return;
     }
     prompter.message(command.doneText, command.doneTitle);

@@ -4,6 +4,19 @@
 
 namespace ves {
 
+QString overLimitText(const QString& fileName)
+{
+    return fileName + QStringLiteral(" holds more records than the program can use; only the first %1 are shown, "
+                                     "and the file is not rewritten.")
+                          .arg(MaxRecords);
+}
+
+void tellIfOverLimit(const RecordFile& file, Prompter& prompter)
+{
+    if (file.overLimit())
+        prompter.message(overLimitText(file.fileName()));
+}
+
 int openAndCount(RecordFile& file, Prompter& prompter, const QString& failed)
 {
     if (auto opened = file.open(); !opened) {
@@ -15,6 +28,7 @@ int openAndCount(RecordFile& file, Prompter& prompter, const QString& failed)
         reportStoreFailure(prompter, failed, counted.error());
         return 0;
     }
+    tellIfOverLimit(file, prompter);
     return counted.value();
 }
 
@@ -27,6 +41,8 @@ StoreResult<RecordFile::OpenState> recountIfReopened(RecordFile& file, int& coun
     if (!counted)
         return counted.error();
     count = counted.value();
+    if (file.takeChangedElsewhere())
+        return changedElsewhereError(file.fileName());
     return state;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +45,31 @@ StoreError systemError(const QString& fileName, int error)
     return {fileName, qt_error_string(error)};
 }
 
-StoreError notRegular(const QString& fileName)
+// A folder is told in the system's own words ("Is a directory"), which say it plainly enough;
+// a link, pipe or device in the store's.
+StoreError notPlain(const QString& fileName, bool folder = false)
 {
-    return {fileName, QStringLiteral("It is not a regular file")};
+    StoreError error{fileName, folder ? qt_error_string(EISDIR) : notPlainFileReason()};
+    error.kind = StoreError::Kind::NotPlainFile;
+    return error;
+}
+
+StoreError changedElsewhere(const QString& fileName)
+{
+    return changedElsewhereError(fileName);
+}
+
+StoreError overLimit(const QString& fileName)
+{
+    StoreError error{fileName, overLimitReason()};
+    error.kind = StoreError::Kind::OverLimit;
+    return error;
+}
+
+// An open that failed because of what is at the name rather than because of the system.
+bool notPlainErrno(int error)
+{
+    return error == ELOOP || error == EISDIR || error == ENXIO || error == ENODEV || error == ENOTDIR;
 }
 
 StoreError inUse(const QString& fileName)
@@ -54,15 +77,82 @@ StoreError inUse(const QString& fileName)
     return {fileName, QStringLiteral("The file is open in this program"), true};
 }
 
-// Whole records in a file of `size` bytes; a partial record at the end does not count.
+// Whole records in a file of `size` bytes, a partial record at the end not counting, and no
+// more than the program can use.
 int wholeRecords(qint64 size, int recordLength)
 {
-    return static_cast<int>(std::min<qint64>(size / recordLength, INT_MAX));
+    return static_cast<int>(std::min<qint64>(size / recordLength, MaxRecords));
+}
+
+bool pastLimit(qint64 size, int recordLength)
+{
+    return size / recordLength > MaxRecords;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the file under `fd` is still the plain file at the name: not renamed away, and not
+// replaced by a link or anything else. Fills in what `fd` holds.
+bool stillAtName(int fd, const QByteArray& name, struct stat& held)
+{
+    struct stat atName;
+    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &atName) == 0 && S_ISREG(atName.st_mode)
+        && sameFile(held, atName);
+}
+
+// Opens a plain file of the folder without following a link and without waiting on a pipe or
+// a device; anything else at the name gives NotPlainFile (a device is not even opened). The
+// descriptor blocks again once it is known to be a plain file. Sets errno on other failures.
+int openPlain(const QString& fileName, int flags, StoreError& failure, mode_t mode = PrivateMode)
+{
+    const QByteArray name = nativeName(fileName);
+    struct stat atName;
+    if (::lstat(name.constData(), &atName) == 0 && !S_ISREG(atName.st_mode)) {
+        failure = notPlain(fileName, S_ISDIR(atName.st_mode));
+        return -1;
+    }
+    const int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) {
+        const int error = errno;
+        failure = notPlainErrno(error) ? notPlain(fileName, error == EISDIR) : systemError(fileName, error);
+        errno = error;
+        return -1;
+    }
+    struct stat held;
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        failure = S_ISREG(held.st_mode) ? systemError(fileName, errno) : notPlain(fileName, S_ISDIR(held.st_mode));
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Takes an advisory lock (LOCK_SH or LOCK_EX) on the open file, waiting while another program
+// holds it, but not for ever: a lock that stays taken gives an error instead of a window that
+// hangs. The lock goes with the descriptor's last close, or with unlock().
+StoreStatus lock(int fd, int how, const QString& fileName)
+{
+    constexpr int Attempts = 5000;   // about five seconds
+    for (int attempt = 0;; ++attempt) {
+        if (::flock(fd, how | LOCK_NB) == 0)
+            return {};
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return systemError(fileName, errno);
+        if (attempt == Attempts)
+            return StoreError{fileName, QStringLiteral("Another program keeps the file locked; nothing was changed")};
+        ::usleep(attempt < 100 ? 100 : 1000);
+    }
+}
+
+void unlock(int fd)
+{
+    ::flock(fd, LOCK_UN);
 }
 
 // A descriptor that closes itself.
@@ -76,6 +166,11 @@ public:
     int get() const { return m_fd; }
     // Gives up ownership: the caller closes the descriptor.
     int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd)
+    {
+        close();
+        m_fd = fd;
+    }
     bool valid() const { return m_fd >= 0; }
     // Closes now; false (with errno set) when the system reports a failure.
     bool close()
@@ -134,6 +229,130 @@ void syncFolderOf(const QString& fileName)
         ::fsync(folder.get());
 }
 
+// The one-record journal of a data file. An update in place of a record that crosses a page
+// boundary first puts the new record, where it goes and which file it is for into the journal
+// and makes that durable; then it writes the
+// record and removes the journal. A crash in between leaves the journal, and the next change
+// (or open) of the file writes the record again whole. A journal that does not check out (torn
+// while it was written, or for a file that has since been replaced) is dropped: its write had
+// not begun.
+namespace journal {
+
+constexpr char Magic[8] = {'V', 'E', 'S', 'J', 'R', 'N', 'L', '1'};
+constexpr qint64 MaxBytes = 64 * 1024;
+
+struct Header {
+    char magic[8];
+    quint64 device;
+    quint64 inode;
+    qint64 fileSize;   // the data file's size when the update began (an update keeps it)
+    qint64 offset;
+    qint64 length;
+};
+
+QString nameOf(const QString& dataFile)
+{
+    return dataFile + QStringLiteral(".jnl");
+}
+
+// Whether a write of `length` bytes at `offset` needs the journal: one that stays within a page
+// (4 KB, the smallest page of the page cache and of the disk's blocks) is put down whole or not
+// at all, by a kill as by a power cut; one that crosses a page boundary can be torn there.
+bool needed(qint64 offset, qint64 length)
+{
+    constexpr qint64 Page = 4096;
+    return offset / Page != (offset + length - 1) / Page;
+}
+
+quint64 checksum(const char* data, qint64 size)
+{
+    quint64 hash = 14695981039346656037ULL;   // FNV-1a
+    for (qint64 i = 0; i < size; ++i)
+        hash = (hash ^ quint8(data[i])) * 1099511628211ULL;
+    return hash;
+}
+
+// Makes the journal of one update durable.
+StoreStatus put(const QString& dataFile, const struct stat& data, qint64 offset, QByteArrayView record)
+{
+    const QString name = nameOf(dataFile);
+    const QByteArray native = nativeName(name);
+    if (::unlink(native.constData()) != 0 && errno != ENOENT)
+        return systemError(name, errno);
+    Header header{};
+    std::memcpy(header.magic, Magic, sizeof Magic);
+    header.device = data.st_dev;
+    header.inode = data.st_ino;
+    header.fileSize = data.st_size;
+    header.offset = offset;
+    header.length = record.size();
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(record.data(), record.size());
+    const quint64 sum = checksum(bytes.constData(), bytes.size());
+    bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+
+    Descriptor fd(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode));
+    if (!fd.valid())
+        return systemError(name, errno);
+    if (!writeFully(fd.get(), bytes.constData(), bytes.size(), 0) || ::fdatasync(fd.get()) != 0 || !fd.close()) {
+        const int error = errno;
+        ::unlink(native.constData());
+        return systemError(name, error);
+    }
+    syncFolderOf(name);
+    return {};
+}
+
+void remove(const QString& dataFile)
+{
+    const QByteArray native = nativeName(nameOf(dataFile));
+    // Once more after a failure that may pass: a journal left behind is harmless (its record is
+    // on disk already) but should not linger in the folder.
+    if (::unlink(native.constData()) != 0 && errno != ENOENT)
+        ::unlink(native.constData());
+}
+
+// Finishes an update that a crash interrupted, on the data file open (and locked) as `dataFd`.
+StoreStatus replay(int dataFd, const QString& dataFile)
+{
+    const QString name = nameOf(dataFile);
+    const QByteArray native = nativeName(name);
+    Descriptor fd(::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno != ENOENT)
+            ::unlink(native.constData());   // a link or the like in its place: no journal of ours
+        return {};
+    }
+    struct stat info;
+    struct stat data;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxBytes
+        || info.st_size < qint64(sizeof(Header) + sizeof(quint64)) || ::fstat(dataFd, &data) != 0) {
+        ::unlink(native.constData());
+        return {};
+    }
+    QByteArray bytes(info.st_size, Qt::Uninitialized);
+    Header header;
+    bool valid = readFully(fd.get(), bytes.data(), bytes.size(), 0);
+    if (valid) {
+        std::memcpy(&header, bytes.constData(), sizeof header);
+        quint64 sum;
+        std::memcpy(&sum, bytes.constData() + bytes.size() - sizeof sum, sizeof sum);
+        valid = std::memcmp(header.magic, Magic, sizeof Magic) == 0 && header.length >= 0
+            && qint64(sizeof header) + header.length + qint64(sizeof sum) == bytes.size()
+            && checksum(bytes.constData(), bytes.size() - sizeof sum) == sum;
+    }
+    if (valid && header.device == quint64(data.st_dev) && header.inode == quint64(data.st_ino)
+        && header.fileSize == data.st_size && header.offset >= 0 && header.offset + header.length <= data.st_size) {
+        if (!writeFully(dataFd, bytes.constData() + sizeof header, header.length, header.offset)
+            || ::fdatasync(dataFd) != 0)
+            return systemError(dataFile, errno);
+    }
+    ::unlink(native.constData());
+    return {};
+}
+
+} // namespace journal
+
 } // namespace
 
 // The process-wide list of RecordFile handles, so that CloseAllFiles() reaches every window's
@@ -153,6 +372,17 @@ public:
     {
         return std::any_of(handles().begin(), handles().end(),
                            [&](const RecordFile* handle) { return isOpenOn(*handle, file); });
+    }
+
+    // Another handle of this program changed the file's size: the program's own windows keep
+    // their counts in step among themselves, so a handle that had counted the old size now
+    // expects the new one.
+    static void followSize(const RecordFile* writer, const struct stat& file, qint64 oldSize, qint64 newSize)
+    {
+        for (RecordFile* handle : handles()) {
+            if (handle != writer && handle->m_countedSize == oldSize && isOpenOn(*handle, file))
+                handle->m_countedSize = newSize;
+        }
     }
 
     static void closeAllOn(const struct stat& file)
@@ -213,6 +443,10 @@ void RecordFile::close()
 
 StoreResult<RecordFile::OpenState> RecordFile::ensureOpen()
 {
+    if (isOpen()) {
+        if (auto followed = followRename(); !followed)
+            return followed.error();
+    }
     if (!isOpen()) {
         if (auto opened = openDescriptor(); !opened)
             return opened.error();
@@ -227,28 +461,37 @@ bool RecordFile::takeReopened()
     return std::exchange(m_reopened, false);
 }
 
+bool RecordFile::takeChangedElsewhere()
+{
+    return std::exchange(m_changedElsewhere, false);
+}
+
 StoreStatus RecordFile::openDescriptor()
 {
-    const QByteArray name = nativeName(m_fileName);
+    StoreError failure;
     bool readOnly = false;
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, PrivateMode);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    int fd = openPlain(m_fileName, O_RDWR | O_CREAT, failure);
+    if (fd < 0 && (errno == EACCES || errno == EROFS) && failure.kind == StoreError::Kind::Failed) {
         // Still worth showing what the file holds; writing is refused later with a message.
-        const int writeError = errno;
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        StoreError readFailure;
+        fd = openPlain(m_fileName, O_RDONLY, readFailure);
         if (fd < 0)
-            return systemError(m_fileName, writeError);
+            return readFailure.kind == StoreError::Kind::Failed ? failure : readFailure;
         readOnly = true;
     }
     if (fd < 0)
-        return systemError(m_fileName, errno);
+        return failure;
 
     Descriptor opened(fd);
-    struct stat info;
-    if (::fstat(fd, &info) != 0)
-        return systemError(m_fileName, errno);
-    if (!S_ISREG(info.st_mode))
-        return notRegular(m_fileName);
+    if (!readOnly) {
+        // An update that a crash interrupted is finished before anything is read.
+        if (const StoreStatus locked = lock(fd, LOCK_EX, m_fileName); !locked)
+            return locked;
+        const StoreStatus replayed = journal::replay(fd, m_fileName);
+        unlock(fd);
+        if (!replayed)
+            return replayed;
+    }
     m_fd = opened.release();
     m_readOnly = readOnly;
     return {};
@@ -260,6 +503,7 @@ void RecordFile::closeDescriptor()
         ::close(m_fd);
     m_fd = -1;
     m_readOnly = false;
+    m_countedSize = -1;
 }
 
 StoreStatus RecordFile::ready()
@@ -272,9 +516,24 @@ StoreStatus RecordFile::ready()
     return {};
 }
 
-StoreResult<qint64> RecordFile::fileSize()
+StoreStatus RecordFile::followRename()
 {
     if (auto status = ready(); !status)
+        return status;
+    struct stat held;
+    if (stillAtName(m_fd, nativeName(m_fileName), held))
+        return {};
+    // Another program put a new file in place of this one (or took it away): the windows go on
+    // with the file at the name, once they have counted it.
+    closeDescriptor();
+    m_mustRecount = true;
+    m_changedElsewhere = true;
+    return ready();
+}
+
+StoreResult<qint64> RecordFile::fileSize()
+{
+    if (auto status = followRename(); !status)
         return status.error();
     struct stat info;
     if (::fstat(m_fd, &info) != 0)
@@ -287,7 +546,7 @@ StoreError RecordFile::outOfRange(int n, int count) const
     return {m_fileName, QStringLiteral("There is no record %1; the file holds %2 records").arg(n).arg(count)};
 }
 
-StoreResult<int> RecordFile::count()
+StoreResult<int> RecordFile::countHeld()
 {
     auto size = fileSize();
     if (!size)
@@ -295,9 +554,20 @@ StoreResult<int> RecordFile::count()
     return wholeRecords(size.value(), m_recordLength);
 }
 
+StoreResult<int> RecordFile::count()
+{
+    auto size = fileSize();
+    if (!size)
+        return size.error();
+    m_countedSize = size.value();
+    m_mustRecount = false;
+    m_overLimit = pastLimit(size.value(), m_recordLength);
+    return wholeRecords(size.value(), m_recordLength);
+}
+
 StoreResult<QByteArray> RecordFile::read(int n)
 {
-    auto records = count();
+    auto records = countHeld();
     if (!records)
         return records.error();
     if (n < 1 || n > records.value())
@@ -311,7 +581,7 @@ StoreResult<QByteArray> RecordFile::read(int n)
 
 StoreResult<QByteArray> RecordFile::readAllRecords()
 {
-    auto records = count();
+    auto records = countHeld();
     if (!records)
         return records.error();
     const qint64 length = qint64(records.value()) * m_recordLength;
@@ -324,7 +594,7 @@ StoreResult<QByteArray> RecordFile::readAllRecords()
 StoreResult<QByteArray> RecordFile::readField(int offset, int width)
 {
     Q_ASSERT(offset >= 0 && width >= 0 && offset + width <= m_recordLength);
-    auto records = count();
+    auto records = countHeld();
     if (!records)
         return records.error();
     QByteArray field(qsizetype(records.value()) * width, Qt::Uninitialized);
@@ -345,7 +615,7 @@ StoreResult<QByteArray> RecordFile::readField(int offset, int width)
 
 StoreStatus RecordFile::readInPieces(const std::function<bool(QByteArrayView records)>& visit)
 {
-    auto records = count();
+    auto records = countHeld();
     if (!records)
         return records.error();
     const qint64 total = records.value();
@@ -363,43 +633,112 @@ StoreStatus RecordFile::readInPieces(const std::function<bool(QByteArrayView rec
 
 StoreStatus RecordFile::write(int n, QByteArrayView record)
 {
-    auto size = fileSize();
-    if (!size)
-        return size.error();
-    const int records = wholeRecords(size.value(), m_recordLength);
+    auto written = put(n, record, nullptr, false);
+    if (!written)
+        return written.error();
+    return {};
+}
+
+StoreStatus RecordFile::write(int n, QByteArrayView record, QByteArrayView expectedOld)
+{
+    auto written = put(n, record, &expectedOld, false);
+    if (!written)
+        return written.error();
+    return {};
+}
+
+StoreResult<int> RecordFile::append(QByteArrayView record)
+{
+    return put(0, record, nullptr, true);
+}
+
+namespace {
+
+// The bytes as a record: cut or padded with blanks to the record length.
+QByteArray asRecord(QByteArrayView bytes, int length)
+{
+    QByteArray record = bytes.first(std::min<qsizetype>(bytes.size(), length)).toByteArray();
+    record.append(length - record.size(), ' ');
+    return record;
+}
+
+} // namespace
+
+// Writes record n (or, `atEnd`, the record after the last) under the file's lock, once the file proved to
+// be the one the owner counted; gives the record's number.
+StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayView* expectedOld, bool atEnd)
+{
+    if (auto status = ready(); !status)
+        return status.error();
+    if (m_readOnly)
+        return StoreError{m_fileName, QStringLiteral("The file can only be read, not written")};
+    if (auto locked = lock(m_fd, LOCK_EX, m_fileName); !locked)
+        return locked.error();
+    const int fd = m_fd;
+    auto unlockLater = qScopeGuard([fd] { unlock(fd); });
+
+    struct stat held;
+    if (!stillAtName(m_fd, nativeName(m_fileName), held)) {
+        // Renamed away (or replaced by something that is no plain file): this handle writes
+        // nothing more; it reopens on the file at the name for reading.
+        unlockLater.dismiss();
+        closeDescriptor();
+        m_mustRecount = true;   // the error itself tells the owner; no second mark for it
+        return changedElsewhere(m_fileName);
+    }
+    if (m_mustRecount || (m_countedSize >= 0 && held.st_size != m_countedSize))
+        return changedElsewhere(m_fileName);
+    if (auto replayed = journal::replay(m_fd, m_fileName); !replayed)
+        return replayed.error();
+
+    const qint64 size = held.st_size;
+    const int records = wholeRecords(size, m_recordLength);
+    if (atEnd)
+        n = records + 1;
     if (n < 1 || n > records + 1)
         return outOfRange(n, records);
     if (n > MaxRecords)
         return StoreError{m_fileName, QStringLiteral("The file already holds %1 records, the most it can hold; "
                                                      "nothing was written")
                                           .arg(MaxRecords)};
-    if (m_readOnly)
-        return StoreError{m_fileName, QStringLiteral("The file can only be read, not written")};
-
-    QByteArray bytes = record.first(std::min<qsizetype>(record.size(), m_recordLength)).toByteArray();
-    bytes.append(m_recordLength - bytes.size(), ' ');
-
+    const QByteArray bytes = asRecord(record, m_recordLength);
+    const qint64 offset = qint64(n - 1) * m_recordLength;
     const bool appending = n == records + 1;
-    if (!writeFully(m_fd, bytes.constData(), m_recordLength, qint64(n - 1) * m_recordLength)
-        || ::fdatasync(m_fd) != 0) {
+
+    if (expectedOld && appending)
+        return outOfRange(n, records);
+    QByteArray onDisk;
+    if (!appending) {
+        onDisk.resize(m_recordLength);
+        if (!readFully(m_fd, onDisk.data(), m_recordLength, offset))
+            return systemError(m_fileName, errno);
+        if (expectedOld && onDisk != asRecord(*expectedOld, m_recordLength))
+            return changedElsewhere(m_fileName);
+        if (journal::needed(offset, m_recordLength)) {
+            if (auto journaled = journal::put(m_fileName, held, offset, bytes); !journaled)
+                return journaled.error();
+        }
+    }
+    if (!writeFully(m_fd, bytes.constData(), m_recordLength, offset) || ::fdatasync(m_fd) != 0) {
         const int error = errno;
-        // A failed append must not leave a record behind (whole or partial): the command
-        // reports that nothing was added.
-        if (appending)
-            (void)::ftruncate(m_fd, size.value());
+        // A failed write must not leave a record behind (whole or partial): the command
+        // reports that nothing was written. A failed update puts the old record back.
+        if (appending) {
+            (void)::ftruncate(m_fd, size);
+        } else if (writeFully(m_fd, onDisk.constData(), m_recordLength, offset) && ::fdatasync(m_fd) == 0
+                   && journal::needed(offset, m_recordLength)) {
+            journal::remove(m_fileName);
+        }
         return systemError(m_fileName, error);
     }
-    return {};
-}
+    if (!appending && journal::needed(offset, m_recordLength))
+        journal::remove(m_fileName);
 
-StoreResult<int> RecordFile::append(QByteArrayView record)
-{
-    auto records = count();
-    if (!records)
-        return records.error();
-    const int n = records.value() + 1;
-    if (auto written = write(n, record); !written)
-        return written.error();
+    const qint64 newSize = std::max(size, offset + m_recordLength);
+    if (m_countedSize >= 0)
+        m_countedSize = newSize;
+    if (newSize != size)
+        HandleRegistry::followSize(this, held, size, newSize);
     return n;
 }
 
@@ -494,28 +833,46 @@ private:
     qint64 m_written = 0;
 };
 
+// Opens the plain file at `target`, when there is one, and takes its exclusive lock, so that
+// no change of another program's (that keeps to the lock) falls between the checks of a
+// replacement and its rename. A file renamed over the target meanwhile is locked in its turn.
+StoreStatus lockTarget(const QString& target, Descriptor& held)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        StoreError failure;
+        const int fd = openPlain(target, O_RDONLY, failure);
+        if (fd < 0)
+            return failure.kind == StoreError::Kind::Failed && errno == ENOENT ? StoreStatus{} : StoreStatus{failure};
+        held.reset(fd);
+        if (auto locked = lock(fd, LOCK_EX, target); !locked)
+            return locked;
+        struct stat info;
+        if (stillAtName(fd, nativeName(target), info))
+            return {};
+    }
+    return changedElsewhere(target);
+}
+
 // Puts the contents that `writeContents` writes in place of `target` through the file
 // `tempName` in the same folder: a stale temporary file is discarded, the new one written and
-// made durable, then renamed over the target in one step, so that a crash leaves the old
-// target or the new one. The target keeps its permissions; a new one gets `newMode`.
-// `beforeRename` runs just before the rename (to close the handles on the target). On failure
-// the target is unchanged and the temporary file is gone.
+// made durable (mode 0600), then renamed over the target in one step, so that a crash leaves
+// the old target or the new one. `held` is the locked descriptor on the target (lockTarget();
+// none when there is no target). `beforeRename` runs just before the rename (to close the
+// handles on the target). On failure the target is unchanged and the temporary file is gone.
 StoreStatus installFile(const QString& target, const QString& tempName, const ContentsWriter& writeContents,
-                        mode_t newMode, const std::function<void()>& beforeRename = {})
+                        Descriptor& held, const std::function<void()>& beforeRename = {})
 {
     const QByteArray tempNative = nativeName(tempName);
+    // Whatever is at the temporary name goes (a link goes itself, never its target).
     if (::unlink(tempNative.constData()) != 0 && errno != ENOENT)
-        return systemError(tempName, errno);
+        return errno == EISDIR || errno == EPERM ? StoreStatus{notPlain(tempName, true)} : StoreStatus{systemError(tempName, errno)};
 
-    struct stat existing;
-    const mode_t mode = ::stat(nativeName(target).constData(), &existing) == 0 ? existing.st_mode & 07777 : newMode;
-
-    Descriptor temp(::open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateMode));
+    Descriptor temp(::open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode));
     if (!temp.valid())
         return systemError(tempName, errno);
     auto discardTemp = qScopeGuard([&] { ::unlink(tempNative.constData()); });
 
-    if (::fchmod(temp.get(), mode) != 0)
+    if (::fchmod(temp.get(), PrivateMode) != 0)
         return systemError(tempName, errno);
     if (const StoreStatus written = writeContents(temp.get(), tempName); !written)
         return written;
@@ -524,16 +881,16 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
 
     if (beforeRename)
         beforeRename();
-    // The file being replaced is held open over the rename, so that the rename does not wait
-    // while the system frees a whole file's pages and blocks; that happens when the last
-    // descriptor goes, on a thread of its own, while the program goes on.
-    Descriptor replaced(::open(nativeName(target).constData(), O_RDONLY | O_CLOEXEC));
+    // The file being replaced is held open over the rename (with its lock), so that the rename
+    // does not wait while the system frees a whole file's pages and blocks; that happens when
+    // the last descriptor goes, on a thread of its own, while the program goes on.
     if (::rename(tempNative.constData(), nativeName(target).constData()) != 0)
         return systemError(target, errno);
     discardTemp.dismiss();
     syncFolderOf(target);
-    if (replaced.valid()) {
-        const int fd = replaced.release();
+    journal::remove(target);   // a journal of the replaced file has nothing left to finish
+    if (held.valid()) {
+        const int fd = held.release();
         try {
             std::thread([fd] { ::close(fd); }).detach();
         } catch (const std::system_error&) {
@@ -543,13 +900,71 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
     return {};
 }
 
+} // namespace
+
+// The checks and the lock of a change that replaces a data file whole.
+class FileChange {
+public:
+    // Locks the data file and checks that it is the one the owner counted, as a write does;
+    // `held` keeps the lock until the rename.
+    static StoreStatus begin(RecordFile& file, Descriptor& held)
+    {
+        if (auto status = file.ready(); !status)
+            return status;
+        // Renaming needs only the folder's permission; a data file that may not be written is
+        // not replaced either.
+        if (file.m_readOnly)
+            return StoreError{file.fileName(), QStringLiteral("The file can only be read, not written")};
+        if (auto locked = lockTarget(file.fileName(), held); !locked)
+            return locked;
+        struct stat atName;
+        struct stat under;
+        if (!held.valid() || ::fstat(held.get(), &atName) != 0 || ::fstat(file.m_fd, &under) != 0
+            || !sameFile(atName, under)) {
+            file.closeDescriptor();
+            file.m_mustRecount = true;
+            return changedElsewhere(file.fileName());
+        }
+        if (file.m_mustRecount || (file.m_countedSize >= 0 && under.st_size != file.m_countedSize))
+            return changedElsewhere(file.fileName());
+        if (pastLimit(under.st_size, file.recordLength()))
+            return overLimit(file.fileName());
+        return journal::replay(file.m_fd, file.fileName());
+    }
+
+    // The handle open again on the new file; an owner that counted expects its new size.
+    static StoreStatus reopen(RecordFile& file, bool counted)
+    {
+        const StoreStatus reopened = file.open();
+        struct stat info;
+        if (reopened && counted && ::fstat(file.m_fd, &info) == 0)
+            file.m_countedSize = info.st_size;
+        return reopened;
+    }
+
+    static bool counted(const RecordFile& file) { return file.m_countedSize >= 0; }
+    static void goOn(RecordFile& file) { (void)file.ready(); }
+};
+
+namespace {
+
+// Checked under the lock before the rewrite is written; ChangedElsewhere stops it.
+using RewriteCheck = std::function<StoreStatus()>;
+
 StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, const ContentsWriter& writeRecords,
-                               CloseScope scope)
+                               CloseScope scope, const RewriteCheck& check = {})
 {
-    // Renaming needs only the folder's permission; a data file that may not be written is
-    // not replaced either.
-    if (::access(nativeName(file.fileName()).constData(), W_OK) != 0 && errno != ENOENT)
-        return systemError(file.fileName(), errno);
+    const bool counted = FileChange::counted(file);
+    Descriptor held(-1);
+    StoreStatus checked = FileChange::begin(file, held);
+    if (checked && check)
+        checked = check();
+    if (!checked) {
+        held.close();   // the lock goes before the handle reopens (and takes it in its turn)
+        if (!file.isOpen())
+            FileChange::goOn(file);   // renamed away: the handle goes on with the file at the name
+        return checked;
+    }
 
     const auto closeHandles = [&] {
         if (scope == CloseScope::AllFiles) {
@@ -557,17 +972,44 @@ StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, co
             return;
         }
         struct stat data;
-        if (::stat(nativeName(file.fileName()).constData(), &data) == 0)
+        if (::fstat(held.get(), &data) == 0)
             HandleRegistry::closeAllOn(data);
         file.close();
     };
-    const StoreStatus installed = installFile(file.fileName(), tempFileName, writeRecords, PrivateMode, closeHandles);
+    const StoreStatus installed = installFile(file.fileName(), tempFileName, writeRecords, held, closeHandles);
+    held.close();
     // Open again whatever happened, so that the window can go on; a failed replacement
     // has left the data file as it was.
-    const StoreStatus reopened = file.open();
+    const StoreStatus reopened = FileChange::reopen(file, counted);
     if (!installed)
         return installed;
     return reopened;
+}
+
+// A quick hash of one record, eight bytes at a time: it tells records apart that another program
+// changed by accident, not ones made to collide.
+quint64 recordHash(const char* bytes, qsizetype size)
+{
+    quint64 hash = 0x9E3779B97F4A7C15ULL ^ quint64(size);
+    for (; size >= 8; bytes += 8, size -= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes, sizeof word);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    }
+    quint64 rest = 0;
+    std::memcpy(&rest, bytes, size_t(size));
+    hash = (hash ^ rest) * 0xC4CEB9FE1A85EC53ULL;
+    return hash ^ (hash >> 29);
+}
+
+// A sum of the records' hashes that does not depend on their order.
+quint64 orderFreeSum(QByteArrayView records, int length)
+{
+    quint64 sum = 0;
+    for (qsizetype at = 0; at + length <= records.size(); at += length)
+        sum += recordHash(records.data() + at, length);
+    return sum;
 }
 
 } // namespace
@@ -607,9 +1049,27 @@ StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
 StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
                             CloseScope scope)
 {
-    if (records.size() % file.recordLength() != 0)
+    const int length = file.recordLength();
+    if (records.size() % length != 0)
         return StoreError{file.fileName(), QStringLiteral("The new contents are not whole records; nothing was changed")};
-    return replaceThroughTemp(file, tempFileName, contentsOf(records), scope);
+    // The new contents are the file's records in another order (a sort): records that another
+    // program added, removed or changed since they were read would be lost, so the file must
+    // still hold exactly these records.
+    const RewriteCheck sameRecords = [&]() -> StoreStatus {
+        quint64 onDisk = 0;
+        qint64 bytes = 0;
+        const StoreStatus read = file.readInPieces([&](QByteArrayView piece) {
+            onDisk += orderFreeSum(piece, length);
+            bytes += piece.size();
+            return true;
+        });
+        if (!read)
+            return read;
+        if (bytes != records.size() || onDisk != orderFreeSum(records, length))
+            return changedElsewhere(file.fileName());
+        return {};
+    };
+    return replaceThroughTemp(file, tempFileName, contentsOf(records), scope, sameRecords);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,22 +1080,44 @@ bool FileExists(const QString& fileName)
     return QFileInfo(fileName).isFile();
 }
 
-StoreStatus CopyFile(const QString& source, const QString& destination)
+bool NameTaken(const QString& fileName)
 {
-    Descriptor in(::open(nativeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat info;
+    return ::lstat(nativeName(fileName).constData(), &info) == 0;
+}
+
+StoreStatus CopyFile(const QString& source, const QString& destination, int recordLength)
+{
+    StoreError failure;
+    Descriptor in(openPlain(source, O_RDONLY, failure));
+    if (!in.valid())
+        return failure;
     struct stat from;
-    if (!in.valid() || ::fstat(in.get(), &from) != 0)
+    if (::fstat(in.get(), &from) != 0)
         return systemError(source, errno);
-    if (!S_ISREG(from.st_mode))
-        return notRegular(source);
     if (HandleRegistry::anyOpenOn(from))
         return inUse(source);
+    if (recordLength > 0 && pastLimit(from.st_size, recordLength))
+        return overLimit(source);
     struct stat to;
-    if (::stat(nativeName(destination).constData(), &to) == 0 && HandleRegistry::anyOpenOn(to))
-        return inUse(destination);
+    if (::lstat(nativeName(destination).constData(), &to) == 0) {
+        if (!S_ISREG(to.st_mode))
+            return notPlain(destination, S_ISDIR(to.st_mode));
+        if (HandleRegistry::anyOpenOn(to))
+            return inUse(destination);
+    }
+    // The source is read under a shared lock, so that no change of another copy's falls in the
+    // middle of it; the destination is locked as any replaced file is.
+    if (auto locked = lock(in.get(), LOCK_SH, source); !locked)
+        return locked;
+    if (::fstat(in.get(), &from) != 0)
+        return systemError(source, errno);
+    Descriptor held(-1);
+    if (auto locked = lockTarget(destination, held); !locked)
+        return locked;
 
-    // The copy takes the size the source had when it was opened, in pieces; a source that
-    // shrinks meanwhile gives an error and leaves the destination as it was.
+    // The copy takes the size the source had once locked, in pieces; a source that shrinks
+    // meanwhile gives an error and leaves the destination as it was.
     const ContentsWriter copySource = [&](int fd, const QString& fdName) -> StoreStatus {
         PieceWriter out(fd, fdName);
         const auto piece = std::make_unique<char[]>(PieceBytes);
@@ -648,7 +1130,7 @@ StoreStatus CopyFile(const QString& source, const QString& destination)
         }
         return {};
     };
-    return installFile(destination, destination + QStringLiteral(".part"), copySource, from.st_mode & 07777);
+    return installFile(destination, destination + QStringLiteral(".part"), copySource, held);
 }
 
 StoreStatus RemoveFile(const QString& fileName)

@@ -21,6 +21,14 @@ inline constexpr int MaxRecords = 32767;
 //
 // A handle that CloseAllFiles() closed reopens itself on its next operation; its owner
 // learns of it through ensureOpen() (or takeReopened()) and counts its records again.
+//
+// Other programs (a second copy of this one, a sync tool) may change the file too. Every change
+// holds an advisory lock on the file (flock) from its checks to its end, and is made only when
+// the file at the name is still the file under the handle and still the size its owner last
+// counted; otherwise nothing is written and the error's kind is ChangedElsewhere. A handle
+// whose file was renamed away reopens on the file at the name for reading, and refuses to write
+// until its owner has counted again. Only plain files are opened: a link, folder, pipe or device
+// at the name gives an error of kind NotPlainFile and is never followed, read or written.
 class RecordFile {
 public:
     RecordFile(QString fileName, int recordLength);
@@ -41,15 +49,24 @@ public:
     void close();
 
     enum class OpenState { WasOpen, Reopened };
-    // Opens the handle again if it is closed (by CloseAllFiles(), a rewrite or close()).
+    // Opens the handle again if it is closed (by CloseAllFiles(), a rewrite or close()), or
+    // if another program renamed its file away (takeChangedElsewhere() then says so).
     // Gives Reopened also when an operation reopened it since the owner last asked; either
     // way the owner's counts may be stale and it counts again.
     StoreResult<OpenState> ensureOpen();
     // True once after the handle reopened itself; clears the mark.
     bool takeReopened();
+    // True once after the handle found its file renamed away or replaced by another program
+    // (and reopened on the file now at the name); clears the mark. The owner's record numbers
+    // may point at other records now: it reads the file again, not just its count.
+    bool takeChangedElsewhere();
 
-    // Whole records in the file: its size divided by the record length, rounded down.
+    // Whole records in the file: its size divided by the record length, rounded down, and at
+    // most MaxRecords (see overLimit()). The size counted is the one later writes expect.
     StoreResult<int> count();
+    // Whether the file held more than MaxRecords whole records at the last count: the records
+    // past the limit are neither read nor rewritten.
+    bool overLimit() const { return m_overLimit; }
 
     // Record n, 1 <= n <= count, as stored (exactly recordLength() bytes).
     StoreResult<QByteArray> read(int n);
@@ -72,8 +89,14 @@ public:
 
 
     // Writes record n, 1 <= n <= count + 1 (count + 1 appends). The bytes are cut or padded
-    // with blanks to the record length. The write is on disk before this returns.
+    // with blanks to the record length. The write is on disk before this returns, and a crash
+    // at any point leaves record n old or new, never a mix (a record that crosses a page
+    // boundary goes through a one-record journal beside the file, replayed on the next open).
     StoreStatus write(int n, QByteArrayView record);
+    // The same, only when record n still holds `expectedOld` (the bytes the caller read and
+    // showed, cut or padded as a record): a file reordered in place by another program gives
+    // ChangedElsewhere instead of a write over someone else's record.
+    StoreStatus write(int n, QByteArrayView record, QByteArrayView expectedOld);
 
     // A write at count + 1; gives the new record's number. Refused past MaxRecords.
     StoreResult<int> append(QByteArrayView record);
@@ -88,6 +111,11 @@ public:
     }
     template <class R>
     StoreStatus writeRecord(int n, const R& record) { return write(n, encodeRecord(record)); }
+    template <class R>
+    StoreStatus writeRecord(int n, const R& record, QByteArrayView expectedOld)
+    {
+        return write(n, encodeRecord(record), expectedOld);
+    }
     template <class R>
     StoreResult<int> appendRecord(const R& record) { return append(encodeRecord(record)); }
     template <class R>
@@ -106,8 +134,13 @@ public:
 
 private:
     friend class HandleRegistry;
+    friend class FileChange;
     StoreStatus openDescriptor();
     void closeDescriptor();
+    // Reopens on the file now at the name when another program renamed it away.
+    StoreStatus followRename();
+    StoreResult<int> countHeld();
+    StoreResult<int> put(int n, QByteArrayView record, const QByteArrayView* expectedOld, bool atEnd);
     // Reopens a closed handle (marking it reopened) so that an operation can go on.
     StoreStatus ready();
     StoreResult<qint64> fileSize();
@@ -118,6 +151,10 @@ private:
     int m_fd = -1;
     bool m_readOnly = false;  // opened for reading only: the file or its folder refuses writing
     bool m_reopened = false;
+    bool m_overLimit = false;
+    qint64 m_countedSize = -1;    // the size at the owner's last count; -1: not counted, no check
+    bool m_mustRecount = false;   // the file changed elsewhere: no write until the owner counts
+    bool m_changedElsewhere = false;   // not yet taken by the owner
 };
 
 // A text as a stored field would hold it, for comparing fields without decoding them: a field
@@ -171,9 +208,13 @@ StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const
 
 // Whole-file operations on names in the working folder.
 bool FileExists(const QString& fileName);
-// Replaces the destination whole; refused while any handle of this process holds the source
-// or the destination open. A crash leaves the old destination or the new one.
-StoreStatus CopyFile(const QString& source, const QString& destination);
+// Whether anything at all is at the name (a plain file, or a link, folder, pipe or device).
+bool NameTaken(const QString& fileName);
+// Replaces the destination whole (mode 0600); refused while any handle of this process holds the
+// source or the destination open, and when either is not a plain file. A crash leaves the old
+// destination or the new one. With a record length, a source of more than MaxRecords records is
+// refused (OverLimit) before anything is copied.
+StoreStatus CopyFile(const QString& source, const QString& destination, int recordLength = 0);
 StoreStatus RemoveFile(const QString& fileName);
 
 } // namespace ves

@@ -106,6 +106,18 @@ std::string modes(const Files& expected)
     return found;
 }
 
+// The program starting again after the kill: every data file there is opened once, which
+// finishes an update in place that the kill interrupted.
+void startAgain(const Scenario& scenario)
+{
+    for (const auto& [name, bytes] : scenario.after) {
+        if (!name.endsWith(QStringLiteral(".dat")) || !contentsOf(name))
+            continue;
+        RecordFile file(name, 1);
+        (void)file.open();
+    }
+}
+
 struct Tally {
     int killPoints = 0;
 };
@@ -141,6 +153,7 @@ void sweep(const Scenario& scenario, const WorkFolder& folder, Tally& tally)
         ++tally.killPoints;
         const std::string where = scenario.name + ", killed at call " + std::to_string(at)
             + (action == Action::KillBefore ? " (before)" : action == Action::KillAfter ? " (after)" : " (mid-write)");
+        startAgain(scenario);
         EXPECT_EQ(mixedFiles(scenario), "") << where;
 
         // Back to the old data files, with whatever else the killed run left behind.
@@ -283,6 +296,18 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
                                  RecordFile file(name(layout.data), layout.length);
                                  return file.open().ok() && file.write(2, changed).ok();
                              }});
+
+        // Updating the record that crosses the first page boundary: a kill between its two
+        // pages must not leave half of it.
+        const int crossing = 4096 / layout.length + 1;
+        const QByteArray page = makeRecords(crossing + 2, layout.length, 13);
+        QByteArray pageUpdated = page;
+        pageUpdated.replace(qsizetype(crossing - 1) * layout.length, layout.length, changed);
+        scenarios.push_back({"update in place across a page boundary in " + std::string(layout.data),
+                             {{data, page}}, {{data, pageUpdated}}, [layout, changed, crossing] {
+                                 RecordFile file(name(layout.data), layout.length);
+                                 return file.open().ok() && file.write(crossing, changed).ok();
+                             }, true});
     }
 
     // Backup and restore copy whole files, over an older copy or none, also past a stale part.
@@ -308,6 +333,39 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
                          {{book, bigBook}, {backup, bigBook}}, copy(book, backup), true});
     scenarios.push_back({"restore of a missing data file", {{backup, older}}, {{book, older}, {backup, older}},
                          copy(backup, book), true});
+
+    // The whole backup and restore commands: the four files copied one after the other.
+    Files dataFiles;
+    Files backups;
+    Files backedUp;
+    Files restored;
+    std::vector<std::pair<QString, QString>> pairs;
+    for (const Layout& layout : Layouts) {
+        const QString data = name(layout.data);
+        const QString bak = data.left(data.size() - 3) + QStringLiteral("bak");
+        const QByteArray now = makeRecords(40, layout.length, 21);
+        const QByteArray then = makeRecords(20, layout.length, 22);
+        dataFiles[data] = now;
+        backups[bak] = then;
+        backedUp[data] = now;
+        backedUp[bak] = now;
+        restored[data] = then;
+        restored[bak] = then;
+        pairs.emplace_back(data, bak);
+    }
+    Files both = dataFiles;
+    both.insert(backups.begin(), backups.end());
+    const auto copyAll = [pairs](bool toBackup) {
+        return [pairs, toBackup] {
+            for (const auto& [data, bak] : pairs) {
+                if (!(toBackup ? CopyFile(data, bak) : CopyFile(bak, data)).ok())
+                    return false;
+            }
+            return true;
+        };
+    };
+    scenarios.push_back({"backup of all four files", both, backedUp, copyAll(true), true});
+    scenarios.push_back({"restore of all four files", both, restored, copyAll(false), true});
 
     WorkFolder folder;
     ASSERT_TRUE(folder.valid());

@@ -60,6 +60,13 @@ protected:
         EXPECT_EQ(error.reason, QString::fromLocal8Bit(std::strerror(errorNumber))) << error.message().toStdString();
     }
 
+    // A folder where a plain file belongs is told in the system's words.
+    static void expectNotPlain(const StoreError& error, const QString& fileName)
+    {
+        expectError(error, fileName, EISDIR);
+        EXPECT_EQ(error.kind, StoreError::Kind::NotPlainFile);
+    }
+
     WorkFolder folder;
     const QByteArray users = makeRecords(1000, UserLength, 1);
 };
@@ -196,8 +203,7 @@ TEST_F(StoreFaults, ADirectoryInPlaceOfAFileIsReportedByName)
     RecordFile book(Book, UserLength);
     const StoreStatus opened = book.open();
     ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().fileName, Book);
-    EXPECT_FALSE(opened.error().reason.isEmpty());
+    expectNotPlain(opened.error(), Book);
     EXPECT_FALSE(CopyFile(Book, Backup)) << "a folder is not backed up";
     EXPECT_FALSE(QFileInfo::exists(Backup));
     ASSERT_TRUE(QDir::current().rmdir(Book));
@@ -208,7 +214,7 @@ TEST_F(StoreFaults, ADirectoryInPlaceOfAFileIsReportedByName)
     ASSERT_TRUE(QDir::current().mkdir(BookTemp));
     auto deleted = ReplaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; });
     ASSERT_FALSE(deleted);
-    expectError(deleted.error(), BookTemp, EISDIR);
+    expectNotPlain(deleted.error(), BookTemp);
     EXPECT_EQ(contentsOf(Book), users);
     EXPECT_EQ(book.count().value(), 1000);
 
@@ -216,7 +222,7 @@ TEST_F(StoreFaults, ADirectoryInPlaceOfAFileIsReportedByName)
     ASSERT_TRUE(QDir::current().mkdir(Backup));
     const StoreStatus copied = CopyFile(Book, Backup);
     ASSERT_FALSE(copied);
-    expectError(copied.error(), Backup, EISDIR);
+    expectNotPlain(copied.error(), Backup);
     EXPECT_EQ(filesHere(), QStringList({Backup, Book, BookTemp})) << "no part file is left";
     EXPECT_EQ(contentsOf(Book), users);
 }

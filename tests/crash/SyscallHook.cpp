@@ -73,13 +73,17 @@ Step before(bool isWrite = false)
     return Step::Go;
 }
 
-// A kill stops a write of several pages after some of its pages (the kernel looks for a fatal
-// signal between pages); a write within one page is done whole or not at all. The torn write
-// keeps the pages up to about the middle.
-size_t tornPrefix(size_t size)
+// A kill stops a write that crosses pages between two of its pages (the kernel looks for a
+// fatal signal between pages); a write within one page is done whole or not at all. A write of
+// several pages keeps the pages up to about its middle; a smaller one that crosses a page
+// boundary of the file keeps what goes before the boundary.
+size_t tornPrefix(size_t size, off_t offset)
 {
     constexpr size_t Page = 4096;
-    return size / 2 / Page * Page;
+    if (size >= 2 * Page)
+        return size / 2 / Page * Page;
+    const size_t toBoundary = Page - size_t(offset) % Page;
+    return toBoundary < size ? toBoundary : 0;
 }
 
 void after()
@@ -134,7 +138,7 @@ ssize_t write(int fd, const void* data, size_t size)
     if (step == Step::Fail)
         return -1;
     if (step == Step::HalfWrite) {
-        if (const size_t prefix = tornPrefix(size); prefix > 0)
+        if (const size_t prefix = tornPrefix(size, ::lseek(fd, 0, SEEK_CUR)); prefix > 0)
             next(fd, data, prefix);
         die();
     }
@@ -152,7 +156,7 @@ ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
     if (step == Step::Fail)
         return -1;
     if (step == Step::HalfWrite) {
-        if (const size_t prefix = tornPrefix(size); prefix > 0)
+        if (const size_t prefix = tornPrefix(size, offset); prefix > 0)
             next(fd, data, prefix, offset);
         die();
     }

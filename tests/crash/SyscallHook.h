@@ -14,8 +14,9 @@ enum class Action {
     None,
     KillBefore,     // SIGKILL instead of the call
     KillAfter,      // SIGKILL right after the call returned
-    KillMidWrite,   // a write of several pages puts down the first half of its pages, then
-                    // SIGKILL; a smaller write and any other call: as KillBefore
+    KillMidWrite,   // a write of several pages puts down the first half of its pages, a smaller
+                    // one that crosses a page boundary what goes before the boundary, then
+                    // SIGKILL; a write within one page and any other call: as KillBefore
     Fail,           // the call fails with `error` and does nothing
 };
 

@@ -80,11 +80,12 @@ TEST_F(ReplaceTest, AStaleTemporaryFileBringsNoOldRecordsBack)
     EXPECT_FALSE(QFile::exists(path("book.tem")));
 }
 
-TEST_F(ReplaceTest, TheDataFileKeepsItsPermissions)
+TEST_F(ReplaceTest, ARewrittenDataFileIsPrivateWhateverItsModeWas)
 {
-    ASSERT_TRUE(QFile::setPermissions(path("Book.dat"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    // The users book holds passwords: a rewrite never keeps a mode that lets others read it.
+    ASSERT_EQ(::chmod("Book.dat", 0666), 0);
     ASSERT_TRUE(ReplaceByRewrite(book, QStringLiteral("book.tem"), allBut(1)));
-    EXPECT_EQ(modeOf("Book.dat"), 0640);
+    EXPECT_EQ(modeOf("Book.dat"), 0600);
 }
 
 // The users book, address window and phone log close every file of the program; the memo
