@@ -127,10 +127,10 @@ void ContactCommands::importContacts()
     }
 
     if (!plan.records().empty()) {
-        QByteArray records = std::move(stored.value());
+        QByteArray added;
         for (const PhoneRecord& record : plan.records())
-            records += encodeRecord(record);
-        if (auto written = ReplaceContents(m_phone, PhoneTempFile, records, CloseScope::AllFiles); !written) {
+            added += encodeRecord(record);
+        if (auto written = AppendByRewrite(m_phone, PhoneTempFile, added, CloseScope::AllFiles); !written) {
             reportStoreFailure(prompter, QStringLiteral("Nothing was imported."), written.error());
             return;
         }

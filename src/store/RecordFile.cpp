@@ -1014,12 +1014,15 @@ quint64 orderFreeSum(QByteArrayView records, int length)
 
 } // namespace
 
-StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
-                                  const std::function<bool(int n, QByteArrayView record)>& survives,
-                                  CloseScope scope)
+namespace {
+
+// The records of the file for which survives() is true, then `added`, through the temporary file.
+// The file passes through in pieces: the records kept from one piece are written before the next
+// is read, so that a big file needs no buffer of its size. Gives the new count.
+StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
+                                const std::function<bool(int n, QByteArrayView record)>& survives,
+                                QByteArrayView added, CloseScope scope)
 {
-    // The file passes through in pieces: the records kept from one piece are written before
-    // the next is read, so that a big file needs no buffer of its size.
     const int length = file.recordLength();
     int kept = 0;
     const ContentsWriter writeKept = [&](int fd, const QString& fdName) -> StoreStatus {
@@ -1039,11 +1042,38 @@ StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
             written = out.put(keptOfPiece.data(), qint64(keptOfPiece.size()));
             return bool(written);
         });
-        return read ? written : read;
+        if (!read)
+            return read;
+        if (written && !added.isEmpty())
+            written = out.put(added.data(), added.size());
+        return written;
     };
     if (auto replaced = replaceThroughTemp(file, tempFileName, writeKept, scope); !replaced)
         return replaced.error();
-    return kept;
+    return kept + int(added.size() / length);
+}
+
+} // namespace
+
+StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
+                                  const std::function<bool(int n, QByteArrayView record)>& survives,
+                                  CloseScope scope)
+{
+    return rewriteKeeping(file, tempFileName, survives, {}, scope);
+}
+
+StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, const QByteArray& records,
+                                 CloseScope scope)
+{
+    const int length = file.recordLength();
+    if (records.size() % length != 0)
+        return StoreError{file.fileName(), QStringLiteral("The new records are not whole records; nothing was changed")};
+    auto counted = file.count();
+    if (!counted)
+        return counted.error();
+    if (file.overLimit() || counted.value() + records.size() / length > MaxRecords)
+        return overLimit(file.fileName());
+    return rewriteKeeping(file, tempFileName, [](int, QByteArrayView) { return true; }, records, scope);
 }
 
 StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,

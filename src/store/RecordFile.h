@@ -201,6 +201,13 @@ StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
                                   const std::function<bool(int n, QByteArrayView record)>& survives,
                                   CloseScope scope = CloseScope::AllFiles);
 
+// Adds the given records after the file's own, in one rewrite through the temporary file (all or
+// nothing, as ReplaceByRewrite()): an import of many records. The records the file holds when it
+// is rewritten are kept, whoever added them. Refused with nothing written when the file would hold
+// more than MaxRecords. Gives the new count.
+StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, const QByteArray& records,
+                                 CloseScope scope = CloseScope::AllFiles);
+
 // Replaces the whole contents of the data file with the given records (in that order),
 // through the temporary file, as ReplaceByRewrite() does. Used by sorting.
 StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,

@@ -4,8 +4,11 @@
 #include "store/Records.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace ves::test {
 namespace {
@@ -166,6 +169,25 @@ TEST_F(ReplaceTest, ReplaceContentsPutsTheRecordsInTheGivenOrder)
     ASSERT_FALSE(partial);
     EXPECT_EQ(partial.error().fileName, "Book.dat");
     EXPECT_EQ(fileBytes("Book.dat"), users({"Cy", "Ann", "Bob"}));
+}
+
+TEST_F(ReplaceTest, AppendByRewriteKeepsWhatTheFileHoldsThenAddsAndStopsAtTheLimit)
+{
+    RecordFile otherBook(QStringLiteral("Book.dat"), UserLength);
+    ASSERT_TRUE(otherBook.open());
+    ASSERT_TRUE(otherBook.append(users({"Dan"})));   // another window's add since the count
+
+    auto count = AppendByRewrite(book, QStringLiteral("book.tem"), users({"Eve", "Fay"}));
+    ASSERT_TRUE(count) << count.error().message().toStdString();
+    EXPECT_EQ(count.value(), 6);
+    EXPECT_EQ(fileBytes("Book.dat"), users({"Ann", "Bob", "Cy", "Dan", "Eve", "Fay"}));
+    EXPECT_FALSE(QFile::exists(path("book.tem")));
+
+    ASSERT_EQ(::truncate(QFile::encodeName(path("Book.dat")).constData(), qint64(MaxRecords) * UserLength), 0);
+    auto full = AppendByRewrite(book, QStringLiteral("book.tem"), users({"Gus"}));
+    ASSERT_FALSE(full);
+    EXPECT_EQ(full.error().kind, StoreError::Kind::OverLimit);
+    EXPECT_EQ(QFileInfo(path("Book.dat")).size(), qint64(MaxRecords) * UserLength);
 }
 
 } // namespace
