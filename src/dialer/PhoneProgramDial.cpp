@@ -1,20 +1,13 @@
 #include "dialer/PhoneProgramDial.h"
 
 #include "dialer/DialingRules.h"
+#include "dialer/NumberToDial.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Prompter.h"
-#include "shell/Entries.h"
-#include "store/Blanks.h"
 
 namespace ves {
 
 namespace {
-
-const QString NoNumberSelectedMessage =
-    QStringLiteral("No number selected or entered in the 'Number to Dial' box");
-const QString NoNumberSelectedTitle = QStringLiteral("No Number!");
-const QString NoPhoneNumberMessage = QStringLiteral("No phone number, try again!");
-const QString InvalidNumberMessage = QStringLiteral("Not a valid phone number, try again!");
 
 const QString NoPhoneProgramTitle = QStringLiteral("No Phone Program");
 const QString NoPhoneProgramMessage = QStringLiteral(
@@ -28,25 +21,6 @@ const QString NoPhoneProgramMessage = QStringLiteral(
     "To dial through a modem instead, choose Configure > Modem.");
 
 } // namespace
-
-NumberToDial checkNumberToDial(const QString& numberBoxText, Prompter& prompter)
-{
-    using Check = NumberToDial::Check;
-    if (numberBoxText.isEmpty()) {
-        prompter.message(NoNumberSelectedMessage, NoNumberSelectedTitle);
-        return {Check::NoNumber, {}};
-    }
-    const QString number = trimBlanks(numberBoxText);
-    if (number.isEmpty()) {
-        prompter.message(NoPhoneNumberMessage);
-        return {Check::NoNumber, {}};
-    }
-    if (!isValidPhoneNumber(number)) {
-        prompter.message(InvalidNumberMessage);
-        return {Check::InvalidNumber, {}};
-    }
-    return {Check::Accepted, number};
-}
 
 PhoneProgramDial::PhoneProgramDial(PhoneHandover& handover, Prompter& prompter, const Settings& settings)
     : m_handover(handover)
