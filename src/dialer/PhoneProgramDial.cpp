@@ -18,7 +18,7 @@ const QString NoPhoneProgramMessage = QStringLiteral(
     "as the default application for phone calls. Or, in a terminal:\r\n"
     "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
     "\r\n"
-    "To dial through a modem instead, choose Configure > Modem.");
+    "To dial through a modem instead, choose Configure > How to Dial > Modem.");
 
 } // namespace
 

@@ -85,7 +85,7 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
                        "as the default application for phone calls. Or, in a terminal:\r\n"
                        "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
                        "\r\n"
-                       "To dial through a modem instead, choose Configure > Modem."),
+                       "To dial through a modem instead, choose Configure > How to Dial > Modem."),
         QStringLiteral("No Phone Program"));
     triggerMenu(window.get(), QStringLiteral("dialAction"));
     EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logBefore);
