@@ -1,5 +1,6 @@
 #include "dialer/CallsExport.h"
 
+#include "contacts/Csv.h"
 #include "platform/DateText.h"
 #include "platform/FileChooser.h"
 #include "platform/Prompter.h"
@@ -16,15 +17,6 @@ namespace {
 const QString ExportTitle = QStringLiteral("Export Calls");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 // The logged date text (general form) in ISO 8601, or an empty text when it does not read.
 QString isoDate(const QString& logged)
@@ -47,17 +39,9 @@ QString shown(const QString& fileName)
 
 } // namespace
 
-QByteArray csvLine(const QStringList& fields)
-{
-    QStringList written;
-    written.reserve(fields.size());
-    for (const QString& field : fields)
-        written += csvField(field);
-    return written.join(u',').toUtf8() + "\r\n";
-}
-
 QByteArray callsCsv(const std::vector<LogRecord>& calls)
 {
+    using contacts::csvLine;
     QByteArray csv = ByteOrderMark;
     csv += csvLine({QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Number"), QStringLiteral("Date"),
                     QStringLiteral("Date (ISO 8601)")});

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -12,10 +11,6 @@ namespace ves {
 
 class FileChooser;
 class Prompter;
-
-// One line of a CSV file (RFC 4180): the fields separated by commas, a field that holds a comma,
-// a quote, a CR or a LF enclosed in quotes with its quotes doubled, the line ended by CR LF.
-QByteArray csvLine(const QStringList& fields);
 
 // The calls as a spreadsheet, for expense claims: UTF-8 (with a byte order mark, so that
 // spreadsheet programs read names with accents right), a header line, then one line per call in

@@ -6,7 +6,9 @@
 #include "dialer/DialerPrintout.h"
 #include "dialer/DialerRows.h"
 #include "dialer/DialerSort.h"
+#include "dialer/DialingRulesDialog.h"
 #include "dialer/ModemDialer.h"
+#include "dialer/PhoneProgramDial.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
@@ -14,6 +16,7 @@
 #include "shell/PictureButtons.h"
 #include "shell/UserSelector.h"
 
+#include <QActionGroup>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -61,6 +64,7 @@ DialerWindow::DialerWindow(Platform& platform, std::function<void(WindowId)> sho
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
     , m_dialer(std::make_unique<ModemDialer>(platform.serialPort, platform.prompter, platform.settings, platform.clock))
+    , m_phoneDial(std::make_unique<PhoneProgramDial>(platform.phoneHandover, platform.prompter, platform.settings))
     , m_rateEntry(platform.prompter)
 {
     m_ui->setupUi(this);
@@ -129,6 +133,12 @@ void DialerWindow::connectCommands()
     onMenu(m_ui->changePortAction, &DialerWindow::changePort);
     onMenu(m_ui->toneAction, [this] { chooseDialMode(false); });
     onMenu(m_ui->pulseAction, [this] { chooseDialMode(true); });
+    auto* dialingWays = new QActionGroup(this);
+    dialingWays->addAction(m_ui->modemAction);
+    dialingWays->addAction(m_ui->phoneProgramAction);
+    onMenu(m_ui->modemAction, [this] { chooseDialingWay(DialingWay::Modem); });
+    onMenu(m_ui->phoneProgramAction, [this] { chooseDialingWay(DialingWay::PhoneProgram); });
+    onMenu(m_ui->dialingRulesAction, &DialerWindow::editDialingRules);
     onMenu(m_ui->dialAction, &DialerWindow::dial);
     onMenu(m_ui->hangUpAction, &DialerWindow::hangUp);
     onMenu(m_ui->startTimerAction, &DialerWindow::startTimer);
@@ -151,6 +161,11 @@ void DialerWindow::connectDialer()
     connect(m_dialer.get(), &ModemDialer::answered, this,
             [this] { m_callTimer.start(platform().clock.now()); });
     connect(m_dialer.get(), &ModemDialer::pickedUp, this, &DialerWindow::logCall);
+    // A call the phone program took is timed and logged as a modem call answered "OK".
+    connect(m_phoneDial.get(), &PhoneProgramDial::handedOver, this, [this](const QString& number) {
+        m_callTimer.start(platform().clock.now());
+        logCall(number);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -193,6 +208,7 @@ void DialerWindow::loadSteps()
     setWindowTitle(callcost::IdleCaption);
     m_dialer->loadDialMode();
     showDialMode();
+    showDialingWay();
     if (const StoreStatus opened = openFiles(); !opened)
         reportFailure(UsersNotRead, opened.error());
     m_ui->phoneGrid->setColumns(dialerColumns());
@@ -307,7 +323,10 @@ void DialerWindow::takeGridChoice(bool adjusting)
 void DialerWindow::dial()
 {
     const QPointer<DialerWindow> self(this);
-    m_dialer->dial(m_ui->numberEdit->text());
+    if (dialsThroughPhoneProgram())
+        m_phoneDial->dial(m_ui->numberEdit->text());
+    else
+        m_dialer->dial(m_ui->numberEdit->text());
     if (self)
         reportLogFailure();
 }
@@ -315,7 +334,10 @@ void DialerWindow::dial()
 void DialerWindow::DialB()
 {
     const QPointer<DialerWindow> self(this);
-    m_dialer->dialB(m_ui->numberEdit->text());
+    if (dialsThroughPhoneProgram())
+        m_phoneDial->dial(m_ui->numberEdit->text());
+    else
+        m_dialer->dialB(m_ui->numberEdit->text());
     if (self)
         reportLogFailure();
 }
@@ -397,6 +419,33 @@ void DialerWindow::chooseDialMode(bool pulse)
 {
     m_dialer->chooseDialMode(pulse ? DialMode::Pulse : DialMode::Tone);
     showDialMode();   // the item's own toggling is undone where the mode stayed
+}
+
+// ---------------------------------------------------------------------------------------------
+// How to dial and the dialing rules
+
+bool DialerWindow::dialsThroughPhoneProgram()
+{
+    return dialingWay(platform().settings) == DialingWay::PhoneProgram;
+}
+
+void DialerWindow::showDialingWay()
+{
+    const bool phoneProgram = dialsThroughPhoneProgram();
+    m_ui->modemAction->setChecked(!phoneProgram);
+    m_ui->phoneProgramAction->setChecked(phoneProgram);
+}
+
+void DialerWindow::chooseDialingWay(DialingWay way)
+{
+    setDialingWay(platform().settings, way);
+    showDialingWay();
+}
+
+void DialerWindow::editDialingRules()
+{
+    DialingRulesDialog dialog(platform().settings, prompter(), this);
+    dialog.exec();
 }
 
 void DialerWindow::changePort()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialer/CallCost.h"
+#include "shell/DialingSettings.h"
 #include "shell/Entries.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowId.h"
@@ -24,11 +25,13 @@ class DialerWindow;
 namespace ves {
 
 class ModemDialer;
+class PhoneProgramDial;
 class UserSelector;
 
 // The phone dialer ("Phone Dialer"): lists in its grid the phone records that the user in
 // the user box may see, copies the chosen row into the boxes at the bottom, dials the number
-// through the modem, times and prices the call and logs it. Sorts, copies, pastes and prints
+// through the modem or hands it to the desktop's phone program, times and prices the call and
+// logs it. Sorts, copies, pastes and prints
 // the phone records. Reloads itself, with the user "All", each time it becomes the active
 // program window.
 class DialerWindow : public ProgramWindow {
@@ -85,6 +88,8 @@ private:
     void pasteNumber();
     void printRecords();
     void chooseDialMode(bool pulse);
+    void chooseDialingWay(DialingWay way);
+    void editDialingRules();
     void changePort();
     void exitWindow();
     void showBasicHelp();
@@ -92,6 +97,8 @@ private:
     // The tick: the dial guard first, then the call's duration and cost.
     void tick();
     void showDialMode();
+    void showDialingWay();
+    bool dialsThroughPhoneProgram();
     void showCallDisplay(const callcost::CallDisplay& display);
     void logCall(const QString& number);
     void reportLogFailure();
@@ -103,6 +110,7 @@ private:
     RecordFile m_phone;
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<ModemDialer> m_dialer;
+    std::unique_ptr<PhoneProgramDial> m_phoneDial;
     RateEntry m_rateEntry;
     CallTimer m_callTimer;
     QTimer* m_tickTimer = nullptr;

@@ -1,8 +1,9 @@
 #include "dialer/ModemDialer.h"
 
+#include "dialer/DialingRules.h"
 #include "dialer/ModemReply.h"
+#include "dialer/NumberToDial.h"
 
-#include "store/Blanks.h"
 #include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "platform/Numbers.h"
@@ -20,11 +21,6 @@ namespace ves {
 
 namespace {
 
-const QString NoNumberSelectedMessage =
-    QStringLiteral("No number selected or entered in the 'Number to Dial' box");
-const QString NoNumberSelectedTitle = QStringLiteral("No Number!");
-const QString NoPhoneNumberMessage = QStringLiteral("No phone number, try again!");
-const QString InvalidNumberMessage = QStringLiteral("Not a valid phone number, try again!");
 const QString PortUnavailableMessage =
     QStringLiteral("COMM Port is not available. Change the Communications Port to another port.");
 const QString PickUpMessage = QStringLiteral("Please pick up the phone and Click OK");
@@ -94,6 +90,11 @@ PortDialogOutcome changePortSetting(SerialPort& port, Settings& settings, Prompt
     return PortDialogOutcome::Updated;
 }
 
+ModemDialer::Outcome ModemDialer::outcomeOf(NumberToDial::Check failed)
+{
+    return failed == NumberToDial::Check::InvalidNumber ? Outcome::InvalidNumber : Outcome::NoNumber;
+}
+
 ModemDialer::ModemDialer(SerialPort& port, Prompter& prompter, Settings& settings, Clock& clock)
     : m_port(port)
     , m_prompter(prompter)
@@ -142,13 +143,9 @@ ModemDialer::Outcome ModemDialer::dial(const QString& numberBoxText)
     m_dialActive = true;
     m_dialStart = m_clock.now();
 
-    Outcome outcome = Outcome::NoNumber;
-    if (numberBoxText.isEmpty())
-        m_prompter.message(NoNumberSelectedMessage, NoNumberSelectedTitle);
-    else if (trimBlanks(numberBoxText).isEmpty())
-        m_prompter.message(NoPhoneNumberMessage);
-    else
-        outcome = dialB(numberBoxText);
+    const NumberToDial checked = checkNumberToDial(numberBoxText, m_prompter);
+    const Outcome outcome = checked.check == NumberToDial::Check::Accepted ? dialChecked(numberBoxText, checked.number)
+                                                                           : outcomeOf(checked.check);
 
     if (*alive)
         emit dialButtonEnabled(true);
@@ -157,15 +154,14 @@ ModemDialer::Outcome ModemDialer::dial(const QString& numberBoxText)
 
 ModemDialer::Outcome ModemDialer::dialB(const QString& numberBoxText)
 {
-    const QString number = trimBlanks(numberBoxText);
-    if (number.isEmpty()) {
-        m_prompter.message(NoPhoneNumberMessage);
-        return Outcome::NoNumber;
-    }
-    if (!isValidPhoneNumber(number)) {
-        m_prompter.message(InvalidNumberMessage);
-        return Outcome::InvalidNumber;
-    }
+    const NumberToDial checked = checkNumberToDial(numberBoxText, m_prompter, EmptyBox::NoPhoneNumber);
+    if (checked.check != NumberToDial::Check::Accepted)
+        return outcomeOf(checked.check);
+    return dialChecked(numberBoxText, checked.number);
+}
+
+ModemDialer::Outcome ModemDialer::dialChecked(const QString& numberBoxText, const QString& number)
+{
     const std::shared_ptr<bool> alive = m_alive;
     emit numberBoxShows(DialingPrefix + number);
     const Outcome outcome = dialModem(number);
@@ -185,7 +181,8 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number)
     }
     m_inProgress = true;
     m_port.clearInput();
-    m_port.write(dialCommand(m_mode, number));
+    // The rules shape only the bytes the modem dials; what is shown and logged stays as written.
+    m_port.write(dialCommand(m_mode, DialingRules::fromSettings(m_settings).modemNumber(number)));
 
     const std::shared_ptr<bool> alive = m_alive;
     ModemReply reply(ModemAnswer);

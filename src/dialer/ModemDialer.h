@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialer/NumberToDial.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
@@ -91,6 +93,10 @@ signals:
     void pickedUp(const QString& number);
 
 private:
+    // The outcome of a number that failed its checks.
+    static Outcome outcomeOf(NumberToDial::Check failed);
+    // Dials a checked number: the number box shows "Dialing: " and the number meanwhile.
+    Outcome dialChecked(const QString& numberBoxText, const QString& number);
     Outcome dialModem(const QString& number);
     // Writes the hang-up command and closes the port, when it is open.
     void hangUpPort();

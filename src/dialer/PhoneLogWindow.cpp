@@ -2,6 +2,7 @@
 
 #include "ui_PhoneLogWindow.h"
 
+#include "dialer/CallsExport.h"
 #include "dialer/PhoneLogPrintout.h"
 #include "shell/FailureReports.h"
 #include "shell/FieldSpan.h"
@@ -147,6 +148,7 @@ void PhoneLogWindow::connectCommands()
     connect(m_ui->exitButton, &QAbstractButton::clicked, this, &QWidget::close);
 
     onMenu(m_ui->printLogAction, &PhoneLogWindow::printLogOnce);
+    onMenu(m_ui->exportCallsAction, &PhoneLogWindow::exportListedCalls);
     connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
     onMenu(m_ui->copyAction, &PhoneLogWindow::copyCurrentRow);
     onMenu(m_ui->deleteAction, &PhoneLogWindow::deleteSelectedCall);
@@ -279,6 +281,12 @@ void PhoneLogWindow::copyCurrentRow()
     }
     const int row = grid.currentRow();
     clipboard.setText(row >= 1 ? grid.rowCells(row).join(QString()) : QString());
+}
+
+void PhoneLogWindow::exportListedCalls()
+{
+    if (const auto calls = listedCalls())
+        exportCalls(*calls, userText(), platform().fileChooser, prompter());
 }
 
 void PhoneLogWindow::deleteSelectedCall()

@@ -50,6 +50,8 @@ private:
     void copyCurrentRow();
     void printLogOnce();
     void printLogCopies();
+    // Writes the calls listed for the user in the box to a CSV file the user names.
+    void exportListedCalls();
     void showBasicHelp();
 
     // Rebuilds the grid for the user in the user box and selects the newest call.

@@ -1,20 +1,13 @@
 #include "dialer/PhoneProgramDial.h"
 
 #include "dialer/DialingRules.h"
+#include "dialer/NumberToDial.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Prompter.h"
-#include "shell/Entries.h"
-#include "store/Blanks.h"
 
 namespace ves {
 
 namespace {
-
-const QString NoNumberSelectedMessage =
-    QStringLiteral("No number selected or entered in the 'Number to Dial' box");
-const QString NoNumberSelectedTitle = QStringLiteral("No Number!");
-const QString NoPhoneNumberMessage = QStringLiteral("No phone number, try again!");
-const QString InvalidNumberMessage = QStringLiteral("Not a valid phone number, try again!");
 
 const QString NoPhoneProgramTitle = QStringLiteral("No Phone Program");
 const QString NoPhoneProgramMessage = QStringLiteral(
@@ -25,28 +18,9 @@ const QString NoPhoneProgramMessage = QStringLiteral(
     "as the default application for phone calls. Or, in a terminal:\r\n"
     "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
     "\r\n"
-    "To dial through a modem instead, choose Configure > Modem.");
+    "To dial through a modem instead, choose Configure > How to Dial > Modem.");
 
 } // namespace
-
-NumberToDial checkNumberToDial(const QString& numberBoxText, Prompter& prompter)
-{
-    using Check = NumberToDial::Check;
-    if (numberBoxText.isEmpty()) {
-        prompter.message(NoNumberSelectedMessage, NoNumberSelectedTitle);
-        return {Check::NoNumber, {}};
-    }
-    const QString number = trimBlanks(numberBoxText);
-    if (number.isEmpty()) {
-        prompter.message(NoPhoneNumberMessage);
-        return {Check::NoNumber, {}};
-    }
-    if (!isValidPhoneNumber(number)) {
-        prompter.message(InvalidNumberMessage);
-        return {Check::InvalidNumber, {}};
-    }
-    return {Check::Accepted, number};
-}
 
 PhoneProgramDial::PhoneProgramDial(PhoneHandover& handover, Prompter& prompter, const Settings& settings)
     : m_handover(handover)

@@ -9,16 +9,6 @@ class PhoneHandover;
 class Prompter;
 class Settings;
 
-// The checks that every dial makes on the number box's text before anything is dialed: an
-// empty box, a box of blanks, a character other than a digit, blank, "-", "(" or ")". A number
-// that fails has had its message shown.
-struct NumberToDial {
-    enum class Check { Accepted, NoNumber, InvalidNumber };
-    Check check = Check::NoNumber;
-    QString number;  // when accepted: the box's text trimmed of blanks
-};
-NumberToDial checkNumberToDial(const QString& numberBoxText, Prompter& prompter);
-
 // Dials without a modem: hands the number, as an RFC 3966 tel: link built by the dialing rules,
 // to the desktop's phone program (a paired mobile phone, a softphone, a call application).
 // The call is then the phone program's; the dialer only times and logs it.

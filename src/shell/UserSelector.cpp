@@ -141,10 +141,7 @@ void UserSelector::setText(const QString& text)
 
 bool UserSelector::setTextForAlarm(const QString& addressee)
 {
-    {
-        const QScopedValueRollback marking(m_alarmMark, true);
-        m_combo.setEditText(addressee);
-    }
+    m_combo.setEditText(addressee);
     return m_combo.currentText() == addressee;
 }
 
@@ -154,23 +151,14 @@ void UserSelector::onTextChanged(const QString& changedText)
         return;
     const QString text = changedText;  // the signal's text may change under a nested change
     const quint64 change = ++m_changes;
-    const bool forAlarm = m_alarmMark;
     if (m_config.ignores && m_config.ignores(text))
         return;
 
-    const std::weak_ptr<int> alive = m_alive;
-    switch (passGate(text, change)) {
-    case Verdict::Admitted:
-        m_admittedChange = change;
-        break;
-    case Verdict::Refused:
-        // Setting "All" was a change whose own gate refreshed for "All".
-        if (alive.expired() || forAlarm)
-            return;
-        break;
-    case Verdict::Superseded:
+    // A refused text is done with: setting "All" was a change whose own gate refreshed for
+    // "All", and a second refresh would read (and tell the failures of) the same files again.
+    if (passGate(text, change) != Verdict::Admitted)
         return;
-    }
+    m_admittedChange = change;
     m_refresh(m_combo.currentText());
 }
 

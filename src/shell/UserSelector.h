@@ -83,9 +83,9 @@ public:
     // may ignore) and gives false: the command then does nothing for that user.
     bool admitCurrentUser();
 
-    // The memo window's alarm check: sets the text to `addressee` while marking that it does,
-    // so that a refused password stops the gate once the box reads "All" again (without the
-    // closing refresh). Gives true when the box reads `addressee` afterwards.
+    // The memo window's alarm check: sets the text to `addressee`, which runs the gate as any
+    // change does (a refused password ends with the one refresh of the fall-back to "All").
+    // Gives true when the box reads `addressee` afterwards.
     bool setTextForAlarm(const QString& addressee);
 
 private:
@@ -125,7 +125,6 @@ private:
 
     bool m_filling = false;       // the list is being rebuilt: its changes are not choices
     bool m_widthFitted = false;   // the width is the one of the first fill, before the window shows
-    bool m_alarmMark = false;
     quint64 m_changes = 0;        // changes seen so far; a gate whose box changed meanwhile stands down
     std::optional<quint64> m_admittedChange;  // the change whose text the gate let in
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

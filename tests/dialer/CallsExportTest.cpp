@@ -1,4 +1,5 @@
 #include "dialer/CallsExport.h"
+#include "contacts/Csv.h"
 
 #include "WindowTest.h"
 
@@ -43,10 +44,12 @@ protected:
     };
 };
 
+// The export writes its lines with the program's one CSV writer.
 TEST(CsvLineTest, QuotesOnlyWhatMustBeQuoted)
 {
+    using contacts::csvLine;
     EXPECT_EQ(csvLine({QStringLiteral("plain"), QString(), QStringLiteral(" blanks kept ")}),
-              QByteArray("plain,, blanks kept \r\n"));
+              QByteArray("plain,,\" blanks kept \"\r\n"));
     EXPECT_EQ(csvLine({QStringLiteral("a,b"), QStringLiteral("say \"hi\""), QStringLiteral("two\r\nlines")}),
               QByteArray("\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n"));
     EXPECT_EQ(csvLine({QStringLiteral("Zoë")}), QByteArray("Zo\xC3\xAB\r\n"));

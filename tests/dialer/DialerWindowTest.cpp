@@ -299,6 +299,27 @@ TEST_F(DialerGridTest, OpeningOnFilesThatCannotBeOpenedTellsEachFailureOnce)
     click(window.get(), QStringLiteral("sortButton"));
 }
 
+TEST_F(DialerGridTest, AUserRefusedForAnUnreadableBookTellsEachFailureOnce)
+{
+    writeUsers({user("Mary", "Secret")});
+    writePhones({phone("Adams", "555-0001", "All")});
+    openWindow();
+    // Another window closed every file, and neither data file is a file any more.
+    CloseAllFiles();
+    for (const QString& name : {QStringLiteral("Book.dat"), QStringLiteral("Phone.dat")}) {
+        ASSERT_TRUE(QFile::remove(path(name)));
+        ASSERT_TRUE(QDir(path(QString())).mkdir(name));
+    }
+
+    // The gate lets nobody in and falls back to "All", whose grid cannot be read either.
+    prompter.expectMessage(QStringLiteral("Book.dat: ") + qt_error_string(EISDIR))
+        .expectMessage(QStringLiteral("The phone records could not be read.\r\nPhone.dat: ") + qt_error_string(EISDIR));
+    chooseUser("Mary");
+    prompter.verifyDone();
+    EXPECT_EQ(userBox().currentText(), QStringLiteral("All"));
+    EXPECT_EQ(grid().gridRows(), 0);
+}
+
 TEST_F(DialerGridTest, ScreenReadersReadEveryValueAndTabFollowsTheScreen)
 {
     writeHousehold();

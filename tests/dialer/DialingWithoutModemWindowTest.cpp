@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,7 +18,7 @@ namespace {
 
 class DialingWithoutModemTest : public DialerWindowTest {
 protected:
-    QLineEdit& numberBox() { return *child<QLineEdit>(window.get(), QStringLiteral("Text5")); }
+    QLineEdit& numberBox() { return *child<QLineEdit>(window.get(), QStringLiteral("numberEdit")); }
     QAction& menuItem(const char* name) { return *child<QAction>(window.get(), QString::fromLatin1(name)); }
 
     static QByteArray logRecord(const char* from, const char* to, const char* number, const char* when)
@@ -43,6 +44,17 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
     writeUsers({user("Mary")});
     writePhones({phone("Adams", "(555) 123-4567", "Mary")});
     openWindow();
+    // Configure > How to Dial > Modem or Phone Program, and Configure > Dialing Rules...
+    const auto captions = [this](const char* menu) {
+        QStringList texts;
+        for (const QAction* action : child<QMenu>(window.get(), QString::fromLatin1(menu))->actions())
+            texts << action->text();
+        return texts;
+    };
+    EXPECT_EQ(captions("configureMenu"), QStringList({QStringLiteral("Change Comm &Port Setting"),
+                                                      QStringLiteral("Tone/Pulse Phone Line"),
+                                                      QStringLiteral("&How to Dial"), QStringLiteral("Dialing &Rules...")}));
+    EXPECT_EQ(captions("dialingWayMenu"), QStringList({QStringLiteral("Modem"), QStringLiteral("Phone Program")}));
     EXPECT_TRUE(menuItem("modemAction").isChecked());
     EXPECT_FALSE(menuItem("phoneProgramAction").isChecked());
 
@@ -52,7 +64,7 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
     EXPECT_FALSE(menuItem("modemAction").isChecked());
 
     chooseUser("Mary");
-    click(window.get(), QStringLiteral("Image5"));
+    click(window.get(), QStringLiteral("dialButton"));
     ASSERT_EQ(phoneHandover.links.size(), 1u);
     EXPECT_EQ(phoneHandover.links[0].toString(), QStringLiteral("tel:5551234567"));
     EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
@@ -73,9 +85,9 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
                        "as the default application for phone calls. Or, in a terminal:\r\n"
                        "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
                        "\r\n"
-                       "To dial through a modem instead, choose Configure > Modem."),
+                       "To dial through a modem instead, choose Configure > How to Dial > Modem."),
         QStringLiteral("No Phone Program"));
-    triggerMenu(window.get(), QStringLiteral("mnudial"));
+    triggerMenu(window.get(), QStringLiteral("dialAction"));
     EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logBefore);
     EXPECT_EQ(numberBox().text(), boxBefore);
 
@@ -94,7 +106,7 @@ TEST_F(DialingWithoutModemTest, TheModemReceivesTheNumberAsTheRulesSayAndTheLogK
 
     QTimer::singleShot(30, [this] { modem.answer("OK\r\n"); });
     prompter.expectMessage(QStringLiteral("Please pick up the phone and Click OK"));
-    click(window.get(), QStringLiteral("Image5"));
+    click(window.get(), QStringLiteral("dialButton"));
     const QByteArray sent = QByteArray("ATDT9,123-4567;\r") + "ATH0\r";
     EXPECT_EQ(modem.received(sent.size()), sent);
     EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logRecord("All", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
@@ -110,7 +122,7 @@ TEST_F(DialingWithoutModemTest, ThePhoneLogExportsTheCallsListedForTheUser)
     PhoneLogWindow log(platform);
     log.load();
     log.activationStep();
-    auto* box = child<QComboBox>(&log, QStringLiteral("Combo1"));
+    auto* box = child<QComboBox>(&log, QStringLiteral("userBox"));
     box->setCurrentIndex(box->findText(padded("Mary", 25)));
 
     fileChooser.answers = {path(QStringLiteral("mary.csv"))};

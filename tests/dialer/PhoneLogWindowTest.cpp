@@ -210,7 +210,8 @@ TEST_F(PhoneLogTest, ShowsItsControlsMenusAndGrid)
     ASSERT_TRUE(bar);
     EXPECT_EQ(itemsOf(bar->actions()), QStringList({"=&File", "=&Edit", "deleteAction=&Delete", "=&Help"}));
     EXPECT_EQ(itemsOf(child<QMenu>(w(), "fileMenu")->actions()),
-              QStringList({"printLogAction=&Print Phone Log for this User", "exitSeparator=", "exitAction=E&xit"}));
+              QStringList({"printLogAction=&Print Phone Log for this User", "exportCallsAction=&Export Calls...",
+                           "exitSeparator=", "exitAction=E&xit"}));
     EXPECT_EQ(itemsOf(child<QMenu>(w(), "editMenu")->actions()), QStringList({"copyAction=&Copy"}));
     EXPECT_EQ(itemsOf(child<QMenu>(w(), "helpMenu")->actions()),
               QStringList({"aboutAction=&About", "helpSeparator=", "helpAction=&Help", "basicHelpAction=&Basic Help"}));

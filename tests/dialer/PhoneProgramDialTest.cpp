@@ -72,7 +72,7 @@ TEST_F(PhoneProgramDialTest, SaysPlainlyWhenNoProgramTakesPhoneLinks)
                        "as the default application for phone calls. Or, in a terminal:\r\n"
                        "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
                        "\r\n"
-                       "To dial through a modem instead, choose Configure > Modem."),
+                       "To dial through a modem instead, choose Configure > How to Dial > Modem."),
         QStringLiteral("No Phone Program"));
     EXPECT_EQ(dialer.dial(QStringLiteral("123-4567")), PhoneProgramDial::Outcome::NoPhoneProgram);
     EXPECT_EQ(handedOver.size(), 0);  // so nothing is timed or logged

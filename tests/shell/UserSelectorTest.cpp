@@ -231,10 +231,10 @@ TEST_F(UserSelectorTest, PasswordAnswers)
             EXPECT_EQ(combo->currentText(), stored("Mary"));
             EXPECT_EQ(refreshes, QStringList({stored("Mary")}));
         } else {
-            // The fall-back to "All" is a change of its own that refreshes, then the refused
-            // choice ends with the refresh for what the box now reads.
+            // The fall-back to "All" is a change of its own, and its refresh is the only one:
+            // the refused choice adds none of its own.
             EXPECT_EQ(combo->currentText(), "All");
-            EXPECT_EQ(refreshes, QStringList({"All", "All"}));
+            EXPECT_EQ(refreshes, QStringList({"All"}));
         }
         selector->setText("All");
     }
@@ -374,7 +374,7 @@ TEST_F(UserSelectorTest, MemoBoxIgnoresAnEmptyText)
     EXPECT_EQ(refreshes, QStringList({"All", "T"}));
 }
 
-TEST_F(UserSelectorTest, AlarmMarkEndsARefusedGateOnceTheBoxReadsAll)
+TEST_F(UserSelectorTest, AlarmCheckEndsARefusedGateWithTheOneRefreshForAll)
 {
     writeUsers({user("Mary", "Secret"), user("Tom")});
     struct Case {
@@ -404,11 +404,11 @@ TEST_F(UserSelectorTest, AlarmMarkEndsARefusedGateOnceTheBoxReadsAll)
         EXPECT_EQ(refreshes, c.refreshes);
     }
 
-    // The mark holds only for the alarm's own change.
+    // A refused change made by hand ends the same way: one refresh, for "All".
     refreshes.clear();
     prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "wrong").expectMessage(InvalidPassword);
     selector->setText("Mary");
-    EXPECT_EQ(refreshes, QStringList({"All", "All"}));
+    EXPECT_EQ(refreshes, QStringList({"All"}));
 }
 
 TEST_F(UserSelectorTest, ChangeWhileTheQuestionIsOpenTakesOver)
@@ -526,7 +526,7 @@ TEST_F(UserSelectorTest, UnreadableBookLetsNobodyIn)
     pick("Mary");
 
     EXPECT_EQ(combo->currentText(), QStringLiteral("All"));
-    EXPECT_EQ(refreshes, QStringList({"All", "All", "All"}));
+    EXPECT_EQ(refreshes, QStringList({"All", "All"}));  // the fill's, then the fall-back's
 }
 
 TEST_F(UserSelectorTest, BookClosedByAnotherWindowIsReadAgain)
