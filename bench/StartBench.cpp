@@ -84,6 +84,9 @@ Outcome run(const char* program, const std::string& platform, const char* probeM
     int status = 0;
     ::waitpid(child, &status, 0);
     outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // The probe ends the program at once, which leaves its lock of the folder behind as a killed
+    // copy would; a program that was quit leaves none, so the next start measures an ordinary one.
+    ::unlink("Vesmarin.lock");
     return outcome;
 }
 
