@@ -220,7 +220,11 @@ TEST_F(ModemDialerTest, AModemThatFloodsThePortCostsNoMemoryForItsReply)
     };
     const qint64 heapBefore = heapInUse();
     qint64 heapAtAnswer = 0;
-    QObject::connect(dialer.get(), &ModemDialer::answered, [&] { heapAtAnswer = heapInUse(); });
+    bool answered = false;
+    QObject::connect(dialer.get(), &ModemDialer::answered, [&] {
+        answered = true;
+        heapAtAnswer = heapInUse();
+    });
     std::thread flood([this] {
         {
             const QByteArray noise = QByteArray(Noise, 'x') + 'O';
@@ -233,9 +237,11 @@ TEST_F(ModemDialerTest, AModemThatFloodsThePortCostsNoMemoryForItsReply)
     flood.join();
 
     EXPECT_EQ(outcome, ModemDialer::Outcome::Dialed);
-    ASSERT_GT(heapAtAnswer, 0);
+    ASSERT_TRUE(answered);
     // The noise is read and dropped as it comes: when the answer is taken, no copy of it is held.
-    EXPECT_LT(heapAtAnswer - heapBefore, Noise / 2);
+    // (An allocator of its own, as AddressSanitizer's, gives glibc no figures to read: 0.)
+    if (heapBefore > 0)
+        EXPECT_LT(heapAtAnswer - heapBefore, Noise / 2);
 }
 
 TEST_F(ModemDialerTest, GuardAbandonsADialNotAnsweredAfterTwentySecondBoundaries)
