@@ -19,9 +19,31 @@ inline constexpr FieldSpan PhoneOwnerField = fieldSpan(&PhoneRecord::Owner);
 // shared records are visible.
 bool isVisibleTo(const PhoneRecord& record, const QString& user);
 
+// The numbers (from 1, in file order) of the records visible to a user, decided on the owners
+// as stored while the records pass by, piece by piece or one at a time: no record is decoded
+// and no copy of the owners is made.
+class VisibleRecordList {
+public:
+    // Records of `recordLength` bytes whose owner lies at `owner`.
+    VisibleRecordList(const QString& user, int recordLength, FieldSpan owner = PhoneOwnerField);
+
+    // The next whole records, back to back (one record or a piece of the file); a partial one
+    // at the end is left out.
+    void take(QByteArrayView records);
+
+    std::vector<int> numbers() && { return std::move(m_numbers); }
+
+private:
+    StoredVisibility m_visible;
+    int m_length;
+    FieldSpan m_owner;
+    int m_taken = 0;
+    std::vector<int> m_numbers;
+};
+
 // The numbers (from 1) of the records visible to `user`, in file order, decided on the owners
 // as stored: the Owner field of every record, back to back (PhoneOwnerField.width bytes each;
-// a partial one at the end is left out). No record is decoded.
+// a partial one at the end is left out).
 std::vector<int> visibleRecordNumbers(QByteArrayView owners, const QString& user);
 
 } // namespace ves
