@@ -4,6 +4,7 @@
 #include "shell/Visibility.h"
 #include "store/Records.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -24,8 +25,8 @@ bool isVisibleTo(const PhoneRecord& record, const QString& user);
 // and no copy of the owners is made.
 class VisibleRecordList {
 public:
-    // Records of `recordLength` bytes whose owner lies at `owner`.
-    VisibleRecordList(const QString& user, int recordLength, FieldSpan owner = PhoneOwnerField);
+    // Records of `recordLength` bytes whose owner begins `ownerOffset` bytes in.
+    VisibleRecordList(const QString& user, int recordLength, int ownerOffset = PhoneOwnerField.offset);
 
     // The next whole records, back to back (one record or a piece of the file); a partial one
     // at the end is left out.
@@ -34,9 +35,19 @@ public:
     std::vector<int> numbers() && { return std::move(m_numbers); }
 
 private:
+    static constexpr int OwnerWidth = PhoneOwnerField.width;
+
+    bool isVisible(const char* owner) const;
+
     StoredVisibility m_visible;
+    // An owner that does not begin with a blank is trimmed only at its end: it is the shared
+    // owner, or the user, exactly when it holds that name padded with blanks to the field's
+    // width. These padded names decide most owners with one comparison each; empty when no
+    // such owner can be the name (it is not storable, or longer than the field).
+    QByteArray m_sharedField;
+    QByteArray m_userField;
     int m_length;
-    FieldSpan m_owner;
+    int m_ownerOffset;
     int m_taken = 0;
     std::vector<int> m_numbers;
 };
