@@ -7,17 +7,35 @@
 
 namespace ves {
 
-namespace {
-
-// `name` trimmed and padded with blanks to `width` bytes as a field would hold it; empty when
-// no field of that width holds it.
-QByteArray paddedField(const QString& name, int width)
+VisibleRecordList::PaddedName VisibleRecordList::paddedName(const QString& name)
 {
+    PaddedName padded;
+    std::memset(padded.bytes, ' ', OwnerWidth);
     const QString trimmed = trimBlanks(name);
     const QByteArray bytes = toCp1252(trimmed);
-    if (bytes.size() > width || fromCp1252(bytes) != trimmed)
-        return {};
-    return bytes + QByteArray(width - bytes.size(), ' ');
+    padded.holdable = bytes.size() <= OwnerWidth && fromCp1252(bytes) == trimmed;
+    if (padded.holdable)
+        std::memcpy(padded.bytes, bytes.constData(), size_t(bytes.size()));
+    return padded;
+}
+
+namespace {
+
+// Whether the owner's bytes are the padded name's, compared as four overlapping words without
+// a branch: which owners are which name is as good as random, and a branch on it is
+// mispredicted as often as not.
+bool holds(const char* owner, const char* name)
+{
+    static_assert(PhoneOwnerField.width >= 24 && PhoneOwnerField.width <= 32, "four words cover the field");
+    quint64 differs = 0;
+    for (int at : {0, 8, 16, PhoneOwnerField.width - 8}) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, owner + at, sizeof a);
+        std::memcpy(&b, name + at, sizeof b);
+        differs |= a ^ b;
+    }
+    return differs == 0;
 }
 
 } // namespace
@@ -29,21 +47,18 @@ bool isVisibleTo(const PhoneRecord& record, const QString& user)
 
 VisibleRecordList::VisibleRecordList(const QString& user, int recordLength, int ownerOffset)
     : m_visible(user)
-    , m_sharedField(paddedField(SharedOwner, OwnerWidth))
-    , m_userField(paddedField(user, OwnerWidth))
+    , m_shared(paddedName(SharedOwner))
+    , m_user(paddedName(user))
     , m_length(recordLength)
     , m_ownerOffset(ownerOffset)
 {
 }
 
-bool VisibleRecordList::isVisible(const char* owner) const
+inline bool VisibleRecordList::isVisible(const char* owner) const
 {
     if (*owner == ' ')
         return m_visible(QByteArrayView(owner, OwnerWidth));
-    const auto holds = [owner](const QByteArray& field) {
-        return !field.isEmpty() && std::memcmp(owner, field.constData(), OwnerWidth) == 0;
-    };
-    return holds(m_sharedField) | holds(m_userField);
+    return (m_shared.holdable & holds(owner, m_shared.bytes)) | (m_user.holdable & holds(owner, m_user.bytes));
 }
 
 void VisibleRecordList::take(QByteArrayView records)
@@ -51,8 +66,8 @@ void VisibleRecordList::take(QByteArrayView records)
     const qsizetype whole = records.size() / m_length;
     if (whole == 0)
         return;
-    // Room for every record of the piece, filled without a branch on each owner (which one
-    // is visible is as good as random), then cut to the visible ones.
+    // Room for every record of the piece, filled without a branch on each owner, then cut to
+    // the visible ones.
     std::size_t listed = m_numbers.size();
     m_numbers.resize(listed + std::size_t(whole));
     const char* owner = records.data() + m_ownerOffset;

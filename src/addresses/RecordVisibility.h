@@ -4,7 +4,6 @@
 #include "shell/Visibility.h"
 #include "store/Records.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -39,13 +38,19 @@ private:
 
     bool isVisible(const char* owner) const;
 
+    // An owner that does not begin with a blank is trimmed only at its end: it is a name
+    // exactly when it holds that name padded with blanks to the field's width. The padded
+    // shared owner and user decide most owners by one comparison each; `holdable` is false
+    // when no field holds the name (it is not storable, or longer than the field).
+    struct PaddedName {
+        char bytes[OwnerWidth];
+        bool holdable;
+    };
+    static PaddedName paddedName(const QString& name);
+
     StoredVisibility m_visible;
-    // An owner that does not begin with a blank is trimmed only at its end: it is the shared
-    // owner, or the user, exactly when it holds that name padded with blanks to the field's
-    // width. These padded names decide most owners with one comparison each; empty when no
-    // such owner can be the name (it is not storable, or longer than the field).
-    QByteArray m_sharedField;
-    QByteArray m_userField;
+    PaddedName m_shared;
+    PaddedName m_user;
     int m_length;
     int m_ownerOffset;
     int m_taken = 0;
