@@ -64,8 +64,12 @@ inline bool VisibleRecordList::isVisible(const char* owner) const
 void VisibleRecordList::take(QByteArrayView records)
 {
     const qsizetype whole = records.size() / m_length;
-    if (whole == 0)
+    if (whole == 1) {   // one at a time, as a rewrite hands them over
+        ++m_taken;
+        if (isVisible(records.data() + m_ownerOffset))
+            m_numbers.push_back(m_taken);
         return;
+    }
     // Room for every record of the piece, filled without a branch on each owner, then cut to
     // the visible ones.
     std::size_t listed = m_numbers.size();
