@@ -102,6 +102,36 @@ void paintNow(QWidget& target)
         target.repaint();
 }
 
+// What a timed round spent in the command itself and in delivering what it left pending and
+// painting: the counters command_ms and paint_ms (bench-details.txt), means over the rounds.
+class CommandAndPaint {
+public:
+    template <class Command>
+    void run(Command command, QWidget& painted)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        command();
+        const auto commanded = std::chrono::steady_clock::now();
+        paintNow(painted);
+        const auto end = std::chrono::steady_clock::now();
+        m_command += commanded - start;
+        m_paint += end - commanded;
+        ++m_rounds;
+    }
+    void report(benchmark::State& state) const
+    {
+        if (m_rounds == 0)
+            return;
+        state.counters["command_ms"] = std::chrono::duration<double, std::milli>(m_command).count() / m_rounds;
+        state.counters["paint_ms"] = std::chrono::duration<double, std::milli>(m_paint).count() / m_rounds;
+    }
+
+private:
+    std::chrono::steady_clock::duration m_command{};
+    std::chrono::steady_clock::duration m_paint{};
+    int m_rounds = 0;
+};
+
 // The windows wired as the program wires them, over the quiet platform.
 struct Windows {
     explicit Windows(Platform& platform) : registry(tracker)
@@ -263,10 +293,10 @@ void measureOpen(benchmark::State& state, WindowId id, const QString& file, bool
 void chooseUser(benchmark::State& state, Rig& rig, const QString& user, QWidget& painted)
 {
     QComboBox& box = userBox(*rig.window);
+    CommandAndPaint split;
     evictWhenCold();
     for (auto _ : state) {
-        box.setEditText(user);
-        paintNow(painted);
+        split.run([&] { box.setEditText(user); }, painted);
         state.PauseTiming();
         if (box.currentText() != user)
             state.SkipWithError("the gate refused the user");
@@ -274,6 +304,7 @@ void chooseUser(benchmark::State& state, Rig& rig, const QString& user, QWidget&
         paintNow(painted);
         state.ResumeTiming();
     }
+    split.report(state);
 }
 
 // View pressed and the window painted; the next press (untimed) stops viewing.
@@ -281,15 +312,16 @@ void measureView(benchmark::State& state, WindowId id, const QString& viewCaptio
 {
     Rig rig(id);
     QAbstractButton& view = button(*rig.window, viewCaption);
+    CommandAndPaint split;
     evictWhenCold();
     for (auto _ : state) {
-        view.click();
-        paintNow(*rig.window);
+        split.run([&] { view.click(); }, *rig.window);
         state.PauseTiming();
         view.click();
         paintNow(*rig.window);
         state.ResumeTiming();
     }
+    split.report(state);
 }
 
 // A find that matches nothing, 20 times: it walks every record and ends with its closing
@@ -337,10 +369,10 @@ void measureRewrite(benchmark::State& state, R& rig, const QString& word, const 
                     const QString& closing, SetUpAgain setUpAgain)
 {
     QAbstractButton& command = button(*rig.window, word);
+    CommandAndPaint split;
     evictWhenCold();
     for (auto _ : state) {
-        command.click();
-        paintNow(*rig.window);
+        split.run([&] { command.click(); }, *rig.window);
         state.PauseTiming();
         if (!closing.isEmpty())
             expectMessage(state, rig, closing);
@@ -348,6 +380,7 @@ void measureRewrite(benchmark::State& state, R& rig, const QString& word, const 
         setUpAgain(rig);
         state.ResumeTiming();
     }
+    split.report(state);
 }
 
 template <class R>

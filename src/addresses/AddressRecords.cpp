@@ -212,6 +212,27 @@ std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
     return std::move(all);
 }
 
+bool AddressRecords::readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit)
+{
+    const QString failed = QStringLiteral("The address records could not be read.");
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportFailure(failed, ready.error());
+        return false;
+    }
+    qsizetype left = qsizetype(m_phoneCount) * RecordTraits<PhoneRecord>::Length;
+    const StoreStatus read = m_phone.readInPieces([&](QByteArrayView piece) {
+        const QByteArrayView counted = piece.first(std::min(piece.size(), left));
+        visit(counted);
+        left -= counted.size();
+        return left > 0;
+    });
+    if (!read) {
+        reportFailure(failed, read.error());
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
 {
     const QString failed = QStringLiteral("The address records could not be read.");
@@ -283,9 +304,11 @@ void AddressRecords::buildRecordList()
     if (m_mode == Mode::Adding)
         return;
     m_recordList.clear();
-    // The owner decides: only Owner is read, and no record is decoded for the list.
-    if (const auto owners = readPhoneField(PhoneOwnerField.offset, PhoneOwnerField.width))
-        m_recordList = visibleRecordNumbers(*owners, userText());
+    // The owner decides: the file passes by in pieces, the owners compared as stored, and no
+    // record is decoded or copied for the list.
+    VisibleRecordList visible(userText(), RecordTraits<PhoneRecord>::Length);
+    if (readPhoneInPieces([&visible](QByteArrayView records) { visible.take(records); }))
+        m_recordList = std::move(visible).numbers();
     m_listPos = static_cast<int>(m_recordList.size());
     showCurrentRecord();
 }

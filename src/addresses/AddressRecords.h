@@ -111,6 +111,9 @@ private:
     std::optional<std::vector<PhoneRecord>> readPhoneRecords();
     // One field (RecordFile::readField) of the records 1 to PhoneCount, back to back.
     std::optional<QByteArray> readPhoneField(int offset, int width);
+    // Hands the records 1 to PhoneCount as stored to `visit` in pieces of whole records
+    // (RecordFile::readInPieces). False when they could not be read (reported).
+    bool readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit);
     void reportFailure(const QString& what, const StoreError& error);
 
     std::unique_ptr<Ui::AddressRecords> m_ui;

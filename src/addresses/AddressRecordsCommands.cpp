@@ -8,6 +8,7 @@
 #include "addresses/Envelope.h"
 #include "addresses/PhoneFind.h"
 #include "addresses/PhoneSort.h"
+#include "addresses/RecordVisibility.h"
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
@@ -64,8 +65,18 @@ void AddressRecords::deleteRecord()
 
     const int deleted = m_recordList[m_listPos - 1];
     const int position = m_listPos;
+    // The list of the new file is made from the records the rewrite keeps, as they pass by:
+    // the new file is not read again for it.
+    VisibleRecordList listAfter(userText(), PhoneLength);
     auto remaining = ReplaceByRewrite(
-        m_phone, PhoneTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::AllFiles);
+        m_phone, PhoneTempFile,
+        [deleted, &listAfter](int n, QByteArrayView record) {
+            if (n == deleted)
+                return false;
+            listAfter.take(record);
+            return true;
+        },
+        CloseScope::AllFiles);
     m_phone.takeReopened();
 
     // Every file of the program was closed: count the users again, and the records.
@@ -79,9 +90,7 @@ void AddressRecords::deleteRecord()
     }
     m_phoneCount = remaining.value();
 
-    buildRecordList();
-    if (m_mode != Mode::Viewing)
-        return;   // the new list could not be read (reported)
+    m_recordList = std::move(listAfter).numbers();
     m_listPos = m_recordList.empty() ? 0 : (position >= 2 ? position - 1 : 1);
     if (showCurrentRecord())
         prompter().message(QStringLiteral("Address/Phone Record deleted"));

@@ -1,24 +1,92 @@
 #include "addresses/RecordVisibility.h"
 
+#include "store/Blanks.h"
+#include "store/Cp1252.h"
+
+#include <cstring>
+
 namespace ves {
+
+VisibleRecordList::PaddedName VisibleRecordList::paddedName(const QString& name)
+{
+    PaddedName padded;
+    std::memset(padded.bytes, ' ', OwnerWidth);
+    const QString trimmed = trimBlanks(name);
+    const QByteArray bytes = toCp1252(trimmed);
+    padded.holdable = bytes.size() <= OwnerWidth && fromCp1252(bytes) == trimmed;
+    if (padded.holdable)
+        std::memcpy(padded.bytes, bytes.constData(), size_t(bytes.size()));
+    return padded;
+}
+
+namespace {
+
+// Whether the owner's bytes are the padded name's, compared as four overlapping words without
+// a branch: which owners are which name is as good as random, and a branch on it is
+// mispredicted as often as not.
+bool holds(const char* owner, const char* name)
+{
+    static_assert(PhoneOwnerField.width >= 24 && PhoneOwnerField.width <= 32, "four words cover the field");
+    quint64 differs = 0;
+    for (int at : {0, 8, 16, PhoneOwnerField.width - 8}) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, owner + at, sizeof a);
+        std::memcpy(&b, name + at, sizeof b);
+        differs |= a ^ b;
+    }
+    return differs == 0;
+}
+
+} // namespace
 
 bool isVisibleTo(const PhoneRecord& record, const QString& user)
 {
     return isVisibleTo(record.Owner, user);
 }
 
+VisibleRecordList::VisibleRecordList(const QString& user, int recordLength, int ownerOffset)
+    : m_visible(user)
+    , m_shared(paddedName(SharedOwner))
+    , m_user(paddedName(user))
+    , m_length(recordLength)
+    , m_ownerOffset(ownerOffset)
+{
+}
+
+inline bool VisibleRecordList::isVisible(const char* owner) const
+{
+    if (*owner == ' ')
+        return m_visible(QByteArrayView(owner, OwnerWidth));
+    return (m_shared.holdable & holds(owner, m_shared.bytes)) | (m_user.holdable & holds(owner, m_user.bytes));
+}
+
+void VisibleRecordList::take(QByteArrayView records)
+{
+    const qsizetype whole = records.size() / m_length;
+    if (whole == 1) {   // one at a time, as a rewrite hands them over
+        ++m_taken;
+        if (isVisible(records.data() + m_ownerOffset))
+            m_numbers.push_back(m_taken);
+        return;
+    }
+    // Room for every record of the piece, filled without a branch on each owner, then cut to
+    // the visible ones.
+    std::size_t listed = m_numbers.size();
+    m_numbers.resize(listed + std::size_t(whole));
+    const char* owner = records.data() + m_ownerOffset;
+    for (qsizetype i = 0; i < whole; ++i, owner += m_length) {
+        m_numbers[listed] = ++m_taken;
+        listed += isVisible(owner) ? 1 : 0;
+    }
+    m_numbers.resize(listed);
+}
+
 std::vector<int> visibleRecordNumbers(QByteArrayView owners, const QString& user)
 {
-    const StoredVisibility visible(user);
-    const qsizetype width = PhoneOwnerField.width;
-    std::vector<int> numbers;
-    int n = 1;
-    for (qsizetype at = 0; at + width <= owners.size(); at += width, ++n) {
-        const QByteArrayView owner = owners.sliced(at, width);
-        if (visible(owner))
-            numbers.push_back(n);
-    }
-    return numbers;
+    VisibleRecordList list(user, PhoneOwnerField.width, 0);
+    list.take(owners);
+    return std::move(list).numbers();
 }
 
 } // namespace ves

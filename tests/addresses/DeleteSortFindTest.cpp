@@ -153,6 +153,53 @@ TEST_F(DeleteSortFind, FailedRewriteKeepsEveryRecordAndTheWindowGoesOn)
     EXPECT_EQ(shownName(), QStringLiteral("A"));
 }
 
+// A file bigger than one piece of a read, with records another window added after the list was
+// made: the list after a delete is the rewritten file's, all of it.
+TEST_F(DeleteSortFind, ListAfterDeleteHoldsTheWholeRewrittenFile)
+{
+    // Record n is Bob's when n is a multiple of 3, shared when it leaves 1, Eve's otherwise:
+    // Bob's list holds two of every three, and list position 2k is record 3k.
+    const int records = 1500;
+    QByteArray file;
+    for (int n = 1; n <= records; ++n) {
+        const char* owner = n % 3 == 0 ? "Bob" : n % 3 == 1 ? "All" : "Eve";
+        file += stored({QStringLiteral("R%1").arg(n), QString::number(n), QString(), QString::fromLatin1(owner)});
+    }
+    seedUsers({{"Bob"}, {"Eve"}});
+    writeFile(QStringLiteral("Phone.dat"), file);
+    openWindow();
+    view();
+    pick("Bob");
+    ASSERT_EQ(scrollRange(), QStringLiteral("1..1000 at 1000"));
+
+    writeFile(QStringLiteral("Phone.dat"), phoneBytes() + stored({{"Gus", "7", "", "Bob"}, {"Ivy", "8", "", "Eve"}}));
+    struct Case {
+        int position;
+        const char* deleted;
+        const char* range;     // of the list after the delete
+        const char* shown;     // the entry before the deleted one
+    };
+    const Case cases[] = {
+        {546, "R819", "1..1000 at 545", "R817"},   // the last record of the first piece; Gus is listed
+        {999, "R1500", "1..999 at 998", "R1498"},  // the last record the list held before Gus
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        moveTo(c.position);
+        ASSERT_EQ(shownName(), QString::fromLatin1(c.deleted));
+        prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
+        prompter.expectMessage(Deleted);
+        click(w(), "deleteButton");
+        EXPECT_EQ(scrollRange(), QString::fromLatin1(c.range));
+        EXPECT_EQ(shownName(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(phoneBytes().size(), 1500 * 160);
+    moveTo(546);   // the entry after the first deleted one
+    EXPECT_EQ(shownName(), QStringLiteral("R820"));
+    moveTo(999);
+    EXPECT_EQ(shownName(), QStringLiteral("Gus"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sort
 
