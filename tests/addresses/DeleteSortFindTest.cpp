@@ -172,7 +172,13 @@ TEST_F(DeleteSortFind, ListAfterDeleteHoldsTheWholeRewrittenFile)
     pick("Bob");
     ASSERT_EQ(scrollRange(), QStringLiteral("1..1000 at 1000"));
 
-    writeFile(QStringLiteral("Phone.dat"), phoneBytes() + stored({{"Gus", "7", "", "Bob"}, {"Ivy", "8", "", "Eve"}}));
+    {
+        // Another window of the program adds two records.
+        RecordFile otherWindow(QStringLiteral("Phone.dat"), 160);
+        ASSERT_TRUE(otherWindow.open());
+        ASSERT_TRUE(otherWindow.append(stored({"Gus", "7", "", "Bob"})));
+        ASSERT_TRUE(otherWindow.append(stored({"Ivy", "8", "", "Eve"})));
+    }
     struct Case {
         int position;
         const char* deleted;
