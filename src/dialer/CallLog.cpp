@@ -13,7 +13,9 @@ LogRecord makeCallRecord(const QString& callFrom, const QString& callTo, const Q
             datetext::general(when)};
 }
 
-StoreStatus appendCallToLog(const LogRecord& record)
+namespace {
+
+StoreStatus appendOnce(const LogRecord& record)
 {
     RecordFile log(QString::fromLatin1(RecordTraits<LogRecord>::DataFile), RecordTraits<LogRecord>::Length);
     if (StoreStatus opened = log.open(); !opened)
@@ -23,6 +25,19 @@ StoreStatus appendCallToLog(const LogRecord& record)
     if (!appended)
         return appended.error();
     return {};
+}
+
+} // namespace
+
+StoreStatus appendCallToLog(const LogRecord& record)
+{
+    // The log is opened afresh for each call, so the append goes to the end of the file at the
+    // name; only a file that another program renamed over it between the open and the append
+    // refuses it, and the file now at the name takes it.
+    StoreStatus appended = appendOnce(record);
+    if (!appended && appended.error().kind == StoreError::Kind::ChangedElsewhere)
+        appended = appendOnce(record);
+    return appended;
 }
 
 } // namespace ves

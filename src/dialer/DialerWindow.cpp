@@ -211,6 +211,8 @@ void DialerWindow::loadSteps()
     showDialingWay();
     if (const StoreStatus opened = openFiles(); !opened)
         reportFailure(UsersNotRead, opened.error());
+    tellIfOverLimit(m_book, prompter());
+    tellIfOverLimit(m_phone, prompter());
     m_ui->phoneGrid->setColumns(dialerColumns());
     m_users->fill(m_book, m_userCount);   // sets "All": the gate runs, then gridfill
 
@@ -272,6 +274,24 @@ StoreResult<std::vector<PhoneRecord>> DialerWindow::readPhoneRecords()
 void DialerWindow::reportFailure(const QString& what, const StoreError& error)
 {
     reportStoreFailure(prompter(), what, error);
+}
+
+void DialerWindow::readPhoneAgain()
+{
+    auto counted = m_phone.count();
+    m_phone.takeReopened();
+    m_phone.takeChangedElsewhere();
+    if (counted)
+        m_phoneCount = counted.value();
+    const QString name = m_ui->nameEdit->text();
+    const QString number = m_ui->numberEdit->text();
+    const QString rate = m_ui->rateLabel->text();
+    const bool perMinute = m_ui->perMinuteOption->isChecked();
+    gridfill();
+    m_ui->nameEdit->setText(name);
+    m_ui->numberEdit->setText(number);
+    m_ui->rateLabel->setText(rate);
+    (perMinute ? m_ui->perMinuteOption : m_ui->perHourOption)->setChecked(true);
 }
 
 void DialerWindow::gridfill()
@@ -472,7 +492,7 @@ void DialerWindow::sortRecords()
     const StoreStatus replaced = ReplaceContents(m_phone, PhoneTempFile, sortedByNameAndNumber(records.value()));
     m_phone.takeReopened();
     if (!replaced) {
-        reportFailure(notSorted, replaced.error());
+        reportRefusedChange(prompter(), notSorted, replaced.error(), [this] { readPhoneAgain(); });
         return;
     }
     gridfill();

@@ -73,6 +73,9 @@ private:
     StoreResult<QByteArray> readPhoneFile();
     StoreResult<std::vector<PhoneRecord>> readPhoneRecords();
     void reportFailure(const QString& what, const StoreError& error);
+    // After another program changed Phone.dat: counts it and lists it again; the boxes at the
+    // bottom keep what the user typed or chose.
+    void readPhoneAgain();
 
     // Row selection on the grid's reports.
     void takeGridChoice(bool adjusting);

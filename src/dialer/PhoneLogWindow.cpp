@@ -210,9 +210,22 @@ QString PhoneLogWindow::userText() const
 // ---------------------------------------------------------------------------------------------
 // The grid
 
+void PhoneLogWindow::readLogAgain()
+{
+    auto counted = m_log.count();
+    m_log.takeReopened();
+    m_log.takeChangedElsewhere();
+    if (counted)
+        m_logCount = counted.value();
+    loggridfill();
+}
+
 std::optional<QByteArray> PhoneLogWindow::readLog()
 {
-    if (auto ready = recountIfReopened(m_log, m_logCount); !ready) {
+    // What is read here is listed or printed afresh: a log that another program replaced needs
+    // no more than its fresh count.
+    if (auto ready = recountIfReopened(m_log, m_logCount);
+        !ready && ready.error().kind != StoreError::Kind::ChangedElsewhere) {
         reportStoreFailure(prompter(), ReadFailed, ready.error());
         return std::nullopt;
     }
@@ -293,8 +306,11 @@ void PhoneLogWindow::deleteSelectedCall()
 {
     const QString notDeleted =
         QStringLiteral("The call was not deleted; ") + LogFile + QStringLiteral(" keeps all its records.");
+    const auto reportRefused = [this, &notDeleted](const StoreError& error) {
+        reportRefusedChange(prompter(), notDeleted, error, [this] { readLogAgain(); });
+    };
     if (auto ready = recountIfReopened(m_log, m_logCount); !ready) {
-        reportStoreFailure(prompter(), notDeleted, ready.error());
+        reportRefused(ready.error());
         return;
     }
     if (m_logCount <= 0) {
@@ -323,8 +339,11 @@ void PhoneLogWindow::deleteSelectedCall()
         m_log, LogTempFile,
         [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); },
         CloseScope::AllFiles);
-    if (!remaining)
-        reportStoreFailure(prompter(), notDeleted, remaining.error());
+    if (!remaining) {
+        reportRefused(remaining.error());
+        if (remaining.error().kind == StoreError::Kind::ChangedElsewhere)
+            return;
+    }
     openFiles();
     loggridfill();
 }

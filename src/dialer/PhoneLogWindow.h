@@ -59,6 +59,8 @@ private:
     void reload();
     void takeChoice(PhoneGrid::Report report);
     void openFiles();
+    // After another program changed Log.dat: counts it and lists it again.
+    void readLogAgain();
     // Records 1 to LogCount as stored, back to back; nothing when Log.dat could not be read
     // (reported).
     std::optional<QByteArray> readLog();

@@ -104,6 +104,9 @@ private:
     Saved saveNewMemo();
     bool updateCurrentMemo();
     void buildMemoList();
+    // MemoList afresh for the user in the box, without showing a memo; false when the
+    // addressees could not be read (reported).
+    bool listMemos();
     // False when the memo could not be read (reported; the window is then idle).
     bool showCurrentMemo();
     void showMemoPosition();
@@ -114,6 +117,9 @@ private:
     bool runAlarmScan(AlarmScan& scan);
     // The alarm display for record n.
     AlarmShown showAlarm(int recordNumber, std::optional<StoreError>& failure);
+    // A failed read of showAlarm(): Failed with the error; Stopped once told where another
+    // program changed Memos.dat.
+    AlarmShown alarmNotShown(const StoreError& error, std::optional<StoreError>& failure);
 
     QString userText() const;
     // Whom a memo being entered is for: the user box, or the addressee an activation remembered.
@@ -121,10 +127,17 @@ private:
     MemoPage pageOnShow() const;
 
     // Memos.dat before a read or write: reopened, counted again and its alarms read again after
-    // another window closed it.
+    // another window closed it. When another program replaced it, the same is done and the
+    // error's kind is ChangedElsewhere: the caller tells it (reportFailure) and stops.
     StoreStatus memosReady();
+    // After another program changed Memos.dat: counts it, reads its alarms and, while viewing,
+    // the list again; the memo on show is followed to where it is stored now, and the boxes keep
+    // what the user typed. A memo no longer stored gives way to the one now at its place.
+    void readMemosAgain();
+    void followShownMemo();
     // Both files before the alarm display: a reopened users book fills the user box afresh.
     StoreStatus filesReady();
+    StoreResult<QByteArray> readStoredMemo(int recordNumber);
     StoreResult<MemoRecord> readMemo(int recordNumber);
     // The stored records of the memos of MemoList back to back, in its order; nothing when
     // they could not be read (reported).
@@ -134,6 +147,7 @@ private:
     std::optional<QByteArray> readMemoField(int offset, int width);
     // AlarmTable afresh from the alarm fields of every record in Memos.dat.
     StoreStatus rebuildAlarmTable();
+    // Tells a failure once; where another program changed Memos.dat, after reading it again.
     void reportFailure(const QString& what, const StoreError& error);
     void reportNotPrinted();
 
@@ -157,6 +171,7 @@ private:
     QString m_aldate;
     AlarmTable m_alarms;             // entry n: the alarm key of record n
     MemoRecord m_currentMemo;        // the memo on show as last read
+    QByteArray m_shownStored;        // the memo on show as Memos.dat held it: what an update expects
     std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
 
     bool m_freshlyLoaded = false;    // loaded, and nothing happened since

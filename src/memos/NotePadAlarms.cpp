@@ -139,22 +139,30 @@ bool NotePad::runAlarmScan(AlarmScan& scan)
     return true;
 }
 
+NotePad::AlarmShown NotePad::alarmNotShown(const StoreError& error, std::optional<StoreError>& failure)
+{
+    if (error.kind == StoreError::Kind::ChangedElsewhere) {
+        // The alarms were read again from the file another program left, so the record numbers
+        // of this scan are stale: it stops, and the next tick scans the alarms read again.
+        reportFailure(MemosNotRead, error);
+        return AlarmShown::Stopped;
+    }
+    failure = error;
+    return AlarmShown::Failed;
+}
+
 NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreError>& failure)
 {
-    if (auto ready = filesReady(); !ready) {
-        failure = ready.error();
-        return AlarmShown::Failed;
-    }
+    if (auto ready = filesReady(); !ready)
+        return alarmNotShown(ready.error(), failure);
     if (!finishNewMemo())
         return AlarmShown::Stopped;   // the memo being entered could not be saved and stays
     if (m_mode != Mode::Viewing)
         startViewing();
 
     auto memo = readMemo(recordNumber);
-    if (!memo) {
-        failure = memo.error();
-        return AlarmShown::Failed;
-    }
+    if (!memo)
+        return alarmNotShown(memo.error(), failure);
     m_prompts.beep();
     const QString addressee = trimBlanks(memo.value().MemoTo);
     m_prompts.message(alarmtexts::announcement(addressee), alarmtexts::AnnouncementTitle);

@@ -134,11 +134,14 @@ bool NotePad::updateCurrentMemo()
     memo.MemoText = trimBlanks(text);
     memo.AlarmDate = m_aldate;
     memo.AlarmTime = m_altime;
+    // Written only over the memo as it was shown: not over another that another program put
+    // at its place meanwhile.
     const int recordNumber = m_memoList[m_listPos - 1];
-    if (auto written = m_memos.writeRecord(recordNumber, memo); !written) {
+    if (auto written = m_memos.writeRecord(recordNumber, memo, m_shownStored); !written) {
         reportFailure(ChangeFailed, written.error());
         return false;
     }
+    m_shownStored = encodeRecord(memo);
     m_alarms.replace(recordNumber, asStored(memo));
     m_prompts.message(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
     return showCurrentMemo();

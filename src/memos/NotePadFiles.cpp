@@ -30,11 +30,33 @@ void NotePad::openMemos()
 StoreStatus NotePad::memosReady()
 {
     auto state = recountIfReopened(m_memos, m_memoCount);
+    if (!state && state.error().kind != StoreError::Kind::ChangedElsewhere)
+        return state.error();
+    if (state && state.value() == RecordFile::OpenState::WasOpen)
+        return {};
+    if (auto rebuilt = rebuildAlarmTable(); !rebuilt)
+        return rebuilt;
     if (!state)
         return state.error();
-    if (state.value() == RecordFile::OpenState::WasOpen)
-        return {};
-    return rebuildAlarmTable();
+    return {};
+}
+
+void NotePad::readMemosAgain()
+{
+    auto counted = m_memos.count();
+    m_memos.takeReopened();
+    m_memos.takeChangedElsewhere();
+    if (!counted) {
+        reportStoreFailure(m_prompts, MemosNotRead, counted.error());
+        return;
+    }
+    m_memoCount = counted.value();
+    if (auto rebuilt = rebuildAlarmTable(); !rebuilt) {
+        reportStoreFailure(m_prompts, QStringLiteral("The memos' alarms could not be read."), rebuilt.error());
+        return;
+    }
+    if (m_mode == Mode::Viewing)
+        followShownMemo();
 }
 
 StoreStatus NotePad::filesReady()
@@ -55,16 +77,26 @@ StoreStatus NotePad::filesReady()
     return memosReady();
 }
 
-StoreResult<MemoRecord> NotePad::readMemo(int recordNumber)
+StoreResult<QByteArray> NotePad::readStoredMemo(int recordNumber)
 {
     if (auto ready = memosReady(); !ready)
         return ready.error();
-    return m_memos.readRecord<MemoRecord>(recordNumber);
+    return m_memos.read(recordNumber);
+}
+
+StoreResult<MemoRecord> NotePad::readMemo(int recordNumber)
+{
+    auto stored = readStoredMemo(recordNumber);
+    if (!stored)
+        return stored.error();
+    return decodeRecord<MemoRecord>(stored.value());
 }
 
 std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
 {
-    if (auto ready = memosReady(); !ready) {
+    // A list is made afresh from what is read here: a file that another program replaced needs
+    // no more than the fresh count and alarms memosReady() gives.
+    if (auto ready = memosReady(); !ready && ready.error().kind != StoreError::Kind::ChangedElsewhere) {
         reportFailure(MemosNotRead, ready.error());
         return std::nullopt;
     }
@@ -114,7 +146,8 @@ std::optional<QByteArray> NotePad::readListedMemos()
 
 void NotePad::reportFailure(const QString& what, const StoreError& error)
 {
-    reportStoreFailure(m_prompts, what, error);
+    // Book.dat is only read here: a change refused by another program is one of Memos.dat.
+    reportRefusedChange(m_prompts, what, error, [this] { readMemosAgain(); });
 }
 
 } // namespace ves

@@ -6,10 +6,13 @@
 #include "memos/MemoTextBox.h"
 #include "memos/NotePadTexts.h"
 #include "shell/FieldSpan.h"
+#include "shell/FileCounts.h"
 #include "shell/PositionText.h"
 #include "shell/RecordScrollBar.h"
 #include "shell/Visibility.h"
 #include "store/Blanks.h"
+
+#include <algorithm>
 
 // The memo list of the chosen user while viewing: which memos it holds, the one on show and its
 // place, and the commands that work on the list (delete and find).
@@ -29,19 +32,45 @@ void NotePad::buildMemoList()
 {
     if (m_mode == Mode::Adding)
         return;
+    listMemos();
+    m_listPos = static_cast<int>(m_memoList.size());
+    showCurrentMemo();
+}
+
+bool NotePad::listMemos()
+{
     m_memoList.clear();
     m_listPos = 0;
     // The addressee decides: only MemoTo is read, and no memo is decoded for the list.
-    if (const auto addressees = readMemoField(MemoToField.offset, MemoToField.width)) {
-        const StoredVisibility visible(userText());
-        const int width = MemoToField.width;
-        for (qsizetype at = 0, n = 1; at + width <= addressees->size(); at += width, ++n) {
-            const QByteArrayView memoTo = QByteArrayView(*addressees).sliced(at, width);
-            if (visible(memoTo))
-                m_memoList.push_back(static_cast<int>(n));
+    const auto addressees = readMemoField(MemoToField.offset, MemoToField.width);
+    if (!addressees)
+        return false;
+    const StoredVisibility visible(userText());
+    const int width = MemoToField.width;
+    for (qsizetype at = 0, n = 1; at + width <= addressees->size(); at += width, ++n) {
+        const QByteArrayView memoTo = QByteArrayView(*addressees).sliced(at, width);
+        if (visible(memoTo))
+            m_memoList.push_back(static_cast<int>(n));
+    }
+    return true;
+}
+
+void NotePad::followShownMemo()
+{
+    const int listCount = static_cast<int>(m_memoList.size());
+    const int shown = m_listPos >= 1 && m_listPos <= listCount ? m_memoList[m_listPos - 1] : 0;
+    const int place = m_listPos;
+    listMemos();
+    if (shown > 0 && !m_shownStored.isEmpty()) {
+        const auto found = findStoredRecord(m_memos, m_shownStored, shown);
+        const auto listed = found ? std::find(m_memoList.begin(), m_memoList.end(), found.value()) : m_memoList.end();
+        if (listed != m_memoList.end()) {
+            m_listPos = static_cast<int>(listed - m_memoList.begin()) + 1;
+            showMemoPosition();
+            return;
         }
     }
-    m_listPos = static_cast<int>(m_memoList.size());
+    m_listPos = m_memoList.empty() ? 0 : std::clamp(place, 1, static_cast<int>(m_memoList.size()));
     showCurrentMemo();
 }
 
@@ -50,18 +79,22 @@ bool NotePad::showCurrentMemo()
     if (m_mode == Mode::Adding)
         return true;
     if (m_memoList.empty()) {
+        m_shownStored.clear();
         m_textBox->setText({});
         m_ui->fromAboutEdit->clear();
         m_ui->timeAndDateLabel->setText(NoStampCaption);
         m_ui->alarmLabel->setText(alarmtexts::NotSet);
     } else {
-        auto memo = readMemo(m_memoList[m_listPos - 1]);
-        if (!memo) {
-            reportFailure(QStringLiteral("The memo could not be read."), memo.error());
+        auto stored = readStoredMemo(m_memoList[m_listPos - 1]);
+        if (!stored) {
+            reportFailure(QStringLiteral("The memo could not be read."), stored.error());
+            if (stored.error().kind == StoreError::Kind::ChangedElsewhere)
+                return m_mode == Mode::Viewing;   // read again: the memo now in its place is on show
             stopViewing();
             return false;
         }
-        m_currentMemo = std::move(memo).value();
+        m_shownStored = std::move(stored).value();
+        m_currentMemo = decodeRecord<MemoRecord>(m_shownStored);
         m_textBox->setText(trimBlanks(m_currentMemo.MemoText));
         m_ui->fromAboutEdit->setText(trimBlanks(m_currentMemo.FromAbout));
         m_altime = trimBlanks(m_currentMemo.AlarmTime);
@@ -140,11 +173,24 @@ void NotePad::deleteMemo()
             != Answer::Ok)
         return;
 
+    // Only the memo as it was shown goes; when another program put another memo at its place,
+    // every memo stays.
     const int deleted = m_memoList[m_listPos - 1];
     const int place = m_listPos;
+    const QByteArray shown = m_shownStored;
+    bool shownDeleted = false;
     auto remaining = ReplaceByRewrite(
-        m_memos, MemoTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::OwnFiles);
+        m_memos, MemoTempFile,
+        [&](int n, QByteArrayView record) {
+            if (n != deleted || record != QByteArrayView(shown))
+                return true;
+            shownDeleted = true;
+            return false;
+        },
+        CloseScope::OwnFiles);
     m_memos.takeReopened();
+    if (remaining && !shownDeleted)
+        remaining = changedElsewhereError(MemoFile);
     if (!remaining) {
         reportFailure(notDeleted, remaining.error());
         if (auto counted = m_memos.count())

@@ -6,12 +6,26 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ves {
 
 // Tells the user what failed (`what`) and, on the next line, the file and the reason.
 inline void reportStoreFailure(Prompter& prompter, const QString& what, const StoreError& error)
 {
     prompter.message(what + QStringLiteral("\r\n") + error.message());
+}
+
+// Tells the user that a change failed, as reportStoreFailure() does. When another program changed
+// the file meanwhile (nothing was written), the window first reads the file again through
+// `readAgain` (its counts, its list, where the record on show is now), leaving in its boxes what
+// the user typed, so that the one message is true and the command can be given again.
+inline void reportRefusedChange(Prompter& prompter, const QString& what, const StoreError& error,
+                                const std::function<void()>& readAgain)
+{
+    if (error.kind == StoreError::Kind::ChangedElsewhere && readAgain)
+        readAgain();
+    reportStoreFailure(prompter, what, error);
 }
 
 // Tells the user what could not be printed (`what`) and, on the next line, why.

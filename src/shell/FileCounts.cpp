@@ -2,6 +2,8 @@
 
 #include "shell/FailureReports.h"
 
+#include <cstdlib>
+
 namespace ves {
 
 QString overLimitText(const QString& fileName)
@@ -44,6 +46,30 @@ StoreResult<RecordFile::OpenState> recountIfReopened(RecordFile& file, int& coun
     if (file.takeChangedElsewhere())
         return changedElsewhereError(file.fileName());
     return state;
+}
+
+StoreResult<int> findStoredRecord(RecordFile& file, QByteArrayView stored, int near)
+{
+    const int length = file.recordLength();
+    if (stored.size() != length)
+        return 0;
+    int found = 0;
+    int n = 0;
+    const StoreStatus read = file.readInPieces([&](QByteArrayView piece) {
+        for (qsizetype at = 0; at + length <= piece.size(); at += length) {
+            ++n;
+            if (piece.sliced(at, length) != stored)
+                continue;
+            if (found == 0 || std::abs(n - near) < std::abs(found - near))
+                found = n;
+            if (n >= near)
+                return false;   // none further on is nearer
+        }
+        return true;
+    });
+    if (!read)
+        return read.error();
+    return found;
 }
 
 } // namespace ves

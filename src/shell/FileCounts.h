@@ -33,4 +33,9 @@ void tellIfOverLimit(const RecordFile& file, Prompter& prompter);
 // file again (its record numbers may point at other records now) and says so once.
 StoreResult<RecordFile::OpenState> recountIfReopened(RecordFile& file, int& count);
 
+// Where a record that a window read is stored now, after another program changed the file: the
+// number of the record that holds exactly `stored` (the bytes as the window read them), record
+// `near` when it still does, else the one nearest to it; 0 when no record holds them.
+StoreResult<int> findStoredRecord(RecordFile& file, QByteArrayView stored, int near);
+
 } // namespace ves

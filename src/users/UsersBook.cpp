@@ -4,6 +4,7 @@
 
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
+#include "shell/FileCounts.h"
 #include "shell/HelpBoxes.h"
 #include "shell/PictureButtons.h"
 #include "shell/PositionText.h"
@@ -26,6 +27,13 @@ const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile)
 const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempFile);
 
 const QString NoUsersCaption = QStringLiteral("No Users");
+
+const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
+const QString ChangeFailed = QStringLiteral("The most recent change record failed");
+const QString PasswordNotChanged = QStringLiteral("The password was not changed.");
+const QString NotOpened = QStringLiteral("The users book could not open its file.");
+const QString NotCounted = QStringLiteral("The users book could not count its users.");
+const QString NotRead = QStringLiteral("The users book could not read this user.");
 
 const QString HelpTitle = QStringLiteral("Users Information Book Help");
 const QString HelpText = QStringLiteral(
@@ -116,11 +124,12 @@ void UsersBook::load()
 {
     m_userCount = 0;
     if (auto opened = m_book.open(); !opened) {
-        reportFailure(QStringLiteral("The users book could not open its file."), opened.error());
+        reportFailure(NotOpened, opened.error());
     } else if (auto counted = m_book.count(); !counted) {
-        reportFailure(QStringLiteral("The users book could not count its users."), counted.error());
+        reportFailure(NotCounted, counted.error());
     } else {
         m_userCount = counted.value();
+        tellIfOverLimit(m_book, prompter());
     }
     enterIdle();
 }
@@ -176,15 +185,17 @@ void UsersBook::startAdd()
 bool UsersBook::showCurrentUser()
 {
     if (m_userCount == 0) {
+        m_shownBytes.clear();
         m_boxes->clear(NoUsersCaption);
     } else {
-        auto record = m_book.readRecord<UserRecord>(m_currentUser);
-        if (!record) {
-            reportFailure(QStringLiteral("The users book could not read this user."), record.error());
+        auto stored = m_book.read(m_currentUser);
+        if (!stored) {
+            reportFailure(NotRead, stored.error());
             enterIdle();
             return false;
         }
-        m_currentRecord = std::move(record).value();
+        m_shownBytes = std::move(stored).value();
+        m_currentRecord = decodeRecord<UserRecord>(m_shownBytes);
         m_boxes->show(m_currentRecord);
     }
     showUserPosition();
@@ -223,57 +234,91 @@ void UsersBook::scrollBarMoved(int value)
 // ---------------------------------------------------------------------------------------------
 // Book.dat
 
-bool UsersBook::bookReady()
+bool UsersBook::bookReady(const QString& refused)
 {
-    auto state = m_book.ensureOpen();
+    auto state = recountIfReopened(m_book, m_userCount);
     if (!state) {
-        reportFailure(QStringLiteral("The users book could not open its file."), state.error());
-        return false;
-    }
-    if (state.value() == RecordFile::OpenState::WasOpen)
+        const StoreError& error = state.error();
+        if (error.kind != StoreError::Kind::ChangedElsewhere) {
+            reportFailure(NotOpened, error);
+            return false;
+        }
+        if (!refused.isEmpty()) {
+            reportRefused(refused, error);
+            return false;
+        }
+        // A command that only reads goes on with the file now at the name, as after a restore.
+    } else if (state.value() == RecordFile::OpenState::WasOpen) {
         return true;
-
-    auto counted = m_book.count();
-    if (!counted) {
-        reportFailure(QStringLiteral("The users book could not count its users."), counted.error());
-        return false;
     }
-    m_userCount = counted.value();
+
     switch (m_mode) {
     case Mode::Idle: return true;
     case Mode::Adding: m_currentUser = m_userCount + 1; return true;
-    case Mode::Viewing:
-        if (!shownUserStillStored())
-            return false;
-        showUserPosition();
-        return true;
+    case Mode::Viewing: return shownUserStillStored();
     }
     return true;
 }
 
 // After Book.dat was closed by another window it may have been replaced (a restore). A command
-// must not act on a user who is no longer stored where he was shown: the user now stored
-// there (or the last one) is shown instead, and the command stops.
+// must not act on a user who is no longer stored as he was shown: the user now stored at his
+// place (or the last one) is shown instead, and the command stops.
 bool UsersBook::shownUserStillStored()
 {
-    if (m_currentUser == 0 && m_userCount == 0)
-        return true;
-    if (m_currentUser >= 1 && m_currentUser <= m_userCount) {
-        auto stored = m_book.read(m_currentUser);
-        if (!stored) {
-            reportFailure(QStringLiteral("The users book could not read this user."), stored.error());
+    switch (followShownUser()) {
+    case Followed::Found: return true;
+    case Followed::Failed: return false;
+    case Followed::Gone: break;
+    }
+    prompter().message(BookFile + QStringLiteral(" has changed since this user was read (it may have been "
+                                                 "restored). The user now stored there is shown; "
+                                                 "please check it and try again."));
+    return false;
+}
+
+UsersBook::Followed UsersBook::followShownUser()
+{
+    if (m_currentUser == 0 && m_userCount == 0) {
+        showUserPosition();
+        return Followed::Found;
+    }
+    if (m_currentUser >= 1) {
+        auto found = findStoredRecord(m_book, m_shownBytes, m_currentUser);
+        if (!found) {
+            reportFailure(NotRead, found.error());
             enterIdle();
-            return false;
+            return Followed::Failed;
         }
-        if (stored.value() == encodeRecord(m_currentRecord))
-            return true;
+        if (found.value() > 0) {
+            m_currentUser = found.value();
+            showUserPosition();
+            return Followed::Found;
+        }
     }
     m_currentUser = m_userCount == 0 ? 0 : qBound(1, m_currentUser, m_userCount);
-    if (showCurrentUser())
-        prompter().message(BookFile + QStringLiteral(" has changed since this user was read (it may have been "
-                                                     "restored). The user now stored there is shown; "
-                                                     "please check it and try again."));
-    return false;
+    return showCurrentUser() ? Followed::Gone : Followed::Failed;
+}
+
+void UsersBook::readBookAgain()
+{
+    auto counted = m_book.count();
+    m_book.takeReopened();
+    m_book.takeChangedElsewhere();
+    if (!counted) {
+        reportFailure(NotCounted, counted.error());
+        enterIdle();
+        return;
+    }
+    m_userCount = counted.value();
+    if (m_mode == Mode::Adding)
+        m_currentUser = m_userCount + 1;
+    else if (m_mode == Mode::Viewing)
+        followShownUser();
+}
+
+void UsersBook::reportRefused(const QString& what, const StoreError& error)
+{
+    reportRefusedChange(prompter(), what, error, [this] { readBookAgain(); });
 }
 
 void UsersBook::reportFailure(const QString& what, const StoreError& error)
@@ -314,13 +359,13 @@ bool UsersBook::saveNewUser()
         return true;
     }
     m_boxes->askPhoneUntilGiven();
-    if (!bookReady())
+    if (!bookReady(AddFailed))
         return false;
 
     const UserRecord newUser = recordFromBoxes();
     auto added = m_book.appendRecord(newUser);
     if (!added) {
-        reportFailure(QStringLiteral("The most recent 'Add' record failed"), added.error());
+        reportRefused(AddFailed, added.error());
         return false;
     }
     m_currentRecord = newUser;
@@ -353,7 +398,7 @@ void UsersBook::updateUser()
         prompter().message(QStringLiteral("Update cancelled, only possible while Viewing User Records"));
         return;
     }
-    if (!bookReady() || m_userCount == 0)
+    if (!bookReady(ChangeFailed) || m_userCount == 0)
         return;
     if (lacksNameAndAddress()) {
         prompter().message(
@@ -362,12 +407,15 @@ void UsersBook::updateUser()
     }
     m_boxes->askPhoneUntilGiven();
 
+    // Written only over the user as he was shown: not over another whom another program put
+    // at his place meanwhile.
     const UserRecord changed = recordFromBoxes();
-    if (auto written = m_book.writeRecord(m_currentUser, changed); !written) {
-        reportFailure(QStringLiteral("The most recent change record failed"), written.error());
+    if (auto written = m_book.writeRecord(m_currentUser, changed, m_shownBytes); !written) {
+        reportRefused(ChangeFailed, written.error());
         return;
     }
     m_currentRecord = changed;
+    m_shownBytes = encodeRecord(changed);
     prompter().message(QStringLiteral("User info in this record updated"));
 }
 
@@ -388,7 +436,7 @@ void UsersBook::setPassword()
         passwordChange.refuseWithoutUser();
         return;
     }
-    if (m_mode == Mode::Viewing && !bookReady())
+    if (m_mode == Mode::Viewing && !bookReady(PasswordNotChanged))
         return;
 
     const auto newPassword = passwordChange.ask(m_currentRecord.Password);
@@ -402,11 +450,12 @@ void UsersBook::setPassword()
     // Only the password changes: the other fields are written as stored, not from the boxes.
     UserRecord changed = m_currentRecord;
     changed.Password = *newPassword;
-    if (auto written = m_book.writeRecord(m_currentUser, changed); !written) {
-        reportFailure(QStringLiteral("The password was not changed."), written.error());
+    if (auto written = m_book.writeRecord(m_currentUser, changed, m_shownBytes); !written) {
+        reportRefused(PasswordNotChanged, written.error());
         return;
     }
     m_currentRecord = changed;
+    m_shownBytes = encodeRecord(changed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -423,7 +472,9 @@ void UsersBook::deleteUser()
         prompter().message(QStringLiteral("Not adding or viewing records, delete not possible"));
         return;
     }
-    if (!bookReady())
+    const QString notDeleted = QStringLiteral("The user was not deleted; ") + BookFile
+        + QStringLiteral(" keeps all its users.");
+    if (!bookReady(notDeleted))
         return;
     if (m_userCount == 0) {
         prompter().message(QStringLiteral("No records yet, so no Delete!"), QStringLiteral("No Records"));
@@ -435,14 +486,25 @@ void UsersBook::deleteUser()
                           QStringLiteral("Invalid Password, the user was not deleted")))
         return;
 
+    // Only the user as he was shown goes; when another program put someone else at his place,
+    // every user stays.
     const int deleted = m_currentUser;
+    const QByteArray shown = m_shownBytes;
+    bool shownDeleted = false;
     auto remaining = ReplaceByRewrite(
-        m_book, BookTempFile, [deleted](int n, QByteArrayView) { return n != deleted; }, CloseScope::AllFiles);
+        m_book, BookTempFile,
+        [&](int n, QByteArrayView record) {
+            if (n != deleted || record != QByteArrayView(shown))
+                return true;
+            shownDeleted = true;
+            return false;
+        },
+        CloseScope::AllFiles);
     m_book.takeReopened();
+    if (remaining && !shownDeleted)
+        remaining = changedElsewhereError(BookFile);
     if (!remaining) {
-        reportFailure(QStringLiteral("The user was not deleted; ") + BookFile
-                          + QStringLiteral(" keeps all its users."),
-                      remaining.error());
+        reportRefused(notDeleted, remaining.error());
         return;
     }
     m_userCount = remaining.value();
@@ -460,11 +522,11 @@ void UsersBook::sortUsers()
                            QStringLiteral("Sorting Cancelled"));
         return;
     }
-    if (!bookReady() || m_userCount < 2)
-        return;
-
     const QString notSorted = QStringLiteral("The users were not sorted; ") + BookFile
         + QStringLiteral(" keeps its order.");
+    if (!bookReady(notSorted) || m_userCount < 2)
+        return;
+
     auto records = m_book.readAllRecords();
     if (!records) {
         reportFailure(notSorted, records.error());
@@ -473,7 +535,7 @@ void UsersBook::sortUsers()
     const StoreStatus replaced = ReplaceContents(m_book, BookTempFile, sortedUserRecords(records.value()));
     m_book.takeReopened();
     if (!replaced) {
-        reportFailure(notSorted, replaced.error());
+        reportRefused(notSorted, replaced.error());
         return;
     }
     if (showCurrentUser())

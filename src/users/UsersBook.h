@@ -68,9 +68,21 @@ private:
     UserRecord recordFromBoxes() const;
 
     // Book.dat before a read or write: reopened and recounted after another window closed it.
-    bool bookReady();
+    // A change passes what it tells when it is refused (`refused`): when another program
+    // replaced the file, the window reads it again, says so and the change stops.
+    bool bookReady(const QString& refused = {});
     bool shownUserStillStored();
+    // The user on show, found where he is stored now (the count is fresh); the boxes keep what
+    // the user typed. When he is no longer stored, the user now at his place is shown instead
+    // (Gone); a failed read is told (Failed).
+    enum class Followed { Found, Gone, Failed };
+    Followed followShownUser();
+    // After another program changed Book.dat: counts it again; an add goes on at its end, the
+    // user on show is followed.
+    void readBookAgain();
     void reportFailure(const QString& what, const StoreError& error);
+    // A refused change: told once, after Book.dat was read again where another program changed it.
+    void reportRefused(const QString& what, const StoreError& error);
 
     std::unique_ptr<Ui::UsersBook> m_ui;
     RecordFile m_book;
@@ -81,6 +93,7 @@ private:
     int m_userCount = 0;          // users in Book.dat
     int m_currentUser = 0;        // record number on show; while adding, the one the new user gets
     UserRecord m_currentRecord;   // the user on show as stored, or the one being added
+    QByteArray m_shownBytes;      // the user on show as Book.dat held him: what an update expects
 };
 
 } // namespace ves

@@ -2,6 +2,7 @@
 
 #include "ScreenReading.h"
 
+#include "OtherProgram.h"
 #include "Printing.h"
 #include "WindowTest.h"
 #include "shell/PhoneGrid.h"
@@ -596,6 +597,51 @@ TEST_F(PhoneLogTest, FailingPrinterIsReportedAndTheWindowGoesOn)
     click(w(), "printButton");
     EXPECT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(listedRows(), std::vector<QStringList>({rowOf(1, AllFirst)}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Another program changes Log.dat under the window
+
+TEST_F(PhoneLogTest, ADeleteAfterAnotherProgramChangedTheLogListsItAgainAndKeepsTheirCalls)
+{
+    const Call allLater{"All", "Vet", "555-0130", "12/19/96 1:00:00 PM"};
+    struct Case {
+        const char* change;
+        void (*otherProgram)(const QString& path, const QByteArray& records);
+        QByteArray theirs;
+        QByteArray before;   // the log once the other program is done
+        bool askedFirst;   // the change is found when the log is rewritten, after the question
+        std::vector<QStringList> listed;   // once the log was read again
+        QByteArray left;   // once the first listed call is deleted
+    };
+    const Case cases[] = {
+        {"appended", appendElsewhere, stored({allLater}), stored({AllFirst, AllSameSecond, allLater}), true,
+         {rowOf(1, AllFirst), rowOf(2, AllSameSecond), rowOf(3, allLater)}, stored({AllSameSecond, allLater})},
+        {"replaced", replaceElsewhere, stored({AllFirst, allLater}), stored({AllFirst, allLater}), false,
+         {rowOf(1, AllFirst), rowOf(2, allLater)}, stored({allLater})},
+    };
+    const QString refused = QStringLiteral("The call was not deleted; Log.dat keeps all its records.\r\nLog.dat: "
+                                           "Another program changed the file meanwhile, so nothing was written. "
+                                           "The file has been read again; please try once more.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        seedLog({AllFirst, AllSameSecond});
+        openWindow();
+        c.otherProgram(path(QStringLiteral("Log.dat")), c.theirs);
+        if (c.askedFirst)
+            prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, Answer::Ok);
+        prompter.expectMessage(refused);
+        click(w(), "deleteButton");
+        EXPECT_EQ(logBytes(), c.before);
+        EXPECT_EQ(listedRows(), c.listed);
+
+        clickRow(1);
+        prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, Answer::Ok);
+        click(w(), "deleteButton");
+        EXPECT_EQ(logBytes(), c.left);
+        prompter.verifyDone();
+        window.reset();
+    }
 }
 
 } // namespace

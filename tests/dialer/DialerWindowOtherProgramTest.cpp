@@ -1,0 +1,79 @@
+// Another program changes Phone.dat or Book.dat under the dialer: a sort writes nothing over
+// what it added, the grid reads the file again and the boxes keep what the user typed.
+#include "DialerWindowTest.h"
+#include "OtherProgram.h"
+
+#include <QLineEdit>
+
+namespace ves::test {
+namespace {
+
+using DialerOtherProgramTest = DialerWindowTest;
+
+TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFileListsItAgain)
+{
+    struct Case {
+        const char* change;
+        void (*otherProgram)(const QString& path, const QByteArray& records);
+        QByteArray theirs;
+        QByteArray before;    // the file once the other program is done
+        QStringList listed;   // the grid once the file was read again
+        QByteArray sorted;    // the file after a second sort
+    };
+    const PhoneRecord zeller = phone("Zeller", "555-6", "All");
+    const PhoneRecord adams = phone("Adams", "555-4", "All");
+    const PhoneRecord baker = phone("Baker", "555-1", "All");
+    const Case cases[] = {
+        {"appended", appendElsewhere, bytesOf({baker}), bytesOf({zeller, adams, baker}), {"Zeller", "Adams", "Baker"},
+         bytesOf({adams, baker, zeller})},
+        {"replaced", replaceElsewhere, bytesOf({zeller, baker}), bytesOf({zeller, baker}), {"Zeller", "Baker"},
+         bytesOf({baker, zeller})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        writePhones({zeller, adams});
+        openWindow();
+        auto* number = child<QLineEdit>(window.get(), QStringLiteral("numberEdit"));
+        number->clear();
+        typeInto(window.get(), QStringLiteral("numberEdit"), QStringLiteral("555-7777"));
+        c.otherProgram(path(QStringLiteral("Phone.dat")), c.theirs);
+
+        prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\n"
+                                              "Phone.dat: Another program changed the file meanwhile, so nothing "
+                                              "was written. The file has been read again; please try once more."));
+        click(window.get(), QStringLiteral("sortButton"));
+        EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), c.before);
+        EXPECT_EQ(listedNames(), c.listed);
+        EXPECT_EQ(number->text(), QStringLiteral("555-7777"));
+
+        prompter.expectMessage(QStringLiteral("Sort completed"), QStringLiteral("Sort Successful"));
+        click(window.get(), QStringLiteral("sortButton"));
+        EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), c.sorted);
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+    }
+}
+
+TEST_F(DialerOtherProgramTest, FilesPastTheRecordLimitAreToldOnLoad)
+{
+    for (const auto& [file, length] : {std::pair{"Book.dat", 135}, std::pair{"Phone.dat", 160}}) {
+        SCOPED_TRACE(file);
+        const QString name = QString::fromLatin1(file);
+        {
+            QFile big(path(name));
+            ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(big.resize(qint64(MaxRecords + 1) * length));   // sparse: no disk space taken
+        }
+        prompter.expectMessage(name + QStringLiteral(" holds more records than the program can use; only the "
+                                                     "first 32767 are shown, and the file is not rewritten."));
+        openWindow();
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+        ASSERT_TRUE(QFile::remove(path(name)));
+    }
+}
+
+} // namespace
+} // namespace ves::test
