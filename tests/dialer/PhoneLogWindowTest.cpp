@@ -117,7 +117,7 @@ protected:
     {
         window = std::make_unique<PhoneLogWindow>(platform);
         window->resize(900, 500);
-        window->load();
+        window->loadForShowing();
         window->show();
         window->activationStep();
     }
