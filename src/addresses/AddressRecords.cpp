@@ -156,6 +156,8 @@ void AddressRecords::openFilesAndListUsers()
 
 void AddressRecords::activationStep()
 {
+    if (takeJustLoaded())
+        return;
     // An add in progress is saved after the reload for the user the box held before it, once
     // the gate let him in. Refused, the add goes on, the box reading "All".
     if (m_mode == Mode::Adding) {
@@ -192,15 +194,21 @@ void AddressRecords::openFiles()
         reportFailure(QStringLiteral("The address records could not be counted."), counted.error());
     } else {
         m_phoneCount = counted.value();
+        tellIfOverLimit(m_phone, prompter());
     }
 }
+
 
 std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
 {
     const QString failed = QStringLiteral("The address records could not be read.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
-        reportFailure(failed, ready.error());
-        return std::nullopt;
+        if (ready.error().kind != StoreError::Kind::ChangedElsewhere) {
+            reportFailure(failed, ready.error());
+            return std::nullopt;
+        }
+        // The field is read fresh, but the list was made from the file another program replaced.
+        readPhoneAgain();
     }
     auto field = m_phone.readField(offset, width);
     if (!field) {
@@ -215,7 +223,9 @@ std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
 bool AddressRecords::readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit)
 {
     const QString failed = QStringLiteral("The address records could not be read.");
-    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+    // A file another program replaced has been counted again: the records passed on are its own.
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount);
+        !ready && ready.error().kind != StoreError::Kind::ChangedElsewhere) {
         reportFailure(failed, ready.error());
         return false;
     }
@@ -251,9 +261,45 @@ std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
     return std::move(all);
 }
 
+void AddressRecords::readPhoneAgain()
+{
+    auto counted = m_phone.count();
+    m_phone.takeReopened();
+    m_phone.takeChangedElsewhere();
+    if (!counted) {
+        reportStoreFailure(prompter(), QStringLiteral("The address records could not be counted."), counted.error());
+        if (m_mode == Mode::Viewing)
+            stopViewing();
+        return;
+    }
+    m_phoneCount = counted.value();
+    if (m_mode != Mode::Viewing)
+        return;
+
+    const int shownNumber = m_listPos >= 1 ? m_recordList[m_listPos - 1] : 0;
+    listRecords();
+    if (!m_shownStored.isEmpty()) {
+        auto found = findStoredRecord(m_phone, m_shownStored, shownNumber);
+        if (!found) {
+            reportStoreFailure(prompter(), QStringLiteral("The address records could not be read."), found.error());
+            stopViewing();
+            return;
+        }
+        const auto listed = std::find(m_recordList.begin(), m_recordList.end(), found.value());
+        if (found.value() > 0 && listed != m_recordList.end()) {
+            m_listPos = static_cast<int>(listed - m_recordList.begin()) + 1;
+            showRecordPosition();
+            return;
+        }
+    }
+    const int listCount = static_cast<int>(m_recordList.size());
+    m_listPos = listCount == 0 ? 0 : std::clamp(m_listPos, 1, listCount);
+    showCurrentRecord();
+}
+
 void AddressRecords::reportFailure(const QString& what, const StoreError& error)
 {
-    reportStoreFailure(prompter(), what, error);
+    reportRefusedChange(prompter(), what, error, [this] { readPhoneAgain(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,14 +349,19 @@ void AddressRecords::buildRecordList()
 {
     if (m_mode == Mode::Adding)
         return;
+    listRecords();
+    m_listPos = static_cast<int>(m_recordList.size());
+    showCurrentRecord();
+}
+
+void AddressRecords::listRecords()
+{
     m_recordList.clear();
     // The owner decides: the file passes by in pieces, the owners compared as stored, and no
     // record is decoded or copied for the list.
     VisibleRecordList visible(userText(), RecordTraits<PhoneRecord>::Length);
     if (readPhoneInPieces([&visible](QByteArrayView records) { visible.take(records); }))
         m_recordList = std::move(visible).numbers();
-    m_listPos = static_cast<int>(m_recordList.size());
-    showCurrentRecord();
 }
 
 bool AddressRecords::showCurrentRecord()
@@ -318,15 +369,17 @@ bool AddressRecords::showCurrentRecord()
     if (m_mode == Mode::Adding)
         return true;
     if (m_recordList.empty()) {
+        m_shownStored.clear();
         m_boxes->clear(NoRecordsCaption);
     } else {
-        auto record = m_phone.readRecord<PhoneRecord>(m_recordList[m_listPos - 1]);
-        if (!record) {
-            reportFailure(QStringLiteral("The address record could not be read."), record.error());
+        auto stored = m_phone.read(m_recordList[m_listPos - 1]);
+        if (!stored) {
+            reportFailure(QStringLiteral("The address record could not be read."), stored.error());
             stopViewing();
             return false;
         }
-        m_currentRecord = std::move(record).value();
+        m_shownStored = std::move(stored).value();
+        m_currentRecord = decodeRecord<PhoneRecord>(m_shownStored);
         m_boxes->show(m_currentRecord);
         m_rate->show(m_currentRecord);
     }

@@ -43,8 +43,9 @@ public:
     // Opens Book.dat and Phone.dat, fills the user box and goes idle; an add in progress is
     // saved first.
     void load() override;
-    // Closes every record file of the program and loads again. An add in progress is saved
-    // for the user chosen before the reload.
+    // Closes every record file of the program and loads again; not when the window was loaded
+    // for the showing that activates it. An add in progress is saved for the user chosen
+    // before the reload.
     void activationStep() override;
 
 protected:
@@ -96,7 +97,10 @@ private:
     void leaveAdd();
     // True when the record was written.
     bool updateCurrentRecord();
+    // Lists the records of the chosen user and shows the last one.
     void buildRecordList();
+    // Makes m_recordList anew from the file, showing nothing.
+    void listRecords();
     // False when the record could not be read (reported; the window is then idle).
     bool showCurrentRecord();
     void showRecordPosition();
@@ -114,6 +118,12 @@ private:
     // Hands the records 1 to PhoneCount as stored to `visit` in pieces of whole records
     // (RecordFile::readInPieces). False when they could not be read (reported).
     bool readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit);
+    // Reads Phone.dat again after another program changed it: counts it, and while viewing
+    // lists it anew and follows the record on show to where it is now (the boxes keep what was
+    // typed), or shows the record now at its place when it is gone. An add keeps its boxes.
+    void readPhoneAgain();
+    // Tells what failed; a change refused because another program changed Phone.dat reads it
+    // again first (readPhoneAgain).
     void reportFailure(const QString& what, const StoreError& error);
 
     std::unique_ptr<Ui::AddressRecords> m_ui;
@@ -132,6 +142,7 @@ private:
     std::vector<int> m_recordList;   // record numbers visible to the chosen user, in file order
     int m_listPos = 0;               // position in m_recordList from 1; 0 when it is empty
     PhoneRecord m_currentRecord;     // the record at m_listPos as last read
+    QByteArray m_shownStored;        // that record as Phone.dat held it: what an update or delete expects
     std::optional<QString> m_rememberedOwner;  // the user box's text an activation found during an add
 };
 

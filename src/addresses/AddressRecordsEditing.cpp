@@ -134,11 +134,13 @@ bool AddressRecords::updateCurrentRecord()
         return false;
     }
     const PhoneRecord changed = recordFromWindow(userText());
-    if (auto written = m_phone.writeRecord(m_recordList[m_listPos - 1], changed); !written) {
+    // Written only over the record as it was shown: another program may have moved it.
+    if (auto written = m_phone.writeRecord(m_recordList[m_listPos - 1], changed, m_shownStored); !written) {
         reportFailure(ChangeFailedMessage, written.error());
         return false;
     }
     m_currentRecord = changed;
+    m_shownStored = encodeRecord(changed);
     showRecordPosition();
     return true;
 }

@@ -176,16 +176,11 @@ void DialerWindow::load()
     // The modem's port is port 1 until the first dial takes the number from the settings.
     platform().serialPort.setPortNumber(1);
     reload();
-    // Opening the window is one command: the activation of its showing, which follows at
-    // once, would only read the same files again and tell the same failures twice. Any
-    // later activation loads again.
-    m_loadedForShowing = true;
-    QTimer::singleShot(0, this, [this] { m_loadedForShowing = false; });
 }
 
 void DialerWindow::activationStep()
 {
-    if (std::exchange(m_loadedForShowing, false))
+    if (takeJustLoaded())
         return;
     reload();
 }

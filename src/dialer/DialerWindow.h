@@ -120,7 +120,6 @@ private:
     int m_userCount = 0;             // UserCount
     int m_phoneCount = 0;            // PhoneCount
     bool m_ticking = false;
-    bool m_loadedForShowing = false;   // the load ran and the activation of its showing not yet
     std::optional<StoreError> m_logFailure;   // the last call's log write, told after the hang-up
 };
 

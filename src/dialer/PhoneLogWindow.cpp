@@ -166,16 +166,11 @@ void PhoneLogWindow::connectCommands()
 void PhoneLogWindow::load()
 {
     reload();
-    // Opening the window is one command: the activation of its showing, which follows at
-    // once, would only read the same files again and tell the same failures twice. Any
-    // later activation loads again.
-    m_loadedForShowing = true;
-    QTimer::singleShot(0, this, [this] { m_loadedForShowing = false; });
 }
 
 void PhoneLogWindow::activationStep()
 {
-    if (std::exchange(m_loadedForShowing, false))
+    if (takeJustLoaded())
         return;
     reload();
 }

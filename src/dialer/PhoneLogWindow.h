@@ -76,7 +76,6 @@ private:
     std::unique_ptr<UserSelector> m_users;
     int m_logCount = 0;    // records in Log.dat
     int m_userCount = 0;   // users in Book.dat
-    bool m_loadedForShowing = false;   // the load ran and the activation of its showing not yet
 };
 
 } // namespace ves

@@ -4,14 +4,17 @@
 #include "shell/WindowPlacement.h"
 
 #include <QMainWindow>
+#include <QTimer>
+
+#include <utility>
 
 namespace ves {
 
 // A top-level window of the program (main window, users book, address records, dialer, phone
-// log, memos). The window registry creates it, runs its load step once, and shows it; the
-// activation tracker runs its activation step each time it becomes the active program window
-// after another one was, and right after it was shown. It opens where the user last left it,
-// and always wholly on its screen (WindowPlacement).
+// log, memos). The window registry creates it, runs its load step once (loadForShowing), and
+// shows it; the activation tracker runs its activation step each time it becomes the active
+// program window after another one was, and right after it was shown. It opens where the user
+// last left it, and always wholly on its screen (WindowPlacement).
 class ProgramWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -25,6 +28,17 @@ public:
     virtual void load() {}
     // The windows with a user box reload themselves here.
     virtual void activationStep() {}
+    // The load the registry runs before it shows the window. Opening a window is one command:
+    // the activation step of that first showing follows at once, before events are handled
+    // again, and a window whose step only loads again skips it (takeJustLoaded), so that it
+    // reads its files once and tells a failure once.
+    void loadForShowing()
+    {
+        load();
+        m_justLoaded = true;
+        QTimer::singleShot(0, this, [this] { m_justLoaded = false; });
+    }
+
     // The program ends at once: a window that waits on something outside (the dialer on its
     // modem) stops waiting now, without finishing what it waited for. Runs before the windows
     // disappear.
@@ -34,8 +48,13 @@ protected:
     Platform& platform() { return m_platform; }
     Prompter& prompter() { return m_platform.prompter; }
 
+    // True once, for the activation step of the showing that loadForShowing() has just loaded
+    // for (until the next turn of the event loop); clears the mark. Any later step loads again.
+    bool takeJustLoaded() { return std::exchange(m_justLoaded, false); }
+
 private:
     Platform& m_platform;
+    bool m_justLoaded = false;
 };
 
 } // namespace ves

@@ -28,7 +28,7 @@ ProgramWindow* WindowRegistry::show(WindowId id)
         open = factory->second();
         open->setAttribute(Qt::WA_DeleteOnClose);
         m_tracker.track(open.data());
-        open->load();
+        open->loadForShowing();
         if (!open)   // the load step gave up and closed its window
             return nullptr;
     }

@@ -45,7 +45,7 @@ void AddressRecordsTest::TearDown()
 void AddressRecordsTest::openWindow()
 {
     window = std::make_unique<AddressRecords>(platform, [this](WindowId id) { shownWindows.push_back(id); });
-    window->load();
+    window->loadForShowing();
     window->show();
     window->activationStep();
 }

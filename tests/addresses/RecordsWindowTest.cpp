@@ -1,6 +1,8 @@
 #include "AddressRecordsTest.h"
 #include "FileSizeLimit.h"
 #include "addresses/RecordVisibility.h"
+#include "shell/ActivationTracker.h"
+#include "shell/WindowRegistry.h"
 #include "store/Cp1252.h"
 
 #include <QAction>
@@ -588,6 +590,26 @@ TEST_F(RecordsWindow, UnopenableFileIsReportedAndTheWindowStaysUsable)
     click(w(), "makeOrSaveButton");
     EXPECT_EQ(modeCaptions(), Adding);
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
+}
+
+// Opening the window is one command: the registry's load and the activation of that first showing
+// read the files once, so a failure is told once. A later activation reads them again.
+TEST_F(RecordsWindow, OpeningThroughTheRegistryReadsTheFilesOnce)
+{
+    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Phone.dat")));
+    const QString notOpened =
+        QStringLiteral("The address records could not be opened.\r\nPhone.dat: ") + qt_error_string(EISDIR);
+    ActivationTracker tracker;
+    WindowRegistry registry(tracker);
+    registry.setFactory(WindowId::Addresses, [this] { return new AddressRecords(platform, [](WindowId) {}); });
+
+    prompter.expectMessage(notOpened);
+    ProgramWindow* opened = registry.show(WindowId::Addresses);
+    ASSERT_NE(opened, nullptr);
+    prompter.verifyDone();
+
+    prompter.expectMessage(notOpened);
+    opened->activationStep();
 }
 
 } // namespace ves::test

@@ -1,7 +1,7 @@
 // What a screen reader reads in the address and envelope windows, the order Tab walks them in,
 // and their fit on a small screen.
 #include "AddressRecordsTest.h"
-#include "ScreenReaderChecks.h"
+#include "ScreenReading.h"
 
 #include "addresses/Envelope.h"
 
@@ -28,7 +28,9 @@ TEST_F(ScreenReader, AddressWindowReadsItsValuesAndTabsInScreenOrder)
     seed({{Widest25, "(555) 010-4477 (555) 0104", Widest25, Widest25, QString(30, u'W'), QString(20, u'W'),
            "123456.78", "1"}});
     openWindow();
-    expectTabWalksTheScreenInOrderAndEveryStopIsNamed(w());
+    ASSERT_FALSE(tabSequence(w()).isEmpty());
+    EXPECT_EQ(unnamedTabStops(w()), QStringList());
+    EXPECT_EQ(screenOrderFault(w()), QString());
     for (const char* value : {"phoneLabel", "rateLabel", "statusLabel"})
         expectValueLabelReadsItsValue(child<QLabel>(w(), value), textOf(w(), value));
 
@@ -55,7 +57,9 @@ TEST_F(ScreenReader, EnvelopeWindowReadsItsNumberAndTabsInScreenOrder)
                                 .msm3 = QString(30, u'W'), .msm4 = QString(20, u'W')};
     Envelope envelope(platform, addresses);
     envelope.show();
-    expectTabWalksTheScreenInOrderAndEveryStopIsNamed(&envelope);
+    ASSERT_FALSE(tabSequence(&envelope).isEmpty());
+    EXPECT_EQ(unnamedTabStops(&envelope), QStringList());
+    EXPECT_EQ(screenOrderFault(&envelope), QString());
     auto* number = child<QLabel>(&envelope, "numberToPrintLabel");
     expectValueLabelReadsItsValue(number, QStringLiteral("1"));
 

@@ -331,22 +331,19 @@ TEST_F(DialerGridTest, ScreenReadersReadEveryValueAndTabFollowsTheScreen)
     rate->setText(QStringLiteral("6.00"));
     for (const char* name : {"durationLabel", "expenseLabel", "rateLabel"}) {
         QLabel* label = child<QLabel>(window.get(), QString::fromLatin1(name));
-        EXPECT_EQ(accessibleName(label), label->text()) << name;
-        EXPECT_FALSE(accessibleDescription(label).isEmpty()) << name;
+        expectValueLabelReadsItsValue(label, label->text());
     }
 
     // Every control Tab reaches has a name, and Tab walks them as they stand on the screen.
-    const QList<QWidget*> walked = tabWalk(window.get());
     QStringList names;
-    for (QWidget* control : walked) {
+    for (QWidget* control : tabSequence(window.get()))
         names << control->objectName();
-        EXPECT_FALSE(accessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
-    }
+    EXPECT_EQ(unnamedTabStops(window.get()), QStringList());
     EXPECT_EQ(names, (QStringList{"dialButton", "hangUpButton", "startTimerButton", "stopTimerButton", "sortButton",
                                   "showMemosButton", "showAddressesButton", "showPhoneLogButton", "helpButton",
                                   "exitButton", "userBox", "userInfoButton", "addressesButton", "phoneGrid",
                                   "numberEdit", "nameEdit", "perMinuteOption", "perHourOption", "rateLabel"}));
-    EXPECT_TRUE(walksInScreenOrder(window.get(), walked));
+    EXPECT_EQ(screenOrderFault(window.get()), QString());
     // The user box reads its text, labelled by its caption.
     EXPECT_EQ(labelledBy(&userBox()), QStringList{"User:"});
 

@@ -53,7 +53,7 @@ protected:
     DialerWindow& openWindow()
     {
         window = std::make_unique<DialerWindow>(dialerPlatform, [this](WindowId id) { shownWindows.push_back(id); });
-        window->load();
+        window->loadForShowing();
         window->activationStep();
         return *window;
     }

@@ -120,7 +120,7 @@ TEST_F(DialingWithoutModemTest, ThePhoneLogExportsTheCallsListedForTheUser)
                                              + logRecord("All", "Office", "555 0100", "12/15/96 9:06:03 AM")
                                              + logRecord("Mary", "Bob", "555-0199", "12/16/96 2:03:11 PM"));
     PhoneLogWindow log(platform);
-    log.load();
+    log.loadForShowing();
     log.activationStep();
     auto* box = child<QComboBox>(&log, QStringLiteral("userBox"));
     box->setCurrentIndex(box->findText(padded("Mary", 25)));

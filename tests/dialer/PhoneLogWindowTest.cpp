@@ -117,7 +117,7 @@ protected:
     {
         window = std::make_unique<PhoneLogWindow>(platform);
         window->resize(900, 500);
-        window->load();
+        window->loadForShowing();
         window->show();
         window->activationStep();
     }
@@ -232,14 +232,12 @@ TEST_F(PhoneLogTest, ScreenReadersNameEveryControlAndTabFollowsTheScreen)
     const Call longest{"All", "Bob Smith", "(555) 123-4567", "12/16/26 9:03:11 AM"};
     seedLog({AllFirst, longest});
     openWindow();
-    const QList<QWidget*> walked = tabWalk(w());
     QStringList names;
-    for (QWidget* control : walked) {
+    for (QWidget* control : tabSequence(w()))
         names << control->objectName();
-        EXPECT_FALSE(accessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
-    }
+    EXPECT_EQ(unnamedTabStops(w()), QStringList());
     EXPECT_EQ(names, (QStringList{"deleteButton", "printButton", "userBox", "helpButton", "exitButton", "callGrid"}));
-    EXPECT_TRUE(walksInScreenOrder(w(), walked));
+    EXPECT_EQ(screenOrderFault(w()), QString());
     EXPECT_EQ(labelledBy(child<QComboBox>(w(), "userBox")), QStringList{"User Log:"});
 
     // The grid's columns show their values whole: the window opens as wide as they are.

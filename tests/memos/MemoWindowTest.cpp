@@ -2,12 +2,12 @@
 // updates, the alarm display, delete, find, the clipboard commands and printing.
 #include "FileSizeLimit.h"
 #include "OtherProgram.h"
+#include "ScreenReading.h"
 #include "WindowTest.h"
 #include "memos/AlarmDialog.h"
 #include "memos/NotePad.h"
 #include "store/RecordFile.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -277,10 +277,7 @@ TEST_F(MemoWindow, ScreenReadersReadTheValueLinesAndTabbingFollowsTheScreen)
     view();
     for (const char* name : {"timeAndDateLabel", "statusLabel", "alarmLabel"}) {
         auto* label = child<QLabel>(w(), name);
-        QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(label);
-        ASSERT_NE(readout, nullptr);
-        EXPECT_EQ(readout->text(QAccessible::Name), label->text()) << name;
-        EXPECT_FALSE(readout->text(QAccessible::Description).isEmpty()) << name;
+        expectValueLabelReadsItsValue(label, label->text());
     }
     EXPECT_EQ(tabOrder(w(), child<QWidget>(w(), "updateButton")),
               (QStringList{"updateButton", "deleteButton", "printButton", "findButton", "alarmButton", "helpButton",

@@ -109,8 +109,7 @@ TEST_F(MainWindowTest, PictureButtonsAreNamedDrawnAndReachableByKeyboard)
 
 TEST_F(MainWindowTest, ScreenReaderAndKeyboardMeetEveryControlInScreenOrder)
 {
-    for (QWidget* control : tabSequence(main.get()))
-        EXPECT_FALSE(spokenName(control).isEmpty()) << control->objectName().toStdString();
+    EXPECT_EQ(unnamedTabStops(main.get()), QStringList());
     EXPECT_EQ(tabSequence(main.get()).size(), 12);
     EXPECT_EQ(screenOrderFault(main.get()), QString());
 }

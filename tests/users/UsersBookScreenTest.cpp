@@ -3,6 +3,7 @@
 #include "UsersBookTest.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ves::test {
@@ -14,18 +15,10 @@ TEST_F(UsersBookScreenTest, ValueLabelsReadTheirValueAndEveryControlHasAName)
     seed({{.name = "Ann", .phone = "(555) 010-4477"}});
     openBook();
     view(1);
-    for (const char* value : {"phoneLabel", "statusLabel"}) {
-        SCOPED_TRACE(value);
-        auto* label = child<QLabel>(w(), value);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(spokenName(label), label->text());
-        EXPECT_FALSE(spokenDescription(label).isEmpty());
-    }
-    EXPECT_EQ(spokenName(child<QLabel>(w(), "phoneLabel")), QStringLiteral("(555) 010-4477"));
-    EXPECT_EQ(spokenName(child<QLabel>(w(), "statusLabel")), QStringLiteral("User No.  1 0f  1"));
+    expectValueLabelReadsItsValue(child<QLabel>(w(), "phoneLabel"), QStringLiteral("(555) 010-4477"));
+    expectValueLabelReadsItsValue(child<QLabel>(w(), "statusLabel"), QStringLiteral("User No.  1 0f  1"));
 
-    for (QWidget* control : tabSequence(w()))
-        EXPECT_FALSE(spokenName(control).isEmpty()) << control->objectName().toStdString();
+    EXPECT_EQ(unnamedTabStops(w()), QStringList());
     EXPECT_EQ(spokenName(child<QLineEdit>(w(), "nameEdit")), QStringLiteral("User Name:"));
 }
 
