@@ -29,10 +29,10 @@ void measureWhenFramed(FramedBox& seen)
 {
     QTimer::singleShot(0, [&seen] {
         QWidget* box = nullptr;
-        QTest::qWaitFor([&box] { return (box = QApplication::activeModalWidget()) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&box] { return (box = QApplication::activeModalWidget()) != nullptr; }, 5000);
         ASSERT_NE(box, nullptr) << "no box was shown";
         QWindow* handle = box->windowHandle();
-        QTest::qWaitFor([handle] { return handle->frameMargins().top() > 0; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([handle] { return handle->frameMargins().top() > 0; }, 5000)) << "no frame";
         seen = {handle->frameGeometry().width(), handle->frameMargins().top()};
         qobject_cast<QDialog*>(box)->reject();
     });

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         QRect last;
         int unchanged = 0;
-        QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 const QRect frame = window->windowHandle()->frameGeometry();
                 unchanged = frame == last && frame != window->geometry() ? unchanged + 1 : 0;
@@ -42,7 +42,8 @@ protected:
                 QTest::qWait(100);
                 return unchanged >= 3;
             },
-            5000);
+            5000))
+            << "the window's frame did not settle";
         return last;
     }
     static QString shown(const QRect& frame)
