@@ -92,17 +92,16 @@ private:
     static constexpr int TextMargin = 3;
 };
 
-// The style of the grid's scroll bars and header: the application's own, drawing a scroll bar or
-// a header section in bands a few dozen pixels long. Qt's raster painter shares a fill or line of
-// many spans (the groove and the slider of a tall scroll bar, the see-through lines along a wide
-// section) out to its thread pool and waits for the pieces; a fill changes the scroll bars'
-// range and the columns' widths, so both are drawn again each time, and the hand-over and the
-// wait cost far more than the drawing. A band is too short to be shared out. The band bounds the painter's
+// The style of the grid's scroll bars: the application's own, drawing a scroll bar in bands a few
+// dozen pixels long. Qt's raster painter shares a fill or line of many spans (the groove and the
+// slider of a tall scroll bar) out to its thread pool and waits for the pieces; the range
+// changes with every fill, so the bars are drawn each time, and the hand-over and the wait cost
+// far more than the drawing. A band is too short to be shared out. The band bounds the painter's
 // system clip, which no clip of the style's own reaches past, so every pixel is drawn once and
 // comes out as the style draws it whole.
-class BandedPartsStyle : public QProxyStyle {
+class BandedScrollBarStyle : public QProxyStyle {
 public:
-    explicit BandedPartsStyle(const QString& baseStyleName)
+    explicit BandedScrollBarStyle(const QString& baseStyleName)
         : QProxyStyle(baseStyleName)
     {
     }
@@ -115,16 +114,6 @@ public:
             return;
         }
         inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
-    }
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element != CE_HeaderSection) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        inBands(painter, option->rect, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
     }
 
 private:
@@ -325,12 +314,11 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     setTextElideMode(Qt::ElideNone);  // a narrow column cuts its texts, whose padding would show as "..."
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Owned by the grid, which its scroll bars and header never outlive.
-    auto* partsStyle = new BandedPartsStyle(style()->name());
-    partsStyle->setParent(this);
-    verticalScrollBar()->setStyle(partsStyle);
-    horizontalScrollBar()->setStyle(partsStyle);
-    horizontalHeader()->setStyle(partsStyle);
+    // Owned by the grid, which its scroll bars never outlive.
+    auto* scrollBarStyle = new BandedScrollBarStyle(style()->name());
+    scrollBarStyle->setParent(this);
+    verticalScrollBar()->setStyle(scrollBarStyle);
+    horizontalScrollBar()->setStyle(scrollBarStyle);
     // No fixed column; rows keep one height, so that long lists need no measuring.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

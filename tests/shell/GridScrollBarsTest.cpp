@@ -1,7 +1,6 @@
 #include "shell/PhoneGrid.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,16 +46,16 @@ std::string differences(const QImage& one, const QImage& other)
     return count == 0 ? std::string() : std::to_string(count) + " pixels, first " + found;
 }
 
-// The grid draws its scroll bars and header in bands; each must come out pixel for pixel as the
+// The grid draws its scroll bars in bands; each must come out pixel for pixel as the
 // application's style draws it whole: tall and wide, the slider at either end and between,
-// long and short, enabled and disabled, narrow and wide columns.
-TEST(GridScrollBarsTest, ScrollBarsAndHeaderLookAsTheStyleDrawsThem)
+// long and short, enabled and disabled.
+TEST(GridScrollBarsTest, ScrollBarsLookAsTheStyleDrawsThem)
 {
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
     ASSERT_TRUE(plain);
 
     PhoneGrid grid;
-    grid.setColumns({{QStringLiteral("Index")}, {QStringLiteral("Name"), 2500}, {QStringLiteral("Number")}});
+    grid.setColumns({{QStringLiteral("Index")}, {QStringLiteral("Name")}, {QStringLiteral("Number")}});
     grid.resize(317, 483);  // neither side a whole number of bands
     grid.show();
 
@@ -81,8 +80,7 @@ TEST(GridScrollBarsTest, ScrollBarsAndHeaderLookAsTheStyleDrawsThem)
         QScrollBar& horizontal = *grid.horizontalScrollBar();
         horizontal.setValue(horizontal.maximum() / 2);
 
-        QWidget* header = grid.horizontalHeader();
-        for (QWidget* part : {static_cast<QWidget*>(&vertical), static_cast<QWidget*>(&horizontal), header}) {
+        for (QScrollBar* part : {&vertical, &horizontal}) {
             SCOPED_TRACE(testing::Message() << "rows " << c.rows << ", position " << c.position << ", enabled "
                                             << c.enabled << ", " << part->metaObject()->className() << " "
                                             << part->width() << "x" << part->height());
