@@ -350,6 +350,7 @@ void PhoneGrid::setColumns(const std::vector<GridColumn>& columns)
     for (const GridColumn& column : columns)
         m_leastWidths.push_back(qRound(column.widthTwips * pixelsPerTwip));
     m_dragged.assign(columns.size(), false);
+    m_headingWidths.clear();
     fitColumns();
 }
 
@@ -360,6 +361,7 @@ void PhoneGrid::fitColumns()
     const int shownRows = std::max(MeasuredRowsAtLeast, viewport()->height() / rowHeight + 1);
     const int rows = std::min(gridRows(), shownRows);
     const QScopedValueRollback fitting(m_fitting, true);
+    measureHeadings();
     for (int column = 0; column < columns(); ++column) {
         if (!m_dragged[static_cast<size_t>(column)])
             setColumnWidth(column, neededWidth(column, rows));
@@ -378,13 +380,25 @@ QSize PhoneGrid::sizeHint() const
     return hint;
 }
 
+void PhoneGrid::measureHeadings()
+{
+    const QHeaderView& header = *horizontalHeader();
+    if (m_headingWidths.size() == size_t(columns()) && m_headingFont == header.font() && m_headingStyle == header.style())
+        return;
+    m_headingWidths.clear();
+    for (int column = 0; column < columns(); ++column)
+        m_headingWidths.push_back(header.sectionSizeHint(column));
+    m_headingFont = header.font();
+    m_headingStyle = header.style();
+}
+
 int PhoneGrid::neededWidth(int column, int rows) const
 {
     // A text is measured by the advances of its characters, which the font keeps, rather than
     // laid out as a whole: kerning only ever narrows these names, numbers and dates.
     const QFontMetrics metrics(font());
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
-    int width = std::max(m_leastWidths[static_cast<size_t>(column)], horizontalHeader()->sectionSizeHint(column));
+    int width = std::max(m_leastWidths[static_cast<size_t>(column)], m_headingWidths[static_cast<size_t>(column)]);
     for (int row = 0; row < rows; ++row) {
         const QString shown = withoutTrailingBlanks(m_model.cell(row, column));
         int advance = 0;

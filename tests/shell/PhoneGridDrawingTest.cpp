@@ -1,6 +1,7 @@
 #include "shell/PhoneGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyle>
@@ -49,7 +50,7 @@ std::string differences(const QImage& one, const QImage& other)
 // The grid draws its scroll bars in bands; each must come out pixel for pixel as the
 // application's style draws it whole: tall and wide, the slider at either end and between,
 // long and short, enabled and disabled.
-TEST(GridScrollBarsTest, ScrollBarsLookAsTheStyleDrawsThem)
+TEST(PhoneGridDrawingTest, ScrollBarsLookAsTheStyleDrawsThem)
 {
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
     ASSERT_TRUE(plain);
@@ -93,6 +94,26 @@ TEST(GridScrollBarsTest, ScrollBarsLookAsTheStyleDrawsThem)
             EXPECT_EQ(differences(banded, whole), "");
         }
     }
+}
+
+// A column with short cells is as wide as its heading needs in the header's font of the moment:
+// a fill after the font changed measures the heading again.
+TEST(PhoneGridDrawingTest, ColumnsFollowTheHeadingsFont)
+{
+    PhoneGrid grid;
+    grid.setColumns({{QStringLiteral("Index")}, {QStringLiteral("A rather long heading")}, {QStringLiteral("Last")}});
+    grid.resize(900, 300);
+    grid.appendRow(QStringLiteral("1\tx\ty"));
+    const int before = grid.columnWidth(1);
+    EXPECT_GE(before, grid.horizontalHeader()->sectionSizeHint(1));
+
+    QFont larger = grid.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2.5);
+    grid.setFont(larger);
+    grid.clearRows();
+    grid.appendRow(QStringLiteral("1\tx\ty"));
+    EXPECT_GT(grid.horizontalHeader()->sectionSizeHint(1), before);
+    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1));
 }
 
 } // namespace
