@@ -3,6 +3,7 @@
 #include "shell/GridRows.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -162,12 +163,19 @@ private:
     // Sets the widths of the columns the user has not dragged from their headings and first rows.
     void fitColumns();
     int neededWidth(int column, int rows) const;
+    // The headings' widths as the header measures them, taken again when the headings, the
+    // header's font or its style changed: measuring lays out every heading, and the columns
+    // are fitted twice on every fill.
+    void measureHeadings();
     // Emits currentCellMoved() when the user's input moved the current cell.
     void reportIfCurrentMoved();
 
     GridModel m_model;
     std::vector<int> m_leastWidths;   // pixels, one a column
     std::vector<bool> m_dragged;      // columns the user has sized
+    std::vector<int> m_headingWidths; // pixels, one a column; empty: not measured
+    QFont m_headingFont;
+    const QStyle* m_headingStyle = nullptr;
     bool m_fitting = false;
     bool m_headerPressed = false;     // a mouse button is down on the header
     int m_selectedRow = 0;
