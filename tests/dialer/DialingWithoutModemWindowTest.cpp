@@ -4,6 +4,7 @@
 
 #include "dialer/PhoneLogWindow.h"
 #include "shell/DialingSettings.h"
+#include "NoPhoneProgramText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,16 +78,7 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
     phoneHandover.takes = false;
     const QByteArray logBefore = fileBytes(QStringLiteral("Log.dat"));
     const QString boxBefore = numberBox().text();
-    prompter.expectMessage(
-        QStringLiteral("No program on this computer handles phone links (tel:), so the number was not dialed.\r\n"
-                       "\r\n"
-                       "To set one up, install a phone or call application (for a mobile phone paired with this "
-                       "computer, a softphone, or a desk phone's program) and choose it in your desktop's settings "
-                       "as the default application for phone calls. Or, in a terminal:\r\n"
-                       "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
-                       "\r\n"
-                       "To dial through a modem instead, choose Configure > How to Dial > Modem."),
-        QStringLiteral("No Phone Program"));
+    prompter.expectMessage(NoPhoneProgramText, NoPhoneProgramTitle);
     triggerMenu(window.get(), QStringLiteral("dialAction"));
     EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logBefore);
     EXPECT_EQ(numberBox().text(), boxBefore);

@@ -6,6 +6,7 @@
 #include "shell/DialingSettings.h"
 
 #include "WindowTest.h"
+#include "NoPhoneProgramText.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -151,16 +152,7 @@ TEST_F(PhoneHandoverX11Test, WithNoPhoneProgramNothingIsHandedOverAndTheUserIsTo
     QtPhoneHandover handover;
     PhoneProgramDial dialer(handover, prompter, settings);
     QSignalSpy handedOver(&dialer, &PhoneProgramDial::handedOver);
-    prompter.expectMessage(
-        QStringLiteral("No program on this computer handles phone links (tel:), so the number was not dialed.\r\n"
-                       "\r\n"
-                       "To set one up, install a phone or call application (for a mobile phone paired with this "
-                       "computer, a softphone, or a desk phone's program) and choose it in your desktop's settings "
-                       "as the default application for phone calls. Or, in a terminal:\r\n"
-                       "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
-                       "\r\n"
-                       "To dial through a modem instead, choose Configure > How to Dial > Modem."),
-        QStringLiteral("No Phone Program"));
+    prompter.expectMessage(test::NoPhoneProgramText, test::NoPhoneProgramTitle);
     EXPECT_EQ(dialer.dial(QStringLiteral("555-1234")), PhoneProgramDial::Outcome::NoPhoneProgram);
     EXPECT_EQ(handedOver.size(), 0);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Log.dat"))));
