@@ -88,14 +88,19 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-            if (!place())
+        if (!place())
             fitWhenFramed(FramingChecks);
         break;
-    case QEvent::Close:
     case QEvent::Move:
     case QEvent::Resize:
+        // Noted only: a drag moves the window many times a second, and the store is written once,
+        // when the window goes.
         if (m_window.isVisible() && !m_window.isMinimized() && !m_window.isMaximized() && !m_window.isFullScreen())
-            save();
+            m_place = placeText(m_window);
+        break;
+    case QEvent::Close:
+    case QEvent::Hide:
+        save();
         break;
     default:
         break;
@@ -158,11 +163,10 @@ void WindowPlacement::fitWhenFramed(int checksLeft)
 
 void WindowPlacement::save()
 {
-    const QString place = placeText(m_window);
-    if (key().isEmpty() || place == m_saved)
+    if (key().isEmpty() || m_place.isEmpty() || m_place == m_saved)
         return;
-    m_settings.setValue(settingkeys::Application, WindowsSection, key(), place);
-    m_saved = place;
+    m_settings.setValue(settingkeys::Application, WindowsSection, key(), m_place);
+    m_saved = m_place;
 }
 
 QString WindowPlacement::key() const

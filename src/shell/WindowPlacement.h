@@ -32,12 +32,14 @@ private:
     bool place();
     // The window manager placed the window: moves it onto the screen where it is not wholly on it.
     void fitWhenFramed(int checksLeft);
+    // Keeps the window's last place in the settings store, when it changed.
     void save();
     QString key() const;
 
     QWidget& m_window;
     Settings& m_settings;
     bool m_adjusting = false;  // moves and resizes made here are no user's
+    QString m_place;           // where the window stands now (while shown, not minimised or maximised)
     QString m_saved;           // the place last kept
 };
 
