@@ -9,9 +9,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QImageReader>
+#include <QLinearGradient>
 #include <QPalette>
-#include <QPixmap>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace ves {
 
@@ -19,7 +20,6 @@ namespace {
 
 const QString HelpFileName = QStringLiteral("Vesmarin.hlp");
 const QString HelpTitle = QStringLiteral("Vesmarin Main Form Help");
-const QString BackgroundPicture = QStringLiteral(":/images/background.svg");
 
 // The Help button's text.
 const QString MainHelpText = QStringLiteral(
@@ -58,12 +58,57 @@ const QString BasicHelpText = QStringLiteral(
     "for the Phone Dialer and allows envelope printing.\r\n"
     "Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n");
 
+// The background: a pale sky fading into sand, with soft shapes in the launchers' colours, drawn
+// for a 640 x 440 area and stretched over the window's whole area as it is. Drawn at each paint
+// rather than kept as a picture of the window's size: it is a handful of fills.
+void paintBackground(QPainter& painter, const QSize& area)
+{
+    constexpr qreal Width = 640;
+    constexpr qreal Height = 440;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(area.width() / Width, area.height() / Height);
+    painter.setPen(Qt::NoPen);
+
+    QLinearGradient sky(0, 0, 0, Height);
+    sky.setColorAt(0, QColor(0xe7, 0xf0, 0xf8));
+    sky.setColorAt(1, QColor(0xf7, 0xf3, 0xe8));
+    painter.fillRect(QRectF(0, 0, Width, Height), sky);
+
+    // Each shape is laid on at its own opacity.
+    const auto lay = [&painter](const QPainterPath& shape, QRgb colour, qreal opacity) {
+        painter.setOpacity(opacity);
+        painter.fillPath(shape, QColor(colour));
+    };
+    const auto circle = [](qreal x, qreal y, qreal radius) {
+        QPainterPath path;
+        path.addEllipse(QPointF(x, y), radius, radius);
+        return path;
+    };
+    lay(circle(40, 400, 140), 0x2f6fb0, 0.07);
+    lay(circle(610, 60, 120), 0xe0a030, 0.09);
+    lay(circle(560, 420, 90), 0x1f9e89, 0.08);
+    lay(circle(170, 40, 70), 0xd9594c, 0.06);
+
+    QPainterPath hills(QPointF(0, 330));
+    hills.cubicTo(160, 290, 300, 370, 460, 330);
+    hills.cubicTo(620, 290, 640, 300, 640, 300);
+    hills.lineTo(640, Height);
+    hills.lineTo(0, Height);
+    hills.closeSubpath();
+    lay(hills, 0x7a5ea8, 0.06);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Platform& platform, WindowRegistry& registry, QWidget* parent)
     : ProgramWindow(platform, parent), m_ui(std::make_unique<Ui::MainWindow>()), m_registry(registry)
 {
     m_ui->setupUi(this);
+    // The instructions in dark blue (their font is bold). A palette, not a style sheet: a style
+    // sheet would bring in the style sheet machinery for this one label.
+    QPalette instructions = m_ui->instructionsCaption->palette();
+    instructions.setColor(QPalette::WindowText, QColor(0x23, 0x37, 0x4d));
+    m_ui->instructionsCaption->setPalette(instructions);
 
     connectLauncher("dialerPictureButton", "dialerButton", WindowId::Dialer);
     connectLauncher("addressesPictureButton", "addressesButton", WindowId::Addresses);
@@ -82,6 +127,8 @@ MainWindow::MainWindow(Platform& platform, WindowRegistry& registry, QWidget* pa
     connect(m_ui->backUpAction, &QAction::triggered, this, [this] { backUpDataFiles(prompter()); });
     connect(m_ui->restoreAction, &QAction::triggered, this, [this] { restoreDataFiles(prompter()); });
 
+    // The background covers the whole area.
+    m_ui->centralwidget->setAttribute(Qt::WA_OpaquePaintEvent);
     m_ui->centralwidget->installEventFilter(this);
 }
 
@@ -125,20 +172,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->centralwidget && event->type() == QEvent::Resize)
-        paintBackground();
+    if (watched == m_ui->centralwidget && event->type() == QEvent::Paint) {
+        QPainter painter(m_ui->centralwidget);
+        paintBackground(painter, m_ui->centralwidget->size());
+    }
     return ProgramWindow::eventFilter(watched, event);
-}
-
-// The background picture, stretched over the whole window.
-void MainWindow::paintBackground()
-{
-    QWidget* area = m_ui->centralwidget;
-    QPalette palette = area->palette();
-    QImageReader picture(BackgroundPicture);
-    picture.setScaledSize(area->size());
-    palette.setBrush(QPalette::Window, QPixmap::fromImage(picture.read()));
-    area->setPalette(palette);
 }
 
 void endProgramNow(WindowRegistry& registry)

@@ -38,7 +38,6 @@ private:
     void connectLauncher(const char* picture, const char* button, WindowId id);
     void askToQuit();
     void showHelpFile();
-    void paintBackground();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     WindowRegistry& m_registry;
