@@ -16,7 +16,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace ves {
@@ -26,16 +25,6 @@ namespace {
 constexpr int UserLength = RecordTraits<UserRecord>::Length;
 constexpr FieldSpan NameField = fieldSpan(&UserRecord::Name);
 constexpr FieldSpan PasswordField = fieldSpan(&UserRecord::Password);
-
-// The Name fields of the records, back to back.
-QByteArray namesOf(QByteArrayView users)
-{
-    const qsizetype count = users.size() / UserLength;
-    QByteArray names(count * NameField.width, Qt::Uninitialized);
-    for (qsizetype n = 0; n < count; ++n)
-        std::memcpy(names.data() + n * NameField.width, fieldOf(users.sliced(n * UserLength, UserLength), NameField).data(), NameField.width);
-    return names;
-}
 
 // How many of the widest-looking entries are measured as Qt measures text, kerning and all.
 constexpr int MeasuredEntries = 8;
@@ -110,14 +99,14 @@ void UserSelector::fill(RecordFile& book, int userCount)
 {
     m_book = &book;
     m_userCount = userCount;
-    const StoreResult<QByteArray> users = storedUsers();
+    StoreResult<QByteArray> names = storedNames();
     {
         // The reset puts the first entry's text into the box, and from there on an empty one
         // so that "All" below is always a change and runs the gate.
         const QScopedValueRollback filling(m_filling, true);
         // The memo window lists alphabetically, capitals and small letters alike; equal names
         // keep the order in which they came ("All" first among them).
-        m_names->reset(users ? namesOf(users.value()) : QByteArray(), NameField.width, m_config.sortedList);
+        m_names->reset(names ? std::move(names.value()) : QByteArray(), NameField.width, m_config.sortedList);
         m_combo.setEditText(QString());
     }
     if (!m_widthFitted) {
@@ -240,12 +229,22 @@ UserSelector::PasswordLookup UserSelector::storedPasswordFor(const QString& name
     return found;
 }
 
-StoreResult<QByteArray> UserSelector::storedUsers() const
+StoreResult<QByteArray> UserSelector::storedNames() const
 {
-    StoreResult<QByteArray> users = m_book->readAllRecords();
-    if (users)
-        users.value().truncate(qsizetype(std::max(m_userCount, 0)) * UserLength);
-    return users;
+    StoreResult<QByteArray> names = m_book->readField(NameField.offset, NameField.width);
+    if (!names)
+        return names;
+    QByteArray& listed = names.value();
+    listed.truncate(qsizetype(std::max(m_userCount, 0)) * NameField.width);
+    // The boxes of the open windows list the same users: a list equal to the one listed last
+    // shares its bytes, so that the boxes hold one copy of tens of thousands of names between
+    // them. The lists are never changed in place, only replaced.
+    static QByteArray listedLast;
+    if (listed == listedLast)
+        listed = listedLast;
+    else
+        listedLast = listed;
+    return names;
 }
 
 void UserSelector::fitWidthToNames()

@@ -109,9 +109,9 @@ private:
     };
     PasswordLookup storedPasswordFor(const QString& name) const;
     QString promptFor(const QString& text) const;
-    // The stored records of users 1 to the user count taken at the fill, as far as the book
-    // still holds them, in one read.
-    StoreResult<QByteArray> storedUsers() const;
+    // The Name fields of users 1 to the user count taken at the fill, as far as the book still
+    // holds them, back to back, in one pass over the book.
+    StoreResult<QByteArray> storedNames() const;
     // Makes the box as wide as Qt would make it from its entries: for the widest of them.
     void fitWidthToNames();
 

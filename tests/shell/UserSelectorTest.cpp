@@ -193,6 +193,36 @@ TEST_F(UserSelectorTest, RefillingStartsTheListAfresh)
     EXPECT_EQ(refreshes, QStringList({"All", stored("Tom"), "All"}));
 }
 
+TEST_F(UserSelectorTest, EachWindowsBoxKeepsTheListOfItsOwnLastFill)
+{
+    // The boxes of several windows, filled from the same book and then from a changed one.
+    writeUsers({user("Tom"), user("Ann"), user("Bob")});
+    load(configFor(WindowKind::PhoneLog));
+    QComboBox otherBox;
+    otherBox.setEditable(true);
+    UserSelector other(otherBox, prompter, configFor(WindowKind::Dialer), [](const QString&) {});
+    other.fill(book, userCount);
+    QComboBox shorterBox;
+    shorterBox.setEditable(true);
+    UserSelector shorter(shorterBox, prompter, configFor(WindowKind::Dialer), [](const QString&) {});
+    shorter.fill(book, 2);   // a window that counted the book before Bob came
+
+    writeUsers({user("Tom"), user("Eve"), user("Bob"), user("Joe")});
+    other.fill(book, userCount);
+
+    const auto itemsOf = [](const QComboBox& box) {
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i)
+            items << box.itemText(i);
+        return items;
+    };
+    EXPECT_EQ(listed(), QStringList({"All", stored("Tom"), stored("Ann"), stored("Bob")}));
+    EXPECT_EQ(itemsOf(shorterBox), QStringList({"All", stored("Tom"), stored("Ann")}));
+    EXPECT_EQ(itemsOf(otherBox), QStringList({"All", stored("Tom"), stored("Eve"), stored("Bob"), stored("Joe")}));
+    selector->fill(book, userCount);
+    EXPECT_EQ(listed(), itemsOf(otherBox));
+}
+
 TEST_F(UserSelectorTest, UserWithoutPasswordIsLetInWithoutQuestion)
 {
     writeUsers({user("Tom")});
