@@ -134,16 +134,17 @@ int alarmDateOf(const QDate& date)
     return packedDate(date.month(), date.day(), (date.year() % 100 + 100) % 100);
 }
 
-AlarmTable::Entry AlarmTable::entryFor(QByteArrayView key, const std::function<QString()>& text)
+AlarmTable::ReadKey AlarmTable::entryFor(QByteArrayView key, const std::function<QString()>& text)
 {
-    Entry entry;
+    ReadKey read;
+    Entry& entry = read.entry;
     if (key.isEmpty())
-        return entry;
+        return read;
     if (key.size() < DatedKeyLength) {
         if (const std::optional<int> minute = minuteOfTimeKey(key)) {
             entry.kind = Entry::Kind::EveryDay;
             entry.minuteOfDay = static_cast<short>(*minute);
-            return entry;
+            return read;
         }
     } else {
         const std::optional<int> minute = minuteOfTimeKey(key.last(TimeKeyLength));
@@ -152,28 +153,37 @@ AlarmTable::Entry AlarmTable::entryFor(QByteArrayView key, const std::function<Q
             entry.kind = Entry::Kind::Dated;
             entry.minuteOfDay = static_cast<short>(*minute);
             entry.date = *date;
-            return entry;
+            return read;
         }
     }
-    entry.oddKey = text();
-    return entry;
+    read.oddKey = text();
+    return read;
 }
 
-AlarmTable::Entry AlarmTable::entryFor(const QString& key)
+AlarmTable::ReadKey AlarmTable::entryFor(const QString& key)
 {
     // The program's own forms are plain ASCII: any other character makes an odd key.
     const bool ascii = std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii) {
-        Entry entry;
-        entry.oddKey = key;
-        return entry;
-    }
+    if (!ascii)
+        return {Entry{}, key};
     return entryFor(key.toLatin1(), [&key] { return key; });
+}
+
+void AlarmTable::put(int recordNumber, ReadKey key)
+{
+    if (recordNumber == size() + 1)
+        m_entries.push_back(key.entry);
+    else
+        m_entries[recordNumber - 1] = key.entry;
+    if (key.oddKey.isNull())
+        m_oddKeys.erase(recordNumber);
+    else
+        m_oddKeys[recordNumber] = std::move(key.oddKey);
 }
 
 void AlarmTable::rebuild(const std::vector<MemoRecord>& memos)
 {
-    m_entries.clear();
+    clear();
     m_entries.reserve(memos.size());
     for (const MemoRecord& memo : memos)
         append(memo);
@@ -181,7 +191,7 @@ void AlarmTable::rebuild(const std::vector<MemoRecord>& memos)
 
 void AlarmTable::rebuildFromStored(QByteArrayView alarmFields)
 {
-    m_entries.clear();
+    clear();
     m_entries.reserve(alarmFields.size() / AlarmFieldsWidth);
     std::array<char, AlarmFieldsWidth> key;
     for (qsizetype at = 0; at + AlarmFieldsWidth <= alarmFields.size(); at += AlarmFieldsWidth) {
@@ -190,30 +200,39 @@ void AlarmTable::rebuildFromStored(QByteArrayView alarmFields)
         const QByteArrayView time = trimmedField(fields.first(AlarmTimeField.width));
         std::copy(time.begin(), time.end(), std::copy(date.begin(), date.end(), key.begin()));
         const QByteArrayView whole(key.data(), date.size() + time.size());
-        m_entries.push_back(entryFor(whole, [whole] { return fromCp1252(whole); }));
+        put(size() + 1, entryFor(whole, [whole] { return fromCp1252(whole); }));
     }
 }
 
 void AlarmTable::clear()
 {
     m_entries.clear();
+    m_oddKeys.clear();
 }
 
 void AlarmTable::append(const MemoRecord& memo)
 {
-    m_entries.push_back(entryFor(alarmKeyOf(memo)));
+    put(size() + 1, entryFor(alarmKeyOf(memo)));
 }
 
 void AlarmTable::replace(int recordNumber, const MemoRecord& memo)
 {
     if (recordNumber >= 1 && recordNumber <= size())
-        m_entries[recordNumber - 1] = entryFor(alarmKeyOf(memo));
+        put(recordNumber, entryFor(alarmKeyOf(memo)));
 }
 
 void AlarmTable::remove(int recordNumber)
 {
-    if (recordNumber >= 1 && recordNumber <= size())
-        m_entries.erase(m_entries.begin() + (recordNumber - 1));
+    if (recordNumber < 1 || recordNumber > size())
+        return;
+    m_entries.erase(m_entries.begin() + (recordNumber - 1));
+    m_oddKeys.erase(recordNumber);
+    // The odd keys behind it move down one place with their records, in order.
+    for (auto behind = m_oddKeys.upper_bound(recordNumber); behind != m_oddKeys.end();) {
+        auto moved = m_oddKeys.extract(behind++);
+        --moved.key();
+        m_oddKeys.insert(std::move(moved));
+    }
 }
 
 QString AlarmTable::key(int recordNumber) const
@@ -221,8 +240,10 @@ QString AlarmTable::key(int recordNumber) const
     const Entry* found = entry(recordNumber);
     if (!found)
         return {};
-    if (found->kind == Entry::Kind::None)
-        return found->oddKey;
+    if (found->kind == Entry::Kind::None) {
+        const auto odd = m_oddKeys.find(recordNumber);
+        return odd == m_oddKeys.end() ? QString() : odd->second;
+    }
     const QString time = datetext::mediumTime(QTime(found->minuteOfDay / 60, found->minuteOfDay % 60));
     if (found->kind == Entry::Kind::EveryDay)
         return time;

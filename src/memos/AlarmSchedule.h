@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -86,15 +87,23 @@ private:
         Kind kind = Kind::None;   // None also for a key that names no minute the clock can show
         short minuteOfDay = 0;    // 0 (12:00 AM) to 1439 (11:59 PM)
         int date = 0;             // Dated: the short date's month, day and year of the century
+    };
+    struct ReadKey {
+        Entry entry;
         QString oddKey;           // a key of neither form, kept as it stands; null otherwise
     };
     // `key` as the bytes of its trimmed fields, date first; `text` makes the key's text when
     // it is an odd one.
-    static Entry entryFor(QByteArrayView key, const std::function<QString()>& text);
-    static Entry entryFor(const QString& key);
+    static ReadKey entryFor(QByteArrayView key, const std::function<QString()>& text);
+    static ReadKey entryFor(const QString& key);
+    // Puts the key of record n (1 <= n <= size() + 1; size() + 1 adds it at the end).
+    void put(int recordNumber, ReadKey key);
     const Entry* entry(int recordNumber) const;
 
     std::vector<Entry> m_entries;
+    // The odd keys by record number: there are few if any, so they are kept apart and an entry
+    // stays a few bytes (a full table holds tens of thousands).
+    std::map<int, QString> m_oddKeys;
 };
 
 // The short date M/d/yy of a day as AlarmTable::Entry::date holds it.

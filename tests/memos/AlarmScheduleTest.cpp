@@ -267,6 +267,40 @@ TEST(AlarmTable, FollowsAddUpdateAndDelete)
     EXPECT_EQ(table.key(1), QStringLiteral("07:00 PM"));
 }
 
+TEST(AlarmTable, KeysOfNeitherFormStayWithTheirRecords)
+{
+    const QString oddDate = QStringLiteral("Dec 15, 1996");
+    AlarmTable table;
+    table.rebuild({
+        memoWithAlarm(oddDate, QStringLiteral("09:04 AM")),
+        memoWithAlarm({}, QStringLiteral("08:00 AM")),
+        memoWithAlarm({}, QStringLiteral("9:04")),
+        memoWithAlarm({}, {}),
+        memoWithAlarm(QStringLiteral("Noël"), QStringLiteral("07:00 PM")),
+    });
+    table.replace(3, memoWithAlarm({}, QStringLiteral("10:00 AM")));   // mended
+    table.replace(4, memoWithAlarm({}, QStringLiteral("ten o'clock")));
+    table.append(memoWithAlarm({}, QStringLiteral("10:00")));
+    const QStringList keys{QStringLiteral("Dec 15, 199609:04 AM"), QStringLiteral("08:00 AM"), QStringLiteral("10:00 AM"),
+                           QStringLiteral("ten o'clock"), QStringLiteral("Noël07:00 PM"), QStringLiteral("10:00")};
+    const auto keysOf = [](const AlarmTable& alarms) {
+        QStringList all;
+        for (int n = 1; n <= alarms.size(); ++n)
+            all << alarms.key(n);
+        return all;
+    };
+    EXPECT_EQ(keysOf(table), keys);
+
+    // Deleting moves the keys behind, odd ones and others alike, down one place.
+    table.remove(2);
+    EXPECT_EQ(keysOf(table), QStringList({keys[0], keys[2], keys[3], keys[4], keys[5]}));
+    table.remove(1);
+    table.remove(4);
+    EXPECT_EQ(keysOf(table), QStringList({keys[2], keys[3], keys[4]}));
+    table.replace(2, memoWithAlarm({}, {}));
+    EXPECT_EQ(keysOf(table), QStringList({keys[2], QString(), keys[4]}));
+}
+
 // A tick over a full table with nothing due only compares the table with the clock: no data
 // file is opened or created, and the last record is still examined.
 TEST(AlarmScan, FullTableWithNothingDueReadsNoFile)
