@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <utility>
@@ -109,16 +110,41 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        if (control != CC_ScrollBar) {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+        // What runs the bar's whole length (the groove, the pages) in bands, then the slider and
+        // the arrow buttons over it, in the style's order. Those are short unless the list is:
+        // they are drawn once, not once a band.
+        constexpr SubControls Short = SC_ScrollBarSlider | SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+        QStyleOptionSlider along = *bar;
+        along.subControls &= ~Short;
+        QStyleOptionSlider parts = *bar;
+        parts.subControls &= Short;
+        if (along.subControls)
+            inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, &along, painter, widget); });
+        if (!parts.subControls)
+            return;
+        const bool across = bar->orientation == Qt::Horizontal;
+        int longest = 0;
+        for (const SubControl part : {SC_ScrollBarSlider, SC_ScrollBarAddLine, SC_ScrollBarSubLine}) {
+            const QRect area = subControlRect(control, &parts, part, widget);
+            if (parts.subControls & part)
+                longest = std::max(longest, across ? area.width() : area.height());
+        }
+        // Room for what a style draws just outside a part (its outline).
+        if (longest + 2 * PartOutline < BandPixels)
+            QProxyStyle::drawComplexControl(control, &parts, painter, widget);
+        else
+            inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, &parts, painter, widget); });
     }
 
 private:
     // Fewer than the painter shares out (96 spans), with room for the spans of slanted edges.
     static constexpr int BandPixels = 64;
+    static constexpr int PartOutline = 2;
 
     // Draws `area` once for each band along its longer side, clipped to the band.
     template <class Draw>
@@ -178,6 +204,26 @@ private:
 };
 
 } // namespace
+
+void CharacterAdvances::use(const QFont& font)
+{
+    if (m_metrics && m_font == font)
+        return;
+    m_font = font;
+    m_metrics.emplace(font);
+    m_latin1.fill(Unknown);
+}
+
+int CharacterAdvances::of(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code >= m_latin1.size())
+        return m_metrics->horizontalAdvance(character);
+    int& advance = m_latin1[code];
+    if (advance == Unknown)
+        advance = m_metrics->horizontalAdvance(character);
+    return advance;
+}
 
 GridModel::GridModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -362,6 +408,7 @@ void PhoneGrid::fitColumns()
     const int rows = std::min(gridRows(), shownRows);
     const QScopedValueRollback fitting(m_fitting, true);
     measureHeadings();
+    m_advances.use(font());
     for (int column = 0; column < columns(); ++column) {
         if (!m_dragged[static_cast<size_t>(column)])
             setColumnWidth(column, neededWidth(column, rows));
@@ -392,18 +439,17 @@ void PhoneGrid::measureHeadings()
     m_headingStyle = header.style();
 }
 
-int PhoneGrid::neededWidth(int column, int rows) const
+int PhoneGrid::neededWidth(int column, int rows)
 {
     // A text is measured by the advances of its characters, which the font keeps, rather than
     // laid out as a whole: kerning only ever narrows these names, numbers and dates.
-    const QFontMetrics metrics(font());
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
     int width = std::max(m_leastWidths[static_cast<size_t>(column)], m_headingWidths[static_cast<size_t>(column)]);
     for (int row = 0; row < rows; ++row) {
         const QString shown = withoutTrailingBlanks(m_model.cell(row, column));
         int advance = 0;
         for (const QChar character : shown)
-            advance += metrics.horizontalAdvance(character);
+            advance += m_advances.of(character);
         if (advance > 0)
             width = std::max(width, advance + margins);
     }

@@ -59,6 +59,13 @@ std::shared_ptr<StoredRows> StoredRows::reusing(std::shared_ptr<StoredRows>&& pr
     return rows;
 }
 
+void StoredRows::makeRoom(qsizetype records)
+{
+    const size_t needed = m_bytes.size() + size_t(records) * size_t(m_keptWidth);
+    if (needed > m_bytes.capacity())
+        m_bytes.reserve(std::max(needed, 2 * m_bytes.capacity()));
+}
+
 void StoredRows::clear()
 {
     m_bytes.clear();

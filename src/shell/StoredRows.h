@@ -57,6 +57,8 @@ public:
     template <class Listed>
     void list(QByteArrayView records, const Listed& listed)
     {
+        // Room for every record of the piece, so that keeping one never reallocates.
+        makeRoom(records.size() / m_length);
         for (qsizetype at = 0; at + m_length <= records.size(); at += m_length) {
             const QByteArrayView record = records.sliced(at, m_length);
             if (listed(record))
@@ -70,6 +72,7 @@ public:
     QString cell(int row, int column) const override;
 
 private:
+    void makeRoom(qsizetype records);
     void keep(QByteArrayView record)
     {
         for (const FieldSpan& span : m_kept)

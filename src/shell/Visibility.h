@@ -45,11 +45,25 @@ public:
     bool matches(QByteArrayView field) const
     {
         if (m_padded && field.size() == m_padded->size() && (field.isEmpty() || field.front() != ' '))
-            return std::memcmp(field.data(), m_padded->constData(), size_t(field.size())) == 0;
+            return sameBytes(field.data(), m_padded->constData(), field.size());
         return m_text.matches(field);
     }
 
 private:
+    // Eight bytes at a time: most fields of a list differ from the name in their first eight.
+    static bool sameBytes(const char* a, const char* b, qsizetype size)
+    {
+        for (; size >= 8; a += 8, b += 8, size -= 8) {
+            quint64 left;
+            quint64 right;
+            std::memcpy(&left, a, sizeof left);
+            std::memcpy(&right, b, sizeof right);
+            if (left != right)
+                return false;
+        }
+        return std::memcmp(a, b, size_t(size)) == 0;
+    }
+
     StoredText m_text;
     std::optional<QByteArray> m_padded;  // none: the name fits no field of the width
 };
