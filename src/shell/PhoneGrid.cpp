@@ -15,7 +15,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <utility>
@@ -110,41 +109,16 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-        if (control != CC_ScrollBar || !bar) {
+        if (control != CC_ScrollBar) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        // What runs the bar's whole length (the groove, the pages) in bands, then the slider and
-        // the arrow buttons over it, in the style's order. Those are short unless the list is:
-        // they are drawn once, not once a band.
-        constexpr SubControls Short = SC_ScrollBarSlider | SC_ScrollBarAddLine | SC_ScrollBarSubLine;
-        QStyleOptionSlider along = *bar;
-        along.subControls &= ~Short;
-        QStyleOptionSlider parts = *bar;
-        parts.subControls &= Short;
-        if (along.subControls)
-            inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, &along, painter, widget); });
-        if (!parts.subControls)
-            return;
-        const bool across = bar->orientation == Qt::Horizontal;
-        int longest = 0;
-        for (const SubControl part : {SC_ScrollBarSlider, SC_ScrollBarAddLine, SC_ScrollBarSubLine}) {
-            const QRect area = subControlRect(control, &parts, part, widget);
-            if (parts.subControls & part)
-                longest = std::max(longest, across ? area.width() : area.height());
-        }
-        // Room for what a style draws just outside a part (its outline).
-        if (longest + 2 * PartOutline < BandPixels)
-            QProxyStyle::drawComplexControl(control, &parts, painter, widget);
-        else
-            inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, &parts, painter, widget); });
+        inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
     }
 
 private:
     // Fewer than the painter shares out (96 spans), with room for the spans of slanted edges.
     static constexpr int BandPixels = 64;
-    static constexpr int PartOutline = 2;
 
     // Draws `area` once for each band along its longer side, clipped to the band.
     template <class Draw>
