@@ -1,8 +1,6 @@
 #include "dialer/DialerRows.h"
 
 #include "shell/FieldSpan.h"
-#include "shell/StoredRows.h"
-#include "shell/Visibility.h"
 #include "store/RecordFile.h"
 
 namespace ves {
@@ -15,6 +13,18 @@ constexpr FieldSpan TelephoneField = fieldSpan(&PhoneRecord::Telephone);
 constexpr FieldSpan RateField = fieldSpan(&PhoneRecord::Rate);
 constexpr FieldSpan RatePeriodField = fieldSpan(&PhoneRecord::RatePeriod);
 constexpr FieldSpan OwnerField = fieldSpan(&PhoneRecord::Owner);
+
+std::vector<StoredRows::Column> dialerCells()
+{
+    return {
+        StoredRows::Column::position(),
+        StoredRows::Column::field(NameField),
+        StoredRows::Column::field(TelephoneField),
+        StoredRows::Column::field(RateField),
+        StoredRows::Column::field(RatePeriodField, periodName),
+        StoredRows::Column::field(OwnerField),
+    };
+}
 
 } // namespace
 
@@ -40,37 +50,21 @@ QString periodName(const PhoneRecord& record)
     return periodName(record.RatePeriod);
 }
 
-std::vector<PhoneRecord> listedRecords(const std::vector<PhoneRecord>& records, const QString& user)
+std::shared_ptr<StoredRows> emptyDialerRows(std::shared_ptr<StoredRows> previous)
 {
-    std::vector<PhoneRecord> listed;
-    for (const PhoneRecord& record : records) {
-        if (isVisibleTo(record.Owner, user))
-            listed.push_back(record);
-    }
-    return listed;
+    return StoredRows::reusing(std::move(previous), PhoneLength, dialerCells());
 }
 
-std::shared_ptr<const GridRows> dialerGridRows(QByteArray records, const QString& user)
+std::shared_ptr<const GridRows> dialerGridRows(QByteArrayView records, const QString& user)
 {
-    std::vector<StoredRows::Cell> cells{
-        StoredRows::position(),
-        StoredRows::field(NameField),
-        StoredRows::field(TelephoneField),
-        StoredRows::field(RateField),
-        StoredRows::field(RatePeriodField, periodName),
-        StoredRows::field(OwnerField),
-    };
-    // The stored Owner decides: no field is decoded to decide.
-    const auto visible = [owner = StoredVisibility(user)](QByteArrayView record) {
-        return owner(fieldOf(record, OwnerField));
-    };
-    return std::make_shared<StoredRows>(std::move(records), PhoneLength, std::move(cells), visible);
+    auto rows = emptyDialerRows();
+    rows->list(records, PhoneVisibleTo(user));
+    return rows;
 }
 
 QStringList dialerRows(QByteArrayView records, const QString& user)
 {
-    // The rows are made and dropped while `records` lives: its bytes need no copy.
-    const auto rows = dialerGridRows(QByteArray::fromRawData(records.data(), records.size()), user);
+    const auto rows = dialerGridRows(records, user);
     const int columns = static_cast<int>(dialerColumns().size());
     QStringList texts;
     texts.reserve(rows->rowCount());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/FieldSpan.h"
 #include "shell/PhoneGrid.h"
+#include "shell/StoredRows.h"
+#include "shell/Visibility.h"
 #include "store/Records.h"
 
 #include <QByteArray>
@@ -22,15 +25,30 @@ std::vector<GridColumn> dialerColumns();
 QString periodName(const QString& ratePeriod);
 QString periodName(const PhoneRecord& record);
 
-// The records visible to the user named in the user box (Visibility.h), in file order.
-std::vector<PhoneRecord> listedRecords(const std::vector<PhoneRecord>& records, const QString& user);
+// Whether a stored phone record is visible to the user named in the user box: its Owner
+// decides, compared as stored (Visibility.h).
+class PhoneVisibleTo {
+public:
+    explicit PhoneVisibleTo(const QString& user)
+        : m_owner(user, OwnerField.width)
+    {
+    }
+    bool operator()(QByteArrayView record) const { return m_owner(fieldOf(record, OwnerField)); }
+
+private:
+    static constexpr FieldSpan OwnerField = fieldSpan(&PhoneRecord::Owner);
+    StoredVisibility m_owner;
+};
+
+// The dialer's grid rows, none listed yet: they list stored phone records (StoredRows::list
+// with a PhoneVisibleTo). A row's cells: the position in the list, then Name, Telephone and
+// Rate as stored (padding kept), the period's name and Owner as stored; they are decoded only
+// when asked for. The rows take over the buffer of `previous` when nothing else holds them.
+std::shared_ptr<StoredRows> emptyDialerRows(std::shared_ptr<StoredRows> previous = {});
 
 // The grid rows of the records visible to `user`, in file order, straight from the stored
 // records (back to back, as Phone.dat holds them; a partial record at the end is left out).
-// The Owner decides, compared as stored. A row's cells: the position in the list, then Name,
-// Telephone and Rate as stored (padding kept), the period's name and Owner as stored; they are
-// decoded only when asked for.
-std::shared_ptr<const GridRows> dialerGridRows(QByteArray records, const QString& user);
+std::shared_ptr<const GridRows> dialerGridRows(QByteArrayView records, const QString& user);
 
 // The same rows, each as one text of TAB-separated cells.
 QStringList dialerRows(QByteArrayView records, const QString& user);

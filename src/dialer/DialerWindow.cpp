@@ -238,32 +238,29 @@ StoreStatus DialerWindow::openFiles()
     return book;
 }
 
-StoreResult<QByteArray> DialerWindow::readPhoneFile()
+StoreStatus DialerWindow::readPhoneFile(const std::function<void()>& start,
+                                        const std::function<void(QByteArrayView records)>& visit)
 {
-    auto records = m_phone.readAllRecords();
-    if (!records) {
+    qsizetype read = 0;
+    const auto readAll = [&] {
+        start();
+        read = 0;
+        return m_phone.readInPieces([&](QByteArrayView records) {
+            read += records.size();
+            visit(records);
+            return true;
+        });
+    };
+    StoreStatus status = readAll();
+    if (!status) {
         // The files may have been closed or replaced under this window: open both afresh,
         // count again and try once more. A second failure is final.
         openFiles();
-        records = m_phone.readAllRecords();
+        status = readAll();
     }
-    if (records)
-        m_phoneCount = static_cast<int>(records.value().size() / RecordTraits<PhoneRecord>::Length);
-    return records;
-}
-
-StoreResult<std::vector<PhoneRecord>> DialerWindow::readPhoneRecords()
-{
-    const auto stored = readPhoneFile();
-    if (!stored)
-        return stored.error();
-    constexpr int Length = RecordTraits<PhoneRecord>::Length;
-    const QByteArrayView all = stored.value();
-    std::vector<PhoneRecord> records;
-    records.reserve(all.size() / Length);
-    for (qsizetype at = 0; at + Length <= all.size(); at += Length)
-        records.push_back(decodeRecord<PhoneRecord>(all.sliced(at, Length)));
-    return records;
+    if (status)
+        m_phoneCount = static_cast<int>(read / RecordTraits<PhoneRecord>::Length);
+    return status;
 }
 
 void DialerWindow::reportFailure(const QString& what, const StoreError& error)
@@ -294,15 +291,20 @@ void DialerWindow::gridfill()
     PhoneGrid& grid = *m_ui->phoneGrid;
     grid.clearRows();
     grid.clearSelection();
-    const auto records = readPhoneFile();
-    if (!records) {
-        reportFailure(QStringLiteral("The phone records could not be read."), records.error());
+    // The grid let go of the rows listed last: their buffer takes the new ones.
+    auto rows = emptyDialerRows(std::move(m_listedRows));
+    const PhoneVisibleTo visible(m_users->text());
+    const StoreStatus read = readPhoneFile([&] { rows->clear(); },
+                                           [&](QByteArrayView records) { rows->list(records, visible); });
+    if (!read) {
+        reportFailure(QStringLiteral("The phone records could not be read."), read.error());
         return;
     }
     if (m_phoneCount == 0)
         return;
 
-    grid.appendRows(dialerGridRows(records.value(), m_users->text()));
+    m_listedRows = rows;
+    grid.appendRows(std::move(rows));
 
     grid.setSelectedRow(grid.gridRows());
     if (grid.selectedRow() > 0)
@@ -508,13 +510,22 @@ void DialerWindow::pasteNumber()
 void DialerWindow::printRecords()
 {
     const QString notPrinted = QStringLiteral("The phone records could not be printed.");
-    const auto records = readPhoneRecords();
-    if (!records) {
-        reportFailure(notPrinted, records.error());
+    const QString user = m_users->text();
+    const PhoneVisibleTo visible(user);
+    std::vector<PhoneRecord> listed;
+    const StoreStatus read = readPhoneFile([&] { listed.clear(); }, [&](QByteArrayView records) {
+        constexpr int Length = RecordTraits<PhoneRecord>::Length;
+        for (qsizetype at = 0; at + Length <= records.size(); at += Length) {
+            const QByteArrayView record = records.sliced(at, Length);
+            if (visible(record))
+                listed.push_back(decodeRecord<PhoneRecord>(record));
+        }
+    });
+    if (!read) {
+        reportFailure(notPrinted, read.error());
         return;
     }
-    const QString user = m_users->text();
-    if (!printPhoneRecords(platform().printer, listedRecords(records.value(), user), user))
+    if (!printPhoneRecords(platform().printer, listed, user))
         reportPrinterFailure(prompter(), notPrinted, platform().printer);
 }
 

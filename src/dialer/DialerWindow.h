@@ -9,6 +9,7 @@
 #include "store/Records.h"
 #include "store/StoreResult.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,7 @@ namespace ves {
 
 class ModemDialer;
 class PhoneProgramDial;
+class StoredRows;
 class UserSelector;
 
 // The phone dialer ("Phone Dialer"): lists in its grid the phone records that the user in
@@ -68,10 +70,10 @@ private:
     void loadSteps();
     // Opens Book.dat and Phone.dat and counts them; gives what kept Book.dat from being read.
     StoreStatus openFiles();
-    // The phone records as stored, back to back; a failing read is tried once more on freshly
-    // opened files.
-    StoreResult<QByteArray> readPhoneFile();
-    StoreResult<std::vector<PhoneRecord>> readPhoneRecords();
+    // Hands the phone records as stored to `visit`, in pieces of whole records, and counts them.
+    // A failing read is tried once more on freshly opened files; `start` runs before each try.
+    StoreStatus readPhoneFile(const std::function<void()>& start,
+                              const std::function<void(QByteArrayView records)>& visit);
     void reportFailure(const QString& what, const StoreError& error);
     // After another program changed Phone.dat: counts it and lists it again; the boxes at the
     // bottom keep what the user typed or chose.
@@ -112,6 +114,7 @@ private:
     RecordFile m_book;
     RecordFile m_phone;
     std::unique_ptr<UserSelector> m_users;
+    std::shared_ptr<StoredRows> m_listedRows;   // the grid's rows, listed last
     std::unique_ptr<ModemDialer> m_dialer;
     std::unique_ptr<PhoneProgramDial> m_phoneDial;
     RateEntry m_rateEntry;

@@ -11,6 +11,7 @@
 #include "shell/PictureButtons.h"
 #include "shell/StoredRows.h"
 #include "shell/UserSelector.h"
+#include "shell/Visibility.h"
 #include "store/Blanks.h"
 
 #include <QCloseEvent>
@@ -47,39 +48,26 @@ constexpr FieldSpan CallDateField = fieldSpan(&LogRecord::CallDate);
 class MadeFrom {
 public:
     explicit MadeFrom(const QString& caller)
-        : m_caller(caller)
+        : m_caller(caller, CallFromField.width)
     {
     }
     bool operator()(QByteArrayView call) const { return m_caller.matches(fieldOf(call, CallFromField)); }
 
 private:
-    StoredText m_caller;
+    StoredName m_caller;
 };
 
-// Visits, in file order, the stored calls made from `caller`.
-template <class Visit>
-void forEachCallFrom(QByteArrayView log, const QString& caller, Visit visit)
+// The grid's cells of a listed call: the position, then CallFrom, CallTo, PhoneNumber and
+// CallDate as stored, decoded as the grid shows them.
+std::vector<StoredRows::Column> callCells()
 {
-    const MadeFrom madeFrom(caller);
-    for (qsizetype at = 0; at + LogLength <= log.size(); at += LogLength) {
-        const QByteArrayView call = log.sliced(at, LogLength);
-        if (madeFrom(call))
-            visit(call);
-    }
-}
-
-// The grid rows of the calls made from `caller`, in file order: the position, then CallFrom,
-// CallTo, PhoneNumber and CallDate as stored, decoded as the grid shows them.
-std::shared_ptr<const GridRows> callRows(QByteArray log, const QString& caller)
-{
-    std::vector<StoredRows::Cell> cells{
-        StoredRows::position(),
-        StoredRows::field(CallFromField),
-        StoredRows::field(fieldSpan(&LogRecord::CallTo)),
-        StoredRows::field(fieldSpan(&LogRecord::PhoneNumber)),
-        StoredRows::field(CallDateField),
+    return {
+        StoredRows::Column::position(),
+        StoredRows::Column::field(CallFromField),
+        StoredRows::Column::field(fieldSpan(&LogRecord::CallTo)),
+        StoredRows::Column::field(fieldSpan(&LogRecord::PhoneNumber)),
+        StoredRows::Column::field(CallDateField),
     };
-    return std::make_shared<StoredRows>(std::move(log), LogLength, std::move(cells), MadeFrom(caller));
 }
 
 const QString ReadFailed = QStringLiteral("The phone log could not be read.");
@@ -215,32 +203,42 @@ void PhoneLogWindow::readLogAgain()
     loggridfill();
 }
 
-std::optional<QByteArray> PhoneLogWindow::readLog()
+bool PhoneLogWindow::readLog(const std::function<void(QByteArrayView calls)>& visit)
 {
     // What is read here is listed or printed afresh: a log that another program replaced needs
     // no more than its fresh count.
     if (auto ready = recountIfReopened(m_log, m_logCount);
         !ready && ready.error().kind != StoreError::Kind::ChangedElsewhere) {
         reportStoreFailure(prompter(), ReadFailed, ready.error());
-        return std::nullopt;
+        return false;
     }
-    auto records = m_log.readAllRecords();
-    if (!records) {
-        reportStoreFailure(prompter(), ReadFailed, records.error());
-        return std::nullopt;
+    qsizetype left = qsizetype(std::max(m_logCount, 0)) * LogLength;
+    const StoreStatus read = m_log.readInPieces([&](QByteArrayView calls) {
+        const QByteArrayView counted = calls.first(std::min(calls.size(), left));
+        left -= counted.size();
+        visit(counted);
+        return left > 0;
+    });
+    if (!read) {
+        reportStoreFailure(prompter(), ReadFailed, read.error());
+        return false;
     }
-    QByteArray& all = records.value();
-    all.truncate(std::min<qsizetype>(all.size(), qsizetype(std::max(m_logCount, 0)) * LogLength));
-    return std::move(all);
+    return true;
 }
 
 std::optional<std::vector<LogRecord>> PhoneLogWindow::listedCalls()
 {
-    const auto log = readLog();
-    if (!log)
-        return std::nullopt;
+    const MadeFrom madeFrom(userText());
     std::vector<LogRecord> calls;
-    forEachCallFrom(*log, userText(), [&](QByteArrayView call) { calls.push_back(decodeRecord<LogRecord>(call)); });
+    const bool read = readLog([&](QByteArrayView log) {
+        for (qsizetype at = 0; at + LogLength <= log.size(); at += LogLength) {
+            const QByteArrayView call = log.sliced(at, LogLength);
+            if (madeFrom(call))
+                calls.push_back(decodeRecord<LogRecord>(call));
+        }
+    });
+    if (!read)
+        return std::nullopt;
     return calls;
 }
 
@@ -252,14 +250,14 @@ void PhoneLogWindow::loggridfill()
     grid.setCurrentCell(1, 0);   // the blank row: nothing chosen
     if (m_logCount <= 0)
         return;
-    const auto log = readLog();
-    if (!log)
-        return;
 
     // The caller decides which calls are listed; their cells are decoded as they are shown.
-    auto rows = callRows(*log, userText());
-    if (rows->rowCount() == 0)
+    // The grid let go of the rows listed last: their buffer takes the new ones.
+    auto rows = StoredRows::reusing(std::move(m_listedRows), LogLength, callCells());
+    const MadeFrom madeFrom(userText());
+    if (!readLog([&](QByteArrayView calls) { rows->list(calls, madeFrom); }) || rows->rowCount() == 0)
         return;
+    m_listedRows = rows;
     grid.appendRows(std::move(rows));
 
     const int newest = grid.gridRows();

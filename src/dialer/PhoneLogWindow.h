@@ -5,8 +5,10 @@
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +19,7 @@ class PhoneLogWindow;
 
 namespace ves {
 
+class StoredRows;
 class UserSelector;
 
 // The phone log ("Phone Log"): the calls that the dialer logged in Log.dat, listed in
@@ -61,9 +64,9 @@ private:
     void openFiles();
     // After another program changed Log.dat: counts it and lists it again.
     void readLogAgain();
-    // Records 1 to LogCount as stored, back to back; nothing when Log.dat could not be read
-    // (reported).
-    std::optional<QByteArray> readLog();
+    // Hands records 1 to LogCount as stored to `visit`, in pieces of whole records; false when
+    // Log.dat could not be read (reported).
+    bool readLog(const std::function<void(QByteArrayView calls)>& visit);
     // The calls logged by the user in the user box (CallFrom trimmed equals the box's text
     // trimmed, exactly), records 1 to LogCount in file order; nothing when Log.dat could not
     // be read (reported).
@@ -74,6 +77,7 @@ private:
     RecordFile m_log;
     RecordFile m_book;
     std::unique_ptr<UserSelector> m_users;
+    std::shared_ptr<StoredRows> m_listedRows;   // the grid's rows, listed last
     int m_logCount = 0;    // records in Log.dat
     int m_userCount = 0;   // users in Book.dat
 };

@@ -179,6 +179,26 @@ private:
 
 } // namespace
 
+void CharacterAdvances::use(const QFont& font)
+{
+    if (m_metrics && m_font == font)
+        return;
+    m_font = font;
+    m_metrics.emplace(font);
+    m_latin1.fill(Unknown);
+}
+
+int CharacterAdvances::of(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code >= m_latin1.size())
+        return m_metrics->horizontalAdvance(character);
+    int& advance = m_latin1[code];
+    if (advance == Unknown)
+        advance = m_metrics->horizontalAdvance(character);
+    return advance;
+}
+
 GridModel::GridModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -362,6 +382,7 @@ void PhoneGrid::fitColumns()
     const int rows = std::min(gridRows(), shownRows);
     const QScopedValueRollback fitting(m_fitting, true);
     measureHeadings();
+    m_advances.use(font());
     for (int column = 0; column < columns(); ++column) {
         if (!m_dragged[static_cast<size_t>(column)])
             setColumnWidth(column, neededWidth(column, rows));
@@ -392,18 +413,17 @@ void PhoneGrid::measureHeadings()
     m_headingStyle = header.style();
 }
 
-int PhoneGrid::neededWidth(int column, int rows) const
+int PhoneGrid::neededWidth(int column, int rows)
 {
     // A text is measured by the advances of its characters, which the font keeps, rather than
     // laid out as a whole: kerning only ever narrows these names, numbers and dates.
-    const QFontMetrics metrics(font());
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
     int width = std::max(m_leastWidths[static_cast<size_t>(column)], m_headingWidths[static_cast<size_t>(column)]);
     for (int row = 0; row < rows; ++row) {
         const QString shown = withoutTrailingBlanks(m_model.cell(row, column));
         int advance = 0;
         for (const QChar character : shown)
-            advance += metrics.horizontalAdvance(character);
+            advance += m_advances.of(character);
         if (advance > 0)
             width = std::max(width, advance + margins);
     }

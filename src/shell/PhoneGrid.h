@@ -4,12 +4,15 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QFontMetrics>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ves {
@@ -19,6 +22,22 @@ namespace ves {
 struct GridColumn {
     QString header;
     int widthTwips = 0;
+};
+
+// The advances of characters in one font, as QFontMetrics gives them, kept for the characters of
+// Latin-1: the columns are fitted on every fill, and asking the font for each character of the
+// cells measured was most of what a fit cost.
+class CharacterAdvances {
+public:
+    // Measures in `font` from now on (forgetting what was kept when it is another font).
+    void use(const QFont& font);
+    int of(QChar character);
+
+private:
+    static constexpr int Unknown = -1;
+    QFont m_font;
+    std::optional<QFontMetrics> m_metrics;
+    std::array<int, 256> m_latin1{};
 };
 
 // The cells of a grid: a header row and the data rows, plus one blank row that always
@@ -162,7 +181,7 @@ private:
     QModelIndex modelIndex(int row, int column) const;
     // Sets the widths of the columns the user has not dragged from their headings and first rows.
     void fitColumns();
-    int neededWidth(int column, int rows) const;
+    int neededWidth(int column, int rows);
     // The headings' widths as the header measures them, taken again when the headings, the
     // header's font or its style changed: measuring lays out every heading, and the columns
     // are fitted twice on every fill.
@@ -175,6 +194,7 @@ private:
     std::vector<bool> m_dragged;      // columns the user has sized
     std::vector<int> m_headingWidths; // pixels, one a column; empty: not measured
     QFont m_headingFont;
+    CharacterAdvances m_advances;
     const QStyle* m_headingStyle = nullptr;
     bool m_fitting = false;
     bool m_headerPressed = false;     // a mouse button is down on the header
