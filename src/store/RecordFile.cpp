@@ -810,8 +810,9 @@ ContentsWriter contentsOf(QByteArrayView contents)
     };
 }
 
-// Appends pieces to a new file. Each piece's writeback starts as soon as it is written, so
-// that the sync at the end finds most of the file on its way to the disk already.
+// Appends pieces to a new file. The pieces stay in the page cache until the one sync at the
+// end writes the file out in large extents: starting each piece's writeback on its own (a
+// sync_file_range per piece) made a rewrite of a 4 MB file a third slower than that.
 class PieceWriter {
 public:
     PieceWriter(int fd, QString fileName) : m_fd(fd), m_fileName(std::move(fileName)) {}
@@ -822,7 +823,6 @@ public:
             return {};
         if (!writeFully(m_fd, data, size, m_written))
             return systemError(m_fileName, errno);
-        (void)::sync_file_range(m_fd, m_written, size, SYNC_FILE_RANGE_WRITE);  // a hint only
         m_written += size;
         return {};
     }
@@ -1031,8 +1031,19 @@ StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
         StoreStatus written;
         int n = 0;
         const StoreStatus read = file.readInPieces([&](QByteArrayView piece) {
-            keptOfPiece.clear();
-            for (qsizetype at = 0; at + length <= piece.size(); at += length) {
+            // The records before the first that goes are written straight from the piece; only
+            // a piece that loses a record has its survivors gathered (a delete: one piece).
+            qsizetype at = 0;
+            for (; at + length <= piece.size() && survives(n + 1, piece.sliced(at, length)); at += length)
+                ++n;
+            kept += int(at / length);
+            if (at + length > piece.size()) {
+                written = out.put(piece.data(), at);
+                return bool(written);
+            }
+            keptOfPiece.assign(piece.begin(), piece.begin() + at);
+            ++n;   // the record at `at` goes
+            for (at += length; at + length <= piece.size(); at += length) {
                 const QByteArrayView record = piece.sliced(at, length);
                 if (survives(++n, record)) {
                     keptOfPiece.insert(keptOfPiece.end(), record.begin(), record.end());
