@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -219,15 +220,67 @@ bool writeFully(int fd, const char* data, qint64 size, qint64 offset)
     return true;
 }
 
-// Makes a rename in the folder of `fileName` durable. A folder that cannot be synced
-// (some file systems refuse) leaves the rename done all the same, so this is best effort.
-void syncFolderOf(const QString& fileName)
+QByteArray folderOf(const QString& fileName)
 {
-    Descriptor folder(::open(nativeName(QFileInfo(fileName).absolutePath()).constData(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return nativeName(QFileInfo(fileName).absolutePath());
+}
+
+// Makes a rename or a new name in the folder durable. A folder that cannot be synced (some file
+// systems refuse) leaves the rename done all the same, so this is best effort.
+void syncFolder(const QByteArray& folderName)
+{
+    Descriptor folder(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
         ::fsync(folder.get());
 }
+
+void syncFolderOf(const QString& fileName)
+{
+    syncFolder(folderOf(fileName));
+}
+
+// The folder syncs that make the renames of rewrites durable run on threads of their own, so that
+// the user does not wait for the folder's write to the disk; the new file itself is on the disk
+// before its rename. Until such a sync is done, only a power cut can undo the rename (the old file
+// comes back whole). Every change of a file waits for them first, so that no later change reaches
+// the disk ahead of the rename it builds on; so do the end of the program and a fork (a child
+// must not inherit threads it does not have). The store is used from one thread.
+class FolderSyncs {
+public:
+    static void start(const QString& fileName)
+    {
+        static const bool forksWait = ::pthread_atfork(&FinishFolderSyncs, nullptr, nullptr) == 0;
+        QByteArray folder = folderOf(fileName);
+        if (forksWait) {
+            try {
+                running().threads.emplace_back([folder] { syncFolder(folder); });
+                return;
+            } catch (const std::system_error&) {
+                // no thread to be had: the user waits for the sync here instead
+            }
+        }
+        syncFolder(folder);
+    }
+
+    static void finish()
+    {
+        std::vector<std::thread>& threads = running().threads;
+        for (std::thread& sync : threads)
+            sync.join();
+        threads.clear();
+    }
+
+private:
+    struct Running {
+        std::vector<std::thread> threads;
+        ~Running() { finish(); }
+    };
+    static Running& running()
+    {
+        static Running all;
+        return all;
+    }
+};
 
 // The one-record journal of a data file. An update in place of a record that crosses a page
 // boundary first puts the new record, where it goes and which file it is for into the journal
@@ -668,6 +721,7 @@ QByteArray asRecord(QByteArrayView bytes, int length)
 // be the one the owner counted; gives the record's number.
 StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayView* expectedOld, bool atEnd)
 {
+    FolderSyncs::finish();
     if (auto status = ready(); !status)
         return status.error();
     if (m_readOnly)
@@ -791,6 +845,11 @@ void CloseAllFiles()
     HandleRegistry::closeAll();
 }
 
+void FinishFolderSyncs()
+{
+    FolderSyncs::finish();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Whole-file replacement
 
@@ -810,8 +869,9 @@ ContentsWriter contentsOf(QByteArrayView contents)
     };
 }
 
-// Appends pieces to a new file. Each piece's writeback starts as soon as it is written, so
-// that the sync at the end finds most of the file on its way to the disk already.
+// Appends pieces to a new file. The pieces stay in the page cache until the one sync at the
+// end writes the file out in large extents: starting each piece's writeback on its own (a
+// sync_file_range per piece) made a rewrite of a 4 MB file a third slower than that.
 class PieceWriter {
 public:
     PieceWriter(int fd, QString fileName) : m_fd(fd), m_fileName(std::move(fileName)) {}
@@ -822,7 +882,6 @@ public:
             return {};
         if (!writeFully(m_fd, data, size, m_written))
             return systemError(m_fileName, errno);
-        (void)::sync_file_range(m_fd, m_written, size, SYNC_FILE_RANGE_WRITE);  // a hint only
         m_written += size;
         return {};
     }
@@ -862,6 +921,7 @@ StoreStatus lockTarget(const QString& target, Descriptor& held)
 StoreStatus installFile(const QString& target, const QString& tempName, const ContentsWriter& writeContents,
                         Descriptor& held, const std::function<void()>& beforeRename = {})
 {
+    FolderSyncs::finish();
     const QByteArray tempNative = nativeName(tempName);
     // Whatever is at the temporary name goes (a link goes itself, never its target).
     if (::unlink(tempNative.constData()) != 0 && errno != ENOENT)
@@ -887,7 +947,7 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
     if (::rename(tempNative.constData(), nativeName(target).constData()) != 0)
         return systemError(target, errno);
     discardTemp.dismiss();
-    syncFolderOf(target);
+    FolderSyncs::start(target);
     journal::remove(target);   // a journal of the replaced file has nothing left to finish
     if (held.valid()) {
         const int fd = held.release();
@@ -1031,8 +1091,19 @@ StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
         StoreStatus written;
         int n = 0;
         const StoreStatus read = file.readInPieces([&](QByteArrayView piece) {
-            keptOfPiece.clear();
-            for (qsizetype at = 0; at + length <= piece.size(); at += length) {
+            // The records before the first that goes are written straight from the piece; only
+            // a piece that loses a record has its survivors gathered (a delete: one piece).
+            qsizetype at = 0;
+            for (; at + length <= piece.size() && survives(n + 1, piece.sliced(at, length)); at += length)
+                ++n;
+            kept += int(at / length);
+            if (at + length > piece.size()) {
+                written = out.put(piece.data(), at);
+                return bool(written);
+            }
+            keptOfPiece.assign(piece.begin(), piece.begin() + at);
+            ++n;   // the record at `at` goes
+            for (at += length; at + length <= piece.size(); at += length) {
                 const QByteArrayView record = piece.sliced(at, length);
                 if (survives(++n, record)) {
                     keptOfPiece.insert(keptOfPiece.end(), record.begin(), record.end());
@@ -1165,6 +1236,7 @@ StoreStatus CopyFile(const QString& source, const QString& destination, int reco
 
 StoreStatus RemoveFile(const QString& fileName)
 {
+    FolderSyncs::finish();
     if (::unlink(nativeName(fileName).constData()) != 0 && errno != ENOENT)
         return systemError(fileName, errno);
     return {};

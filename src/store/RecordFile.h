@@ -213,6 +213,11 @@ StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, 
 StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
                             CloseScope scope = CloseScope::OwnFiles);
 
+// Waits until the renames of earlier rewrites, copies and restores are durable: their folders
+// are synced on threads of their own. Every change of a file, the end of the program and a fork
+// wait for that by themselves.
+void FinishFolderSyncs();
+
 // Whole-file operations on names in the working folder.
 bool FileExists(const QString& fileName);
 // Whether anything at all is at the name (a plain file, or a link, folder, pipe or device).

@@ -172,6 +172,7 @@ TEST_F(StoreFaults, AnIoErrorAtAnyStepLosesNothing)
             {
                 Armed failing(at, Action::Fail, EIO);
                 status = test.run(book);
+                FinishFolderSyncs();
                 calls = plan().calls;
             }
             EXPECT_EQ(filesHere(), QStringList{Book});
@@ -225,6 +226,32 @@ TEST_F(StoreFaults, ADirectoryInPlaceOfAFileIsReportedByName)
     expectNotPlain(copied.error(), Backup);
     EXPECT_EQ(filesHere(), QStringList({Backup, Book, BookTemp})) << "no part file is left";
     EXPECT_EQ(contentsOf(Book), users);
+}
+
+// --- Changes after a rewrite ------------------------------------------------------------------
+
+TEST_F(StoreFaults, NoChangeReachesTheDiskBeforeTheRenameOfTheRewriteBeforeIt)
+{
+    putFile(Book, users);
+    RecordFile book(Book, UserLength);
+    ASSERT_TRUE(book.open());
+    ASSERT_TRUE(book.count());
+    const auto allBut = [](int dropped) { return [dropped](int n, QByteArrayView) { return n != dropped; }; };
+    {
+        Armed watching(0, Action::None);
+        plan().slowFolderSyncMs = 50;   // the folder's sync is still going when the next change comes
+        ASSERT_TRUE(ReplaceByRewrite(book, BookTemp, allBut(1)));
+        ASSERT_TRUE(book.append(makeRecords(1, UserLength, 2)));
+        ASSERT_TRUE(ReplaceByRewrite(book, BookTemp, allBut(1)));
+        ASSERT_TRUE(book.write(1, makeRecords(1, UserLength, 3)));
+        ASSERT_TRUE(ReplaceContents(book, BookTemp, contentsOf(Book).value()));
+        book.close();
+        ASSERT_TRUE(CopyFile(Book, Backup));
+        ASSERT_TRUE(RemoveFile(Backup));
+        EXPECT_EQ(plan().changeBeforeFolderSync, "");
+        EXPECT_EQ(plan().orderViolation, "");
+    }
+    EXPECT_EQ(contentsOf(Book), makeRecords(1, UserLength, 3) + users.mid(3 * UserLength) + makeRecords(1, UserLength, 2));
 }
 
 // --- A file that shrinks between count and read -----------------------------------------------

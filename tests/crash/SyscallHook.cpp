@@ -1,8 +1,13 @@
 #include "SyscallHook.h"
 
+#include "store/RecordFile.h"
+
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include <dlfcn.h>
@@ -46,11 +51,20 @@ F* real(const char* name)
         ::pause();
 }
 
+// A rewrite syncs its folder on a thread of its own: the counts and the set of unsynced files
+// are shared with it.
+std::mutex& hookMutex()
+{
+    static std::mutex shared;
+    return shared;
+}
+
 enum class Step { Go, Fail, HalfWrite };
 
 // Counts a changing call and carries out the plan for it.
 Step before(bool isWrite = false)
 {
+    const std::lock_guard guard(hookMutex());
     HookPlan& p = plan();
     if (!p.armed)
         return Step::Go;
@@ -88,13 +102,38 @@ size_t tornPrefix(size_t size, off_t offset)
 
 void after()
 {
+    const std::lock_guard guard(hookMutex());
     const HookPlan& p = plan();
     if (p.armed && p.calls == p.at && p.action == Action::KillAfter)
         die();
 }
 
+// A rename done while armed whose folder has not been synced since.
+bool& renameNotDurable()
+{
+    static bool pending = false;
+    return pending;
+}
+
+// A write or a rename must not go before the sync of an earlier rename's folder: on a power cut
+// it could reach the disk while that rename did not.
+void checkFolderSynced(const char* call)
+{
+    const std::lock_guard guard(hookMutex());
+    HookPlan& p = plan();
+    if (p.armed && renameNotDurable() && p.changeBeforeFolderSync.empty())
+        p.changeBeforeFolderSync = std::string(call) + " before the folder of the last rename was synced";
+}
+
+bool isFolder(int fd)
+{
+    struct stat info;
+    return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 void markWritten(int fd)
 {
+    const std::lock_guard guard(hookMutex());
     struct stat info;
     if (plan().armed && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
         unsynced().insert({info.st_dev, info.st_ino});
@@ -102,6 +141,7 @@ void markWritten(int fd)
 
 void markSynced(int fd)
 {
+    const std::lock_guard guard(hookMutex());
     struct stat info;
     if (::fstat(fd, &info) == 0)
         unsynced().erase({info.st_dev, info.st_ino});
@@ -109,19 +149,26 @@ void markSynced(int fd)
 
 } // namespace
 
+// An operation's calls include the folder syncs it started: arming and disarming wait for them,
+// as the end of the program does.
 Armed::Armed(int at, Action action, int error)
 {
+    FinishFolderSyncs();
+    const std::lock_guard guard(hookMutex());
     HookPlan& p = plan();
     p = HookPlan{};
     p.at = at;
     p.action = action;
     p.error = error;
     unsynced().clear();
+    renameNotDurable() = false;
     p.armed = true;
 }
 
 Armed::~Armed()
 {
+    FinishFolderSyncs();
+    const std::lock_guard guard(hookMutex());
     plan().armed = false;
 }
 
@@ -134,6 +181,7 @@ extern "C" {
 ssize_t write(int fd, const void* data, size_t size)
 {
     static const auto next = REAL(write);
+    checkFolderSynced("write");
     const Step step = before(true);
     if (step == Step::Fail)
         return -1;
@@ -152,6 +200,7 @@ ssize_t write(int fd, const void* data, size_t size)
 ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
 {
     static const auto next = REAL(pwrite);
+    checkFolderSynced("pwrite");
     const Step step = before(true);
     if (step == Step::Fail)
         return -1;
@@ -181,11 +230,18 @@ ssize_t pread(int fd, void* data, size_t size, off_t offset)
 int fsync(int fd)
 {
     static const auto next = REAL(fsync);
+    const bool folder = isFolder(fd);
+    if (folder && plan().armed && plan().slowFolderSyncMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(plan().slowFolderSyncMs));
     if (before() != Step::Go)
         return -1;
     const int done = next(fd);
     if (done == 0)
         markSynced(fd);
+    if (done == 0 && folder) {
+        const std::lock_guard guard(hookMutex());
+        renameNotDurable() = false;
+    }
     after();
     return done;
 }
@@ -225,14 +281,22 @@ int fchmod(int fd, mode_t mode)
 int rename(const char* from, const char* to)
 {
     static const auto next = REAL(rename);
-    HookPlan& p = plan();
-    struct stat info;
-    if (p.armed && p.orderViolation.empty() && ::stat(from, &info) == 0
-        && unsynced().count({info.st_dev, info.st_ino}))
-        p.orderViolation = std::string(from) + " was renamed to " + to + " before its writes were synced";
+    {
+        const std::lock_guard guard(hookMutex());
+        HookPlan& p = plan();
+        struct stat info;
+        if (p.armed && p.orderViolation.empty() && ::stat(from, &info) == 0
+            && unsynced().count({info.st_dev, info.st_ino}))
+            p.orderViolation = std::string(from) + " was renamed to " + to + " before its writes were synced";
+    }
+    checkFolderSynced("rename");
     if (before() != Step::Go)
         return -1;
     const int done = next(from, to);
+    if (done == 0) {
+        const std::lock_guard guard(hookMutex());
+        renameNotDurable() = plan().armed;
+    }
     after();
     return done;
 }

@@ -7,7 +7,8 @@
 // fdatasync, ftruncate, fchmod, rename, unlink), and pread, pass through this hook in the test
 // programs. While armed, the hook counts the changing calls and, at the chosen one, kills the
 // process, fails the call, or writes only part of the data first. It also watches the order of
-// the calls: a file renamed into place must have been synced after its last write.
+// the calls: a file renamed into place must have been synced after its last write, and no file
+// is written or renamed into place before the folder of an earlier rename was synced.
 namespace ves::crash {
 
 enum class Action {
@@ -26,10 +27,13 @@ struct HookPlan {
     Action action = Action::None;
     int error = 0;
     std::function<void()> beforeFirstPread;   // runs once, before the first pread while armed
+    int slowFolderSyncMs = 0;   // a folder's sync waits this long first (a slow disk)
 
     // Filled in while armed.
     int calls = 0;              // changing calls seen
     std::string orderViolation; // the first rename of a file with unsynced writes
+    std::string changeBeforeFolderSync; // the first write or rename while an earlier rename's
+                                        // folder was not yet synced
 };
 
 HookPlan& plan();

@@ -8,6 +8,9 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <string>
+
 #include <unistd.h>
 
 namespace ves::test {
@@ -59,6 +62,52 @@ INSTANTIATE_TEST_SUITE_P(Table, DeleteByRewrite,
                                            DeleteCase{{"Ann", "Bob", "Cy"}, 3, {"Ann", "Bob"}},
                                            DeleteCase{{"Ann"}, 1, {}},
                                            DeleteCase{{}, 1, {}}));
+
+// A file of several pieces of the rewrite's walk (about 970 users a piece): the records go
+// where they are, at the start or end of a piece, in a later piece, or in every piece.
+struct ManyCase {
+    const char* what;
+    std::function<bool(int n)> goes;
+};
+
+class DeleteFromABigFile : public ReplaceTest, public ::testing::WithParamInterface<ManyCase> {};
+
+TEST_P(DeleteFromABigFile, KeepsEveryOtherRecordInOrderAndAsksOnceForEach)
+{
+    constexpr int Users = 3000;
+    QStringList before;
+    QStringList after;
+    for (int n = 1; n <= Users; ++n) {
+        before << QStringLiteral("User %1").arg(n);
+        if (!GetParam().goes(n))
+            after << before.back();
+    }
+    writeFile("Book.dat", users(before));
+    ASSERT_EQ(book.count().value(), Users);
+    QList<int> seen;
+    auto count = ReplaceByRewrite(book, QStringLiteral("book.tem"), [&](int n, QByteArrayView record) {
+        seen << n;
+        EXPECT_EQ(record, QByteArrayView(users({before[n - 1]}))) << n;
+        return !GetParam().goes(n);
+    });
+    ASSERT_TRUE(count) << count.error().message().toStdString();
+    EXPECT_EQ(count.value(), after.size());
+    EXPECT_EQ(fileBytes("Book.dat"), users(after));
+    ASSERT_EQ(seen.size(), Users);
+    for (int n = 1; n <= Users; ++n)
+        ASSERT_EQ(seen[n - 1], n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeleteFromABigFile,
+                         ::testing::Values(ManyCase{"none", [](int) { return false; }},
+                                           ManyCase{"first", [](int n) { return n == 1; }},
+                                           ManyCase{"last", [](int n) { return n == 3000; }},
+                                           ManyCase{"aroundAPieceEnd", [](int n) { return n >= 970 && n <= 972; }},
+                                           ManyCase{"inTheSecondPiece", [](int n) { return n == 1500; }},
+                                           ManyCase{"everyOther", [](int n) { return n % 2 == 0; }},
+                                           ManyCase{"allButOne", [](int n) { return n != 2222; }},
+                                           ManyCase{"all", [](int) { return true; }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ReplaceTest, TheRuleSeesEachRecordWithItsNumber)
 {
