@@ -673,7 +673,7 @@ StoreStatus RecordFile::readInPieces(const std::function<bool(QByteArrayView rec
         return records.error();
     const qint64 total = records.value();
     const qint64 perPiece = std::max<qint64>(1, PieceBytes / m_recordLength);
-    const auto piece = std::make_unique<char[]>(std::min(perPiece, std::max<qint64>(total, 1)) * m_recordLength);
+    const auto piece = std::make_unique_for_overwrite<char[]>(std::min(perPiece, std::max<qint64>(total, 1)) * m_recordLength);
     for (qint64 first = 0; first < total; first += perPiece) {
         const qint64 length = std::min(perPiece, total - first) * m_recordLength;
         if (!readFully(m_fd, piece.get(), length, first * m_recordLength))
@@ -1221,7 +1221,7 @@ StoreStatus CopyFile(const QString& source, const QString& destination, int reco
     // meanwhile gives an error and leaves the destination as it was.
     const ContentsWriter copySource = [&](int fd, const QString& fdName) -> StoreStatus {
         PieceWriter out(fd, fdName);
-        const auto piece = std::make_unique<char[]>(PieceBytes);
+        const auto piece = std::make_unique_for_overwrite<char[]>(PieceBytes);
         for (qint64 at = 0; at < from.st_size; at += PieceBytes) {
             const qint64 length = std::min<qint64>(PieceBytes, from.st_size - at);
             if (!readFully(in.get(), piece.get(), length, at))
