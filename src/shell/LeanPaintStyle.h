@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QWidget;
+
+namespace ves {
+
+// The application's own style with two of its drawings made cheap for widgets that a command
+// repaints each time, and every pixel as the style draws it:
+// - a scroll bar is drawn in bands a few dozen pixels long. Qt's raster painter shares a fill
+//   or line of many spans (the groove and the slider) out to its thread pool and waits for the
+//   pieces; the hand-over and the wait cost far more than the drawing. A band is too short to
+//   be shared out.
+// - a line edit's frame and background (its panel) are drawn once for each size, state and
+//   palette and then copied. The style strokes the rounded frame pixel by pixel, a painter
+//   call for each, which costs several times the copy.
+class LeanPaintStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit LeanPaintStyle(const QString& baseStyleName);
+
+    // Makes `widget` draw with the lean style of its window (made on first use, owned by the
+    // window).
+    static void use(QWidget& widget);
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+
+private:
+    // False when the painter cannot take the copy as the style would draw it (not the raster
+    // engine, a transform beyond a move, another composition or some transparency).
+    static bool copyIsFaithful(const QPainter& painter);
+    void drawPanelFromCopy(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
+};
+
+} // namespace ves
