@@ -1,0 +1,95 @@
+// The record boxes and the scroll bar are drawn the cheap way (a frame copied, a scroll bar in
+// bands); each must come out pixel for pixel as the application's style draws it.
+#include "AddressRecordsTest.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
+#include <string>
+
+namespace ves::test {
+namespace {
+
+QImage drawn(QWidget& part)
+{
+    return part.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Where two drawings differ: "" when they are the same.
+std::string differences(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return "sizes differ";
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y) && ++count == 1)
+                first = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels, first at " + first;
+}
+
+class RecordDrawingTest : public AddressRecordsTest {
+protected:
+    // Each part as drawn now, against the same part drawn by a plain copy of the application's style.
+    void expectDrawnAsTheStyleDraws(const char* when)
+    {
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+        ASSERT_TRUE(plain);
+        for (const char* name : {"nameEdit", "addressEdit", "cityStateZipEdit", "countryOtherEdit", "recordScrollBar"}) {
+            QWidget* part = child<QWidget>(w(), QString::fromLatin1(name));
+            SCOPED_TRACE(testing::Message() << when << ": " << name << " " << part->width() << "x" << part->height());
+            ASSERT_GT(part->width(), 150);
+            const QImage lean = drawn(*part);
+            QStyle* own = part->style();
+            part->setStyle(plain.get());
+            const QImage whole = drawn(*part);
+            part->setStyle(own);
+            EXPECT_EQ(differences(lean, whole), "");
+        }
+    }
+};
+
+// Idle, viewing the first, the middle and the last record, the boxes disabled and read-only
+// (a state the copy of the frame was not made for), and a box given another background.
+TEST_F(RecordDrawingTest, BoxesAndScrollBarLookAsTheStyleDrawsThem)
+{
+    seed({{.name = QStringLiteral("Ann Archer"), .phone = QStringLiteral("555-0101"),
+           .address = QStringLiteral("1 Elm St")},
+          {.name = QStringLiteral("Bob Baker"), .phone = QStringLiteral("555-0102")},
+          {.name = QStringLiteral("Cy Cooper"), .phone = QStringLiteral("555-0103"),
+           .city = QStringLiteral("Springfield")}});
+    openWindow();
+    window->resize(733, window->height());  // not a whole number of bands
+    QApplication::processEvents();
+    expectDrawnAsTheStyleDraws("idle");
+
+    view();
+    expectDrawnAsTheStyleDraws("viewing the last");
+    moveTo(2);
+    expectDrawnAsTheStyleDraws("viewing the middle");
+    moveTo(1);
+    expectDrawnAsTheStyleDraws("viewing the first");
+
+    for (QLineEdit* box : w()->findChildren<QLineEdit*>())
+        box->setReadOnly(true);
+    expectDrawnAsTheStyleDraws("read-only");
+    window->centralWidget()->setEnabled(false);
+    expectDrawnAsTheStyleDraws("disabled");
+    window->centralWidget()->setEnabled(true);
+
+    QLineEdit* name = child<QLineEdit>(w(), QStringLiteral("nameEdit"));
+    QPalette yellow = name->palette();
+    yellow.setColor(QPalette::Base, Qt::yellow);
+    name->setPalette(yellow);
+    expectDrawnAsTheStyleDraws("another background");
+}
+
+} // namespace
+} // namespace ves::test
