@@ -14,19 +14,23 @@ namespace ves {
 
 namespace {
 
-// Fewer than the painter shares out (96 spans), with room for the spans of slanted edges.
-constexpr int BandPixels = 64;
+// Fewer than the painter shares out (96 spans): a line along a band gives a span for each
+// pixel, a fill across it one for each row.
+constexpr int BandPixels = 90;
 
-// Draws `area` once for each band along its longer side, clipped to the band. The band bounds
-// the painter's system clip, which no clip of the style's own reaches past, so every pixel is
-// drawn once and comes out as the style draws it whole.
+// How far a part of a scroll bar may be drawn outside its own rectangle (its outline).
+constexpr int PartOverhang = 3;
+
+// Draws `area` once for each band along its longer side, clipped to the band: draw(band). The
+// band bounds the painter's system clip, which no clip of the style's own reaches past, so
+// every pixel is drawn once and comes out as the style draws it whole.
 template <class Draw>
 void inBands(QPainter* painter, const QRect& area, Draw draw)
 {
     QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
     if (!engine || engine->type() != QPaintEngine::Raster || painter->transform().type() > QTransform::TxTranslate
         || area.isEmpty()) {
-        draw();
+        draw(area);
         return;
     }
     const QTransform toDevice = painter->deviceTransform();
@@ -34,7 +38,7 @@ void inBands(QPainter* painter, const QRect& area, Draw draw)
     const bool across = area.width() > area.height();  // bands side by side
     const int length = across ? area.width() : area.height();
     if (length <= band) {
-        draw();
+        draw(area);
         return;
     }
     const QRegion system = engine->systemClip();
@@ -48,7 +52,7 @@ void inBands(QPainter* painter, const QRect& area, Draw draw)
         // Setting a clip makes the engine take the new system clip.
         painter->save();
         painter->setClipRect(part, Qt::IntersectClip);
-        draw();
+        draw(part);
         painter->restore();
     }
     engine->setSystemClip(system);
@@ -83,7 +87,30 @@ void LeanPaintStyle::drawComplexControl(ComplexControl control, const QStyleOpti
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (!bar) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // A band is drawn with the groove and only those of the other parts that reach into it: the
+    // arrows and the slider lie in one or two bands.
+    struct Part {
+        SubControl control;
+        QRect reach;
+    };
+    Part parts[] = {{SC_ScrollBarSubLine, {}}, {SC_ScrollBarAddLine, {}}, {SC_ScrollBarSlider, {}}};
+    for (Part& part : parts) {
+        part.reach = proxy()->subControlRect(control, bar, part.control, widget)
+                         .adjusted(-PartOverhang, -PartOverhang, PartOverhang, PartOverhang);
+    }
+    inBands(painter, bar->rect, [&](const QRect& band) {
+        QStyleOptionSlider inBand = *bar;
+        for (const Part& part : parts) {
+            if (!part.reach.intersects(band))
+                inBand.subControls &= ~part.control;
+        }
+        QProxyStyle::drawComplexControl(control, &inBand, painter, widget);
+    });
 }
 
 void LeanPaintStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -11,7 +11,8 @@ namespace ves {
 // - a scroll bar is drawn in bands a few dozen pixels long. Qt's raster painter shares a fill
 //   or line of many spans (the groove and the slider) out to its thread pool and waits for the
 //   pieces; the hand-over and the wait cost far more than the drawing. A band is too short to
-//   be shared out.
+//   be shared out. Each band is drawn with the groove and only the parts (arrows, slider) that
+//   reach into it.
 // - a line edit's frame and background (its panel) are drawn once for each size, state and
 //   palette and then copied. The style strokes the rounded frame pixel by pixel, a painter
 //   call for each, which costs several times the copy.

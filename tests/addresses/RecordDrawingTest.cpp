@@ -1,10 +1,12 @@
 // The record boxes and the scroll bar are drawn the cheap way (a frame copied, a scroll bar in
 // bands); each must come out pixel for pixel as the application's style draws it.
 #include "AddressRecordsTest.h"
+#include "shell/RecordScrollBar.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -89,6 +91,38 @@ TEST_F(RecordDrawingTest, BoxesAndScrollBarLookAsTheStyleDrawsThem)
     yellow.setColor(QPalette::Base, Qt::yellow);
     name->setPalette(yellow);
     expectDrawnAsTheStyleDraws("another background");
+}
+
+// The scroll bar alone, as long lists place it: the slider short, at either end and between,
+// next to an arrow, and the bar disabled.
+TEST(RecordScrollBarDrawing, LooksAsTheStyleDrawsIt)
+{
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    ASSERT_TRUE(plain);
+    QScrollBar bar(Qt::Horizontal);
+    RecordScrollBar record(bar, [](int) {});
+    bar.resize(733, bar.sizeHint().height());
+    bar.show();
+
+    struct Place {
+        int minimum, maximum, value;
+        bool enabled;
+    };
+    const Place places[] = {{0, 0, 0, true},        {1, 1, 1, true},         {1, 3, 2, true},
+                            {1, 32767, 1, true},    {1, 32767, 2, true},     {1, 32767, 16000, true},
+                            {1, 32767, 32767, true}, {1, 32767, 32766, true}, {1, 32767, 9000, false}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(testing::Message() << p.minimum << ".." << p.maximum << " at " << p.value << ", enabled "
+                                        << p.enabled);
+        record.place(p.minimum, p.maximum, p.value);
+        bar.setEnabled(p.enabled);
+        const QImage lean = drawn(bar);
+        QStyle* own = bar.style();
+        bar.setStyle(plain.get());
+        const QImage whole = drawn(bar);
+        bar.setStyle(own);
+        EXPECT_EQ(differences(lean, whole), "");
+    }
 }
 
 } // namespace
