@@ -49,24 +49,38 @@ VisibleRecordList::VisibleRecordList(const QString& user, int recordLength, int 
     : m_visible(user)
     , m_shared(paddedName(SharedOwner))
     , m_user(paddedName(user))
+    , m_userCounts(m_user.holdable && std::memcmp(m_user.bytes, m_shared.bytes, OwnerWidth) != 0)
     , m_length(recordLength)
     , m_ownerOffset(ownerOffset)
 {
 }
 
+template <bool userCounts>
 inline bool VisibleRecordList::isVisible(const char* owner) const
 {
     if (*owner == ' ')
         return m_visible(QByteArrayView(owner, OwnerWidth));
-    return (m_shared.holdable & holds(owner, m_shared.bytes)) | (m_user.holdable & holds(owner, m_user.bytes));
+    const bool shared = m_shared.holdable & holds(owner, m_shared.bytes);
+    if constexpr (userCounts)
+        return shared | holds(owner, m_user.bytes);
+    return shared;
 }
 
 void VisibleRecordList::take(QByteArrayView records)
 {
+    if (m_userCounts)
+        takeWhole<true>(records);
+    else
+        takeWhole<false>(records);
+}
+
+template <bool userCounts>
+void VisibleRecordList::takeWhole(QByteArrayView records)
+{
     const qsizetype whole = records.size() / m_length;
     if (whole == 1) {   // one at a time, as a rewrite hands them over
         ++m_taken;
-        if (isVisible(records.data() + m_ownerOffset))
+        if (isVisible<userCounts>(records.data() + m_ownerOffset))
             m_numbers.push_back(m_taken);
         return;
     }
@@ -77,7 +91,7 @@ void VisibleRecordList::take(QByteArrayView records)
     const char* owner = records.data() + m_ownerOffset;
     for (qsizetype i = 0; i < whole; ++i, owner += m_length) {
         m_numbers[listed] = ++m_taken;
-        listed += isVisible(owner) ? 1 : 0;
+        listed += isVisible<userCounts>(owner) ? 1 : 0;
     }
     m_numbers.resize(listed);
 }
