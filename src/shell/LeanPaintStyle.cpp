@@ -83,17 +83,29 @@ void LeanPaintStyle::use(QWidget& widget)
 void LeanPaintStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                         const QWidget* widget) const
 {
-    if (control != CC_ScrollBar) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
     if (!bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    // A band is drawn with the groove and only those of the other parts that reach into it: the
-    // arrows and the slider lie in one or two bands.
+    // Fusion draws nothing of a scroll bar outside the parts asked for, the groove first: its
+    // groove alone can be copied, and the other parts drawn over it.
+    const bool grooveFromCopy = painter && copyIsFaithful(*painter) && (bar->subControls & SC_ScrollBarGroove)
+                                && !bar->rect.isEmpty() && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
+    if (grooveFromCopy) {
+        QStyleOptionSlider groove = *bar;
+        groove.subControls = SC_ScrollBarGroove;
+        const QString key = copyKey("scrollbar-groove", *bar, *painter,
+                                    {bar->orientation, qint64(bar->activeSubControls.toInt())});
+        painter->drawPixmap(bar->rect.topLeft(), copyOf(key, groove, *painter, [&](QPainter& onCopy, const QStyleOption& at) {
+            QStyleOptionSlider grooveAt = groove;
+            grooveAt.rect = at.rect;
+            inBands(&onCopy, grooveAt.rect,
+                    [&](const QRect&) { QProxyStyle::drawComplexControl(CC_ScrollBar, &grooveAt, &onCopy, widget); });
+        }));
+    }
+    // A band is drawn with only those parts that reach into it (the groove too, when it is not
+    // copied): the arrows and the slider lie in one or two bands.
     struct Part {
         SubControl control;
         QRect reach;
@@ -105,11 +117,14 @@ void LeanPaintStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     }
     inBands(painter, bar->rect, [&](const QRect& band) {
         QStyleOptionSlider inBand = *bar;
+        if (grooveFromCopy)
+            inBand.subControls &= ~SC_ScrollBarGroove;
         for (const Part& part : parts) {
             if (!part.reach.intersects(band))
                 inBand.subControls &= ~part.control;
         }
-        QProxyStyle::drawComplexControl(control, &inBand, painter, widget);
+        if (inBand.subControls != SC_None || !grooveFromCopy)
+            QProxyStyle::drawComplexControl(control, &inBand, painter, widget);
     });
 }
 
@@ -134,31 +149,50 @@ bool LeanPaintStyle::copyIsFaithful(const QPainter& painter)
 void LeanPaintStyle::drawPanelFromCopy(const QStyleOption& option, QPainter& painter, const QWidget* widget) const
 {
     const auto& frame = *qstyleoption_cast<const QStyleOptionFrame*>(&option);
-    const qreal ratio = painter.device()->devicePixelRatio();
-    // Everything the panel's drawing depends on.
-    const QString key = QStringLiteral("ves-lineedit-panel-%1-%2x%3-%4-%5-%6-%7-%8-%9")
-                            .arg(baseStyle()->name())
-                            .arg(option.rect.width())
-                            .arg(option.rect.height())
-                            .arg(option.state.toInt())
-                            .arg(option.palette.cacheKey())
-                            .arg(frame.lineWidth)
-                            .arg(frame.midLineWidth)
-                            .arg(uint(frame.features.toInt()) | uint(option.direction) << 8)
-                            .arg(ratio);
-    QPixmap copy;
-    if (!QPixmapCache::find(key, &copy)) {
-        copy = QPixmap((QSizeF(option.rect.size()) * ratio).toSize());
-        copy.setDevicePixelRatio(ratio);
-        copy.fill(Qt::transparent);
-        QStyleOptionFrame atOrigin = frame;
-        atOrigin.rect.moveTo(0, 0);
-        QPainter onCopy(&copy);
-        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onCopy, widget);
-        onCopy.end();
-        QPixmapCache::insert(key, copy);
+    const QString key = copyKey("lineedit-panel", option, painter,
+                                {frame.lineWidth, frame.midLineWidth, qint64(frame.features.toInt())});
+    painter.drawPixmap(option.rect.topLeft(), copyOf(key, frame, painter, [&](QPainter& onCopy, const QStyleOption& at) {
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &onCopy, widget);
+    }));
+}
+
+QString LeanPaintStyle::copyKey(const char* drawing, const QStyleOption& option, const QPainter& painter,
+                                std::initializer_list<qint64> more) const
+{
+    // Everything the drawing depends on: the option's size, state, palette (and the colour group
+    // it draws with) and direction, the device's pixel ratio and what the drawing adds.
+    QString key = QStringLiteral("ves-") + QLatin1StringView(drawing) + u'-' + baseStyle()->name();
+    for (const qint64 value : {qint64(option.rect.width()), qint64(option.rect.height()), qint64(option.state.toInt()),
+                               qint64(option.palette.cacheKey()), qint64(option.palette.currentColorGroup()),
+                               qint64(option.direction),
+                               qint64(painter.device()->devicePixelRatio() * 1000)}) {
+        key += u'-';
+        key += QString::number(value);
     }
-    painter.drawPixmap(option.rect.topLeft(), copy);
+    for (const qint64 value : more) {
+        key += u'-';
+        key += QString::number(value);
+    }
+    return key;
+}
+
+template <class Option, class Draw>
+QPixmap LeanPaintStyle::copyOf(const QString& key, const Option& option, const QPainter& painter, Draw draw)
+{
+    QPixmap copy;
+    if (QPixmapCache::find(key, &copy))
+        return copy;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    copy = QPixmap((QSizeF(option.rect.size()) * ratio).toSize());
+    copy.setDevicePixelRatio(ratio);
+    copy.fill(Qt::transparent);
+    Option atOrigin = option;
+    atOrigin.rect.moveTo(0, 0);
+    QPainter onCopy(&copy);
+    draw(onCopy, atOrigin);
+    onCopy.end();
+    QPixmapCache::insert(key, copy);
+    return copy;
 }
 
 } // namespace ves

@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace ves {
@@ -15,7 +17,8 @@ namespace ves {
 //   reach into it.
 // - a line edit's frame and background (its panel) are drawn once for each size, state and
 //   palette and then copied. The style strokes the rounded frame pixel by pixel, a painter
-//   call for each, which costs several times the copy.
+//   call for each, which costs several times the copy. With Fusion a scroll bar's groove is
+//   copied the same way.
 class LeanPaintStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -35,6 +38,14 @@ private:
     // engine, a transform beyond a move, another composition or some transparency).
     static bool copyIsFaithful(const QPainter& painter);
     void drawPanelFromCopy(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
+    // The key of a copied drawing: what it is, what it depends on in the option and the painter,
+    // and `more`.
+    QString copyKey(const char* drawing, const QStyleOption& option, const QPainter& painter,
+                    std::initializer_list<qint64> more) const;
+    // The drawing of `key`, from the cache, or made by draw(painter of the copy, option at the
+    // copy's origin) on a transparent copy of the option's size and kept.
+    template <class Option, class Draw>
+    static QPixmap copyOf(const QString& key, const Option& option, const QPainter& painter, Draw draw);
 };
 
 } // namespace ves
