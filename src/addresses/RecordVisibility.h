@@ -37,8 +37,11 @@ private:
     static constexpr int OwnerWidth = PhoneOwnerField.width;
 
     // `userCounts`: m_userCounts, decided once for a piece rather than for each owner.
+    // A padded name as the words an owner is compared with.
+    struct NameWords;
+    static bool holds(const char* owner, const NameWords& name);
     template <bool userCounts>
-    bool isVisible(const char* owner) const;
+    bool isVisible(const char* owner, const NameWords& shared, const NameWords& user) const;
     template <bool userCounts>
     void takeWhole(QByteArrayView records);
 
