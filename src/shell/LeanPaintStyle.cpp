@@ -28,13 +28,15 @@ template <class Draw>
 void inBands(QPainter* painter, const QRect& area, Draw draw)
 {
     QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
-    if (!engine || engine->type() != QPaintEngine::Raster || painter->transform().type() > QTransform::TxTranslate
+    // Scaled to the device (another pixel ratio), the bands' clips do not fall where the style's
+    // drawing does: the scroll bar is drawn whole.
+    if (!engine || engine->type() != QPaintEngine::Raster || painter->deviceTransform().type() > QTransform::TxTranslate
         || area.isEmpty()) {
         draw(area);
         return;
     }
     const QTransform toDevice = painter->deviceTransform();
-    const int band = std::max(1, int(BandPixels / std::max<qreal>(1.0, painter->device()->devicePixelRatio())));
+    const int band = BandPixels;
     const bool across = area.width() > area.height();  // bands side by side
     const int length = across ? area.width() : area.height();
     if (length <= band) {
@@ -142,8 +144,16 @@ void LeanPaintStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
 bool LeanPaintStyle::copyIsFaithful(const QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    return engine && engine->type() == QPaintEngine::Raster && painter.transform().type() <= QTransform::TxTranslate
-           && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0;
+    if (!engine || engine->type() != QPaintEngine::Raster
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
+        return false;
+    // A copy of the device's pixel ratio lands pixel for pixel: the painter moves, or scales by
+    // just that ratio.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (toDevice.type() <= QTransform::TxTranslate)
+        return ratio == 1.0;
+    return toDevice.type() == QTransform::TxScale && toDevice.m11() == ratio && toDevice.m22() == ratio;
 }
 
 void LeanPaintStyle::drawPanelFromCopy(const QStyleOption& option, QPainter& painter, const QWidget* widget) const

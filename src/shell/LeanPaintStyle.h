@@ -35,7 +35,8 @@ public:
 
 private:
     // False when the painter cannot take the copy as the style would draw it (not the raster
-    // engine, a transform beyond a move, another composition or some transparency).
+    // engine, a transform beyond a move and the device's pixel ratio, another composition or
+    // some transparency).
     static bool copyIsFaithful(const QPainter& painter);
     void drawPanelFromCopy(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
     // The key of a copied drawing: what it is, what it depends on in the option and the painter,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -16,9 +17,14 @@
 namespace ves::test {
 namespace {
 
-QImage drawn(QWidget& part)
+// The part as it paints itself on a device of that pixel ratio.
+QImage drawn(QWidget& part, qreal ratio = 1.0)
 {
-    return part.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QPixmap device((QSizeF(part.size()) * ratio).toSize());
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::transparent);
+    part.render(&device);
+    return device.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // Where two drawings differ: "" when they are the same.
@@ -94,7 +100,8 @@ TEST_F(RecordDrawingTest, BoxesAndScrollBarLookAsTheStyleDrawsThem)
 }
 
 // The scroll bar alone, as long lists place it: the slider short, at either end and between,
-// next to an arrow, and the bar disabled.
+// next to an arrow, and the bar disabled; on devices of one, one and a half and two pixels a
+// point.
 TEST(RecordScrollBarDrawing, LooksAsTheStyleDrawsIt)
 {
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
@@ -116,12 +123,15 @@ TEST(RecordScrollBarDrawing, LooksAsTheStyleDrawsIt)
                                         << p.enabled);
         record.place(p.minimum, p.maximum, p.value);
         bar.setEnabled(p.enabled);
-        const QImage lean = drawn(bar);
-        QStyle* own = bar.style();
-        bar.setStyle(plain.get());
-        const QImage whole = drawn(bar);
-        bar.setStyle(own);
-        EXPECT_EQ(differences(lean, whole), "");
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "pixel ratio " << ratio);
+            const QImage lean = drawn(bar, ratio);
+            QStyle* own = bar.style();
+            bar.setStyle(plain.get());
+            const QImage whole = drawn(bar, ratio);
+            bar.setStyle(own);
+            EXPECT_EQ(differences(lean, whole), "");
+        }
     }
 }
 
