@@ -36,7 +36,14 @@ public:
 private:
     static constexpr int OwnerWidth = PhoneOwnerField.width;
 
-    bool isVisible(const char* owner) const;
+    // `userCounts`: m_userCounts, decided once for a piece rather than for each owner.
+    // A padded name as the words an owner is compared with.
+    struct NameWords;
+    static bool holds(const char* owner, const NameWords& name);
+    template <bool userCounts>
+    bool isVisible(const char* owner, const NameWords& shared, const NameWords& user) const;
+    template <bool userCounts>
+    void takeWhole(QByteArrayView records);
 
     // An owner that does not begin with a blank is trimmed only at its end: it is a name
     // exactly when it holds that name padded with blanks to the field's width. The padded
@@ -51,6 +58,9 @@ private:
     StoredVisibility m_visible;
     PaddedName m_shared;
     PaddedName m_user;
+    // False when the user's comparison could only repeat the shared owner's or find nothing:
+    // the user is "All" (as every View starts) or no field holds the name.
+    bool m_userCounts;
     int m_length;
     int m_ownerOffset;
     int m_taken = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "shell/LabelClicks.h"
+#include "shell/LeanPaintStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,9 @@ AddressBoxes::AddressBoxes(QLineEdit& name, QLineEdit& address, QLineEdit& cityS
     , m_numberEntry(std::move(numberEntry))
 {
     new LabelClicks(m_phone, [this] { enterPhoneNumber(); });
+    // Showing a record repaints all four boxes.
+    for (QLineEdit* box : {&m_name, &m_address, &m_cityStateZip, &m_countryOther})
+        LeanPaintStyle::use(*box);
 }
 
 void AddressBoxes::clear(const QString& phoneCaption)

@@ -1,5 +1,7 @@
 #include "shell/RecordScrollBar.h"
 
+#include "shell/LeanPaintStyle.h"
+
 #include <QScrollBar>
 
 #include <utility>
@@ -13,6 +15,8 @@ RecordScrollBar::RecordScrollBar(QScrollBar& bar, std::function<void(int value)>
 {
     // A click in the trough steps one record, as the arrows do.
     m_bar.setPageStep(1);
+    // Every record shown moves it: it is repainted each time.
+    LeanPaintStyle::use(m_bar);
     connect(&m_bar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_placing)
             m_moved(value);
