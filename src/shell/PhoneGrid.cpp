@@ -1,11 +1,11 @@
 #include "shell/PhoneGrid.h"
 
+#include "shell/LeanPaintStyle.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGlyphRun>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRawFont>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
@@ -90,74 +90,6 @@ public:
 
 private:
     static constexpr int TextMargin = 3;
-};
-
-// The style of the grid's scroll bars: the application's own, drawing a scroll bar in bands a few
-// dozen pixels long. Qt's raster painter shares a fill or line of many spans (the groove and the
-// slider of a tall scroll bar) out to its thread pool and waits for the pieces; the range
-// changes with every fill, so the bars are drawn each time, and the hand-over and the wait cost
-// far more than the drawing. A band is too short to be shared out. The band bounds the painter's
-// system clip, which no clip of the style's own reaches past, so every pixel is drawn once and
-// comes out as the style draws it whole.
-class BandedScrollBarStyle : public QProxyStyle {
-public:
-    explicit BandedScrollBarStyle(const QString& baseStyleName)
-        : QProxyStyle(baseStyleName)
-    {
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override
-    {
-        if (control != CC_ScrollBar) {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-            return;
-        }
-        inBands(painter, option->rect, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
-    }
-
-private:
-    // Fewer than the painter shares out (96 spans), with room for the spans of slanted edges.
-    static constexpr int BandPixels = 64;
-
-    // Draws `area` once for each band along its longer side, clipped to the band.
-    template <class Draw>
-    static void inBands(QPainter* painter, const QRect& area, Draw draw)
-    {
-        QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
-        if (!engine || engine->type() != QPaintEngine::Raster || painter->transform().type() > QTransform::TxTranslate
-            || area.isEmpty()) {
-            draw();
-            return;
-        }
-        const QTransform toDevice = painter->deviceTransform();
-        const int band = std::max(1, int(BandPixels / std::max<qreal>(1.0, painter->device()->devicePixelRatio())));
-        const bool across = area.width() > area.height();  // bands side by side
-        const int length = across ? area.width() : area.height();
-        if (length <= band) {
-            draw();
-            return;
-        }
-        const QRegion system = engine->systemClip();
-        const QRegion whole = system.isEmpty() ? QRegion(toDevice.mapRect(area)) : system;
-        painter->save();
-        for (int start = 0; start < length; start += band) {
-            const int size = std::min(band, length - start);
-            const QRect part = across ? QRect(area.left() + start, area.top(), size, area.height())
-                                      : QRect(area.left(), area.top() + start, area.width(), size);
-            engine->setSystemClip(whole.intersected(toDevice.mapRect(part)));
-            // Setting a clip makes the engine take the new system clip.
-            painter->save();
-            painter->setClipRect(part, Qt::IntersectClip);
-            draw();
-            painter->restore();
-        }
-        engine->setSystemClip(system);
-        // As above: the painter's clip, if any, is taken again within the whole system clip.
-        if (painter->hasClipping())
-            painter->setClipRegion(painter->clipRegion());
-        painter->restore();
-    }
 };
 
 // Rows handed in as texts, split into their cells once.
@@ -334,11 +266,8 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     setTextElideMode(Qt::ElideNone);  // a narrow column cuts its texts, whose padding would show as "..."
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Owned by the grid, which its scroll bars never outlive.
-    auto* scrollBarStyle = new BandedScrollBarStyle(style()->name());
-    scrollBarStyle->setParent(this);
-    verticalScrollBar()->setStyle(scrollBarStyle);
-    horizontalScrollBar()->setStyle(scrollBarStyle);
+    LeanPaintStyle::use(*verticalScrollBar());
+    LeanPaintStyle::use(*horizontalScrollBar());
     // No fixed column; rows keep one height, so that long lists need no measuring.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
