@@ -129,31 +129,37 @@ double median(std::vector<double> values)
 
 void measureStart(const std::string& platform, const QString& configHome)
 {
-    std::vector<double> program, bare;
-    // Taken in turns, so that a change of the machine's load falls on both alike.
+    std::vector<double> program, bare, text;
+    // Taken in turns, so that a change of the machine's load falls on all alike.
     for (int i = 0; i < Starts; ++i) {
         program.push_back(paintedAfterMs(run(VES_PROGRAM, platform, "start", configHome)));
         bare.push_back(paintedAfterMs(run(VES_BARE_WINDOW, platform, "start", configHome)));
+        text.push_back(paintedAfterMs(run(VES_TEXT_WINDOW, platform, "start", configHome)));
     }
     const std::string bareName = "Start/BareQtWindow (" + platform + ")";
-    std::printf("start to first paint on %s, %d starts each: program %.1f ms, bare Qt window %.1f ms (medians)\n",
-                platform.c_str(), Starts, median(program), median(bare));
+    std::printf("start to first paint on %s, %d starts each: program %.1f ms, bare Qt window %.1f ms, "
+                "Qt window with a menu and a line of text %.1f ms (medians)\n",
+                platform.c_str(), Starts, median(program), median(bare), median(text));
     addMeasured(bareName, Goal::Baseline, median(bare), "ms");
     addMeasured("Start/MainWindow (" + platform + ")", Goal::Start, median(program), "ms", bareName);
+    // The floor for any window that shows text, beside the target: reported, not judged.
+    addMeasured("Start/QtWindowWithText (" + platform + ")", Goal::Reference, median(text), "ms", bareName);
 }
 
 void measureMemory(const QString& configHome)
 {
-    std::vector<double> rss, hwm, bareRss, bareHwm;
+    std::vector<double> rss, hwm, bareRss, bareHwm, textRss;
     int windows = -1;
     for (int i = 0; i < MemoryRuns; ++i) {
         const Memory program = memoryOf(run(VES_PROGRAM, "offscreen", "memory", configHome));
         const Memory bare = memoryOf(run(VES_BARE_WINDOW, "offscreen", "memory", configHome));
+        const Memory text = memoryOf(run(VES_TEXT_WINDOW, "offscreen", "memory", configHome));
         windows = program.windows;
         rss.push_back(program.rssMb);
         hwm.push_back(program.hwmMb);
         bareRss.push_back(bare.rssMb);
         bareHwm.push_back(bare.hwmMb);
+        textRss.push_back(text.rssMb);
     }
     std::printf("memory with the module windows open (%d of 5 shown): VmRSS %.1f MB, VmHWM %.1f MB; "
                 "bare Qt window: VmRSS %.1f MB, VmHWM %.1f MB\n",
@@ -163,6 +169,7 @@ void measureMemory(const QString& configHome)
     addMeasured("Memory/BareQtWindow VmRSS", Goal::Baseline, median(bareRss), "MB");
     addMeasured("Memory/FiveWindows VmRSS", Goal::Memory, windows == 5 ? median(rss) : -1, "MB",
                 "Memory/BareQtWindow VmRSS");
+    addMeasured("Memory/QtWindowWithText VmRSS", Goal::Reference, median(textRss), "MB", "Memory/BareQtWindow VmRSS");
     addMeasured("Memory/BareQtWindow VmHWM", Goal::Baseline, median(bareHwm), "MB");
     addMeasured("Memory/FiveWindows VmHWM", Goal::Memory, windows == 5 ? median(hwm) : -1, "MB",
                 "Memory/BareQtWindow VmHWM");

@@ -496,6 +496,15 @@ void registerWindowBenchmarks()
                 state.SkipWithError("the grid is empty");
         }
     });
+    // The floor of every rebuild of the grid: the whole grid painted again (cells, heading row
+    // and scroll bars) with nothing changed. Reported beside the rebuilds, not judged.
+    add("Dialer/RepaintUnchanged", Goal::Reference, "Phone.dat", [](benchmark::State& state) {
+        Rig rig(WindowId::Dialer);
+        PhoneGrid& grid = gridOf(*rig.window);
+        paintNow(grid);
+        for (auto _ : state)
+            grid.repaint();
+    }, "ReadReused/Phone.dat", false);
     add("Dialer/ChooseUser", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
         Rig rig(WindowId::Dialer);
         const QString user = userBox(*rig.window).itemText(1).trimmed();
@@ -517,6 +526,13 @@ void registerWindowBenchmarks()
             paintNow(*rig.window);
         }
     });
+    add("PhoneLog/RepaintUnchanged", Goal::Reference, "Log.dat", [](benchmark::State& state) {
+        Rig rig(WindowId::PhoneLog);
+        PhoneGrid& grid = gridOf(*rig.window);
+        paintNow(grid);
+        for (auto _ : state)
+            grid.repaint();
+    }, "ReadReused/Log.dat", false);
     add("PhoneLog/ChooseUser", Goal::ListRebuild, "Log.dat", [](benchmark::State& state) {
         Rig rig(WindowId::PhoneLog);
         const QString user = userBox(*rig.window).itemText(1).trimmed();
