@@ -869,9 +869,11 @@ ContentsWriter contentsOf(QByteArrayView contents)
     };
 }
 
-// Appends pieces to a new file. The pieces stay in the page cache until the one sync at the
-// end writes the file out in large extents: starting each piece's writeback on its own (a
-// sync_file_range per piece) made a rewrite of a 4 MB file a third slower than that.
+// Appends pieces to a new file. A file of a few megabytes stays in the page cache until the one
+// sync at the end writes it out in large extents: starting each piece's writeback on its own (a
+// sync_file_range per piece) made a rewrite of a 4 MB file a third slower. A larger file (the
+// memos, a backup copy of them) has its writeback started for each batch of a few megabytes
+// written, so that the sync at the end does not find all of it still to be written.
 class PieceWriter {
 public:
     PieceWriter(int fd, QString fileName) : m_fd(fd), m_fileName(std::move(fileName)) {}
@@ -883,13 +885,20 @@ public:
         if (!writeFully(m_fd, data, size, m_written))
             return systemError(m_fileName, errno);
         m_written += size;
+        if (m_written - m_writebackStarted >= WritebackBatch) {
+            (void)::sync_file_range(m_fd, m_writebackStarted, m_written - m_writebackStarted, SYNC_FILE_RANGE_WRITE);  // a hint only
+            m_writebackStarted = m_written;
+        }
         return {};
     }
 
 private:
+    static constexpr qint64 WritebackBatch = 8 * 1024 * 1024;
+
     int m_fd;
     QString m_fileName;
     qint64 m_written = 0;
+    qint64 m_writebackStarted = 0;
 };
 
 // Opens the plain file at `target`, when there is one, and takes its exclusive lock, so that
