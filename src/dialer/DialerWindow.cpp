@@ -513,14 +513,8 @@ void DialerWindow::printRecords()
     const QString user = m_users->text();
     const PhoneVisibleTo visible(user);
     std::vector<PhoneRecord> listed;
-    const StoreStatus read = readPhoneFile([&] { listed.clear(); }, [&](QByteArrayView records) {
-        constexpr int Length = RecordTraits<PhoneRecord>::Length;
-        for (qsizetype at = 0; at + Length <= records.size(); at += Length) {
-            const QByteArrayView record = records.sliced(at, Length);
-            if (visible(record))
-                listed.push_back(decodeRecord<PhoneRecord>(record));
-        }
-    });
+    const StoreStatus read = readPhoneFile([&] { listed.clear(); },
+                                           [&](QByteArrayView records) { decodeRecordsInto(listed, records, visible); });
     if (!read) {
         reportFailure(notPrinted, read.error());
         return;

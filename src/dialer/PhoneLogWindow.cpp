@@ -230,13 +230,7 @@ std::optional<std::vector<LogRecord>> PhoneLogWindow::listedCalls()
 {
     const MadeFrom madeFrom(userText());
     std::vector<LogRecord> calls;
-    const bool read = readLog([&](QByteArrayView log) {
-        for (qsizetype at = 0; at + LogLength <= log.size(); at += LogLength) {
-            const QByteArrayView call = log.sliced(at, LogLength);
-            if (madeFrom(call))
-                calls.push_back(decodeRecord<LogRecord>(call));
-        }
-    });
+    const bool read = readLog([&](QByteArrayView log) { decodeRecordsInto(calls, log, madeFrom); });
     if (!read)
         return std::nullopt;
     return calls;

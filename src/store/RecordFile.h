@@ -125,10 +125,8 @@ public:
         if (!bytes)
             return bytes.error();
         std::vector<R> records;
-        const QByteArray& all = bytes.value();
-        records.reserve(all.size() / m_recordLength);
-        for (qsizetype at = 0; at + m_recordLength <= all.size(); at += m_recordLength)
-            records.push_back(decodeRecord<R>(QByteArrayView(all).sliced(at, m_recordLength)));
+        records.reserve(bytes.value().size() / m_recordLength);
+        decodeRecordsInto(records, bytes.value(), [](QByteArrayView) { return true; });
         return records;
     }
 

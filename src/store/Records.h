@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace ves {
 
@@ -128,5 +129,18 @@ template <class R>
 QByteArray encodeRecord(const R& record);
 template <class R>
 R decodeRecord(QByteArrayView bytes);
+
+// Decodes, in order, the whole records stored back to back in `records` (a partial one at the
+// end never) for which keep(record bytes) is true, and appends them to `into`.
+template <class R, class Keep>
+void decodeRecordsInto(std::vector<R>& into, QByteArrayView records, Keep keep)
+{
+    constexpr qsizetype Length = RecordTraits<R>::Length;
+    for (qsizetype at = 0; at + Length <= records.size(); at += Length) {
+        const QByteArrayView record = records.sliced(at, Length);
+        if (keep(record))
+            into.push_back(decodeRecord<R>(record));
+    }
+}
 
 } // namespace ves
