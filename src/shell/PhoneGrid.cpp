@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QStyledItemDelegate>
@@ -17,7 +18,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace ves {
 
@@ -43,7 +46,10 @@ QString withoutTrailingBlanks(QString text)
 
 // Draws a cell as the style does, but its text as a run of the font's glyphs placed by their
 // advances: the texts here are names, numbers and dates in one script, which need no shaping,
-// and shaping every cell was most of what a repaint of the grid cost.
+// and shaping every cell was most of what a repaint of the grid cost. A cell that is neither
+// selected, current nor under the mouse is, in most styles, nothing but its text on the view's
+// background: whether the style draws anything for such a cell is tried once, on a transparent
+// picture, and when it draws nothing only the text is drawn.
 class CellPainter : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -55,13 +61,18 @@ public:
         const QString text = std::exchange(cell.text, QString());
         const QWidget* view = option.widget;
         QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        if (!drawsNothing(*style, cell, *painter, view))
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
         if (text.isEmpty())
             return;
 
         const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view)
                                .adjusted(TextMargin, 0, -TextMargin, 0);
-        const QRawFont font = QRawFont::fromFont(cell.font);
+        if (!m_font || m_fontOf != cell.font) {
+            m_font = QRawFont::fromFont(cell.font);
+            m_fontOf = cell.font;
+        }
+        const QRawFont& font = *m_font;
         const QList<quint32> glyphs = font.glyphIndexesForString(text);
         const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
         QList<QPointF> positions;
@@ -90,6 +101,110 @@ public:
 
 private:
     static constexpr int TextMargin = 3;
+    static constexpr QStyle::State Marked =
+        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+
+    // Whether the style draws nothing for `cell` (its text taken out) on `painter`: only ever
+    // true for a plain cell, and then as tried the first time a cell of this style, palette,
+    // state, features, place in the row, size and pixel ratio came.
+    bool drawsNothing(const QStyle& style, const QStyleOptionViewItem& cell, const QPainter& painter,
+                      const QWidget* view) const
+    {
+        if ((cell.state & Marked) || cell.backgroundBrush.style() != Qt::NoBrush
+            || (cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)))
+            return false;
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+        const Tried key{&style, cell.palette.cacheKey(), int(cell.state), int(cell.features), cell.viewItemPosition,
+                        cell.rect.size(), ratio};
+        const auto known = std::find_if(m_tried.cbegin(), m_tried.cend(),
+                                        [&key](const auto& tried) { return tried.first == key; });
+        if (known != m_tried.cend())
+            return known->second;
+        if (m_tried.size() >= TriedAtMost)
+            m_tried.clear();
+        const bool blank = triedBlank(style, cell, ratio, view);
+        m_tried.emplace_back(key, blank);
+        return blank;
+    }
+
+    static bool triedBlank(const QStyle& style, const QStyleOptionViewItem& cell, qreal ratio, const QWidget* view)
+    {
+        const QSize size = (QSizeF(cell.rect.size()) * ratio).toSize().expandedTo(QSize(1, 1));
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QStyleOptionViewItem atOrigin = cell;
+        atOrigin.rect.moveTo(0, 0);
+        {
+            QPainter painter(&picture);
+            style.drawControl(QStyle::CE_ItemViewItem, &atOrigin, &painter, view);
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            if (std::any_of(line, line + picture.width(), [](QRgb pixel) { return pixel != 0; }))
+                return false;
+        }
+        return true;
+    }
+
+    struct Tried {
+        const QStyle* style = nullptr;
+        qint64 palette = 0;
+        int state = 0;
+        int features = 0;  // alternate rows among them
+        QStyleOptionViewItem::ViewItemPosition position = QStyleOptionViewItem::Invalid;
+        QSize size;
+        qreal ratio = 1.0;
+        bool operator==(const Tried&) const = default;
+    };
+    // The columns' widths times the states a plain cell comes in: a handful.
+    static constexpr size_t TriedAtMost = 64;
+    mutable std::vector<std::pair<Tried, bool>> m_tried;
+    mutable std::optional<QRawFont> m_font;
+    mutable QFont m_fontOf;
+};
+
+// The heading row, whose size hint is kept until its texts, its font, its style or the screen's
+// resolution change. Qt's own header forgets its hint whenever a section is resized, which a
+// grid does on every fill, and measuring the headings lays out every one of them.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        if (QAbstractItemModel* previous = this->model())
+            disconnect(previous, nullptr, this, nullptr);
+        QHeaderView::setModel(model);
+        if (!model)
+            return;
+        const auto forget = [this] { m_hint.reset(); };
+        connect(model, &QAbstractItemModel::headerDataChanged, this, forget);
+        connect(model, &QAbstractItemModel::modelReset, this, forget);
+        connect(model, &QAbstractItemModel::columnsInserted, this, forget);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+        m_hint.reset();
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_hint || m_hint->font != font() || m_hint->style != style() || m_hint->dpi != logicalDpiY())
+            m_hint = Hint{QHeaderView::sizeHint(), font(), style(), logicalDpiY()};
+        return m_hint->size;
+    }
+
+private:
+    struct Hint {
+        QSize size;
+        QFont font;
+        const QStyle* style;
+        int dpi;
+    };
+    mutable std::optional<Hint> m_hint;
 };
 
 // Rows handed in as texts, split into their cells once.
@@ -256,6 +371,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 PhoneGrid::PhoneGrid(QWidget* parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new GridHeader(this));
     setModel(&m_model);
     setItemDelegate(new CellPainter(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -316,7 +432,12 @@ void PhoneGrid::fitColumns()
         if (!m_dragged[static_cast<size_t>(column)])
             setColumnWidth(column, neededWidth(column, rows));
     }
-    updateGeometry();
+    // A layout that placed the grid by its size hint places it again only when the hint moved.
+    const QSize hint = sizeHint();
+    if (hint != m_reportedHint) {
+        m_reportedHint = hint;
+        updateGeometry();
+    }
 }
 
 QSize PhoneGrid::sizeHint() const

@@ -196,6 +196,7 @@ private:
     QFont m_headingFont;
     CharacterAdvances m_advances;
     const QStyle* m_headingStyle = nullptr;
+    QSize m_reportedHint;             // the size hint the layouts were last told of
     bool m_fitting = false;
     bool m_headerPressed = false;     // a mouse button is down on the header
     int m_selectedRow = 0;

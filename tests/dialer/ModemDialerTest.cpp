@@ -240,8 +240,9 @@ TEST_F(ModemDialerTest, AModemThatFloodsThePortCostsNoMemoryForItsReply)
     ASSERT_TRUE(answered);
     // The noise is read and dropped as it comes: when the answer is taken, no copy of it is held.
     // (An allocator of its own, as AddressSanitizer's, gives glibc no figures to read: 0.)
-    if (heapBefore > 0)
+    if (heapBefore > 0) {
         EXPECT_LT(heapAtAnswer - heapBefore, Noise / 2);
+    }
 }
 
 TEST_F(ModemDialerTest, GuardAbandonsADialNotAnsweredAfterTwentySecondBoundaries)

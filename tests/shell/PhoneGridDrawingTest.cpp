@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ves {
 namespace {
@@ -114,6 +118,55 @@ TEST(PhoneGridDrawingTest, ColumnsFollowTheHeadingsFont)
     grid.appendRow(QStringLiteral("1\tx\ty"));
     EXPECT_GT(grid.horizontalHeader()->sectionSizeHint(1), before);
     EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1));
+}
+
+// A style that draws something under every cell, plain ones included.
+class UnderlinedCells : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelItemViewItem)
+            painter->fillRect(option->rect.adjusted(2, option->rect.height() - 2, -2, 0), Qt::darkGreen);
+    }
+};
+
+// A cell the style paints nothing for is not handed to the style at all: whatever the style,
+// alternate rows or not, selected, current or plain, empty cells must look exactly as a stock
+// delegate draws them.
+TEST(PhoneGridDrawingTest, CellsLookAsTheStyleDrawsThem)
+{
+    std::vector<std::unique_ptr<QStyle>> styles;
+    for (const QString& styleName : QStyleFactory::keys())
+        styles.emplace_back(QStyleFactory::create(styleName));
+    styles.push_back(std::make_unique<UnderlinedCells>(QStyleFactory::create(QStringLiteral("Fusion"))));
+    for (const std::unique_ptr<QStyle>& style : styles) {
+        ASSERT_TRUE(style);
+        for (const bool alternate : {false, true}) {
+            SCOPED_TRACE(testing::Message() << style->metaObject()->className() << " " << style->name().toStdString()
+                                            << (alternate ? ", alternate rows" : ""));
+            PhoneGrid grid;
+            grid.setStyle(style.get());
+            grid.setAlternatingRowColors(alternate);
+            grid.setColumns({{QStringLiteral("Index")}, {QStringLiteral("Name")}, {QStringLiteral("Number")}});
+            grid.appendRows(QStringList(8, QStringLiteral("\t\t")));
+            grid.resize(300, 260);
+            grid.show();
+            grid.setCurrentCell(3, 1);
+            grid.selectCells(5, 0, 2);
+            QApplication::processEvents();
+
+            const QImage ours = drawn(*grid.viewport());
+            QAbstractItemDelegate* painter = grid.itemDelegate();
+            QStyledItemDelegate stock;
+            grid.setItemDelegate(&stock);
+            const QImage theirs = drawn(*grid.viewport());
+            grid.setItemDelegate(painter);
+            EXPECT_EQ(differences(ours, theirs), "");
+        }
+    }
 }
 
 } // namespace
