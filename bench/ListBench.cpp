@@ -229,25 +229,29 @@ void registerListBenchmarks()
     add("FindAll/Users", Goal::Reference, "Book.dat", [](benchmark::State& state) {
         // On the stored bytes of the searched fields, as the users book's Find searches.
         RecordFile book(QStringLiteral("Book.dat"), RecordTraits<UserRecord>::Length);
-        const int width = UserTextSearch::SearchedWidth;
+        const int width = UserSearchedWidth;
         for (auto _ : state) {
             auto searched = book.readField(0, width);
-            const UserTextSearch search(BenchData::MissingText);
+            const StoredTextSearch search(BenchData::MissingText);
             const QByteArrayView users = searched.value();
             int hits = 0;
             for (qsizetype at = 0; at + width <= users.size(); at += width)
-                hits += search.matches(users.sliced(at, width));
+                hits += storedUserMatches(users.sliced(at, width), search);
             if (hits != 0)
                 state.SkipWithError("unexpected hit");
         }
     });
     add("FindAll/Phone", Goal::Reference, "Phone.dat", [](benchmark::State& state) {
-        RecordFile phone(QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length);
+        // On the stored records, as the address window's Find searches.
+        constexpr int width = RecordTraits<PhoneRecord>::Length;
+        RecordFile phone(QStringLiteral("Phone.dat"), width);
         for (auto _ : state) {
-            auto records = phone.readAll<PhoneRecord>();
+            auto read = phone.readField(0, width);
+            const StoredTextSearch search(BenchData::MissingText);
+            const QByteArrayView records = read.value();
             int hits = 0;
-            for (const PhoneRecord& record : records.value())
-                hits += phoneRecordMatches(record, BenchData::MissingText);
+            for (qsizetype at = 0; at + width <= records.size(); at += width)
+                hits += storedPhoneMatches(records.sliced(at, width), search);
             if (hits != 0)
                 state.SkipWithError("unexpected hit");
         }

@@ -147,17 +147,16 @@ void AddressRecords::findRecords()
     if (!records || m_phoneCount == 0)
         return;
 
-    // Only the records in the list are decoded; any the file lost since the list was made
-    // read as blank records.
+    // Decided on the stored bytes: no record is decoded. A record the file lost since the list
+    // was made reads as blank, which holds no text. The list is the one of the moment the Find
+    // began, whatever showing a record does to it.
     const QByteArrayView all = *records;
-    std::vector<PhoneRecord> listed;
-    listed.reserve(m_recordList.size());
-    for (int n : m_recordList) {
-        const qsizetype at = qsizetype(n - 1) * PhoneLength;
-        listed.push_back(at + PhoneLength <= all.size() ? decodeRecord<PhoneRecord>(all.sliced(at, PhoneLength))
-                                                        : PhoneRecord{});
-    }
-    RecordFind(prompter(), PhoneFindTexts).run(listed, phoneRecordMatches, [this](int position) {
+    const std::vector<int> listed = m_recordList;
+    const auto matches = [&](int position, const StoredTextSearch& search) {
+        const qsizetype at = qsizetype(listed[size_t(position - 1)] - 1) * PhoneLength;
+        return at + PhoneLength <= all.size() && storedPhoneMatches(all.sliced(at, PhoneLength), search);
+    };
+    RecordFind(prompter(), PhoneFindTexts).runStored(int(listed.size()), matches, [this](int position) {
         m_listPos = position;
         return showCurrentRecord() && m_mode == Mode::Viewing;
     });

@@ -1,5 +1,7 @@
 #include "addresses/PhoneFind.h"
 
+#include "shell/FieldSpan.h"
+
 #include <array>
 
 namespace ves {
@@ -7,15 +9,20 @@ namespace ves {
 namespace {
 
 constexpr std::array SearchedFields{
-    &PhoneRecord::Name,    &PhoneRecord::Telephone,    &PhoneRecord::Rate,
-    &PhoneRecord::Address, &PhoneRecord::CountryOther, &PhoneRecord::CityStateZip,
+    fieldSpan(&PhoneRecord::Name),    fieldSpan(&PhoneRecord::Telephone),    fieldSpan(&PhoneRecord::Rate),
+    fieldSpan(&PhoneRecord::Address), fieldSpan(&PhoneRecord::CountryOther), fieldSpan(&PhoneRecord::CityStateZip),
 };
 
 } // namespace
 
+bool storedPhoneMatches(QByteArrayView record, const StoredTextSearch& search)
+{
+    return search.anyFieldContains(record, SearchedFields);
+}
+
 bool phoneRecordMatches(const PhoneRecord& record, const QString& text)
 {
-    return anyFieldContains(record, SearchedFields, text);
+    return storedPhoneMatches(encodeRecord(record), StoredTextSearch(text));
 }
 
 const FindTexts PhoneFindTexts{

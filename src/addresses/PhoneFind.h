@@ -1,15 +1,21 @@
 #pragma once
 
 #include "shell/RecordFind.h"
+#include "shell/StoredTextSearch.h"
 #include "store/Records.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace ves {
 
-// True when the text, exactly as typed (blanks included), occurs in the record's Name,
-// Telephone, Rate, Address, CountryOther or CityStateZip as stored (padding included),
-// capitals and small letters alike. The owner and the rate period are not searched.
+// The address window's Find, decided on the stored bytes: a record matches when its Name,
+// Telephone, Rate, Address, CountryOther or CityStateZip contains the text as StoredTextSearch
+// decides (as typed, blanks and padding included, capitals and small letters alike). The owner
+// and the rate period are not searched.
+bool storedPhoneMatches(QByteArrayView record, const StoredTextSearch& search);
+
+// The same rule for one record as stored (its fields hold only what Windows-1252 can store).
 bool phoneRecordMatches(const PhoneRecord& record, const QString& text);
 
 // What the address window's Find asks and says.

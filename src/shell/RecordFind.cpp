@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "store/Blanks.h"
 
+#include <optional>
 #include <utility>
 
 namespace ves {
@@ -30,6 +31,17 @@ void RecordFind::run(int count, const Matches& matches, const Show& show) const
             return;
     }
     tellSearchEnded(found, text);
+}
+
+void RecordFind::runStored(int count, const MatchesStored& matches, const Show& show) const
+{
+    std::optional<StoredTextSearch> search;
+    const auto matchesText = [&](int n, const QString& text) {
+        if (!search || search->text() != text)
+            search.emplace(text);
+        return matches(n, *search);
+    };
+    run(count, matchesText, show);
 }
 
 bool RecordFind::askFindNext(int matches, const QString& text) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Prompter.h"
+#include "shell/StoredTextSearch.h"
 
 #include <QString>
 
@@ -53,6 +54,11 @@ public:
     RecordFind(Prompter& prompter, FindTexts texts);
 
     void run(int count, const Matches& matches, const Show& show) const;
+
+    // The same, decided on stored bytes: matches(n, search) says whether record n contains
+    // the text that `search` looks for.
+    using MatchesStored = std::function<bool(int n, const StoredTextSearch& search)>;
+    void runStored(int count, const MatchesStored& matches, const Show& show) const;
 
     template <class R>
     void run(const std::vector<R>& records, bool (*matches)(const R&, const QString&), const Show& show) const

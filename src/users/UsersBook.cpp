@@ -560,20 +560,17 @@ void UsersBook::findUsers()
     }
 
     // Decided on the stored bytes of the searched fields; only a user found is decoded.
-    const int width = UserTextSearch::SearchedWidth;
+    const int width = UserSearchedWidth;
     auto searched = m_book.readField(0, width);
     if (!searched) {
         reportFailure(QStringLiteral("The users book could not read its users."), searched.error());
         return;
     }
     const QByteArrayView users = searched.value();
-    std::optional<UserTextSearch> search;
-    const auto matches = [&](int n, const QString& text) {
-        if (!search || search->text() != text)
-            search.emplace(text);
-        return search->matches(users.sliced(qsizetype(n - 1) * width, width));
+    const auto matches = [&](int n, const StoredTextSearch& search) {
+        return storedUserMatches(users.sliced(qsizetype(n - 1) * width, width), search);
     };
-    RecordFind(prompter(), UserFindTexts).run(int(users.size() / width), matches, [this](int n) {
+    RecordFind(prompter(), UserFindTexts).runStored(int(users.size() / width), matches, [this](int n) {
         m_currentUser = n;
         return showCurrentUser();
     });

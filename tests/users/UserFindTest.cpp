@@ -67,7 +67,7 @@ TEST(UserFind, StoredBytesMatchAsTheDecodedFieldsWould)
             bool expected = false;
             for (const QString& field : shown)
                 expected = expected || field.contains(text, Qt::CaseInsensitive);
-            EXPECT_EQ(UserTextSearch(text).matches(QByteArrayView(user).first(UserTextSearch::SearchedWidth)), expected)
+            EXPECT_EQ(storedUserMatches(QByteArrayView(user).first(UserSearchedWidth), StoredTextSearch(text)), expected)
                 << decoded.Name.toStdString() << " / " << text.toStdString();
         }
     }
