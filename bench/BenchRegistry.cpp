@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@ struct Entry {
     Goal goal;
     std::string file;
     std::string yardstick;
+    std::vector<std::string> floor;   // figures whose sum is the least it can take; none: not known
 };
 
 struct Measured {
@@ -122,7 +124,7 @@ benchmark::internal::Benchmark* add(const std::string& name, Goal goal, const st
                                     std::function<void(benchmark::State&)> body, const std::string& yardstick,
                                     bool evictedToo)
 {
-    entries().push_back({name, goal, file, yardstick.empty() ? defaultYardstick(goal, file) : yardstick});
+    entries().push_back({name, goal, file, yardstick.empty() ? defaultYardstick(goal, file) : yardstick, {}});
     if (evictedToo) {
         // One round, started with the files out of the page cache.
         benchmark::RegisterBenchmark((name + Evicted).c_str(), [body](benchmark::State& state) {
@@ -144,8 +146,16 @@ benchmark::internal::Benchmark* add(const std::string& name, Goal goal, const st
 void addMeasured(const std::string& name, Goal goal, double value, const std::string& unit,
                  const std::string& yardstick)
 {
-    entries().push_back({name, goal, {}, yardstick});
+    entries().push_back({name, goal, {}, yardstick, {}});
     measured()[name] = {value, unit};
+}
+
+void setFloor(const std::string& name, std::vector<std::string> parts)
+{
+    for (Entry& entry : entries()) {
+        if (entry.name == name)
+            entry.floor = std::move(parts);
+    }
 }
 
 bool coldRun() { return evicting; }
@@ -273,6 +283,16 @@ int runAndSummarise()
             target = "<= 1 ms";
             met = value <= TickLimitMs;
             break;
+        }
+        if (!entry.floor.empty() && yard > 0) {
+            double least = 0;
+            for (const std::string& part : entry.floor)
+                least = find(part) < 0 || least < 0 ? -1 : least + find(part);
+            std::string parts;
+            for (const std::string& part : entry.floor)
+                parts += (parts.empty() ? "" : " + ") + part;
+            note += (note.empty() ? "" : ", ") + std::string("floor ") + number(least >= 0 ? least / yard : -1, "%.2fx")
+                + " (" + parts + ")";
         }
         if (judged && !met)
             ++misses;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ves::bench {
 
@@ -38,6 +39,11 @@ benchmark::internal::Benchmark* add(const std::string& name, Goal goal, const st
 // `unit` is what the value is in ("ms", "MB").
 void addMeasured(const std::string& name, Goal goal, double value, const std::string& unit,
                  const std::string& yardstick = {});
+
+// The least the figure `name` can take whatever the code does: the sum of `parts`, figures of
+// the same run (a read of its file, of the users book the password gate must read, a paint of the
+// grid with nothing changed). Shown in its note as a ratio to its yardstick, not judged.
+void setFloor(const std::string& name, std::vector<std::string> parts);
 
 // Writes every data file's dirty pages to the disk and drops the files from the page cache
 // (posix_fadvise DONTNEED). Does nothing in a warm run.

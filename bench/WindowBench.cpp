@@ -608,6 +608,12 @@ void registerWindowBenchmarks()
         }
         BenchData::restore(memos());
     }, {}, false);
+
+    // What a rebuild of a grid cannot go below: the read of its file, on a change of the user box
+    // the read of the users book by the password gate, and the grid painted once.
+    setFloor("Dialer/GridFill", {"ReadReused/Phone.dat", "Dialer/RepaintUnchanged"});
+    setFloor("Dialer/ChooseUser", {"ReadReused/Phone.dat", "ReadReused/Book.dat", "Dialer/RepaintUnchanged"});
+    setFloor("PhoneLog/ChooseUser", {"ReadReused/Log.dat", "ReadReused/Book.dat", "PhoneLog/RepaintUnchanged"});
 }
 
 } // namespace ves::bench
