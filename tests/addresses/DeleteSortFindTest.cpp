@@ -301,6 +301,23 @@ TEST_F(DeleteSortFind, FindAnsweredNoKeepsTheHitAndNoHitKeepsTheRecord)
     click(w(), "findButton");   // cancelled: nothing more
 }
 
+// Another program cut the file short after the list was made: the records it lost hold no text,
+// the one left is still found.
+TEST_F(DeleteSortFind, FindSkipsRecordsTheFileLostSinceTheList)
+{
+    seed({{"Ann Smith", "1"}, {"Bob Smith", "2"}, {"Cy Smith", "3"}});
+    openWindow();
+    view();
+    writeFile(QStringLiteral("Phone.dat"), stored({{"Ann Smith", "1"}}));
+    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                         QString(), QStringLiteral("smith"));
+    prompter.expectMessage(findNextQuestion(1, "smith"), FindNextTitle, Buttons::YesNo, Icon::None, Answer::Yes);
+    prompter.expectMessage(QStringLiteral("No further addresses found containing the Text 'smith'"),
+                           QStringLiteral("No Further Addresses Found."));
+    click(w(), "findButton");
+    EXPECT_EQ(shownName(), QStringLiteral("Ann Smith"));
+}
+
 TEST_F(DeleteSortFind, FindRefusesOutsideViewingAndIsSilentOnAnEmptyFile)
 {
     openWindow();
