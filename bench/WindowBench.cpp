@@ -307,6 +307,16 @@ void chooseUser(benchmark::State& state, Rig& rig, const QString& user, QWidget&
     split.report(state);
 }
 
+// The window's grid painted again whole (cells, heading row, scroll bars) with nothing changed.
+void repaintGridUnchanged(benchmark::State& state, WindowId id)
+{
+    Rig rig(id);
+    PhoneGrid& grid = gridOf(*rig.window);
+    paintNow(grid);
+    for (auto _ : state)
+        grid.repaint();
+}
+
 // View pressed and the window painted; the next press (untimed) stops viewing.
 void measureView(benchmark::State& state, WindowId id, const QString& viewCaption)
 {
@@ -498,13 +508,8 @@ void registerWindowBenchmarks()
     });
     // The floor of every rebuild of the grid: the whole grid painted again (cells, heading row
     // and scroll bars) with nothing changed. Reported beside the rebuilds, not judged.
-    add("Dialer/RepaintUnchanged", Goal::Reference, "Phone.dat", [](benchmark::State& state) {
-        Rig rig(WindowId::Dialer);
-        PhoneGrid& grid = gridOf(*rig.window);
-        paintNow(grid);
-        for (auto _ : state)
-            grid.repaint();
-    }, "ReadReused/Phone.dat", false);
+    add("Dialer/RepaintUnchanged", Goal::Reference, "Phone.dat",
+        [](benchmark::State& state) { repaintGridUnchanged(state, WindowId::Dialer); }, "ReadReused/Phone.dat", false);
     add("Dialer/ChooseUser", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
         Rig rig(WindowId::Dialer);
         const QString user = userBox(*rig.window).itemText(1).trimmed();
@@ -526,13 +531,8 @@ void registerWindowBenchmarks()
             paintNow(*rig.window);
         }
     });
-    add("PhoneLog/RepaintUnchanged", Goal::Reference, "Log.dat", [](benchmark::State& state) {
-        Rig rig(WindowId::PhoneLog);
-        PhoneGrid& grid = gridOf(*rig.window);
-        paintNow(grid);
-        for (auto _ : state)
-            grid.repaint();
-    }, "ReadReused/Log.dat", false);
+    add("PhoneLog/RepaintUnchanged", Goal::Reference, "Log.dat",
+        [](benchmark::State& state) { repaintGridUnchanged(state, WindowId::PhoneLog); }, "ReadReused/Log.dat", false);
     add("PhoneLog/ChooseUser", Goal::ListRebuild, "Log.dat", [](benchmark::State& state) {
         Rig rig(WindowId::PhoneLog);
         const QString user = userBox(*rig.window).itemText(1).trimmed();

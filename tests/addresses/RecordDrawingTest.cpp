@@ -1,47 +1,19 @@
 // The record boxes and the scroll bar are drawn the cheap way (a frame copied, a scroll bar in
 // bands); each must come out pixel for pixel as the application's style draws it.
 #include "AddressRecordsTest.h"
+#include "Drawings.h"
 #include "shell/RecordScrollBar.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <memory>
-#include <string>
 
 namespace ves::test {
 namespace {
-
-// The part as it paints itself on a device of that pixel ratio.
-QImage drawn(QWidget& part, qreal ratio = 1.0)
-{
-    QPixmap device((QSizeF(part.size()) * ratio).toSize());
-    device.setDevicePixelRatio(ratio);
-    device.fill(Qt::transparent);
-    part.render(&device);
-    return device.toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// Where two drawings differ: "" when they are the same.
-std::string differences(const QImage& one, const QImage& other)
-{
-    if (one.size() != other.size())
-        return "sizes differ";
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            if (one.pixel(x, y) != other.pixel(x, y) && ++count == 1)
-                first = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
-        }
-    }
-    return count == 0 ? std::string() : std::to_string(count) + " pixels, first at " + first;
-}
 
 class RecordDrawingTest : public AddressRecordsTest {
 protected:
@@ -54,12 +26,7 @@ protected:
             QWidget* part = child<QWidget>(w(), QString::fromLatin1(name));
             SCOPED_TRACE(testing::Message() << when << ": " << name << " " << part->width() << "x" << part->height());
             ASSERT_GT(part->width(), 150);
-            const QImage lean = drawn(*part);
-            QStyle* own = part->style();
-            part->setStyle(plain.get());
-            const QImage whole = drawn(*part);
-            part->setStyle(own);
-            EXPECT_EQ(differences(lean, whole), "");
+            EXPECT_EQ(differencesFromStyle(*part, *plain), "");
         }
     }
 };
@@ -125,12 +92,7 @@ TEST(RecordScrollBarDrawing, LooksAsTheStyleDrawsIt)
         bar.setEnabled(p.enabled);
         for (const qreal ratio : {1.0, 1.5, 2.0}) {
             SCOPED_TRACE(testing::Message() << "pixel ratio " << ratio);
-            const QImage lean = drawn(bar, ratio);
-            QStyle* own = bar.style();
-            bar.setStyle(plain.get());
-            const QImage whole = drawn(bar, ratio);
-            bar.setStyle(own);
-            EXPECT_EQ(differences(lean, whole), "");
+            EXPECT_EQ(differencesFromStyle(bar, *plain, ratio), "");
         }
     }
 }

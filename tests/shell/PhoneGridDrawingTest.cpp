@@ -1,3 +1,4 @@
+#include "Drawings.h"
 #include "shell/PhoneGrid.h"
 
 #include <QApplication>
@@ -27,29 +28,9 @@ public:
     QString cell(int row, int column) const override { return QString::number(row * 10 + column); }
 };
 
-QImage drawn(QWidget& part)
-{
-    return part.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// Where two drawings differ: "" when they are the same.
-std::string differences(const QImage& one, const QImage& other)
-{
-    if (one.size() != other.size())
-        return "sizes differ";
-    std::string found;
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            if (one.pixel(x, y) == other.pixel(x, y))
-                continue;
-            if (++count <= 5)
-                found += "(" + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(one.pixel(x, y))
-                    + " not " + std::to_string(other.pixel(x, y)) + ") ";
-        }
-    }
-    return count == 0 ? std::string() : std::to_string(count) + " pixels, first " + found;
-}
+using test::differences;
+using test::differencesFromStyle;
+using test::drawn;
 
 // The grid draws its scroll bars in bands; each must come out pixel for pixel as the
 // application's style draws it whole: tall and wide, the slider at either end and between,
@@ -90,12 +71,7 @@ TEST(PhoneGridDrawingTest, ScrollBarsLookAsTheStyleDrawsThem)
                                             << c.enabled << ", " << part->metaObject()->className() << " "
                                             << part->width() << "x" << part->height());
             ASSERT_GT(std::max(part->height(), part->width()), 150);
-            const QImage banded = drawn(*part);
-            QStyle* own = part->style();
-            part->setStyle(plain.get());
-            const QImage whole = drawn(*part);
-            part->setStyle(own);
-            EXPECT_EQ(differences(banded, whole), "");
+            EXPECT_EQ(differencesFromStyle(*part, *plain), "");
         }
     }
 }
