@@ -850,6 +850,11 @@ void FinishFolderSyncs()
     FolderSyncs::finish();
 }
 
+void SyncFolderOf(const QString& fileName)
+{
+    FolderSyncs::start(fileName);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Whole-file replacement
 

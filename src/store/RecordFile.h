@@ -216,6 +216,11 @@ StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const
 // wait for that by themselves.
 void FinishFolderSyncs();
 
+// Makes a new name, a rename or a removal in the folder of the file durable, as a rewrite's rename
+// is: on a thread of its own, which FinishFolderSyncs() waits for. For files the store does not
+// write itself (an export, a lock), after their rename.
+void SyncFolderOf(const QString& fileName);
+
 // Whole-file operations on names in the working folder.
 bool FileExists(const QString& fileName);
 // Whether anything at all is at the name (a plain file, or a link, folder, pipe or device).
