@@ -11,6 +11,11 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils
              abook python3-vobject xdg-utils libglib2.0-bin dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
+# The desktop's install: the icon drawn at each size (rsvg-convert) and the Debian package (cpack
+# with dpkg-shlibdeps); the package test checks it with lintian, desktop-file-validate and
+# appstreamcli, and the notification tests run a private dbus-daemon.
+packages+=(librsvg2-bin dpkg-dev)
+[ "${1:-}" = "--tests" ] && packages+=(lintian desktop-file-utils appstream dbus-daemon)
 
 missing=()
 for p in "${packages[@]}"; do
