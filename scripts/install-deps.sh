@@ -15,7 +15,9 @@ fi
 # with dpkg-shlibdeps); the package test checks it with lintian, desktop-file-validate and
 # appstreamcli, and the notification tests run a private dbus-daemon.
 packages+=(librsvg2-bin dpkg-dev)
-[ "${1:-}" = "--tests" ] && packages+=(lintian desktop-file-utils appstream dbus-daemon)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(lintian desktop-file-utils appstream dbus-daemon)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
