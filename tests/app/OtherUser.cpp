@@ -82,12 +82,15 @@ int answer(const char* path)
         const int peer = ::accept(listener, nullptr, nullptr);
         if (peer < 0)
             continue;
+        // A start that connects and finds out who listens asks nothing.
         char byte = 0;
         while (::read(peer, &byte, 1) == 1 && byte != '\n') {
         }
-        say("asked");
-        if (::write(peer, "ok\n", 3) != 3)
-            say("answer not sent");
+        if (byte == '\n') {
+            say("asked");
+            if (::write(peer, "ok\n", 3) != 3)
+                say("answer not sent");
+        }
         ::close(peer);
     }
 }

@@ -2,6 +2,7 @@
 // and with what message, and where the hand-over socket goes. The real program's starts, two
 // copies and another user's answers are in tests/x11/ProgramStartX11Test.cpp.
 #include "FolderLock.h"
+#include "OtherUserProcess.h"
 #include "SingleInstance.h"
 
 #include <QDir>
@@ -26,11 +27,6 @@ namespace ves::test {
 namespace {
 
 constexpr uid_t NobodyUid = 65534;
-
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
 
 // The mode of what stands at a name, links not followed.
 std::optional<struct stat> statusAt(const QString& path)
@@ -166,36 +162,13 @@ TEST_F(SingleInstanceTest, HeldLockWhoseHolderDoesNotAnswerIsNamedWithItsHolder)
                   .arg(folder(), lockPath(), thisProcess()));
 }
 
-// Another user's process (ves_other_user, as nobody) that holds a lock file in a folder both share.
-class OtherUsersLock {
-public:
-    explicit OtherUsersLock(const QString& path)
-    {
-        m_process.start(QStringLiteral(VES_OTHER_USER), {QStringLiteral("nobody"), QStringLiteral("hold"), path});
-    }
-    ~OtherUsersLock() { letGo(); }
-    bool ready()
-    {
-        return m_process.waitForStarted(10000) && m_process.waitForReadyRead(10000)
-            && m_process.readLine() == "ready\n";
-    }
-    void letGo()
-    {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
-    }
-
-private:
-    QProcess m_process;
-};
-
 TEST_F(SingleInstanceTest, AnotherUsersLockIsNamedWithItsOwnerWhileHeldAndTakenOverOnceLeft)
 {
-    if (!isRoot())
+    if (!canActAsAnotherUser())
         GTEST_SKIP() << "needs root, to act as a second user (nobody)";
     // A folder that both users may write in.
     setMode(folder(), 0777);
-    OtherUsersLock other(lockPath());
+    OtherUserProcess other(QStringLiteral("nobody"), QStringLiteral("hold"), lockPath());
     ASSERT_TRUE(other.ready());
     ASSERT_EQ(statusAt(lockPath())->st_uid, NobodyUid);
     {
@@ -210,7 +183,7 @@ TEST_F(SingleInstanceTest, AnotherUsersLockIsNamedWithItsOwnerWhileHeldAndTakenO
     }
 
     // The other user's copy has ended and left its file: this user may remove it, so it is taken over.
-    other.letGo();
+    other.end();
     SingleInstance instance(folder());
     EXPECT_EQ(instance.claim(), SingleInstance::Start::Holding);
     const auto status = statusAt(lockPath());
@@ -223,7 +196,7 @@ TEST_F(SingleInstanceTest, AnotherUsersLockIsNamedWithItsOwnerWhileHeldAndTakenO
 // user may not open it to see whether it is held, so it is named, with its owner.
 TEST_F(SingleInstanceTest, LockFileIsNamedToAnotherUserWhoCannotTakeItOver)
 {
-    if (!isRoot())
+    if (!canActAsAnotherUser())
         GTEST_SKIP() << "needs root, to act as a second user (nobody)";
     struct Case {
         const char* what;
@@ -304,7 +277,7 @@ TEST_F(SingleInstanceTest, SocketGoesToAFolderOnlyTheUserCanEnter)
     EXPECT_TRUE(SingleInstance::serverName(folder()).startsWith(ownFolder + socketName));
     EXPECT_EQ(statusAt(ownFolder)->st_mode & 07777, 0700u);
 
-    if (!isRoot())
+    if (!canActAsAnotherUser())
         return;
     // Another user made the folder first: no socket at all rather than one that user can reach.
     ASSERT_TRUE(QDir(ownFolder).removeRecursively());
