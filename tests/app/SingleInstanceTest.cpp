@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST_F(SingleInstanceTest, LockFilesThatNoLiveProcessHoldsAreTakenOver)
 TEST_F(SingleInstanceTest, LockNameThatIsNoPlainFileIsRefusedByNameAndLeftAlone)
 {
     QLocalServer socket;
-    const std::pair<const char*, std::function<void()>> cases[] = {
+    std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath()).constData(), 0600), 0); }},
         {"a socket", [&] { ASSERT_TRUE(socket.listen(lockPath())) << qPrintable(socket.errorString()); }},
         {"a folder", [&] {
@@ -126,6 +127,11 @@ TEST_F(SingleInstanceTest, LockNameThatIsNoPlainFileIsRefusedByNameAndLeftAlone)
              writeFile(QDir(lockPath()).filePath(QStringLiteral("notes.txt")), "mine");
          }},
     };
+    if (::geteuid() == 0) { // only root may make a device node: one like /dev/zero
+        cases.emplace(cases.begin(), "a device", [&] {
+            ASSERT_EQ(::mknod(QFile::encodeName(lockPath()).constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
+        });
+    }
     for (const auto& [what, plant] : cases) {
         SCOPED_TRACE(what);
         plant();
