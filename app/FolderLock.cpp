@@ -62,7 +62,9 @@ QByteArray record()
 
 } // namespace
 
-FolderLock::FolderLock(const QString& folder) : m_path(QDir(folder).filePath(FileName)) {}
+FolderLock::FolderLock(const QString& folder)
+    : m_path(QDir(folder).filePath(FileName))
+{}
 
 FolderLock::~FolderLock()
 {
@@ -201,8 +203,8 @@ void FolderLock::noteHolder(int fd)
     if (!isNumber || pid <= 0)
         return;
     const QString host = QString::fromUtf8(lines.value(2).trimmed());
-    m_holder = host.isEmpty() ? QStringLiteral("process %1").arg(pid)
-                              : QStringLiteral("process %1 on %2").arg(pid).arg(host);
+    m_holder =
+        host.isEmpty() ? QStringLiteral("process %1").arg(pid) : QStringLiteral("process %1 on %2").arg(pid).arg(host);
 }
 
 void FolderLock::noteOwner(uid_t owner)

@@ -60,7 +60,9 @@ QString nativePath(const QString& path)
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), m_folder(QDir(folder).canonicalPath()), m_lock(folder)
+    : QObject(parent)
+    , m_folder(QDir(folder).canonicalPath())
+    , m_lock(folder)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
@@ -150,8 +152,7 @@ bool SingleInstance::handOver(int waitMs) const
             socket.write(Request);
             socket.flush();
             // The running copy answers from its event loop once its main window is up.
-            while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()) + RetryPauseMs)) {
-            }
+            while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()) + RetryPauseMs)) {}
             if (socket.canReadLine() && socket.readLine() == Reply)
                 return true;
         }

@@ -61,15 +61,14 @@ int hold(const char* path)
         return fail(path);
     say("ready");
     char byte = 0;
-    while (::read(STDIN_FILENO, &byte, 1) > 0) {
-    }
+    while (::read(STDIN_FILENO, &byte, 1) > 0) {}
     return 0;
 }
 
 int answer(const char* path)
 {
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (std::strlen(path) >= sizeof address.sun_path)
         return fail("socket path too long");
@@ -84,8 +83,7 @@ int answer(const char* path)
             continue;
         // A start that connects and finds out who listens asks nothing.
         char byte = 0;
-        while (::read(peer, &byte, 1) == 1 && byte != '\n') {
-        }
+        while (::read(peer, &byte, 1) == 1 && byte != '\n') {}
         if (byte == '\n') {
             say("asked");
             if (::write(peer, "ok\n", 3) != 3)

@@ -1,9 +1,9 @@
 // One copy per working folder, in process: which lock files are taken over, which are refused
 // and with what message, and where the hand-over socket goes. The real program's starts, two
 // copies and another user's answers are in tests/x11/ProgramStartX11Test.cpp.
+#include "SingleInstance.h"
 #include "FolderLock.h"
 #include "OtherUserProcess.h"
-#include "SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,13 +80,15 @@ TEST_F(SingleInstanceTest, LockFilesThatNoLiveProcessHoldsAreTakenOver)
         {"an empty file", [&] { writeFile(lockPath(), ""); }},
         {"garbage", [&] { writeFile(lockPath(), QByteArray("\x01\xff\xfe no lock\n\n", 14)); }},
         {"a copy on another computer", [&] { writeFile(lockPath(), "4242\nvesmarin\nfaraway\n"); }},
-        {"a file that others may read", [&] {
+        {"a file that others may read",
+         [&] {
              writeFile(lockPath(), "1\n");
              setMode(lockPath(), 0644);
          }},
         {"an empty folder", [&] { ASSERT_TRUE(QDir().mkdir(lockPath())); }},
         {"a link to nowhere", [&] { ASSERT_TRUE(QFile::link(nowhere, lockPath())); }},
-        {"a link to another file", [&] {
+        {"a link to another file",
+         [&] {
              writeFile(elsewhere, "keep");
              ASSERT_TRUE(QFile::link(elsewhere, lockPath()));
          }},
@@ -102,8 +104,9 @@ TEST_F(SingleInstanceTest, LockFilesThatNoLiveProcessHoldsAreTakenOver)
             ASSERT_TRUE(status);
             EXPECT_TRUE(S_ISREG(status->st_mode));
             EXPECT_EQ(status->st_mode & 07777, 0600u);
-            EXPECT_EQ(contentsOf(lockPath()), QByteArray::number(qint64(::getpid())) + "\nvesmarin\n"
-                                                  + QSysInfo::machineHostName().toUtf8() + "\n");
+            EXPECT_EQ(contentsOf(lockPath()),
+                      QByteArray::number(qint64(::getpid())) + "\nvesmarin\n" + QSysInfo::machineHostName().toUtf8()
+                          + "\n");
 
             // Held now: another start finds it held, by this process.
             FolderLock second(folder());
@@ -122,7 +125,8 @@ TEST_F(SingleInstanceTest, LockNameThatIsNoPlainFileIsRefusedByNameAndLeftAlone)
     std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath()).constData(), 0600), 0); }},
         {"a socket", [&] { ASSERT_TRUE(socket.listen(lockPath())) << qPrintable(socket.errorString()); }},
-        {"a folder", [&] {
+        {"a folder",
+         [&] {
              ASSERT_TRUE(QDir().mkdir(lockPath()));
              writeFile(QDir(lockPath()).filePath(QStringLiteral("notes.txt")), "mine");
          }},
@@ -215,8 +219,7 @@ TEST_F(SingleInstanceTest, LockFileIsNamedToAnotherUserWhoCannotTakeItOver)
                        "computer's administrator can delete the file; or start Vesmarin in another folder.")
             .arg(lockPath());
     for (const Case& c : {Case{"left behind in a folder like /tmp", 01777, false},
-                          Case{"left behind in a folder anyone may change", 0777, false},
-                          Case{"held", 01777, true}}) {
+                          Case{"left behind in a folder anyone may change", 0777, false}, Case{"held", 01777, true}}) {
         SCOPED_TRACE(c.what);
         setMode(folder(), c.folderMode);
         std::optional<FolderLock> holder;
@@ -272,7 +275,8 @@ TEST_F(SingleInstanceTest, SocketGoesToAFolderOnlyTheUserCanEnter)
         mode_t mode;
         QString socketFolder;
     };
-    for (const RuntimeCase& c : {RuntimeCase{0700, runtime}, RuntimeCase{0755, ownFolder}, RuntimeCase{0770, ownFolder}}) {
+    for (const RuntimeCase& c :
+         {RuntimeCase{0700, runtime}, RuntimeCase{0755, ownFolder}, RuntimeCase{0770, ownFolder}}) {
         SCOPED_TRACE(c.mode);
         setMode(runtime, c.mode);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
