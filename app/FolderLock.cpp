@@ -114,23 +114,23 @@ FolderLock::Step FolderLock::takeExisting(Outcome& outcome)
         outcome = Outcome::NotPlainFile;
         return Step::Done;
     }
+    return takePlainFile(atName, outcome);
+}
 
-    const bool ours = atName.st_uid == ::geteuid();
+FolderLock::Step FolderLock::takePlainFile(const struct stat& atName, Outcome& outcome)
+{
+    const QByteArray name = QFile::encodeName(m_path);
     int fd = ::open(name.constData(), O_RDWR | OpenFlags);
     if (fd < 0 && errno == EACCES)
         fd = ::open(name.constData(), O_RDONLY | OpenFlags);
     if (fd < 0) {
         if (errno == ENOENT || errno == ELOOP)
             return Step::Again; // replaced meanwhile
-        if (!ours) {
-            noteOwner(atName.st_uid);
-            outcome = Outcome::OtherUsersFile;
-            return Step::Done;
-        }
-        // A file of this user's that no copy of the program could have opened to hold.
-        if (::unlink(name.constData()) == 0 || errno == ENOENT)
+        // Another user's file may be held for all this user can tell. A file of this user's that
+        // no copy of the program could have opened to hold goes.
+        if (atName.st_uid == ::geteuid() && (::unlink(name.constData()) == 0 || errno == ENOENT))
             return Step::Again;
-        outcome = Outcome::NoLockFile;
+        outcome = refusal(atName, Outcome::NoLockFile);
         return Step::Done;
     }
     struct stat opened {};
@@ -141,17 +141,12 @@ FolderLock::Step FolderLock::takeExisting(Outcome& outcome)
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         noteHolder(fd);
         ::close(fd);
-        if (ours) {
-            outcome = Outcome::HeldByThisUser;
-        } else {
-            noteOwner(atName.st_uid);
-            outcome = Outcome::OtherUsersFile;
-        }
+        outcome = refusal(atName, Outcome::HeldByThisUser);
         return Step::Done;
     }
 
     // Nobody holds it: left behind.
-    if (ours && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR) {
+    if (atName.st_uid == ::geteuid() && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR) {
         if (!holdFile(fd))
             return Step::Again;
         outcome = Outcome::Taken;
@@ -159,21 +154,20 @@ FolderLock::Step FolderLock::takeExisting(Outcome& outcome)
     }
     // Another user's file, or one this user may only read: removed while it is held here, and
     // made anew. A start that opened it meanwhile finds it gone from the name once it holds it.
-    if (!stillAtName(fd, name)) {
-        ::close(fd);
-        return Step::Again;
-    }
-    const bool removed = ::unlink(name.constData()) == 0;
+    const bool gone = !stillAtName(fd, name) || ::unlink(name.constData()) == 0;
     ::close(fd);
-    if (removed)
+    if (gone)
         return Step::Again;
-    if (ours) {
-        outcome = Outcome::NoLockFile;
-    } else {
-        noteOwner(atName.st_uid);
-        outcome = Outcome::OtherUsersFile;
-    }
+    outcome = refusal(atName, Outcome::NoLockFile);
     return Step::Done;
+}
+
+FolderLock::Outcome FolderLock::refusal(const struct stat& atName, Outcome ofThisUsersFile)
+{
+    if (atName.st_uid == ::geteuid())
+        return ofThisUsersFile;
+    noteOwner(atName.st_uid);
+    return Outcome::OtherUsersFile;
 }
 
 bool FolderLock::holdFile(int fd)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace ves {
@@ -44,6 +45,10 @@ public:
 private:
     enum class Step { Done, Again };
     Step takeExisting(Outcome& outcome);
+    Step takePlainFile(const struct stat& atName, Outcome& outcome);
+    // What a file that cannot be taken gives: `ofThisUsersFile` when it is this user's, else
+    // OtherUsersFile, with its owner noted.
+    Outcome refusal(const struct stat& atName, Outcome ofThisUsersFile);
     bool holdFile(int fd);
     void noteHolder(int fd);
     void noteOwner(uid_t owner);
