@@ -30,8 +30,8 @@ bool isPrivateFolder(const QString& path)
         && status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-// Where the socket goes. Without one (another user made the second folder first), the copy runs
-// without a socket, and a later start is told that it does not answer.
+// Where the socket goes. Without such a folder (another user made <tmp>/vesmarin-<uid> first),
+// the copy runs without a socket, and a later start is told that it does not answer.
 QString privateSocketFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
