@@ -50,6 +50,25 @@ void QtNotifier::notify(const Notice& notice, Activated activated)
     const std::optional<QDBusConnection> connected = bus();
     if (!connected)
         return;
+    // The body's text goes as it is, unless the service reads markup in it: then "&", "<" and ">"
+    // are escaped, or "Milk & eggs <for Mary>" would lose its end, or break the notice. Asked
+    // afresh for each notice (they are rare), so a service started since is asked too.
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(Service, ObjectPath, Interface, QStringLiteral("GetCapabilities"));
+    auto* asking = new QDBusPendingCallWatcher(connected->asyncCall(ask), this);
+    connect(asking, &QDBusPendingCallWatcher::finished, this,
+            [this, notice, activated = std::move(activated)](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                const QDBusPendingReply<QStringList> capabilities = *finished;
+                if (!capabilities.isValid())
+                    return;   // no service
+                const bool readsMarkup = capabilities.value().contains(QStringLiteral("body-markup"));
+                send({notice.summary, readsMarkup ? notice.body.toHtmlEscaped() : notice.body}, activated);
+            });
+}
+
+void QtNotifier::send(const Notice& notice, const Activated& activated)
+{
     QDBusMessage call = QDBusMessage::createMethodCall(Service, ObjectPath, Interface, QStringLiteral("Notify"));
     const QVariantMap hints{
         {QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)},
@@ -58,14 +77,13 @@ void QtNotifier::notify(const Notice& notice, Activated activated)
     call << ProgramName << uint(0) << IconName << notice.summary << notice.body
          << QStringList{DefaultAction, ShowLabel} << hints << ServersTimeout;
 
-    auto* watcher = new QDBusPendingCallWatcher(connected->asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, activated = std::move(activated)](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                const QDBusPendingReply<uint> reply = *finished;
-                if (reply.isValid() && activated)
-                    m_shown[reply.value()] = activated;
-            });
+    auto* watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, activated](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<uint> reply = *finished;
+        if (reply.isValid() && activated)
+            m_shown[reply.value()] = activated;
+    });
 }
 
 void QtNotifier::onActionInvoked(uint id, const QString& actionKey)

@@ -57,6 +57,25 @@ TEST_F(QtNotifierTest, ANoticeCarriesTheProgramsNameIconUrgencyAndADefaultAction
     EXPECT_EQ(call.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("vesmarin"));
 }
 
+// A memo's text is plain text: a service that reads markup gets it escaped, one that does not
+// gets it as it is. The summary is plain text for every service.
+TEST_F(QtNotifierTest, TheBodyIsEscapedOnlyForAServiceThatReadsMarkup)
+{
+    ASSERT_TRUE(service.registered());
+    const QString text = QStringLiteral("Milk & eggs <for Mary>, \"now\"");
+    service.capabilities = {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")};
+    notify(QStringLiteral("Alarm memo for Tom & Ann"), text);
+    ASSERT_TRUE(waitForCalls(1));
+    service.capabilities = {QStringLiteral("actions"), QStringLiteral("body")};
+    notify(QStringLiteral("Alarm memo for Tom & Ann"), text);
+    ASSERT_TRUE(waitForCalls(2));
+
+    EXPECT_EQ(service.calls[0].body, QStringLiteral("Milk &amp; eggs &lt;for Mary&gt;, &quot;now&quot;"));
+    EXPECT_EQ(service.calls[1].body, text);
+    EXPECT_EQ(service.calls[0].summary, QStringLiteral("Alarm memo for Tom & Ann"));
+    EXPECT_EQ(service.calls[1].summary, QStringLiteral("Alarm memo for Tom & Ann"));
+}
+
 TEST_F(QtNotifierTest, AClickOnANoticeRunsItsOwnActivationOnce)
 {
     ASSERT_TRUE(service.registered());

@@ -94,7 +94,7 @@ uint NotificationService::Notify(const QString& appName, uint replacesId, const 
 
 QStringList NotificationService::GetCapabilities()
 {
-    return {QStringLiteral("actions"), QStringLiteral("body")};
+    return capabilities;
 }
 
 void NotificationService::CloseNotification(uint id)

@@ -63,6 +63,8 @@ public:
     void close(uint id);
 
     std::vector<NotifyCall> calls;   // the ids handed out are 1, 2, ... in this order
+    // What GetCapabilities answers; most services read markup in the body.
+    QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")};
 
 public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
