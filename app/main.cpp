@@ -19,6 +19,7 @@
 #include "platform/SystemClock.h"
 #include "shell/ActivationTracker.h"
 #include "shell/MainWindow.h"
+#include "shell/Translations.h"
 #include "shell/WindowRegistry.h"
 #include "users/UsersBook.h"
 
@@ -26,6 +27,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -78,6 +80,9 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // The windows speak the first of the desktop's languages (LANGUAGE, LC_MESSAGES, LANG) that
+    // the program knows; English when none fits.
+    ves::installTranslations(app, ves::chooseLanguage(QLocale::system().uiLanguages()));
     ves::SingleInstance instance(QDir::currentPath());
     const ves::SingleInstance::Start start = instance.claim();
 

@@ -19,6 +19,10 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(lintian desktop-file-utils appstream dbus-daemon)
 fi
 
+# The program's texts in other languages: lupdate, lrelease and CMake's Qt LinguistTools to build
+# them, and Qt's own texts (the buttons of message boxes and dialogs) at run time.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
