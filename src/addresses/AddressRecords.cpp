@@ -1,4 +1,5 @@
 #include "addresses/AddressRecords.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_AddressRecords.h"
 
@@ -27,11 +28,10 @@ namespace {
 const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 
-const QString NoRecordsCaption = QStringLiteral("No Address/Phone Records");
+const TranslatedText NoRecordsCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Address/Phone Records"));
 
-const QString HelpTitle = QStringLiteral("Vesmarin Address Book Help");
-const QString HelpText = QStringLiteral(
-    "Update: Update changes to the presently viewed record.\r\n"
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Vesmarin Address Book Help"));
+const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Update: Update changes to the presently viewed record.\r\n"
     "Delete: Deletes the current address record.\r\n"
     "Sort: Alphabetize all records by name & if necessary number.\r\n"
     "Find: Find a specified text string from the 'User's' address records.\r\n"
@@ -44,7 +44,7 @@ const QString HelpText = QStringLiteral(
     "Stop View: Stop viewing records.\r\n"
     "User: Supplied by user info book. Select the one for which to view or leave records.\r\n"
     "The boxes supplied for info are self explanatory. The info in them supplies "
-    "information for the other program modules (Phone Dialer, etc.).");
+    "information for the other program modules (Phone Dialer, etc.)."));
 
 } // namespace
 
@@ -86,14 +86,14 @@ AddressRecords::~AddressRecords() = default;
 
 void AddressRecords::setUpPictures()
 {
-    setUpPictureButton(*m_ui->updateButton, QStringLiteral("Update"));
-    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->sortButton, QStringLiteral("Sort"));
-    setUpPictureButton(*m_ui->findButton, QStringLiteral("Find"));
-    setUpPictureButton(*m_ui->undoButton, QStringLiteral("Undo"));
-    setUpPictureButton(*m_ui->envelopeButton, QStringLiteral("Envelope"));
-    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->updateButton, QCoreApplication::translate("Vesmarin", "Update"));
+    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->sortButton, QCoreApplication::translate("Vesmarin", "Sort"));
+    setUpPictureButton(*m_ui->findButton, QCoreApplication::translate("Vesmarin", "Find"));
+    setUpPictureButton(*m_ui->undoButton, QCoreApplication::translate("Vesmarin", "Undo"));
+    setUpPictureButton(*m_ui->envelopeButton, QCoreApplication::translate("Vesmarin", "Envelope"));
+    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
 }
 
 void AddressRecords::nameSeparators()
@@ -189,9 +189,9 @@ void AddressRecords::openFiles()
 
     m_phoneCount = 0;
     if (auto opened = m_phone.open(); !opened) {
-        reportFailure(QStringLiteral("The address records could not be opened."), opened.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be opened."), opened.error());
     } else if (auto counted = m_phone.count(); !counted) {
-        reportFailure(QStringLiteral("The address records could not be counted."), counted.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be counted."), counted.error());
     } else {
         m_phoneCount = counted.value();
         tellIfOverLimit(m_phone, prompter());
@@ -201,7 +201,7 @@ void AddressRecords::openFiles()
 
 std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
 {
-    const QString failed = QStringLiteral("The address records could not be read.");
+    const QString failed = QCoreApplication::translate("Vesmarin", "The address records could not be read.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         if (ready.error().kind != StoreError::Kind::ChangedElsewhere) {
             reportFailure(failed, ready.error());
@@ -222,7 +222,7 @@ std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
 
 bool AddressRecords::readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit)
 {
-    const QString failed = QStringLiteral("The address records could not be read.");
+    const QString failed = QCoreApplication::translate("Vesmarin", "The address records could not be read.");
     // A file another program replaced has been counted again: the records passed on are its own.
     if (auto ready = recountIfReopened(m_phone, m_phoneCount);
         !ready && ready.error().kind != StoreError::Kind::ChangedElsewhere) {
@@ -245,7 +245,7 @@ bool AddressRecords::readPhoneInPieces(const std::function<void(QByteArrayView r
 
 std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
 {
-    const QString failed = QStringLiteral("The address records could not be read.");
+    const QString failed = QCoreApplication::translate("Vesmarin", "The address records could not be read.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(failed, ready.error());
         return std::nullopt;
@@ -267,7 +267,7 @@ void AddressRecords::readPhoneAgain()
     m_phone.takeReopened();
     m_phone.takeChangedElsewhere();
     if (!counted) {
-        reportStoreFailure(prompter(), QStringLiteral("The address records could not be counted."), counted.error());
+        reportStoreFailure(prompter(), QCoreApplication::translate("Vesmarin", "The address records could not be counted."), counted.error());
         if (m_mode == Mode::Viewing)
             stopViewing();
         return;
@@ -281,7 +281,7 @@ void AddressRecords::readPhoneAgain()
     if (!m_shownStored.isEmpty()) {
         auto found = findStoredRecord(m_phone, m_shownStored, shownNumber);
         if (!found) {
-            reportStoreFailure(prompter(), QStringLiteral("The address records could not be read."), found.error());
+            reportStoreFailure(prompter(), QCoreApplication::translate("Vesmarin", "The address records could not be read."), found.error());
             stopViewing();
             return;
         }
@@ -308,10 +308,10 @@ void AddressRecords::reportFailure(const QString& what, const StoreError& error)
 void AddressRecords::setMode(Mode mode)
 {
     m_mode = mode;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save")
-                                                         : QStringLiteral("Make New Record"));
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QStringLiteral("Stop View")
-                                                  : QStringLiteral("View Address/Phone Records"));
+    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QCoreApplication::translate("Vesmarin", "Finished/Save")
+                                                         : QCoreApplication::translate("Vesmarin", "Make New Record"));
+    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QCoreApplication::translate("Vesmarin", "Stop View")
+                                                  : QCoreApplication::translate("Vesmarin", "View Address/Phone Records"));
 }
 
 QString AddressRecords::userText() const
@@ -325,7 +325,7 @@ void AddressRecords::startViewing()
         return;
     m_users->setText(UserSelector::AllUsers);   // not viewing yet: no question, no list
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
-        reportFailure(QStringLiteral("The address records could not be read."), ready.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be read."), ready.error());
         return;
     }
     setMode(Mode::Viewing);
@@ -341,7 +341,7 @@ void AddressRecords::stopViewing()
     m_recordList.clear();
     m_listPos = 0;
     m_scrollBar->place(0, 0, 0);
-    m_ui->statusLabel->setText(QStringLiteral("Add Address Mode"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Add Address Mode"));
     m_boxes->clear(IdleCaption);
 }
 
@@ -374,7 +374,7 @@ bool AddressRecords::showCurrentRecord()
     } else {
         auto stored = m_phone.read(m_recordList[m_listPos - 1]);
         if (!stored) {
-            reportFailure(QStringLiteral("The address record could not be read."), stored.error());
+            reportFailure(QCoreApplication::translate("Vesmarin", "The address record could not be read."), stored.error());
             stopViewing();
             return false;
         }
@@ -393,11 +393,11 @@ void AddressRecords::showRecordPosition()
         m_scrollBar->place(1, 1, 1);
     } else if (m_recordList.empty()) {
         m_scrollBar->place(0, 0, 0);
-        m_ui->statusLabel->setText(QStringLiteral("No Records for ") + trimBlanks(userText()) + QStringLiteral(" !"));
+        m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "No Records for ") + trimBlanks(userText()) + QStringLiteral(" !"));
     } else {
         const int listCount = static_cast<int>(m_recordList.size());
         m_scrollBar->place(1, listCount, m_listPos);
-        m_ui->statusLabel->setText(positionText(QStringLiteral("Record No."), m_listPos, listCount)
+        m_ui->statusLabel->setText(positionText(QCoreApplication::translate("Vesmarin", "Record No."), m_listPos, listCount)
                               + QStringLiteral(" For ") + trimBlanks(m_currentRecord.Owner));
     }
 }

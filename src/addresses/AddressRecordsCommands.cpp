@@ -1,6 +1,7 @@
 // The address window's commands on the whole file and for the chosen user: delete, sort, find,
 // printing the user's records, the envelope and copying the shown address.
 #include "addresses/AddressRecords.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_AddressRecords.h"
 
@@ -35,31 +36,31 @@ void AddressRecords::deleteRecord()
         return;
     }
     if (m_mode == Mode::Idle) {
-        prompter().message(QStringLiteral("Not viewing a record or adding so delete is cancelled"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Not viewing a record or adding so delete is cancelled"));
         return;
     }
     if (!m_users->admitCurrentUser())
         return;
-    const QString notDeleted = QStringLiteral("The address record was not deleted; ") + PhoneFile
-        + QStringLiteral(" keeps all its records.");
+    const QString notDeleted = QCoreApplication::translate("Vesmarin", "The address record was not deleted; ") + PhoneFile
+        + QCoreApplication::translate("Vesmarin", " keeps all its records.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(notDeleted, ready.error());
         return;
     }
     if (m_phoneCount == 0 || m_recordList.empty()) {
-        prompter().message(QStringLiteral("No Address/Phone Records yet, so no Delete!"),
-                           QStringLiteral("No Address/Phone Records"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "No Address/Phone Records yet, so no Delete!"),
+                           QCoreApplication::translate("Vesmarin", "No Address/Phone Records"));
         return;
     }
-    if (prompter().message(QStringLiteral("Are you sure you wish to delete this address record?"),
-                           QStringLiteral("Delete?"), Buttons::YesNo)
+    if (prompter().message(QCoreApplication::translate("Vesmarin", "Are you sure you wish to delete this address record?"),
+                           QCoreApplication::translate("Vesmarin", "Delete?"), Buttons::YesNo)
         != Answer::Yes)
         return;
     const QString user = trimBlanks(userText());
     if (trimBlanks(m_currentRecord.Owner) != user
-        && prompter().message(QStringLiteral("This record was entered for 'All' users, not '") + user
-                                  + QStringLiteral("', delete it anyway?"),
-                              QStringLiteral("Not Your Address/Phone Record, Delete Anyway?"), Buttons::OkCancel)
+        && prompter().message(QCoreApplication::translate("Vesmarin", "This record was entered for 'All' users, not '") + user
+                                  + QCoreApplication::translate("Vesmarin", "', delete it anyway?"),
+                              QCoreApplication::translate("Vesmarin", "Not Your Address/Phone Record, Delete Anyway?"), Buttons::OkCancel)
             != Answer::Ok)
         return;
 
@@ -100,7 +101,7 @@ void AddressRecords::deleteRecord()
     m_recordList = std::move(listAfter).numbers();
     m_listPos = m_recordList.empty() ? 0 : (position >= 2 ? position - 1 : 1);
     if (showCurrentRecord())
-        prompter().message(QStringLiteral("Address/Phone Record deleted"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Address/Phone Record deleted"));
 }
 
 void AddressRecords::sortRecords()
@@ -108,11 +109,11 @@ void AddressRecords::sortRecords()
     if (!finishAdd())
         return;
     if (m_mode != Mode::Viewing) {
-        prompter().message(QStringLiteral("Only sort while viewing records"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Only sort while viewing records"));
         return;
     }
-    const QString notSorted = QStringLiteral("The address records were not sorted; ") + PhoneFile
-        + QStringLiteral(" keeps its order.");
+    const QString notSorted = QCoreApplication::translate("Vesmarin", "The address records were not sorted; ") + PhoneFile
+        + QCoreApplication::translate("Vesmarin", " keeps its order.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(notSorted, ready.error());
         return;
@@ -132,7 +133,7 @@ void AddressRecords::sortRecords()
     }
     buildRecordList();
     if (m_mode == Mode::Viewing)
-        prompter().message(QStringLiteral("Sort completed"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Sort completed"));
 }
 
 void AddressRecords::findRecords()
@@ -140,7 +141,7 @@ void AddressRecords::findRecords()
     if (!finishAdd())
         return;
     if (m_mode != Mode::Viewing) {
-        prompter().message(QStringLiteral("Only Find while viewing records"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Only Find while viewing records"));
         return;
     }
     const auto records = readPhoneField(0, PhoneLength);
@@ -173,7 +174,7 @@ void AddressRecords::printUsersRecords()
     if (!records)
         return;
     if (!printDocument(platform().printer, addressListingLines(userText(), *records))) {
-        reportPrinterFailure(prompter(), QStringLiteral("The address records could not be printed."),
+        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The address records could not be printed."),
                              platform().printer);
         return;
     }
@@ -214,7 +215,7 @@ EnvelopeAddresses AddressRecords::envelopeAddresses()
         return addresses;
     auto users = m_book.readAll<UserRecord>();
     if (!users) {
-        reportFailure(QStringLiteral("The return address could not be read from the users book."), users.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The return address could not be read from the users book."), users.error());
         return addresses;
     }
     for (const UserRecord& stored : users.value()) {

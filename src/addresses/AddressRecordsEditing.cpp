@@ -1,5 +1,6 @@
 // The address window's add, update and undo.
 #include "addresses/AddressRecords.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_AddressRecords.h"
 
@@ -15,9 +16,9 @@ namespace ves {
 namespace {
 
 const QString InsufficientMessage =
-    QStringLiteral("Insufficient information in the present record, it will not be saved");
-const QString AddFailedMessage = QStringLiteral("The most recent 'Add' record failed");
-const QString ChangeFailedMessage = QStringLiteral("The most recent change record failed");
+    QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved");
+const TranslatedText AddFailedMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
+const TranslatedText ChangeFailedMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
 
 } // namespace
 
@@ -39,7 +40,7 @@ void AddressRecords::startAdd()
     m_boxes->clear(NoNumberCaption);
     m_rate->reset();
     m_scrollBar->place(1, 1, 1);
-    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
 bool AddressRecords::finishAdd()
@@ -78,7 +79,7 @@ bool AddressRecords::saveNewRecord()
         return false;
     while (m_boxes->hasNoNumber()) {
         prompter().message(
-            QStringLiteral("No Phone Number for the previously added record, one will now be requested"));
+            QCoreApplication::translate("Vesmarin", "No Phone Number for the previously added record, one will now be requested"));
         m_boxes->enterPhoneNumber();
     }
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
@@ -100,19 +101,19 @@ void AddressRecords::leaveAdd()
     setMode(Mode::Idle);
     m_boxes->clear(IdleCaption);
     m_rate->reset();
-    m_ui->statusLabel->setText(QStringLiteral("Add Address/Phone Number Mode"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Add Address/Phone Number Mode"));
 }
 
 void AddressRecords::updateRecord()
 {
     if (m_mode != Mode::Viewing) {
-        prompter().message(QStringLiteral("Update cancelled, only possible while Viewing Address/Phone Records"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing Address/Phone Records"));
         return;
     }
     if (!m_users->admitCurrentUser())
         return;
     if (updateCurrentRecord())
-        prompter().message(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Update successful"), QCoreApplication::translate("Vesmarin", "Record updated"));
 }
 
 bool AddressRecords::updateCurrentRecord()
@@ -149,18 +150,18 @@ void AddressRecords::undoChanges()
 {
     switch (m_mode) {
     case Mode::Adding:
-        if (prompter().message(QStringLiteral("Do you want to cancel the 'Add'"), QStringLiteral("Undo Add?"),
+        if (prompter().message(QCoreApplication::translate("Vesmarin", "Do you want to cancel the 'Add'"), QCoreApplication::translate("Vesmarin", "Undo Add?"),
                                Buttons::YesNo)
             == Answer::Yes)
             leaveAdd();
         return;
     case Mode::Viewing:
         if (showCurrentRecord())
-            prompter().message(QStringLiteral("Any changes to the present record are now undone!"),
-                               QStringLiteral("Undo successful"));
+            prompter().message(QCoreApplication::translate("Vesmarin", "Any changes to the present record are now undone!"),
+                               QCoreApplication::translate("Vesmarin", "Undo successful"));
         return;
     case Mode::Idle:
-        prompter().message(QStringLiteral("Can not undo, no current record!"), QStringLiteral("No Undo"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Can not undo, no current record!"), QCoreApplication::translate("Vesmarin", "No Undo"));
         return;
     }
 }

@@ -1,4 +1,5 @@
 #include "addresses/ContactCommands.h"
+#include "platform/TranslatedText.h"
 
 #include "addresses/RecordVisibility.h"
 #include "contacts/ContactFile.h"
@@ -32,8 +33,8 @@ QString shownName(const QString& fileName)
 
 } // namespace
 
-const QString ContactCommands::ImportTitle = QStringLiteral("Import Contacts");
-const QString ContactCommands::ExportTitle = QStringLiteral("Export Contacts");
+const QString ContactCommands::ImportTitle = QCoreApplication::translate("Vesmarin", "Import Contacts");
+const QString ContactCommands::ExportTitle = QCoreApplication::translate("Vesmarin", "Export Contacts");
 
 ContactCommands::ContactCommands(Platform& platform, QWidget& parent, RecordFile& phone, NewRecord newRecord,
                                  Hooks hooks)
@@ -57,20 +58,20 @@ void ContactCommands::importContacts()
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        prompter.message(QStringLiteral("%1 could not be read: %2\r\nNothing was imported.")
+        prompter.message(QCoreApplication::translate("Vesmarin", "%1 could not be read: %2\r\nNothing was imported.")
                              .arg(shownName(fileName), file.errorString()),
                          ImportTitle);
         return;
     }
     if (file.size() > MaxContactsFileBytes) {
-        prompter.message(QStringLiteral("%1 is too large to be a contacts file.\r\nNothing was imported.")
+        prompter.message(QCoreApplication::translate("Vesmarin", "%1 is too large to be a contacts file.\r\nNothing was imported.")
                              .arg(shownName(fileName)),
                          ImportTitle);
         return;
     }
     const contacts::ContactsRead read = contacts::readContactsFile(fileName, file.readAll());
     if (!read.ok()) {
-        prompter.message(QStringLiteral("%1 cannot be imported.\r\n%2\r\nNothing was imported.")
+        prompter.message(QCoreApplication::translate("Vesmarin", "%1 cannot be imported.\r\n%2\r\nNothing was imported.")
                              .arg(shownName(fileName), read.error),
                          ImportTitle);
         return;
@@ -78,12 +79,12 @@ void ContactCommands::importContacts()
 
     // What Phone.dat holds now: its count for the limit, the user's records for the doubles.
     if (auto opened = m_phone.ensureOpen(); !opened) {
-        reportStoreFailure(prompter, QStringLiteral("Nothing was imported."), opened.error());
+        reportStoreFailure(prompter, QCoreApplication::translate("Vesmarin", "Nothing was imported."), opened.error());
         return;
     }
     auto stored = m_phone.readAllRecords();
     if (!stored) {
-        reportStoreFailure(prompter, QStringLiteral("Nothing was imported."), stored.error());
+        reportStoreFailure(prompter, QCoreApplication::translate("Vesmarin", "Nothing was imported."), stored.error());
         return;
     }
     const int recordLength = m_phone.recordLength();
@@ -101,8 +102,8 @@ void ContactCommands::importContacts()
     const auto total = static_cast<int>(read.contacts.size());
     std::unique_ptr<QProgressDialog> progress;
     if (total > ProgressFrom) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing %1 contacts...").arg(total),
-                                                     QStringLiteral("Cancel"), 0, total, &m_parent);
+        progress = std::make_unique<QProgressDialog>(QCoreApplication::translate("Vesmarin", "Importing %1 contacts...").arg(total),
+                                                     QCoreApplication::translate("Vesmarin", "Cancel"), 0, total, &m_parent);
         progress->setObjectName(QStringLiteral("importProgressDialog"));
         progress->setWindowTitle(ImportTitle);
         progress->setWindowModality(Qt::ApplicationModal);
@@ -121,7 +122,7 @@ void ContactCommands::importContacts()
         const bool cancelled = progress->wasCanceled();
         progress.reset();
         if (cancelled) {
-            prompter.message(QStringLiteral("The import was cancelled.\r\nNothing was imported."), ImportTitle);
+            prompter.message(QCoreApplication::translate("Vesmarin", "The import was cancelled.\r\nNothing was imported."), ImportTitle);
             return;
         }
     }
@@ -131,7 +132,7 @@ void ContactCommands::importContacts()
         for (const PhoneRecord& record : plan.records())
             added += encodeRecord(record);
         if (auto written = AppendByRewrite(m_phone, PhoneTempFile, added, CloseScope::AllFiles); !written) {
-            reportStoreFailure(prompter, QStringLiteral("Nothing was imported."), written.error());
+            reportStoreFailure(prompter, QCoreApplication::translate("Vesmarin", "Nothing was imported."), written.error());
             return;
         }
         m_hooks.reload();
@@ -147,7 +148,7 @@ void ContactCommands::exportContacts()
         return;
     auto records = m_phone.readAll<PhoneRecord>();
     if (!records) {
-        reportStoreFailure(prompter, QStringLiteral("Nothing was exported."), records.error());
+        reportStoreFailure(prompter, QCoreApplication::translate("Vesmarin", "Nothing was exported."), records.error());
         return;
     }
     std::vector<contacts::Contact> visible;
@@ -156,7 +157,7 @@ void ContactCommands::exportContacts()
             visible.push_back(contacts::contactOfRecord(record));
     }
     if (visible.empty()) {
-        prompter.message(QStringLiteral("There are no address records for %1 to export.").arg(trimBlanks(*user)),
+        prompter.message(QCoreApplication::translate("Vesmarin", "There are no address records for %1 to export.").arg(trimBlanks(*user)),
                          ExportTitle);
         return;
     }
@@ -172,14 +173,14 @@ void ContactCommands::exportContacts()
         return;
     }
     if (QFileInfo::exists(fileName)
-        && prompter.message(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(shownName(fileName)),
+        && prompter.message(QCoreApplication::translate("Vesmarin", "%1 already exists.\r\nDo you want to replace it?").arg(shownName(fileName)),
                             ExportTitle, Buttons::YesNo)
             != Answer::Yes)
         return;
 
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly)) {
-        prompter.message(QStringLiteral("%1 could not be written: %2\r\nNothing was exported.")
+        prompter.message(QCoreApplication::translate("Vesmarin", "%1 could not be written: %2\r\nNothing was exported.")
                              .arg(shownName(fileName), out.errorString()),
                          ExportTitle);
         return;
@@ -187,12 +188,12 @@ void ContactCommands::exportContacts()
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // private addresses
     out.write(contacts::writeContactsFile(*format, visible));
     if (!out.commit()) {
-        prompter.message(QStringLiteral("%1 could not be written: %2\r\nNothing was exported.")
+        prompter.message(QCoreApplication::translate("Vesmarin", "%1 could not be written: %2\r\nNothing was exported.")
                              .arg(shownName(fileName), out.errorString()),
                          ExportTitle);
         return;
     }
-    prompter.message(QStringLiteral("Exported for %1 to %2: %3")
+    prompter.message(QCoreApplication::translate("Vesmarin", "Exported for %1 to %2: %3")
                          .arg(trimBlanks(*user), shownName(fileName))
                          .arg(visible.size()),
                      ExportTitle, Buttons::Ok, Icon::Information);

@@ -1,4 +1,5 @@
 #include "addresses/Envelope.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_Envelope.h"
 
@@ -12,9 +13,8 @@ namespace ves {
 
 namespace {
 
-const QString HelpTitle = QStringLiteral("Print Envelope Help");
-const QString HelpText = QStringLiteral(
-    "Return Address: The return address for the envelope/s. Supplied by the "
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Print Envelope Help"));
+const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Return Address: The return address for the envelope/s. Supplied by the "
     "'User' displayed in the Addresses/Phone Records form.\r\n"
     "Mailing Address: The Mailing address for the envelope/s. Supplied by "
     "the record shown in the Addresses/Phone Records form.\r\n"
@@ -25,7 +25,7 @@ const QString HelpText = QStringLiteral(
     "(Sizes 9-12), or Personal (Sizes smaller than 9).\r\n"
     "Number to Print: Use the arrow to increase or decrease the number of envelopes.\r\n"
     "Print: Prints the envelope/s.\r\n"
-    "Cancel: Exits.\r\n");
+    "Cancel: Exits.\r\n"));
 
 } // namespace
 
@@ -83,17 +83,17 @@ EnvelopeAddress Envelope::mailingAddress() const
 void Envelope::printEnvelopes()
 {
     const QString count = m_ui->numberToPrintLabel->text();
-    const QString question = QStringLiteral("Printing ") + count + QStringLiteral(" envelope/s.\r\n")
-        + QStringLiteral("Make sure envelopes are inserted in printer and then push ")
-        + QStringLiteral("'OK' or push 'Cancel' to quit.");
-    if (m_platform.prompter.message(question, QStringLiteral("Print?"), Buttons::OkCancel) != Answer::Ok)
+    const QString question = QCoreApplication::translate("Vesmarin", "Printing ") + count + QCoreApplication::translate("Vesmarin", " envelope/s.\r\n")
+        + QCoreApplication::translate("Vesmarin", "Make sure envelopes are inserted in printer and then push ")
+        + QCoreApplication::translate("Vesmarin", "'OK' or push 'Cancel' to quit.");
+    if (m_platform.prompter.message(question, QCoreApplication::translate("Vesmarin", "Print?"), Buttons::OkCancel) != Answer::Ok)
         return;
 
     const QStringList lines = envelopeLines(envelopeType(), returnAddress(), mailingAddress());
     const int envelopes = count.toInt();
     for (int printed = 0; printed < envelopes; ++printed) {
         if (!printDocument(m_platform.printer, lines)) {
-            reportPrinterFailure(m_platform.prompter, QStringLiteral("The envelopes could not be printed."),
+            reportPrinterFailure(m_platform.prompter, QCoreApplication::translate("Vesmarin", "The envelopes could not be printed."),
                                  m_platform.printer);
             return;
         }

@@ -1,4 +1,5 @@
 #include "addresses/PhoneFind.h"
+#include "platform/TranslatedText.h"
 
 #include "shell/FieldSpan.h"
 
@@ -26,15 +27,15 @@ bool phoneRecordMatches(const PhoneRecord& record, const QString& text)
 }
 
 const FindTexts PhoneFindTexts{
-    .found = QStringLiteral("Displayed is Address Record Number "),
+    .found = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Displayed is Address Record Number ")),
     // The question's two lines are parted by a line feed and a carriage return, in this order.
     .questionBreak = QStringLiteral("\n\r"),
-    .findNext = QStringLiteral("Would you like to find the next address containing this Text?"),
-    .foundTitle = QStringLiteral("Address found,  Find next?"),
-    .noFurther = QStringLiteral("No further addresses found containing the Text '"),
-    .noFurtherTitle = QStringLiteral("No Further Addresses Found."),
-    .noneFound = QStringLiteral("No addresses found containing the Text '"),
-    .noneFoundTitle = QStringLiteral("No Address Records Found."),
+    .findNext = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next address containing this Text?")),
+    .foundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Address found,  Find next?")),
+    .noFurther = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No further addresses found containing the Text '")),
+    .noFurtherTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Further Addresses Found.")),
+    .noneFound = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No addresses found containing the Text '")),
+    .noneFoundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Address Records Found.")),
 };
 
 } // namespace ves

@@ -1,4 +1,5 @@
 #include "dialer/CallCost.h"
+#include "platform/TranslatedText.h"
 
 #include "store/Blanks.h"
 #include "platform/DateText.h"
@@ -60,7 +61,7 @@ CallDisplay callDisplay(qint64 seconds, const QString& rateText, RatePeriod peri
     return {
         QStringLiteral("  ") + duration,
         QStringLiteral(" $ ") + costShown,
-        QStringLiteral("Timer:") + duration + QStringLiteral(", Cost:$") + costShown + QStringLiteral(", Phone Dialer"),
+        QCoreApplication::translate("Vesmarin", "Timer:") + duration + QStringLiteral(", Cost:$") + costShown + QCoreApplication::translate("Vesmarin", ", Phone Dialer"),
     };
 }
 
@@ -82,14 +83,14 @@ std::optional<callcost::CallDisplay> CallTimer::tick(const QDateTime& now, const
 
 void CallTimer::announceStart(Prompter& prompter)
 {
-    prompter.message(QStringLiteral("Timer Started"), QStringLiteral("Timer started"));
+    prompter.message(QCoreApplication::translate("Vesmarin", "Timer Started"), QCoreApplication::translate("Vesmarin", "Timer started"));
 }
 
 bool CallTimer::askReset(Prompter& prompter)
 {
     const Answer answer =
-        prompter.message(QStringLiteral("Would like like to reset the Call Duration & Expense back to 0?"),
-                         QStringLiteral("Reset values"), Buttons::YesNo);
+        prompter.message(QCoreApplication::translate("Vesmarin", "Would like like to reset the Call Duration & Expense back to 0?"),
+                         QCoreApplication::translate("Vesmarin", "Reset values"), Buttons::YesNo);
     return answer == Answer::Yes;
 }
 

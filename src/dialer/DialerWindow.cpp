@@ -1,4 +1,5 @@
 #include "dialer/DialerWindow.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_DialerWindow.h"
 
@@ -31,16 +32,15 @@ const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile)
 const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
 const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
 
-const QString MinuteName = QStringLiteral("Minute");
+const TranslatedText MinuteName = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Minute"));
 constexpr int TickMsecs = 1000;
 
 // The grid's selection after a fill: the listed row without its owner.
 constexpr int FirstSelectedColumn = 0;
 constexpr int LastSelectedColumn = 4;
 
-const QString HelpTitle = QStringLiteral("Phone Dialer Help");
-const QString HelpText = QStringLiteral(
-    "The big grid here lists all stored names and phone numbers. Click on a record "
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Phone Dialer Help"));
+const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The big grid here lists all stored names and phone numbers. Click on a record "
     "to select it. The current record is darkened.\r\n"
     "Dial: Select a number from the grid or enter it in the 'Number "
     "to Dial' box, push 'Dial', and pick up your phone.\r\n"
@@ -53,7 +53,7 @@ const QString HelpText = QStringLiteral(
     "Sort: Alphabetize all records by name & if necessary number.\r\n"
     "The boxes at the bottom can be filled with independent info, "
     "or they will fill with an item selected in the grid.\r\n"
-    "These boxes are used for the phone log info.");
+    "These boxes are used for the phone log info."));
 
 } // namespace
 
@@ -297,7 +297,7 @@ void DialerWindow::gridfill()
     const StoreStatus read = readPhoneFile([&] { rows->clear(); },
                                            [&](QByteArrayView records) { rows->list(records, visible); });
     if (!read) {
-        reportFailure(QStringLiteral("The phone records could not be read."), read.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The phone records could not be read."), read.error());
         return;
     }
     if (m_phoneCount == 0)
@@ -375,7 +375,7 @@ void DialerWindow::reportLogFailure()
 {
     // Told once the modem is on-hook again, so that no message keeps the line busy.
     if (const std::optional<StoreError> failure = std::exchange(m_logFailure, std::nullopt))
-        reportFailure(QStringLiteral("The call was not written to the phone log."), *failure);
+        reportFailure(QCoreApplication::translate("Vesmarin", "The call was not written to the phone log."), *failure);
 }
 
 void DialerWindow::startTimer()
@@ -476,7 +476,7 @@ void DialerWindow::changePort()
 void DialerWindow::sortRecords()
 {
     const QString notSorted =
-        QStringLiteral("The phone records were not sorted; ") + PhoneFile + QStringLiteral(" keeps its order.");
+        QCoreApplication::translate("Vesmarin", "The phone records were not sorted; ") + PhoneFile + QCoreApplication::translate("Vesmarin", " keeps its order.");
     // The whole file as it is now, whoever wrote it last: no record is left behind.
     auto records = m_phone.readAllRecords();
     if (!records) {
@@ -493,7 +493,7 @@ void DialerWindow::sortRecords()
         return;
     }
     gridfill();
-    prompter().message(QStringLiteral("Sort completed"), QStringLiteral("Sort Successful"));
+    prompter().message(QCoreApplication::translate("Vesmarin", "Sort completed"), QCoreApplication::translate("Vesmarin", "Sort Successful"));
 }
 
 void DialerWindow::copyFromGrid()
@@ -509,7 +509,7 @@ void DialerWindow::pasteNumber()
 
 void DialerWindow::printRecords()
 {
-    const QString notPrinted = QStringLiteral("The phone records could not be printed.");
+    const QString notPrinted = QCoreApplication::translate("Vesmarin", "The phone records could not be printed.");
     const QString user = m_users->text();
     const PhoneVisibleTo visible(user);
     std::vector<PhoneRecord> listed;

@@ -1,4 +1,5 @@
 #include "dialer/DialingRulesDialog.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_DialingRulesDialog.h"
 
@@ -10,12 +11,11 @@ namespace ves {
 
 namespace {
 
-const QString RulesTitle = QStringLiteral("Dialing Rules");
-const QString BadOutsideLineMessage = QStringLiteral(
-    "The outside line prefix may hold only digits, \"*\", \"#\", \",\" (a pause) and blanks.");
-const QString BadAreaCodeMessage = QStringLiteral("The area code may hold only digits.");
+const TranslatedText RulesTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Dialing Rules"));
+const TranslatedText BadOutsideLineMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The outside line prefix may hold only digits, \"*\", \"#\", \",\" (a pause) and blanks."));
+const TranslatedText BadAreaCodeMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The area code may hold only digits."));
 const QString BadInternationalPrefixMessage =
-    QStringLiteral("The international access prefix may hold only digits.");
+    QCoreApplication::translate("Vesmarin", "The international access prefix may hold only digits.");
 
 // The area code as typed, without the parentheses and blanks a user may write around it.
 QString areaCodeDigits(const QString& typed)

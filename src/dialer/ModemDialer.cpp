@@ -1,4 +1,5 @@
 #include "dialer/ModemDialer.h"
+#include "platform/TranslatedText.h"
 
 #include "dialer/DialingRules.h"
 #include "dialer/ModemReply.h"
@@ -22,15 +23,15 @@ namespace ves {
 namespace {
 
 const QString PortUnavailableMessage =
-    QStringLiteral("COMM Port is not available. Change the Communications Port to another port.");
-const QString PickUpMessage = QStringLiteral("Please pick up the phone and Click OK");
-const QString DialingPrefix = QStringLiteral("Dialing: ");
+    QCoreApplication::translate("Vesmarin", "COMM Port is not available. Change the Communications Port to another port.");
+const TranslatedText PickUpMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Please pick up the phone and Click OK"));
+const TranslatedText DialingPrefix = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Dialing: "));
 
-const QString SetPortTitle = QStringLiteral("Set Comm Port");
-const QString PortUpdatedMessage = QStringLiteral("Comm Port Setting Updated");
-const QString PortUpdatedTitle = QStringLiteral("Port Updated");
-const QString BadPortMessage = QStringLiteral("Invalid number Port not changed");
-const QString BadPortTitle = QStringLiteral("Bad Port Number");
+const TranslatedText SetPortTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Set Comm Port"));
+const TranslatedText PortUpdatedMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Comm Port Setting Updated"));
+const TranslatedText PortUpdatedTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Port Updated"));
+const TranslatedText BadPortMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid number Port not changed"));
+const TranslatedText BadPortTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Bad Port Number"));
 
 const QString ToneSetting = QStringLiteral("T");
 const QString PulseSetting = QStringLiteral("P");
@@ -44,14 +45,14 @@ const QByteArray ModemAnswer = QByteArrayLiteral("OK");
 
 QString portPrompt(int current)
 {
-    return QStringLiteral("The present communication port is ") + QString::number(current)
-        + QStringLiteral("   Enter the new/correct port number to which your modem is ")
-        + QStringLiteral("attached (an integer, usually from 1 to 4).");
+    return QCoreApplication::translate("Vesmarin", "The present communication port is ") + QString::number(current)
+        + QCoreApplication::translate("Vesmarin", "   Enter the new/correct port number to which your modem is ")
+        + QCoreApplication::translate("Vesmarin", "attached (an integer, usually from 1 to 4).");
 }
 
 QString modeName(DialMode mode)
 {
-    return mode == DialMode::Tone ? QStringLiteral("Tone") : QStringLiteral("Pulse");
+    return mode == DialMode::Tone ? QCoreApplication::translate("Vesmarin", "Tone") : QCoreApplication::translate("Vesmarin", "Pulse");
 }
 
 } // namespace
@@ -122,10 +123,10 @@ bool ModemDialer::chooseDialMode(DialMode mode)
 {
     const QString name = modeName(mode);
     if (m_mode == mode) {
-        m_prompter.message(QStringLiteral("This program is already set for %1 Dialing!").arg(name));
+        m_prompter.message(QCoreApplication::translate("Vesmarin", "This program is already set for %1 Dialing!").arg(name));
         return false;
     }
-    const Answer answer = m_prompter.message(QStringLiteral("Do you wish to set your Modem for %1 Dialing?").arg(name),
+    const Answer answer = m_prompter.message(QCoreApplication::translate("Vesmarin", "Do you wish to set your Modem for %1 Dialing?").arg(name),
                                              {}, Buttons::OkCancel);
     if (answer != Answer::Ok)
         return false;

@@ -1,4 +1,5 @@
 #include "dialer/NumberToDial.h"
+#include "platform/TranslatedText.h"
 
 #include "platform/Prompter.h"
 #include "shell/Entries.h"
@@ -9,10 +10,10 @@ namespace ves {
 namespace {
 
 const QString NoNumberSelectedMessage =
-    QStringLiteral("No number selected or entered in the 'Number to Dial' box");
-const QString NoNumberSelectedTitle = QStringLiteral("No Number!");
-const QString NoPhoneNumberMessage = QStringLiteral("No phone number, try again!");
-const QString InvalidNumberMessage = QStringLiteral("Not a valid phone number, try again!");
+    QCoreApplication::translate("Vesmarin", "No number selected or entered in the 'Number to Dial' box");
+const TranslatedText NoNumberSelectedTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Number!"));
+const TranslatedText NoPhoneNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No phone number, try again!"));
+const TranslatedText InvalidNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));
 
 } // namespace
 

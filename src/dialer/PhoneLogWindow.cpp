@@ -1,4 +1,5 @@
 #include "dialer/PhoneLogWindow.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_PhoneLogWindow.h"
 
@@ -29,13 +30,13 @@ const QString LogFile = QString::fromLatin1(RecordTraits<LogRecord>::DataFile);
 const QString LogTempFile = QString::fromLatin1(RecordTraits<LogRecord>::TempFile);
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 
-const QString Caption = QStringLiteral("Phone Log");
+const TranslatedText Caption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Phone Log"));
 
 // Index, the three fields of the caller, the party and the number, and the date, as wide as
 // their texts need.
 const std::vector<GridColumn> LogColumns{
-    {QStringLiteral("Index")},        {QStringLiteral("Call From (User)")}, {QStringLiteral("Call To")},
-    {QStringLiteral("Phone Number")}, {QStringLiteral("Date")},
+    {QCoreApplication::translate("Vesmarin", "Index")},        {QCoreApplication::translate("Vesmarin", "Call From (User)")}, {QCoreApplication::translate("Vesmarin", "Call To")},
+    {QCoreApplication::translate("Vesmarin", "Phone Number")}, {QCoreApplication::translate("Vesmarin", "Date")},
 };
 constexpr int DateColumn = 4;
 
@@ -70,11 +71,10 @@ std::vector<StoredRows::Column> callCells()
     };
 }
 
-const QString ReadFailed = QStringLiteral("The phone log could not be read.");
+const TranslatedText ReadFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The phone log could not be read."));
 
-const QString HelpTitle = QStringLiteral("Phone Log Help");
-const QString HelpText = QStringLiteral(
-    "The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  "
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Phone Log Help"));
+const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  "
     "The current record is darkened.\r\n"
     "\r\n"
     "To change 'User' select the desired one from the drop down list box.\r\n"
@@ -82,7 +82,7 @@ const QString HelpText = QStringLiteral(
     "Print: Prints the log file for the selected user.\r\n"
     "File Menu: Allows user to print one or all log records.\r\n"
     "\r\n"
-    "User Log: This allows a choice of users and their respective phone log files.");
+    "User Log: This allows a choice of users and their respective phone log files."));
 
 } // namespace
 
@@ -109,10 +109,10 @@ PhoneLogWindow::~PhoneLogWindow() = default;
 
 void PhoneLogWindow::setUpPictures()
 {
-    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->printButton, QStringLiteral("Print"));
-    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->printButton, QCoreApplication::translate("Vesmarin", "Print"));
+    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
 }
 
 void PhoneLogWindow::nameSeparators()
@@ -292,7 +292,7 @@ void PhoneLogWindow::exportListedCalls()
 void PhoneLogWindow::deleteSelectedCall()
 {
     const QString notDeleted =
-        QStringLiteral("The call was not deleted; ") + LogFile + QStringLiteral(" keeps all its records.");
+        QCoreApplication::translate("Vesmarin", "The call was not deleted; ") + LogFile + QCoreApplication::translate("Vesmarin", " keeps all its records.");
     const auto reportRefused = [this, &notDeleted](const StoreError& error) {
         reportRefusedChange(prompter(), notDeleted, error, [this] { readLogAgain(); });
     };
@@ -301,11 +301,11 @@ void PhoneLogWindow::deleteSelectedCall()
         return;
     }
     if (m_logCount <= 0) {
-        prompter().message(QStringLiteral("No records yet"), QStringLiteral("No records!"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "No records yet"), QCoreApplication::translate("Vesmarin", "No records!"));
         return;
     }
-    if (prompter().message(QStringLiteral("Are you sure you want to Delete the selected record?"),
-                           QStringLiteral("Delete?"), Buttons::OkCancel)
+    if (prompter().message(QCoreApplication::translate("Vesmarin", "Are you sure you want to Delete the selected record?"),
+                           QCoreApplication::translate("Vesmarin", "Delete?"), Buttons::OkCancel)
         != Answer::Ok)
         return;
 
@@ -314,7 +314,7 @@ void PhoneLogWindow::deleteSelectedCall()
     // A row that is no listed call has no date: deleting by an empty one would hit every
     // record whose date is blank.
     if (grid.currentCellText().isEmpty() || row < 1 || row > grid.gridRows()) {
-        prompter().message(QStringLiteral("No record selected"), QStringLiteral("No record!"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "No record selected"), QCoreApplication::translate("Vesmarin", "No record!"));
         return;
     }
     grid.setCurrentCell(row, DateColumn);
@@ -342,7 +342,7 @@ void PhoneLogWindow::printLogOnce()
         return;
     Printer& printer = platform().printer;
     if (!printPhoneLog(printer, userText(), *calls, LogHeading::OnFirstLine))
-        reportPrinterFailure(prompter(), QStringLiteral("The phone log was not printed."), printer);
+        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The phone log was not printed."), printer);
 }
 
 void PhoneLogWindow::printLogCopies()

@@ -1,4 +1,5 @@
 #include "dialer/PhoneProgramDial.h"
+#include "platform/TranslatedText.h"
 
 #include "dialer/DialingRules.h"
 #include "dialer/NumberToDial.h"
@@ -9,16 +10,15 @@ namespace ves {
 
 namespace {
 
-const QString NoPhoneProgramTitle = QStringLiteral("No Phone Program");
-const QString NoPhoneProgramMessage = QStringLiteral(
-    "No program on this computer handles phone links (tel:), so the number was not dialed.\r\n"
+const TranslatedText NoPhoneProgramTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Phone Program"));
+const TranslatedText NoPhoneProgramMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No program on this computer handles phone links (tel:), so the number was not dialed.\r\n"
     "\r\n"
     "To set one up, install a phone or call application (for a mobile phone paired with this "
     "computer, a softphone, or a desk phone's program) and choose it in your desktop's settings "
     "as the default application for phone calls. Or, in a terminal:\r\n"
     "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
     "\r\n"
-    "To dial through a modem instead, choose Configure > How to Dial > Modem.");
+    "To dial through a modem instead, choose Configure > How to Dial > Modem."));
 
 } // namespace
 

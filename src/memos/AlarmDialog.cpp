@@ -1,4 +1,5 @@
 #include "memos/AlarmDialog.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_AlarmDialog.h"
 
@@ -13,14 +14,13 @@ namespace ves {
 
 namespace {
 
-const QString InvalidTime = QStringLiteral("Invalid time setting, try again!");
-const QString InvalidDate = QStringLiteral("Invalid date setting, try again!");
-const QString InvalidTimeTitle = QStringLiteral("Invalid time!");
-const QString NotSetYetTitle = QStringLiteral("Alarm not set yet!");
+const TranslatedText InvalidTime = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid time setting, try again!"));
+const TranslatedText InvalidDate = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid date setting, try again!"));
+const TranslatedText InvalidTimeTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid time!"));
+const TranslatedText NotSetYetTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm not set yet!"));
 
-const QString HelpTitle = QStringLiteral("Set Alarm Help");
-const QString HelpText = QStringLiteral(
-    "Use this form to set an alarm for a memo.\r\n"
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Set Alarm Help"));
+const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Use this form to set an alarm for a memo.\r\n"
     "\r\n"
     "OK: Accepts the displayed alarm time and date settings.\r\n"
     "No Alarm: Remove or set no alarm for the current memo.\r\n"
@@ -31,7 +31,7 @@ const QString HelpText = QStringLiteral(
     "Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.\r\n"
     "Everyday: The alarm memo will display every day at the 'Alarm Time'.\r\n"
     "Other: Enter the desired date in the box on the bottom, the present "
-    "date will be displayed as the default.  Use the same format.");
+    "date will be displayed as the default.  Use the same format."));
 
 } // namespace
 
@@ -58,9 +58,9 @@ AlarmDialog::~AlarmDialog()
 void AlarmDialog::setUpPictures()
 {
     setUpPictureButton(*m_ui->okButton, QStringLiteral("OK"));
-    setUpPictureButton(*m_ui->noAlarmButton, QStringLiteral("No Alarm"));
-    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->noAlarmButton, QCoreApplication::translate("Vesmarin", "No Alarm"));
+    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
 }
 
 void AlarmDialog::connectCommands()

@@ -1,4 +1,5 @@
 #include "memos/AlarmSchedule.h"
+#include "platform/TranslatedText.h"
 
 #include "platform/Clock.h"
 #include "platform/DateText.h"
@@ -329,27 +330,27 @@ namespace alarmtexts {
 
 QString announcement(const QString& memoTo)
 {
-    return QStringLiteral("There is an Alarm Memo for ") + trimBlanks(memoTo) + QLatin1Char('!');
+    return QCoreApplication::translate("Vesmarin", "There is an Alarm Memo for ") + trimBlanks(memoTo) + QLatin1Char('!');
 }
 
 QString notShown(const QString& addressee)
 {
-    return QStringLiteral("The Alarm Memo for ") + addressee
-        + QStringLiteral(" can not be shown because of an incorrect password!\r\n"
+    return QCoreApplication::translate("Vesmarin", "The Alarm Memo for ") + addressee
+        + QCoreApplication::translate("Vesmarin", " can not be shown because of an incorrect password!\r\n"
                          "  Switching back to Memo Input Mode.");
 }
 
 QString invalidAlarm(int recordNumber)
 {
-    return QStringLiteral("There is an invalid alarm in memo number ") + QString::number(recordNumber)
-        + QStringLiteral(" fix as soon as possible!");
+    return QCoreApplication::translate("Vesmarin", "There is an invalid alarm in memo number ") + QString::number(recordNumber)
+        + QCoreApplication::translate("Vesmarin", " fix as soon as possible!");
 }
 
 QString alarmLine(const QString& aldate, const QString& altime)
 {
     if ((aldate + altime).isEmpty())
         return NotSet;
-    return QStringLiteral("Alarm: ") + aldate + QStringLiteral("  ") + altime;
+    return QCoreApplication::translate("Vesmarin", "Alarm: ") + aldate + QStringLiteral("  ") + altime;
 }
 
 } // namespace alarmtexts

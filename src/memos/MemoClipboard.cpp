@@ -1,4 +1,5 @@
 #include "memos/MemoClipboard.h"
+#include "platform/TranslatedText.h"
 
 #include "memos/MemoTextBox.h"
 #include "store/Blanks.h"
@@ -24,7 +25,7 @@ QString MemoClipboard::copyText(const QString& memoTo, const QString& fromAbout,
                                 const QString& selection)
 {
     if (selection.isEmpty() || trimBlanks(selection) == trimBlanks(text))
-        return QStringLiteral("Memo to: ") + memoTo + LineBreak + QStringLiteral("Memo From/About: ") + fromAbout
+        return QCoreApplication::translate("Vesmarin", "Memo to: ") + memoTo + LineBreak + QCoreApplication::translate("Vesmarin", "Memo From/About: ") + fromAbout
             + LineBreak + text;
     return selection;
 }

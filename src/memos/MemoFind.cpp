@@ -1,4 +1,5 @@
 #include "memos/MemoFind.h"
+#include "platform/TranslatedText.h"
 
 #include "shell/FieldSpan.h"
 
@@ -72,15 +73,15 @@ bool StoredMemoSearch::matches(QByteArrayView record) const
 }
 
 const FindTexts MemoFindTexts{
-    .found = QStringLiteral("Displayed is Memo number "),
+    .found = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Displayed is Memo number ")),
     // The question's two lines are parted by a line feed and a carriage return, in this order.
     .questionBreak = QStringLiteral("\n\r"),
-    .findNext = QStringLiteral("Would you like to find the next memo containing this Text?"),
-    .foundTitle = QStringLiteral("Memo found,  Find next?"),
-    .noFurther = QStringLiteral("No further memos found containing the Text '"),
-    .noFurtherTitle = QStringLiteral("No Further Memos Found."),
-    .noneFound = QStringLiteral("No records found containing the Text '"),
-    .noneFoundTitle = QStringLiteral("No Records Found."),
+    .findNext = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next memo containing this Text?")),
+    .foundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo found,  Find next?")),
+    .noFurther = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No further memos found containing the Text '")),
+    .noFurtherTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Further Memos Found.")),
+    .noneFound = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No records found containing the Text '")),
+    .noneFoundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Records Found.")),
     .trimTyped = true,
 };
 

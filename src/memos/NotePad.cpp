@@ -1,4 +1,5 @@
 #include "memos/NotePad.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_NotePad.h"
 
@@ -27,17 +28,17 @@ using namespace notepad;
 
 namespace {
 
-const QString MakeNewMemoCaption = QStringLiteral("Make New Memo");
-const QString FinishedSaveCaption = QStringLiteral("Finished/Save");
-const QString ViewMemosCaption = QStringLiteral("View Memos");
-const QString StopViewCaption = QStringLiteral("Stop View");
+const TranslatedText MakeNewMemoCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Make New Memo"));
+const TranslatedText FinishedSaveCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Finished/Save"));
+const TranslatedText ViewMemosCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "View Memos"));
+const TranslatedText StopViewCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Stop View"));
 
-const QString AddMemoModeText = QStringLiteral("Add Memo Mode");
-const QString StampCaption = QStringLiteral("Memo Time And Date");
+const TranslatedText AddMemoModeText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Add Memo Mode"));
+const TranslatedText StampCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo Time And Date"));
 const QString Instructions =
-    QStringLiteral("Click 'Make New Memo' to leave a memo.\r\nClick 'View Memos' to view existing memos.");
+    QCoreApplication::translate("Vesmarin", "Click 'Make New Memo' to leave a memo.\r\nClick 'View Memos' to view existing memos.");
 
-const QString HelpTitle = QStringLiteral("Scribbet Help");
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet Help"));
 const QString HelpText = QStringLiteral(
     "Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
     "Update: Updates changes to the present memo during viewing.\r\n"
@@ -88,13 +89,13 @@ NotePad::~NotePad() = default;
 
 void NotePad::setUpPictures()
 {
-    setUpPictureButton(*m_ui->updateButton, QStringLiteral("Update"));
-    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->printButton, QStringLiteral("Print"));
-    setUpPictureButton(*m_ui->findButton, QStringLiteral("Find"));
-    setUpPictureButton(*m_ui->alarmButton, QStringLiteral("Alarm"));
-    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->updateButton, QCoreApplication::translate("Vesmarin", "Update"));
+    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->printButton, QCoreApplication::translate("Vesmarin", "Print"));
+    setUpPictureButton(*m_ui->findButton, QCoreApplication::translate("Vesmarin", "Find"));
+    setUpPictureButton(*m_ui->alarmButton, QCoreApplication::translate("Vesmarin", "Alarm"));
+    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
 }
 
 void NotePad::connectCommands()
@@ -277,13 +278,13 @@ void NotePad::showBasicHelp()
 
 void NotePad::exitWindow()
 {
-    if (m_prompts.message(QStringLiteral("Do you wish to quit Scribbet"), QStringLiteral("Quitting Scribbet"),
+    if (m_prompts.message(QCoreApplication::translate("Vesmarin", "Do you wish to quit Scribbet"), QCoreApplication::translate("Vesmarin", "Quitting Scribbet"),
                           Buttons::OkCancel)
         != Answer::Ok)
         return;
     if (m_mode == Mode::Adding) {
-        const Answer save = m_prompts.message(QStringLiteral("New Memo is being added, do you wish to save it?"),
-                                              QStringLiteral("Adding Memo?"), Buttons::YesNoCancel);
+        const Answer save = m_prompts.message(QCoreApplication::translate("Vesmarin", "New Memo is being added, do you wish to save it?"),
+                                              QCoreApplication::translate("Vesmarin", "Adding Memo?"), Buttons::YesNoCancel);
         if (save == Answer::Cancel)
             return;
         if (save == Answer::Yes && !finishNewMemo())

@@ -1,4 +1,5 @@
 #include "memos/NotePad.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_NotePad.h"
 
@@ -66,7 +67,7 @@ void NotePad::notifyAlarm(const MemoRecord& memo, const QString& addressee)
 {
     // A memo behind a password shows on the desktop only that it is there: its text waits for
     // the password in this window.
-    Notifier::Notice notice{QStringLiteral("Alarm memo for ") + addressee, {}};
+    Notifier::Notice notice{QCoreApplication::translate("Vesmarin", "Alarm memo for ") + addressee, {}};
     if (!passwordMayGuard(m_book, addressee))
         notice.body = firstLineOf(memo.MemoText);
     platform().notifier.notify(notice, [window = QPointer<QWidget>(this)] {
@@ -100,7 +101,7 @@ bool NotePad::buildAlarmTable()
     // Only the alarm fields are read: a full memo file is mostly memo text.
     auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
     if (!fields) {
-        reportFailure(QStringLiteral("The memos' alarms could not be read."), fields.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The memos' alarms could not be read."), fields.error());
         return false;
     }
     QByteArray& all = fields.value();

@@ -1,4 +1,5 @@
 #include "memos/NotePad.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_NotePad.h"
 
@@ -16,11 +17,11 @@ using namespace notepad;
 namespace {
 
 const QString InsufficientMemo =
-    QStringLiteral("Insufficient information in the present Memo, it will not be saved");
+    QCoreApplication::translate("Vesmarin", "Insufficient information in the present Memo, it will not be saved");
 const QString InsufficientRecord =
-    QStringLiteral("Insufficient information in the present record, it will not be saved");
-const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
-const QString ChangeFailed = QStringLiteral("The most recent change record failed");
+    QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved");
+const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
+const TranslatedText ChangeFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
 
 // A memo as the file gives it back: every field cut or padded to its width.
 MemoRecord asStored(const MemoRecord& memo)
@@ -50,8 +51,8 @@ void NotePad::startNewMemo()
     m_ui->fromAboutEdit->clear();
     // A memo is stamped when it is begun, not when it is saved.
     m_ui->timeAndDateLabel->setText(datetext::general(platform().clock.now()));
-    m_ui->statusLabel->setText(QStringLiteral("Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
-    m_ui->alarmLabel->setText(QStringLiteral("Click 'Alarm' to set an alarm for this Memo"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
+    m_ui->alarmLabel->setText(QCoreApplication::translate("Vesmarin", "Click 'Alarm' to set an alarm for this Memo"));
 }
 
 bool NotePad::finishNewMemo()
@@ -63,7 +64,7 @@ bool NotePad::finishNewMemo()
     setMode(Mode::Idle);
     showInstructions();
     m_ui->fromAboutEdit->clear();
-    m_ui->statusLabel->setText(QString::number(m_newMemos) + QStringLiteral(" New Memos!"));
+    m_ui->statusLabel->setText(QString::number(m_newMemos) + QCoreApplication::translate("Vesmarin", " New Memos!"));
     m_ui->alarmLabel->setText(alarmtexts::NotSet);
     return true;
 }
@@ -103,7 +104,7 @@ NotePad::Saved NotePad::saveNewMemo()
 void NotePad::updateMemo()
 {
     if (m_mode != Mode::Viewing) {
-        m_prompts.message(QStringLiteral("Update cancelled, only possible while Viewing Memos"));
+        m_prompts.message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing Memos"));
         return;
     }
     updateCurrentMemo();
@@ -143,7 +144,7 @@ bool NotePad::updateCurrentMemo()
     }
     m_shownStored = encodeRecord(memo);
     m_alarms.replace(recordNumber, asStored(memo));
-    m_prompts.message(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    m_prompts.message(QCoreApplication::translate("Vesmarin", "Memo updated!"), QCoreApplication::translate("Vesmarin", "Update Successful"));
     return showCurrentMemo();
 }
 

@@ -1,4 +1,5 @@
 #include "memos/NotePad.h"
+#include "platform/TranslatedText.h"
 
 #include "memos/NotePadTexts.h"
 #include "shell/FailureReports.h"
@@ -23,7 +24,7 @@ void NotePad::openBook()
 
 void NotePad::openMemos()
 {
-    m_memoCount = openAndCount(m_memos, m_prompts, QStringLiteral("The memos could not be opened."));
+    m_memoCount = openAndCount(m_memos, m_prompts, QCoreApplication::translate("Vesmarin", "The memos could not be opened."));
     m_memos.takeReopened();
 }
 
@@ -52,7 +53,7 @@ void NotePad::readMemosAgain()
     }
     m_memoCount = counted.value();
     if (auto rebuilt = rebuildAlarmTable(); !rebuilt) {
-        reportStoreFailure(m_prompts, QStringLiteral("The memos' alarms could not be read."), rebuilt.error());
+        reportStoreFailure(m_prompts, QCoreApplication::translate("Vesmarin", "The memos' alarms could not be read."), rebuilt.error());
         return;
     }
     if (m_mode == Mode::Viewing)

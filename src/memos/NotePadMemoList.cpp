@@ -1,4 +1,5 @@
 #include "memos/NotePad.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_NotePad.h"
 
@@ -87,7 +88,7 @@ bool NotePad::showCurrentMemo()
     } else {
         auto stored = readStoredMemo(m_memoList[m_listPos - 1]);
         if (!stored) {
-            reportFailure(QStringLiteral("The memo could not be read."), stored.error());
+            reportFailure(QCoreApplication::translate("Vesmarin", "The memo could not be read."), stored.error());
             if (stored.error().kind == StoreError::Kind::ChangedElsewhere)
                 return m_mode == Mode::Viewing;   // read again: the memo now in its place is on show
             stopViewing();
@@ -112,17 +113,17 @@ void NotePad::showMemoPosition()
         return;
     if (m_memoList.empty()) {
         m_scrollBar->place(0, 0, 0);
-        m_textBox->setText(QStringLiteral("No Memos to this user!"));
+        m_textBox->setText(QCoreApplication::translate("Vesmarin", "No Memos to this user!"));
         m_ui->fromAboutEdit->clear();
-        m_ui->timeAndDateLabel->setText(QStringLiteral("Message Time And Date"));
-        m_ui->statusLabel->setText(QStringLiteral("No Memos Yet"));
+        m_ui->timeAndDateLabel->setText(QCoreApplication::translate("Vesmarin", "Message Time And Date"));
+        m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "No Memos Yet"));
         return;
     }
     const int listCount = static_cast<int>(m_memoList.size());
     m_scrollBar->place(1, listCount, m_listPos);
-    QString status = positionText(QStringLiteral("Memo No."), m_listPos, listCount) + QStringLiteral(" For ") + userText();
+    QString status = positionText(QCoreApplication::translate("Vesmarin", "Memo No."), m_listPos, listCount) + QStringLiteral(" For ") + userText();
     if (trimBlanks(m_currentMemo.MemoTo) != trimBlanks(userText()))
-        status += QStringLiteral(" (To All)");
+        status += QCoreApplication::translate("Vesmarin", " (To All)");
     m_ui->statusLabel->setText(status);
 }
 
@@ -148,28 +149,28 @@ void NotePad::deleteMemo()
         return;
     }
     if (m_mode == Mode::Idle) {
-        m_prompts.message(QStringLiteral("Can't delete unless Viewing Memos"));
+        m_prompts.message(QCoreApplication::translate("Vesmarin", "Can't delete unless Viewing Memos"));
         return;
     }
-    if (m_prompts.message(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
+    if (m_prompts.message(QCoreApplication::translate("Vesmarin", "Are you sure you wish to delete this memo?"), QCoreApplication::translate("Vesmarin", "Delete?"),
                           Buttons::YesNo)
         != Answer::Yes)
         return;
     const QString notDeleted =
-        QStringLiteral("The memo was not deleted; ") + MemoFile + QStringLiteral(" keeps all its memos.");
+        QCoreApplication::translate("Vesmarin", "The memo was not deleted; ") + MemoFile + QCoreApplication::translate("Vesmarin", " keeps all its memos.");
     if (auto ready = memosReady(); !ready) {
         reportFailure(notDeleted, ready.error());
         return;
     }
     if (m_memoCount == 0 || m_memoList.empty()) {
-        m_prompts.message(QStringLiteral("No Memos yet, so no Delete!"), QStringLiteral("No Memos"));
+        m_prompts.message(QCoreApplication::translate("Vesmarin", "No Memos yet, so no Delete!"), QCoreApplication::translate("Vesmarin", "No Memos"));
         return;
     }
     const QString user = trimBlanks(userText());
     if (trimBlanks(m_currentMemo.MemoTo) != user
-        && m_prompts.message(QStringLiteral("This memo was left to 'All' users, not '") + user
-                                 + QStringLiteral("', delete it anyway?"),
-                             QStringLiteral("Not Your Memo, Delete Anyway?"), Buttons::OkCancel)
+        && m_prompts.message(QCoreApplication::translate("Vesmarin", "This memo was left to 'All' users, not '") + user
+                                 + QCoreApplication::translate("Vesmarin", "', delete it anyway?"),
+                             QCoreApplication::translate("Vesmarin", "Not Your Memo, Delete Anyway?"), Buttons::OkCancel)
             != Answer::Ok)
         return;
 
@@ -212,14 +213,14 @@ void NotePad::findMemos()
     if (!finishNewMemo())
         return;
     if (m_mode != Mode::Viewing) {
-        m_prompts.message(QStringLiteral("Can only 'Find' while Viewing Memos"));
+        m_prompts.message(QCoreApplication::translate("Vesmarin", "Can only 'Find' while Viewing Memos"));
         return;
     }
     const auto listed = readListedMemos();
     if (!listed)
         return;
     if (m_memoCount == 0) {
-        m_prompts.message(QStringLiteral("No Memos"));
+        m_prompts.message(QCoreApplication::translate("Vesmarin", "No Memos"));
         return;
     }
     MemoFind(m_prompts).run(*listed, [this](int place) {

@@ -1,4 +1,5 @@
 #include "memos/NotePad.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_NotePad.h"
 
@@ -19,7 +20,7 @@ MemoPage NotePad::pageOnShow() const
 void NotePad::printCopies()
 {
     const QString answer =
-        m_prompts.input(QStringLiteral("How many copies do you want to print?"), QStringLiteral("Print"),
+        m_prompts.input(QCoreApplication::translate("Vesmarin", "How many copies do you want to print?"), QCoreApplication::translate("Vesmarin", "Print"),
                         QStringLiteral("1"));
     if (answer.isEmpty())
         return;
@@ -53,7 +54,7 @@ void NotePad::printPicture()
 
 void NotePad::reportNotPrinted()
 {
-    reportPrinterFailure(m_prompts, QStringLiteral("The memo was not printed."), platform().printer);
+    reportPrinterFailure(m_prompts, QCoreApplication::translate("Vesmarin", "The memo was not printed."), platform().printer);
 }
 
 } // namespace ves

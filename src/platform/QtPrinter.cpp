@@ -1,4 +1,5 @@
 #include "platform/QtPrinter.h"
+#include "platform/TranslatedText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -13,9 +14,9 @@ namespace ves {
 
 namespace {
 
-const QString NoDefaultPrinter = QStringLiteral("No default printer is set up. Set up a printer and try again.");
-const QString CannotStart = QStringLiteral("The printer could not start printing (%1).");
-const QString CannotFinish = QStringLiteral("The printer could not finish printing.");
+const TranslatedText NoDefaultPrinter = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No default printer is set up. Set up a printer and try again."));
+const TranslatedText CannotStart = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The printer could not start printing (%1)."));
+const TranslatedText CannotFinish = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The printer could not finish printing."));
 
 constexpr int TabStopCharacters = 8;
 
@@ -120,7 +121,7 @@ bool QtPrinter::beginPainting(QPainter& painter, QPrinter& printer)
     if (painter.begin(&printer))
         return true;
     const QString where = m_pdfFileName.isEmpty() ? printer.printerName() : m_pdfFileName;
-    m_error = CannotStart.arg(where);
+    m_error = CannotStart.text().arg(where);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/BackupRestore.h"
+#include "platform/TranslatedText.h"
 
 #include "store/RecordFile.h"
 #include "store/Records.h"
@@ -27,26 +28,26 @@ struct Command {
 
 const Command Backup{
     true,
-    QStringLiteral("Backup Cancelled"),
-    QStringLiteral("One or more of the files do not exist, so backup cancelled"),
-    QStringLiteral("File backup cancelled because one or more of the "
+    QCoreApplication::translate("Vesmarin", "Backup Cancelled"),
+    QCoreApplication::translate("Vesmarin", "One or more of the files do not exist, so backup cancelled"),
+    QCoreApplication::translate("Vesmarin", "File backup cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
                    "then try again."),
-    QStringLiteral("File backup cancelled because "),
-    QStringLiteral("BackUp Successful"),
-    QStringLiteral("BackUp Complete"),
+    QCoreApplication::translate("Vesmarin", "File backup cancelled because "),
+    QCoreApplication::translate("Vesmarin", "BackUp Successful"),
+    QCoreApplication::translate("Vesmarin", "BackUp Complete"),
 };
 
 const Command Restore{
     false,
-    QStringLiteral("Restore Cancelled"),
-    QStringLiteral("Not All of the Backup files exist, so restore cancelled"),
-    QStringLiteral("File restore cancelled because one or more of the "
+    QCoreApplication::translate("Vesmarin", "Restore Cancelled"),
+    QCoreApplication::translate("Vesmarin", "Not All of the Backup files exist, so restore cancelled"),
+    QCoreApplication::translate("Vesmarin", "File restore cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
                    "then try again."),
-    QStringLiteral("File restore cancelled because "),
-    QStringLiteral("Restore Successful"),
-    QStringLiteral("Restore Complete"),
+    QCoreApplication::translate("Vesmarin", "File restore cancelled because "),
+    QCoreApplication::translate("Vesmarin", "Restore Successful"),
+    QCoreApplication::translate("Vesmarin", "Restore Complete"),
 };
 
 void tellFailure(const Command& command, Prompter& prompter, const QString& source, const QString& destination,
@@ -55,7 +56,7 @@ void tellFailure(const Command& command, Prompter& prompter, const QString& sour
     if (error.inUse)
         prompter.message(command.inUseText, command.cancelledTitle);
     else
-        prompter.message(command.failedLead + source + QStringLiteral(" could not be copied to ") + destination
+        prompter.message(command.failedLead + source + QCoreApplication::translate("Vesmarin", " could not be copied to ") + destination
                              + QStringLiteral(".\r\n") + error.message(),
                          command.cancelledTitle);
 }

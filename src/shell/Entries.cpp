@@ -1,4 +1,5 @@
 #include "shell/Entries.h"
+#include "platform/TranslatedText.h"
 
 #include "platform/Numbers.h"
 
@@ -9,13 +10,13 @@ namespace ves {
 
 namespace {
 
-const QString NumberPrompt = QStringLiteral("Enter New Number");
-const QString NoNumberMessage = QStringLiteral("No Number!");
-const QString InvalidNumberMessage = QStringLiteral("Not a valid phone number, try again!");
+const TranslatedText NumberPrompt = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Enter New Number"));
+const TranslatedText NoNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Number!"));
+const TranslatedText InvalidNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));
 
-const QString RateTitle = QStringLiteral("Enter Rate");
+const TranslatedText RateTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Enter Rate"));
 const QString RateDefault = QStringLiteral("0.10");
-const QString InvalidRateMessage = QStringLiteral("Invalid rate given, try again!");
+const TranslatedText InvalidRateMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid rate given, try again!"));
 
 bool isPhoneCharacter(QChar c)
 {
@@ -31,7 +32,7 @@ bool isValidPhoneNumber(const QString& text)
 
 NumberEntry::Style NumberEntry::recordsStyle()
 {
-    return {QStringLiteral("Phone Number"), true, true};
+    return {QCoreApplication::translate("Vesmarin", "Phone Number"), true, true};
 }
 
 NumberEntry::Style NumberEntry::usersBookStyle()
@@ -72,7 +73,7 @@ RateEntry::RateEntry(Prompter& prompter)
 
 std::optional<QString> RateEntry::run(bool perHour) const
 {
-    const QString prompt = perHour ? QStringLiteral("Enter Rate in $ / Hour") : QStringLiteral("Enter Rate in $ / Minute");
+    const QString prompt = perHour ? QCoreApplication::translate("Vesmarin", "Enter Rate in $ / Hour") : QCoreApplication::translate("Vesmarin", "Enter Rate in $ / Minute");
     for (;;) {
         const QString answer = m_prompter.input(prompt, RateTitle, RateDefault);
         if (answer.isEmpty())

@@ -1,4 +1,5 @@
 #include "shell/FileCounts.h"
+#include "platform/TranslatedText.h"
 
 #include "shell/FailureReports.h"
 
@@ -8,7 +9,7 @@ namespace ves {
 
 QString overLimitText(const QString& fileName)
 {
-    return fileName + QStringLiteral(" holds more records than the program can use; only the first %1 are shown, "
+    return fileName + QCoreApplication::translate("Vesmarin", " holds more records than the program can use; only the first %1 are shown, "
                                      "and the file is not rewritten.")
                           .arg(MaxRecords);
 }

@@ -1,4 +1,5 @@
 #include "shell/HelpBoxes.h"
+#include "platform/TranslatedText.h"
 
 #ifndef VESMARIN_VERSION
 #error "the build must define VESMARIN_VERSION (src/shell/CMakeLists.txt)"
@@ -18,8 +19,8 @@ void showHelpBox(Prompter& prompter, const QString& title, const QString& text)
 
 void showAboutBox(Prompter& prompter)
 {
-    showHelpBox(prompter, QStringLiteral("About the Vesmarin Program"),
-                QStringLiteral("Vesmarin v%1\r\n"
+    showHelpBox(prompter, QCoreApplication::translate("Vesmarin", "About the Vesmarin Program"),
+                QCoreApplication::translate("Vesmarin", "Vesmarin v%1\r\n"
                                "This program is an easy to use phone dialer, address and note database.")
                     .arg(programVersion()));
 }

@@ -1,4 +1,5 @@
 #include "shell/MainWindow.h"
+#include "platform/TranslatedText.h"
 
 #include "shell/BackupRestore.h"
 #include "shell/HelpBoxes.h"
@@ -19,7 +20,7 @@ namespace ves {
 namespace {
 
 const QString HelpFileName = QStringLiteral("Vesmarin.hlp");
-const QString HelpTitle = QStringLiteral("Vesmarin Main Form Help");
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Vesmarin Main Form Help"));
 
 // The Help button's text.
 const QString MainHelpText = QStringLiteral(
@@ -42,8 +43,7 @@ const QString MainHelpText = QStringLiteral(
     "is duplicated in the 'Vesmarin.txt' file included with all versions.");
 
 // The Basic Help menu item's text.
-const QString BasicHelpText = QStringLiteral(
-    "The main form here is used to access the integrated modules of the program.  "
+const TranslatedText BasicHelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The main form here is used to access the integrated modules of the program.  "
     "To run a module (such as the Phone Dialer) either click the appropriate "
     "picture or the appropriate button.\r\n\r\n"
     "This main screen also allows the user to make "
@@ -56,7 +56,7 @@ const QString BasicHelpText = QStringLiteral(
     "Scribbet: A powerful memo/note system.\r\n"
     "Address Book:  An address storage database.  This provides numbers "
     "for the Phone Dialer and allows envelope printing.\r\n"
-    "Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n");
+    "Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n"));
 
 // The background: a pale sky fading into sand, with soft shapes in the launchers' colours, drawn
 // for a 640 x 440 area and stretched over the window's whole area as it is. Drawn at each paint
@@ -151,8 +151,8 @@ void MainWindow::connectLauncher(const char* picture, const char* button, Window
 
 void MainWindow::askToQuit()
 {
-    const Answer answer = prompter().message(QStringLiteral("Quitting Vesmarin! Are You Sure You Want to Quit?"),
-                                             QStringLiteral("Quit"), Buttons::OkCancel, Icon::None);
+    const Answer answer = prompter().message(tr("Quitting Vesmarin! Are You Sure You Want to Quit?"),
+                                             tr("Quit"), Buttons::OkCancel, Icon::None);
     if (answer == Answer::Ok)
         emit endProgram();
 }

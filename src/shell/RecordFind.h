@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Prompter.h"
+#include "platform/TranslatedText.h"
 #include "shell/StoredTextSearch.h"
 
 #include <QString>
@@ -28,14 +29,14 @@ bool anyFieldContains(const R& record, const std::array<QString R::*, N>& fields
 // typed + "'" + questionBreak + findNext. The closing message reads: noFurther or noneFound +
 // the text trimmed + "'".
 struct FindTexts {
-    QString found;            // "Displayed is User Record Number "
+    TranslatedText found;            // "Displayed is User Record Number "
     QString questionBreak;    // between the question's two lines
-    QString findNext;         // "Would you like to find the next user containing this Text?"
-    QString foundTitle;
-    QString noFurther;        // "No further users found containing the Text '"
-    QString noFurtherTitle;
-    QString noneFound;        // "No users found containing the Text '"
-    QString noneFoundTitle;
+    TranslatedText findNext;         // "Would you like to find the next user containing this Text?"
+    TranslatedText foundTitle;
+    TranslatedText noFurther;        // "No further users found containing the Text '"
+    TranslatedText noFurtherTitle;
+    TranslatedText noneFound;        // "No users found containing the Text '"
+    TranslatedText noneFoundTitle;
     // Whether the typed text loses its blanks at both ends first: then the trimmed text is
     // searched for, shown in the question and, when nothing is left, ends the Find at once.
     bool trimTyped = false;

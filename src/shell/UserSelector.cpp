@@ -1,4 +1,5 @@
 #include "shell/UserSelector.h"
+#include "platform/TranslatedText.h"
 
 #include "shell/FieldSpan.h"
 #include "shell/UserNamesModel.h"
@@ -29,7 +30,7 @@ constexpr FieldSpan PasswordField = fieldSpan(&UserRecord::Password);
 // How many of the widest-looking entries are measured as Qt measures text, kerning and all.
 constexpr int MeasuredEntries = 8;
 
-const QString InvalidPasswordMessage = QStringLiteral("Invalid Password");
+const TranslatedText InvalidPasswordMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid Password"));
 
 UserSelector::Guard fromWindow(std::function<bool()> windowIgnores)
 {
@@ -265,11 +266,11 @@ QString UserSelector::promptFor(const QString& text) const
 {
     switch (m_config.promptForm) {
     case PromptForm::EnterPassword:
-        return QStringLiteral("Enter Password");
+        return QCoreApplication::translate("Vesmarin", "Enter Password");
     case PromptForm::ForTrimmedText:
-        return QStringLiteral("Input Password for '") + trimBlanks(text) + u'\'';
+        return QCoreApplication::translate("Vesmarin", "Input Password for '") + trimBlanks(text) + u'\'';
     case PromptForm::ForUntrimmedText:
-        return QStringLiteral("Input Password for '") + text + u'\'';
+        return QCoreApplication::translate("Vesmarin", "Input Password for '") + text + u'\'';
     }
     return {};
 }

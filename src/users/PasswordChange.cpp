@@ -1,4 +1,5 @@
 #include "users/PasswordChange.h"
+#include "platform/TranslatedText.h"
 
 #include "shell/FieldSpan.h"
 #include "store/Blanks.h"
@@ -16,25 +17,25 @@ PasswordChange::PasswordChange(Prompter& prompter)
 
 void PasswordChange::refuseWithoutUser() const
 {
-    m_prompter.message(QStringLiteral("Not viewing or adding a user, so no user for which to set password!"),
-                       QStringLiteral("Password Cancelled"));
+    m_prompter.message(QCoreApplication::translate("Vesmarin", "Not viewing or adding a user, so no user for which to set password!"),
+                       QCoreApplication::translate("Vesmarin", "Password Cancelled"));
 }
 
 std::optional<QString> PasswordChange::ask(const QString& storedPassword) const
 {
     const QString current = trimBlanks(storedPassword);
-    QString mismatchMessage = QStringLiteral("Verification Failed, Password not set!");
+    QString mismatchMessage = QCoreApplication::translate("Vesmarin", "Verification Failed, Password not set!");
     if (!current.isEmpty()) {
-        if (askHidden(QStringLiteral("Enter Existing Password")) != current) {
-            m_prompter.message(QStringLiteral("Incorrect Password, Access Denied"),
-                               QStringLiteral("Incorrect Password"));
+        if (askHidden(QCoreApplication::translate("Vesmarin", "Enter Existing Password")) != current) {
+            m_prompter.message(QCoreApplication::translate("Vesmarin", "Incorrect Password, Access Denied"),
+                               QCoreApplication::translate("Vesmarin", "Incorrect Password"));
             return std::nullopt;
         }
-        mismatchMessage = QStringLiteral("Verification Failed, Password not changed!");
+        mismatchMessage = QCoreApplication::translate("Vesmarin", "Verification Failed, Password not changed!");
     }
 
-    const QString newPassword = askHidden(QStringLiteral("Enter New Password"));
-    const QString repeated = askHidden(QStringLiteral("ReEnter Password to Verify"));
+    const QString newPassword = askHidden(QCoreApplication::translate("Vesmarin", "Enter New Password"));
+    const QString repeated = askHidden(QCoreApplication::translate("Vesmarin", "ReEnter Password to Verify"));
     if (newPassword != repeated) {
         m_prompter.message(mismatchMessage);
         return std::nullopt;
@@ -48,7 +49,7 @@ bool PasswordChange::admitsOwner(const QString& userName, const QString& storedP
     const QString password = trimBlanks(storedPassword);
     if (password.isEmpty())
         return true;
-    const QString answer = askHidden(QStringLiteral("Input Password for '") + trimBlanks(userName) + u'\'');
+    const QString answer = askHidden(QCoreApplication::translate("Vesmarin", "Input Password for '") + trimBlanks(userName) + u'\'');
     if (answer.isEmpty())
         return false;
     if (answer != password) {

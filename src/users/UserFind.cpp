@@ -1,4 +1,5 @@
 #include "users/UserFind.h"
+#include "platform/TranslatedText.h"
 
 #include "shell/FieldSpan.h"
 
@@ -33,14 +34,14 @@ bool userMatches(const UserRecord& user, const QString& text)
 }
 
 const FindTexts UserFindTexts{
-    .found = QStringLiteral("Displayed is User Record Number "),
+    .found = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Displayed is User Record Number ")),
     .questionBreak = QStringLiteral("\r\n"),
-    .findNext = QStringLiteral("Would you like to find the next user containing this Text?"),
-    .foundTitle = QStringLiteral("User found,  Find next?"),
-    .noFurther = QStringLiteral("No further users found containing the Text '"),
-    .noFurtherTitle = QStringLiteral("No Further Matching Users Found."),
-    .noneFound = QStringLiteral("No users found containing the Text '"),
-    .noneFoundTitle = QStringLiteral("No Matching Users Found."),
+    .findNext = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next user containing this Text?")),
+    .foundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "User found,  Find next?")),
+    .noFurther = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No further users found containing the Text '")),
+    .noFurtherTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Further Matching Users Found.")),
+    .noneFound = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No users found containing the Text '")),
+    .noneFoundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Matching Users Found.")),
 };
 
 } // namespace ves

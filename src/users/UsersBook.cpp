@@ -1,4 +1,5 @@
 #include "users/UsersBook.h"
+#include "platform/TranslatedText.h"
 
 #include "ui_UsersBook.h"
 
@@ -26,18 +27,17 @@ namespace {
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempFile);
 
-const QString NoUsersCaption = QStringLiteral("No Users");
+const TranslatedText NoUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Users"));
 
-const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
-const QString ChangeFailed = QStringLiteral("The most recent change record failed");
-const QString PasswordNotChanged = QStringLiteral("The password was not changed.");
-const QString NotOpened = QStringLiteral("The users book could not open its file.");
-const QString NotCounted = QStringLiteral("The users book could not count its users.");
-const QString NotRead = QStringLiteral("The users book could not read this user.");
+const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
+const TranslatedText ChangeFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
+const TranslatedText PasswordNotChanged = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The password was not changed."));
+const TranslatedText NotOpened = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not open its file."));
+const TranslatedText NotCounted = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not count its users."));
+const TranslatedText NotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read this user."));
 
-const QString HelpTitle = QStringLiteral("Users Information Book Help");
-const QString HelpText = QStringLiteral(
-    "This information is used to supply user names for the "
+const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Users Information Book Help"));
+const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "This information is used to supply user names for the "
     "Phone Dialer user, Scribbet user, Address Book User. For "
     "envelope printing the address here is printed as the return address.\r\n"
     "Update: Updates info for a saved record.\r\n"
@@ -51,7 +51,7 @@ const QString HelpText = QStringLiteral(
     "\r\n"
     "The scroll bar at the bottom allows navigation through records.  "
     "It works like a cassette deck, forward arrow goes to next record, etc."
-    "The information boxes are self explanatory. Enter the appropriate info.");
+    "The information boxes are self explanatory. Enter the appropriate info."));
 
 } // namespace
 
@@ -73,14 +73,14 @@ UsersBook::~UsersBook() = default;
 
 void UsersBook::setUpPictures()
 {
-    setUpPictureButton(*m_ui->updateButton, QStringLiteral("Update"));
-    setUpPictureButton(*m_ui->deleteButton, QStringLiteral("Delete"));
-    setUpPictureButton(*m_ui->sortButton, QStringLiteral("Sort"));
-    setUpPictureButton(*m_ui->findButton, QStringLiteral("Find"));
-    setUpPictureButton(*m_ui->undoButton, QStringLiteral("Undo"));
-    setUpPictureButton(*m_ui->passwordButton, QStringLiteral("Password"));
-    setUpPictureButton(*m_ui->helpButton, QStringLiteral("Help"));
-    setUpPictureButton(*m_ui->exitButton, QStringLiteral("Exit"));
+    setUpPictureButton(*m_ui->updateButton, QCoreApplication::translate("Vesmarin", "Update"));
+    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->sortButton, QCoreApplication::translate("Vesmarin", "Sort"));
+    setUpPictureButton(*m_ui->findButton, QCoreApplication::translate("Vesmarin", "Find"));
+    setUpPictureButton(*m_ui->undoButton, QCoreApplication::translate("Vesmarin", "Undo"));
+    setUpPictureButton(*m_ui->passwordButton, QCoreApplication::translate("Vesmarin", "Password"));
+    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
 }
 
 void UsersBook::connectCommands()
@@ -147,10 +147,10 @@ void UsersBook::closeEvent(QCloseEvent* event)
 void UsersBook::setMode(Mode mode)
 {
     m_mode = mode;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QStringLiteral("Finished/Save")
-                                                          : QStringLiteral("Make New User"));
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QStringLiteral("Stop View")
-                                                           : QStringLiteral("View User Records"));
+    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QCoreApplication::translate("Vesmarin", "Finished/Save")
+                                                          : QCoreApplication::translate("Vesmarin", "Make New User"));
+    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QCoreApplication::translate("Vesmarin", "Stop View")
+                                                           : QCoreApplication::translate("Vesmarin", "View User Records"));
 }
 
 void UsersBook::enterIdle()
@@ -159,7 +159,7 @@ void UsersBook::enterIdle()
     m_scrollBar->place(1, 1, 1);
     m_currentUser = 0;
     m_boxes->clear(IdleCaption);
-    m_ui->statusLabel->setText(QStringLiteral("Add User Mode"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Add User Mode"));
 }
 
 void UsersBook::startViewing()
@@ -179,7 +179,7 @@ void UsersBook::startAdd()
     m_currentRecord.Password.clear();
     m_boxes->clear(NoNumberCaption);
     m_currentUser = m_userCount + 1;
-    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
 bool UsersBook::showCurrentUser()
@@ -208,10 +208,10 @@ void UsersBook::showUserPosition()
         m_scrollBar->place(1, 1, 1);
     } else if (m_userCount == 0) {
         m_scrollBar->place(0, 0, 0);
-        m_ui->statusLabel->setText(QStringLiteral("No Users!"));
+        m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "No Users!"));
     } else {
         m_scrollBar->place(1, m_userCount, m_currentUser);
-        m_ui->statusLabel->setText(positionText(QStringLiteral("User No."), m_currentUser, m_userCount));
+        m_ui->statusLabel->setText(positionText(QCoreApplication::translate("Vesmarin", "User No."), m_currentUser, m_userCount));
     }
 }
 
@@ -270,7 +270,7 @@ bool UsersBook::shownUserStillStored()
     case Followed::Failed: return false;
     case Followed::Gone: break;
     }
-    prompter().message(BookFile + QStringLiteral(" has changed since this user was read (it may have been "
+    prompter().message(BookFile + QCoreApplication::translate("Vesmarin", " has changed since this user was read (it may have been "
                                                  "restored). The user now stored there is shown; "
                                                  "please check it and try again."));
     return false;
@@ -354,7 +354,7 @@ UserRecord UsersBook::recordFromBoxes() const
 bool UsersBook::saveNewUser()
 {
     if (lacksNameAndAddress()) {
-        prompter().message(QStringLiteral("Insufficient information in the present record, it will not be saved"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved"));
         enterIdle();
         return true;
     }
@@ -395,14 +395,14 @@ void UsersBook::viewOrStopView()
 void UsersBook::updateUser()
 {
     if (m_mode != Mode::Viewing) {
-        prompter().message(QStringLiteral("Update cancelled, only possible while Viewing User Records"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing User Records"));
         return;
     }
     if (!bookReady(ChangeFailed) || m_userCount == 0)
         return;
     if (lacksNameAndAddress()) {
         prompter().message(
-            QStringLiteral("Insufficient information in the present record, it will not be saved/changed"));
+            QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved/changed"));
         return;
     }
     m_boxes->askPhoneUntilGiven();
@@ -416,13 +416,13 @@ void UsersBook::updateUser()
     }
     m_currentRecord = changed;
     m_shownBytes = encodeRecord(changed);
-    prompter().message(QStringLiteral("User info in this record updated"));
+    prompter().message(QCoreApplication::translate("Vesmarin", "User info in this record updated"));
 }
 
 void UsersBook::undoChanges()
 {
     if (m_mode != Mode::Viewing) {
-        prompter().message(QStringLiteral("Only available while viewing records"), QStringLiteral("No Undo"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Only available while viewing records"), QCoreApplication::translate("Vesmarin", "No Undo"));
         return;
     }
     if (bookReady())
@@ -469,21 +469,21 @@ void UsersBook::deleteUser()
         return;
     }
     if (m_mode == Mode::Idle) {
-        prompter().message(QStringLiteral("Not adding or viewing records, delete not possible"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Not adding or viewing records, delete not possible"));
         return;
     }
-    const QString notDeleted = QStringLiteral("The user was not deleted; ") + BookFile
-        + QStringLiteral(" keeps all its users.");
+    const QString notDeleted = QCoreApplication::translate("Vesmarin", "The user was not deleted; ") + BookFile
+        + QCoreApplication::translate("Vesmarin", " keeps all its users.");
     if (!bookReady(notDeleted))
         return;
     if (m_userCount == 0) {
-        prompter().message(QStringLiteral("No records yet, so no Delete!"), QStringLiteral("No Records"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "No records yet, so no Delete!"), QCoreApplication::translate("Vesmarin", "No Records"));
         return;
     }
 
     if (!PasswordChange(prompter())
              .admitsOwner(m_currentRecord.Name, m_currentRecord.Password,
-                          QStringLiteral("Invalid Password, the user was not deleted")))
+                          QCoreApplication::translate("Vesmarin", "Invalid Password, the user was not deleted")))
         return;
 
     // Only the user as he was shown goes; when another program put someone else at his place,
@@ -510,7 +510,7 @@ void UsersBook::deleteUser()
     m_userCount = remaining.value();
     m_currentUser = deleted > 1 ? deleted - 1 : (m_userCount > 0 ? 1 : 0);
     if (showCurrentUser())
-        prompter().message(QStringLiteral("User Deleted"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "User Deleted"));
 }
 
 void UsersBook::sortUsers()
@@ -518,12 +518,12 @@ void UsersBook::sortUsers()
     if (!finishAdd())
         return;
     if (m_mode != Mode::Viewing) {
-        prompter().message(QStringLiteral("Sorting only possible while viewing user records"),
-                           QStringLiteral("Sorting Cancelled"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Sorting only possible while viewing user records"),
+                           QCoreApplication::translate("Vesmarin", "Sorting Cancelled"));
         return;
     }
-    const QString notSorted = QStringLiteral("The users were not sorted; ") + BookFile
-        + QStringLiteral(" keeps its order.");
+    const QString notSorted = QCoreApplication::translate("Vesmarin", "The users were not sorted; ") + BookFile
+        + QCoreApplication::translate("Vesmarin", " keeps its order.");
     if (!bookReady(notSorted) || m_userCount < 2)
         return;
 
@@ -539,7 +539,7 @@ void UsersBook::sortUsers()
         return;
     }
     if (showCurrentUser())
-        prompter().message(QStringLiteral("Users sorted"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Users sorted"));
 }
 
 void UsersBook::findUsers()
@@ -563,7 +563,7 @@ void UsersBook::findUsers()
     const int width = UserSearchedWidth;
     auto searched = m_book.readField(0, width);
     if (!searched) {
-        reportFailure(QStringLiteral("The users book could not read its users."), searched.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The users book could not read its users."), searched.error());
         return;
     }
     const QByteArrayView users = searched.value();
@@ -591,11 +591,11 @@ void UsersBook::printAllUsers()
         return;
     auto users = m_book.readAll<UserRecord>();
     if (!users) {
-        reportFailure(QStringLiteral("The users could not be printed."), users.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The users could not be printed."), users.error());
         return;
     }
     if (!printUsers(platform().printer, users.value())) {
-        reportPrinterFailure(prompter(), QStringLiteral("The users could not be printed."), platform().printer);
+        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The users could not be printed."), platform().printer);
         return;
     }
     CloseAllFiles();
