@@ -1,2223 +1,2254 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>AddressRecords</name>
-        <message>
-            <source>Addresses/Phone Records</source>
-            <translation>Adressen/Telefoneinträge</translation>
-        </message>
-        <message>
-            <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
-            <translation>Ändern  Löschen  Sortieren   Suchen  Rückgängig  Umschlag       Hilfe   Beenden</translation>
-        </message>
-        <message>
-            <source>Make New Record</source>
-            <translation>Neuen Eintrag anlegen</translation>
-        </message>
-        <message>
-            <source>View Address/Phone Records</source>
-            <translation>Adress-/Telefoneinträge ansehen</translation>
-        </message>
-        <message>
-            <source>Change User Info</source>
-            <translation>Benutzerdaten ändern</translation>
-        </message>
-        <message>
-            <source>User:</source>
-            <translation>Benutzer:</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Name:</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message>
-            <source>City/State/Zip:</source>
-            <translation>PLZ/Ort:</translation>
-        </message>
-        <message>
-            <source>Country/Other:</source>
-            <translation>Land/Sonstiges:</translation>
-        </message>
-        <message>
-            <source>Telephone:</source>
-            <translation>Telefon:</translation>
-        </message>
-        <message>
-            <source>Click to enter the phone number</source>
-            <translation>Klicken, um die Rufnummer einzugeben</translation>
-        </message>
-        <message>
-            <source>Telephone number; click to enter it</source>
-            <translation>Rufnummer; zum Eingeben klicken</translation>
-        </message>
-        <message>
-            <source>Click here to enter phone number</source>
-            <translation>Hier klicken, um die Rufnummer einzugeben</translation>
-        </message>
-        <message>
-            <source>Call rate</source>
-            <translation>Gebühr</translation>
-        </message>
-        <message>
-            <source>Click to enter the call rate</source>
-            <translation>Klicken, um die Gebühr einzugeben</translation>
-        </message>
-        <message>
-            <source>Call rate; click to enter it</source>
-            <translation>Gebühr; zum Eingeben klicken</translation>
-        </message>
-        <message>
-            <source>0.10</source>
-            <translation>0.10</translation>
-        </message>
-        <message>
-            <source>RatePeriod</source>
-            <translation>Gebührenzeitraum</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Stunde</translation>
-        </message>
-        <message>
-            <source>Record shown, of how many, and whose</source>
-            <translation>Angezeigter Eintrag, von wie vielen, und wessen</translation>
-        </message>
-        <message>
-            <source>Record Number</source>
-            <translation>Eintragsnummer</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>Eintrag</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>E&amp;dit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Records</source>
-            <translation>&amp;Einträge</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Print This User's Records</source>
-            <translation>Einträge dieses Benutzers &amp;drucken</translation>
-        </message>
-        <message>
-            <source>Print an Envelope</source>
-            <translation>Einen Umschlag drucken</translation>
-        </message>
-        <message>
-            <source>&amp;Import Contacts...</source>
-            <translation>Kontakte &amp;importieren...</translation>
-        </message>
-        <message>
-            <source>&amp;Export Contacts...</source>
-            <translation>Kontakte &amp;exportieren...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Address</source>
-            <translation>Adresse &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Suchen</translation>
-        </message>
-        <message>
-            <source>&amp;Add</source>
-            <translation>&amp;Hinzufügen</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Löschen</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Rückgängig</translation>
-        </message>
-        <message>
-            <source>&amp;Sort</source>
-            <translation>&amp;Sortieren</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>&amp;Grundlegende Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>AlarmDialog</name>
-        <message>
-            <source>Set Alarm</source>
-            <translation>Alarm stellen</translation>
-        </message>
-        <message>
-            <source>       OK   No Alarm   Help       Exit</source>
-            <translation>       OK   Kein Alarm   Hilfe    Beenden</translation>
-        </message>
-        <message>
-            <source>The present date and time</source>
-            <translation>Aktuelles Datum und Uhrzeit</translation>
-        </message>
-        <message>
-            <source> Now: </source>
-            <translation> Jetzt: </translation>
-        </message>
-        <message>
-            <source>Alarm Time</source>
-            <translation>Alarmzeit</translation>
-        </message>
-        <message>
-            <source>Alarm Date</source>
-            <translation>Alarmdatum</translation>
-        </message>
-        <message>
-            <source>Today/Next occurrence</source>
-            <translation>Heute/nächstes Mal</translation>
-        </message>
-        <message>
-            <source>Everyday</source>
-            <translation>Täglich</translation>
-        </message>
-        <message>
-            <source>Other (Specify Below)</source>
-            <translation>Andere (unten angeben)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialerWindow</name>
-        <message>
-            <source>Phone Dialer</source>
-            <translation>Telefonwähler</translation>
-        </message>
-        <message>
-            <source>Dial the number to dial</source>
-            <translation>Die zu wählende Nummer wählen</translation>
-        </message>
-        <message>
-            <source>Hang up the modem, cancel a dial</source>
-            <translation>Modem auflegen, Wählen abbrechen</translation>
-        </message>
-        <message>
-            <source>Start the call timer</source>
-            <translation>Die Gesprächsuhr starten</translation>
-        </message>
-        <message>
-            <source>Stop the call timer</source>
-            <translation>Die Gesprächsuhr anhalten</translation>
-        </message>
-        <message>
-            <source>Sort the phone records</source>
-            <translation>Die Telefoneinträge sortieren</translation>
-        </message>
-        <message>
-            <source>Show Scribbet, the memos</source>
-            <translation>Scribbet zeigen, die Notizen</translation>
-        </message>
-        <message>
-            <source>Show the address records</source>
-            <translation>Die Adresseinträge zeigen</translation>
-        </message>
-        <message>
-            <source>Show the phone log</source>
-            <translation>Das Anrufprotokoll zeigen</translation>
-        </message>
-        <message>
-            <source>Basic help</source>
-            <translation>Grundlegende Hilfe</translation>
-        </message>
-        <message>
-            <source>Exit the dialer</source>
-            <translation>Den Wähler beenden</translation>
-        </message>
-        <message>
-            <source>  Dial  HangUp  Start    Stop      Sort       Scribbet      Addresses     PhoneLog    Help       Exit</source>
-            <translation>  Wählen Auflegen Start  Stopp   Sortieren   Scribbet      Adressen    Protokoll    Hilfe    Beenden</translation>
-        </message>
-        <message>
-            <source>User:</source>
-            <translation>Benutzer:</translation>
-        </message>
-        <message>
-            <source>User Info.</source>
-            <translation>Benutzerdaten</translation>
-        </message>
-        <message>
-            <source>Addresses/Phone Numbers</source>
-            <translation>Adressen/Telefonnummern</translation>
-        </message>
-        <message>
-            <source>Phone records</source>
-            <translation>Telefoneinträge</translation>
-        </message>
-        <message>
-            <source> Prefix (Area Code) Phone Number</source>
-            <translation> Vorwahl (Ortsnetz) Rufnummer</translation>
-        </message>
-        <message>
-            <source>           Name</source>
-            <translation>           Name</translation>
-        </message>
-        <message>
-            <source>Number to Dial:</source>
-            <translation>Zu wählende Nummer:</translation>
-        </message>
-        <message>
-            <source>Number to Dial</source>
-            <translation>Zu wählende Nummer</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Call Duration:</source>
-            <translation>Gesprächsdauer:</translation>
-        </message>
-        <message>
-            <source>Call duration</source>
-            <translation>Gesprächsdauer</translation>
-        </message>
-        <message>
-            <source>  0:00:00</source>
-            <translation>  0:00:00</translation>
-        </message>
-        <message>
-            <source>Call Expense:</source>
-            <translation>Gesprächskosten:</translation>
-        </message>
-        <message>
-            <source>Call expense</source>
-            <translation>Gesprächskosten</translation>
-        </message>
-        <message>
-            <source>  0.00</source>
-            <translation>  0.00</translation>
-        </message>
-        <message>
-            <source>Rate Period</source>
-            <translation>Gebührenzeitraum</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Stunde</translation>
-        </message>
-        <message>
-            <source>Call rate</source>
-            <translation>Gebühr</translation>
-        </message>
-        <message>
-            <source> $</source>
-            <translation> $</translation>
-        </message>
-        <message>
-            <source>Click to enter the call rate</source>
-            <translation>Klicken, um die Gebühr einzugeben</translation>
-        </message>
-        <message>
-            <source>Call rate in dollars per minute or hour; click to enter it</source>
-            <translation>Gebühr in Dollar pro Minute oder Stunde; zum Eingeben klicken</translation>
-        </message>
-        <message>
-            <source>0.10</source>
-            <translation>0.10</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Configure</source>
-            <translation>&amp;Einstellungen</translation>
-        </message>
-        <message>
-            <source>Tone/Pulse Phone Line</source>
-            <translation>Ton-/Impulswahl</translation>
-        </message>
-        <message>
-            <source>&amp;How to Dial</source>
-            <translation>&amp;Wie gewählt wird</translation>
-        </message>
-        <message>
-            <source>&amp;Operations</source>
-            <translation>&amp;Aktionen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Print Phone Records for this User</source>
-            <translation>Telefoneinträge dieses Benutzers &amp;drucken</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Copy from Grid</source>
-            <translation>Aus Tabelle &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Number</source>
-            <translation>Nummer &amp;einfügen</translation>
-        </message>
-        <message>
-            <source>&amp;Sort Names</source>
-            <translation>Namen &amp;sortieren</translation>
-        </message>
-        <message>
-            <source>&amp;Add/Change Addresses/Phone Numbers</source>
-            <translation>Adressen/Telefonnummern &amp;hinzufügen/ändern</translation>
-        </message>
-        <message>
-            <source>Change Comm &amp;Port Setting</source>
-            <translation>Serielle &amp;Schnittstelle ändern</translation>
-        </message>
-        <message>
-            <source>Tone</source>
-            <translation>Tonwahl</translation>
-        </message>
-        <message>
-            <source>Pulse</source>
-            <translation>Impulswahl</translation>
-        </message>
-        <message>
-            <source>Modem</source>
-            <translation>Modem</translation>
-        </message>
-        <message>
-            <source>Phone Program</source>
-            <translation>Telefonprogramm</translation>
-        </message>
-        <message>
-            <source>Dialing &amp;Rules...</source>
-            <translation>Wähl&amp;regeln...</translation>
-        </message>
-        <message>
-            <source>Dial</source>
-            <translation>Wählen</translation>
-        </message>
-        <message>
-            <source>Cancel Dial/HangUp</source>
-            <translation>Wählen abbrechen/Auflegen</translation>
-        </message>
-        <message>
-            <source>Start timer</source>
-            <translation>Uhr starten</translation>
-        </message>
-        <message>
-            <source>Stop timer</source>
-            <translation>Uhr anhalten</translation>
-        </message>
-        <message>
-            <source>View Phone &amp;Log</source>
-            <translation>&amp;Anrufprotokoll ansehen</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>&amp;Grundlegende Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialingRulesDialog</name>
-        <message>
-            <source>Dialing Rules</source>
-            <translation>Wählregeln</translation>
-        </message>
-        <message>
-            <source>These rules change only what is dialed, never the numbers in your records or the phone log. Leave a box empty to use no rule.</source>
-            <translation>Diese Regeln ändern nur, was gewählt wird, nie die Nummern in Ihren Einträgen oder im Anrufprotokoll. Lassen Sie ein Feld leer, um keine Regel zu verwenden.</translation>
-        </message>
-        <message>
-            <source>&amp;Outside line prefix:</source>
-            <translation>&amp;Amtsholung:</translation>
-        </message>
-        <message>
-            <source>for example 9,</source>
-            <translation>zum Beispiel 9,</translation>
-        </message>
-        <message>
-            <source>Dialed before every number to reach an outside line. A comma makes the modem pause.</source>
-            <translation>Wird vor jeder Nummer gewählt, um eine Amtsleitung zu bekommen. Ein Komma lässt das Modem kurz warten.</translation>
-        </message>
-        <message>
-            <source>Your own &amp;area code:</source>
-            <translation>Ihre eigene &amp;Vorwahl:</translation>
-        </message>
-        <message>
-            <source>for example 555</source>
-            <translation>zum Beispiel 555</translation>
-        </message>
-        <message>
-            <source>A number written with this area code in parentheses, such as (555) 123-4567, is dialed without it.</source>
-            <translation>Eine Nummer, die diese Vorwahl in Klammern enthält, etwa (555) 123-4567, wird ohne sie gewählt.</translation>
-        </message>
-        <message>
-            <source>&amp;International access prefix:</source>
-            <translation>&amp;Internationale Vorwahl:</translation>
-        </message>
-        <message>
-            <source>for example 011 or 00</source>
-            <translation>zum Beispiel 011 oder 00</translation>
-        </message>
-        <message>
-            <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
-            <translation>Die Ziffern, mit denen an Ihrem Wohnort eine internationale Nummer beginnt. Ein Telefonprogramm erhält eine solche Nummer mit „+“ an ihrer Stelle.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Envelope</name>
-        <message>
-            <source>Print Envelope</source>
-            <translation>Umschlag drucken</translation>
-        </message>
-        <message>
-            <source>Envelope Type</source>
-            <translation>Umschlagart</translation>
-        </message>
-        <message>
-            <source>Business/Big  (9-12)</source>
-            <translation>Geschäftlich/groß  (9-12)</translation>
-        </message>
-        <message>
-            <source>Personal/Small (Under 9)</source>
-            <translation>Privat/klein (unter 9)</translation>
-        </message>
-        <message>
-            <source>Return Address</source>
-            <translation>Absender</translation>
-        </message>
-        <message>
-            <source>Return name</source>
-            <translation>Absendername</translation>
-        </message>
-        <message>
-            <source>Return address</source>
-            <translation>Absenderadresse</translation>
-        </message>
-        <message>
-            <source>Return city/state/zip</source>
-            <translation>Absender PLZ/Ort</translation>
-        </message>
-        <message>
-            <source>Return country/other</source>
-            <translation>Absender Land/Sonstiges</translation>
-        </message>
-        <message>
-            <source>Mailing Address</source>
-            <translation>Empfängeradresse</translation>
-        </message>
-        <message>
-            <source>Mailing name</source>
-            <translation>Empfängername</translation>
-        </message>
-        <message>
-            <source>Mailing address</source>
-            <translation>Empfängeradresse</translation>
-        </message>
-        <message>
-            <source>Mailing city/state/zip</source>
-            <translation>Empfänger PLZ/Ort</translation>
-        </message>
-        <message>
-            <source>Mailing country/other</source>
-            <translation>Empfänger Land/Sonstiges</translation>
-        </message>
-        <message>
-            <source>Number to Print</source>
-            <translation>Anzahl</translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>background-color: white; color: black;</source>
-            <translation>background-color: white; color: black;</translation>
-        </message>
-        <message>
-            <source>Number of envelopes to print</source>
-            <translation>Anzahl der zu druckenden Umschläge</translation>
-        </message>
-        <message>
-            <source>&amp;Print</source>
-            <translation>&amp;Drucken</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Abbrechen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Vesmarin/Scribbet</source>
-            <translation>Vesmarin/Scribbet</translation>
-        </message>
-        <message>
-            <source>        Click The Appropriate Button to Enter        The Desired Application</source>
-            <translation>        Klicken Sie auf die passende Schaltfläche,        um die gewünschte Anwendung zu öffnen</translation>
-        </message>
-        <message>
-            <source>Phone Dialer</source>
-            <translation>Telefonwähler</translation>
-        </message>
-        <message>
-            <source>Phone &amp;Dialer</source>
-            <translation>&amp;Telefonwähler</translation>
-        </message>
-        <message>
-            <source>Addresses / Phone Records</source>
-            <translation>Adressen / Telefoneinträge</translation>
-        </message>
-        <message>
-            <source>    &amp;Addresses / Phone Records</source>
-            <translation>    &amp;Adressen / Telefoneinträge</translation>
-        </message>
-        <message>
-            <source>Scribbet</source>
-            <translation>Scribbet</translation>
-        </message>
-        <message>
-            <source>&amp;Scribbet</source>
-            <translation>&amp;Scribbet</translation>
-        </message>
-        <message>
-            <source>Phone Log</source>
-            <translation>Anrufprotokoll</translation>
-        </message>
-        <message>
-            <source>Phone &amp;Log</source>
-            <translation>&amp;Anrufprotokoll</translation>
-        </message>
-        <message>
-            <source>User Info.</source>
-            <translation>Benutzerdaten</translation>
-        </message>
-        <message>
-            <source>&amp;User Info.</source>
-            <translation>&amp;Benutzerdaten</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Back Up All Data Files</source>
-            <translation>Alle Datendateien &amp;sichern</translation>
-        </message>
-        <message>
-            <source>&amp;Restore Backed Up Files</source>
-            <translation>Gesicherte Dateien &amp;wiederherstellen</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>&amp;Grundlegende Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>NotePad</name>
-        <message>
-            <source>Scribbet</source>
-            <translation>Scribbet</translation>
-        </message>
-        <message>
-            <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
-            <translation>      Ändern  Löschen   Drucken    Suchen    Alarm     Hilfe   Beenden</translation>
-        </message>
-        <message>
-            <source>Update the memo on show</source>
-            <translation>Die angezeigte Notiz ändern</translation>
-        </message>
-        <message>
-            <source>Delete the memo on show</source>
-            <translation>Die angezeigte Notiz löschen</translation>
-        </message>
-        <message>
-            <source>Print the memo</source>
-            <translation>Die Notiz drucken</translation>
-        </message>
-        <message>
-            <source>Find a text in the memos</source>
-            <translation>Einen Text in den Notizen suchen</translation>
-        </message>
-        <message>
-            <source>Set the memo's alarm</source>
-            <translation>Den Alarm der Notiz stellen</translation>
-        </message>
-        <message>
-            <source>Basic help</source>
-            <translation>Grundlegende Hilfe</translation>
-        </message>
-        <message>
-            <source>Exit Scribbet</source>
-            <translation>Scribbet beenden</translation>
-        </message>
-        <message>
-            <source>Make New Memo</source>
-            <translation>Neue Notiz anlegen</translation>
-        </message>
-        <message>
-            <source>View Memos</source>
-            <translation>Notizen ansehen</translation>
-        </message>
-        <message>
-            <source>Memo to:</source>
-            <translation>Notiz für:</translation>
-        </message>
-        <message>
-            <source>From/About:</source>
-            <translation>Von/Betreff:</translation>
-        </message>
-        <message>
-            <source>When the memo was begun</source>
-            <translation>Wann die Notiz begonnen wurde</translation>
-        </message>
-        <message>
-            <source>Memo Time And Date</source>
-            <translation>Zeit und Datum der Notiz</translation>
-        </message>
-        <message>
-            <source>Memo text</source>
-            <translation>Notiztext</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Add Memo Mode</source>
-            <translation>Neue Notiz</translation>
-        </message>
-        <message>
-            <source>Alarm of the memo</source>
-            <translation>Alarm der Notiz</translation>
-        </message>
-        <message>
-            <source>Alarm Not Set</source>
-            <translation>Kein Alarm gesetzt</translation>
-        </message>
-        <message>
-            <source>Memo</source>
-            <translation>Notiz</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Edit  </source>
-            <translation>&amp;Bearbeiten  </translation>
-        </message>
-        <message>
-            <source>&amp;Memos</source>
-            <translation>&amp;Notizen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Print This Memo (Text Only)</source>
-            <translation>Diese Notiz &amp;drucken (nur Text)</translation>
-        </message>
-        <message>
-            <source>Print This Memo(&amp;Graphic)</source>
-            <translation>Diese Notiz drucken (&amp;Grafik)</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>Cu&amp;t from Memo</source>
-            <translation>Aus Notiz &amp;ausschneiden</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Memo</source>
-            <translation>Notiz &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>&amp;Paste to Memo</source>
-            <translation>In Notiz &amp;einfügen</translation>
-        </message>
-        <message>
-            <source>&amp;Make/Finish Making New Memo</source>
-            <translation>Neue Notiz &amp;anlegen/abschließen</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Memo</source>
-            <translation>Notiz &amp;löschen</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Suchen</translation>
-        </message>
-        <message>
-            <source>&amp;View Memos</source>
-            <translation>Notizen &amp;ansehen</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>&amp;Grundlegende Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhoneLogWindow</name>
-        <message>
-            <source>Phone Log</source>
-            <translation>Anrufprotokoll</translation>
-        </message>
-        <message>
-            <source>Delete    Print</source>
-            <translation>Löschen  Drucken</translation>
-        </message>
-        <message>
-            <source>User Log:</source>
-            <translation>Protokoll für:</translation>
-        </message>
-        <message>
-            <source>  Help      Exit</source>
-            <translation>  Hilfe   Beenden</translation>
-        </message>
-        <message>
-            <source>Logged calls</source>
-            <translation>Protokollierte Anrufe</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Print Phone Log for this User</source>
-            <translation>Anrufprotokoll dieses Benutzers &amp;drucken</translation>
-        </message>
-        <message>
-            <source>&amp;Export Calls...</source>
-            <translation>Anrufe &amp;exportieren...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopieren</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Löschen</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>&amp;Grundlegende Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>UsersBook</name>
-        <message>
-            <source>Users Information Book</source>
-            <translation>Benutzerverzeichnis</translation>
-        </message>
-        <message>
-            <source>Update  Delete    Sort       Find      Undo  Password          Help    Exit</source>
-            <translation>Ändern  Löschen  Sortieren   Suchen Rückgängig Kennwort      Hilfe  Beenden</translation>
-        </message>
-        <message>
-            <source>Make New User</source>
-            <translation>Neuen Benutzer anlegen</translation>
-        </message>
-        <message>
-            <source>View User Records</source>
-            <translation>Benutzereinträge ansehen</translation>
-        </message>
-        <message>
-            <source>User Name:</source>
-            <translation>Benutzername:</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message>
-            <source>City/State/Zip:</source>
-            <translation>PLZ/Ort:</translation>
-        </message>
-        <message>
-            <source>Country/Other:</source>
-            <translation>Land/Sonstiges:</translation>
-        </message>
-        <message>
-            <source>Phone Number:</source>
-            <translation>Rufnummer:</translation>
-        </message>
-        <message>
-            <source>Click to enter the phone number</source>
-            <translation>Klicken, um die Rufnummer einzugeben</translation>
-        </message>
-        <message>
-            <source>The user's phone number; click to enter it</source>
-            <translation>Die Rufnummer des Benutzers; zum Eingeben klicken</translation>
-        </message>
-        <message>
-            <source>Click here to enter phone number</source>
-            <translation>Hier klicken, um die Rufnummer einzugeben</translation>
-        </message>
-        <message>
-            <source>Which user is shown, or what the book is doing</source>
-            <translation>Welcher Benutzer angezeigt wird oder was das Verzeichnis gerade tut</translation>
-        </message>
-        <message>
-            <source>Record Number</source>
-            <translation>Eintragsnummer</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>Benutzer</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Records</source>
-            <translation>&amp;Einträge</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>Print Users' Records</source>
-            <translation>Benutzereinträge drucken</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Address</source>
-            <translation>Adresse &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Suchen</translation>
-        </message>
-        <message>
-            <source>&amp;Add</source>
-            <translation>&amp;Hinzufügen</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Löschen</translation>
-        </message>
-        <message>
-            <source>&amp;Sort</source>
-            <translation>&amp;Sortieren</translation>
-        </message>
-        <message>
-            <source>&amp;Undo Present Record Changes</source>
-            <translation>Änderungen am Eintrag &amp;rückgängig machen</translation>
-        </message>
-        <message>
-            <source>Set &amp;Password</source>
-            <translation>&amp;Kennwort festlegen</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>&amp;Grundlegende Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>Vesmarin</name>
-        <message>
-            <source>No Address/Phone Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin Address Book Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update: Update changes to the presently viewed record.<byte value="xd" />
-Delete: Deletes the current address record.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
-Undo: Restore a record to its state gefore changing.<byte value="xd" />
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
-Exit: Quits the Address/Phone records module.<byte value="xd" />
-Make New Record: Enables users to add records.<byte value="xd" />
-Finished/Save: Saves the 'New Record'. <byte value="xd" />
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
-Stop View: Stop viewing records.<byte value="xd" />
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
+<context>
+    <name>AddressRecords</name>
+    <message>
+        <source>Addresses/Phone Records</source>
+        <translation>Adressen/Telefoneinträge</translation>
+    </message>
+    <message>
+        <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
+        <translation>Ändern  Löschen  Sortieren   Suchen  Rückgängig  Umschlag       Hilfe   Beenden</translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation>Neuen Eintrag anlegen</translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation>Adress-/Telefoneinträge ansehen</translation>
+    </message>
+    <message>
+        <source>Change User Info</source>
+        <translation>Benutzerdaten ändern</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>PLZ/Ort:</translation>
+    </message>
+    <message>
+        <source>Country/Other:</source>
+        <translation>Land/Sonstiges:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Click to enter the phone number</source>
+        <translation>Klicken, um die Rufnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>Telephone number; click to enter it</source>
+        <translation>Rufnummer; zum Eingeben klicken</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Hier klicken, um die Rufnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation>Klicken, um die Gebühr einzugeben</translation>
+    </message>
+    <message>
+        <source>Call rate; click to enter it</source>
+        <translation>Gebühr; zum Eingeben klicken</translation>
+    </message>
+    <message>
+        <source>0.10</source>
+        <translation>0.10</translation>
+    </message>
+    <message>
+        <source>RatePeriod</source>
+        <translation>Gebührenzeitraum</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Record shown, of how many, and whose</source>
+        <translation>Angezeigter Eintrag, von wie vielen, und wessen</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Eintragsnummer</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Print This User&apos;s Records</source>
+        <translation>Einträge dieses Benutzers &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Print an Envelope</source>
+        <translation>Einen Umschlag drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Import Contacts...</source>
+        <translation>Kontakte &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Contacts...</source>
+        <translation>Kontakte &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>Adresse &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmDialog</name>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Alarm stellen</translation>
+    </message>
+    <message>
+        <source>       OK   No Alarm   Help       Exit</source>
+        <translation>       OK   Kein Alarm   Hilfe    Beenden</translation>
+    </message>
+    <message>
+        <source>The present date and time</source>
+        <translation>Aktuelles Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source> Now: </source>
+        <translation> Jetzt: </translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarmzeit</translation>
+    </message>
+    <message>
+        <source>Alarm Date</source>
+        <translation>Alarmdatum</translation>
+    </message>
+    <message>
+        <source>Today/Next occurrence</source>
+        <translation>Heute/nächstes Mal</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Other (Specify Below)</source>
+        <translation>Andere (unten angeben)</translation>
+    </message>
+</context>
+<context>
+    <name>DialerWindow</name>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Telefonwähler</translation>
+    </message>
+    <message>
+        <source>Dial the number to dial</source>
+        <translation>Die zu wählende Nummer wählen</translation>
+    </message>
+    <message>
+        <source>Hang up the modem, cancel a dial</source>
+        <translation>Modem auflegen, Wählen abbrechen</translation>
+    </message>
+    <message>
+        <source>Start the call timer</source>
+        <translation>Die Gesprächsuhr starten</translation>
+    </message>
+    <message>
+        <source>Stop the call timer</source>
+        <translation>Die Gesprächsuhr anhalten</translation>
+    </message>
+    <message>
+        <source>Sort the phone records</source>
+        <translation>Die Telefoneinträge sortieren</translation>
+    </message>
+    <message>
+        <source>Show Scribbet, the memos</source>
+        <translation>Scribbet zeigen, die Notizen</translation>
+    </message>
+    <message>
+        <source>Show the address records</source>
+        <translation>Die Adresseinträge zeigen</translation>
+    </message>
+    <message>
+        <source>Show the phone log</source>
+        <translation>Das Anrufprotokoll zeigen</translation>
+    </message>
+    <message>
+        <source>Basic help</source>
+        <translation>Grundlegende Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit the dialer</source>
+        <translation>Den Wähler beenden</translation>
+    </message>
+    <message>
+        <source>  Dial  HangUp  Start    Stop      Sort       Scribbet      Addresses     PhoneLog    Help       Exit</source>
+        <translation>  Wählen Auflegen Start  Stopp   Sortieren   Scribbet      Adressen    Protokoll    Hilfe    Beenden</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>Addresses/Phone Numbers</source>
+        <translation>Adressen/Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Phone records</source>
+        <translation>Telefoneinträge</translation>
+    </message>
+    <message>
+        <source> Prefix (Area Code) Phone Number</source>
+        <translation> Vorwahl (Ortsnetz) Rufnummer</translation>
+    </message>
+    <message>
+        <source>           Name</source>
+        <translation>           Name</translation>
+    </message>
+    <message>
+        <source>Number to Dial:</source>
+        <translation>Zu wählende Nummer:</translation>
+    </message>
+    <message>
+        <source>Number to Dial</source>
+        <translation>Zu wählende Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Call Duration:</source>
+        <translation>Gesprächsdauer:</translation>
+    </message>
+    <message>
+        <source>Call duration</source>
+        <translation>Gesprächsdauer</translation>
+    </message>
+    <message>
+        <source>  0:00:00</source>
+        <translation>  0:00:00</translation>
+    </message>
+    <message>
+        <source>Call Expense:</source>
+        <translation>Gesprächskosten:</translation>
+    </message>
+    <message>
+        <source>Call expense</source>
+        <translation>Gesprächskosten</translation>
+    </message>
+    <message>
+        <source>  0.00</source>
+        <translation>  0.00</translation>
+    </message>
+    <message>
+        <source>Rate Period</source>
+        <translation>Gebührenzeitraum</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source> $</source>
+        <translation> $</translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation>Klicken, um die Gebühr einzugeben</translation>
+    </message>
+    <message>
+        <source>Call rate in dollars per minute or hour; click to enter it</source>
+        <translation>Gebühr in Dollar pro Minute oder Stunde; zum Eingeben klicken</translation>
+    </message>
+    <message>
+        <source>0.10</source>
+        <translation>0.10</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tone/Pulse Phone Line</source>
+        <translation>Ton-/Impulswahl</translation>
+    </message>
+    <message>
+        <source>&amp;How to Dial</source>
+        <translation>&amp;Wie gewählt wird</translation>
+    </message>
+    <message>
+        <source>&amp;Operations</source>
+        <translation>&amp;Aktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Records for this User</source>
+        <translation>Telefoneinträge dieses Benutzers &amp;drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy from Grid</source>
+        <translation>Aus Tabelle &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Number</source>
+        <translation>Nummer &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Names</source>
+        <translation>Namen &amp;sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Add/Change Addresses/Phone Numbers</source>
+        <translation>Adressen/Telefonnummern &amp;hinzufügen/ändern</translation>
+    </message>
+    <message>
+        <source>Change Comm &amp;Port Setting</source>
+        <translation>Serielle &amp;Schnittstelle ändern</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonwahl</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Impulswahl</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>Phone Program</source>
+        <translation>Telefonprogramm</translation>
+    </message>
+    <message>
+        <source>Dialing &amp;Rules...</source>
+        <translation>Wähl&amp;regeln...</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Cancel Dial/HangUp</source>
+        <translation>Wählen abbrechen/Auflegen</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Uhr starten</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Uhr anhalten</translation>
+    </message>
+    <message>
+        <source>View Phone &amp;Log</source>
+        <translation>&amp;Anrufprotokoll ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>DialingRulesDialog</name>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Wählregeln</translation>
+    </message>
+    <message>
+        <source>These rules change only what is dialed, never the numbers in your records or the phone log. Leave a box empty to use no rule.</source>
+        <translation>Diese Regeln ändern nur, was gewählt wird, nie die Nummern in Ihren Einträgen oder im Anrufprotokoll. Lassen Sie ein Feld leer, um keine Regel zu verwenden.</translation>
+    </message>
+    <message>
+        <source>&amp;Outside line prefix:</source>
+        <translation>&amp;Amtsholung:</translation>
+    </message>
+    <message>
+        <source>for example 9,</source>
+        <translation>zum Beispiel 9,</translation>
+    </message>
+    <message>
+        <source>Dialed before every number to reach an outside line. A comma makes the modem pause.</source>
+        <translation>Wird vor jeder Nummer gewählt, um eine Amtsleitung zu bekommen. Ein Komma lässt das Modem kurz warten.</translation>
+    </message>
+    <message>
+        <source>Your own &amp;area code:</source>
+        <translation>Ihre eigene &amp;Vorwahl:</translation>
+    </message>
+    <message>
+        <source>for example 555</source>
+        <translation>zum Beispiel 555</translation>
+    </message>
+    <message>
+        <source>A number written with this area code in parentheses, such as (555) 123-4567, is dialed without it.</source>
+        <translation>Eine Nummer, die diese Vorwahl in Klammern enthält, etwa (555) 123-4567, wird ohne sie gewählt.</translation>
+    </message>
+    <message>
+        <source>&amp;International access prefix:</source>
+        <translation>&amp;Internationale Vorwahl:</translation>
+    </message>
+    <message>
+        <source>for example 011 or 00</source>
+        <translation>zum Beispiel 011 oder 00</translation>
+    </message>
+    <message>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
+        <translation>Die Ziffern, mit denen an Ihrem Wohnort eine internationale Nummer beginnt. Ein Telefonprogramm erhält eine solche Nummer mit „+“ an ihrer Stelle.</translation>
+    </message>
+</context>
+<context>
+    <name>Envelope</name>
+    <message>
+        <source>Print Envelope</source>
+        <translation>Umschlag drucken</translation>
+    </message>
+    <message>
+        <source>Envelope Type</source>
+        <translation>Umschlagart</translation>
+    </message>
+    <message>
+        <source>Business/Big  (9-12)</source>
+        <translation>Geschäftlich/groß  (9-12)</translation>
+    </message>
+    <message>
+        <source>Personal/Small (Under 9)</source>
+        <translation>Privat/klein (unter 9)</translation>
+    </message>
+    <message>
+        <source>Return Address</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Return name</source>
+        <translation>Absendername</translation>
+    </message>
+    <message>
+        <source>Return address</source>
+        <translation>Absenderadresse</translation>
+    </message>
+    <message>
+        <source>Return city/state/zip</source>
+        <translation>Absender PLZ/Ort</translation>
+    </message>
+    <message>
+        <source>Return country/other</source>
+        <translation>Absender Land/Sonstiges</translation>
+    </message>
+    <message>
+        <source>Mailing Address</source>
+        <translation>Empfängeradresse</translation>
+    </message>
+    <message>
+        <source>Mailing name</source>
+        <translation>Empfängername</translation>
+    </message>
+    <message>
+        <source>Mailing address</source>
+        <translation>Empfängeradresse</translation>
+    </message>
+    <message>
+        <source>Mailing city/state/zip</source>
+        <translation>Empfänger PLZ/Ort</translation>
+    </message>
+    <message>
+        <source>Mailing country/other</source>
+        <translation>Empfänger Land/Sonstiges</translation>
+    </message>
+    <message>
+        <source>Number to Print</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>background-color: white; color: black;</source>
+        <translation>background-color: white; color: black;</translation>
+    </message>
+    <message>
+        <source>Number of envelopes to print</source>
+        <translation>Anzahl der zu druckenden Umschläge</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vesmarin/Scribbet</source>
+        <translation>Vesmarin/Scribbet</translation>
+    </message>
+    <message>
+        <source>        Click The Appropriate Button to Enter        The Desired Application</source>
+        <translation>        Klicken Sie auf die passende Schaltfläche,        um die gewünschte Anwendung zu öffnen</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Telefonwähler</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Dialer</source>
+        <translation>&amp;Telefonwähler</translation>
+    </message>
+    <message>
+        <source>Addresses / Phone Records</source>
+        <translation>Adressen / Telefoneinträge</translation>
+    </message>
+    <message>
+        <source>    &amp;Addresses / Phone Records</source>
+        <translation>    &amp;Adressen / Telefoneinträge</translation>
+    </message>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>&amp;Scribbet</source>
+        <translation>&amp;Scribbet</translation>
+    </message>
+    <message>
+        <source>Phone Log</source>
+        <translation>Anrufprotokoll</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Log</source>
+        <translation>&amp;Anrufprotokoll</translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>&amp;User Info.</source>
+        <translation>&amp;Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up All Data Files</source>
+        <translation>Alle Datendateien &amp;sichern</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backed Up Files</source>
+        <translation>Gesicherte Dateien &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>NotePad</name>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
+        <translation>      Ändern  Löschen   Drucken    Suchen    Alarm     Hilfe   Beenden</translation>
+    </message>
+    <message>
+        <source>Update the memo on show</source>
+        <translation>Die angezeigte Notiz ändern</translation>
+    </message>
+    <message>
+        <source>Delete the memo on show</source>
+        <translation>Die angezeigte Notiz löschen</translation>
+    </message>
+    <message>
+        <source>Print the memo</source>
+        <translation>Die Notiz drucken</translation>
+    </message>
+    <message>
+        <source>Find a text in the memos</source>
+        <translation>Einen Text in den Notizen suchen</translation>
+    </message>
+    <message>
+        <source>Set the memo&apos;s alarm</source>
+        <translation>Den Alarm der Notiz stellen</translation>
+    </message>
+    <message>
+        <source>Basic help</source>
+        <translation>Grundlegende Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit Scribbet</source>
+        <translation>Scribbet beenden</translation>
+    </message>
+    <message>
+        <source>Make New Memo</source>
+        <translation>Neue Notiz anlegen</translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation>Notizen ansehen</translation>
+    </message>
+    <message>
+        <source>Memo to:</source>
+        <translation>Notiz für:</translation>
+    </message>
+    <message>
+        <source>From/About:</source>
+        <translation>Von/Betreff:</translation>
+    </message>
+    <message>
+        <source>When the memo was begun</source>
+        <translation>Wann die Notiz begonnen wurde</translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation>Zeit und Datum der Notiz</translation>
+    </message>
+    <message>
+        <source>Memo text</source>
+        <translation>Notiztext</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>Alarm of the memo</source>
+        <translation>Alarm der Notiz</translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation>Kein Alarm gesetzt</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit  </source>
+        <translation>&amp;Bearbeiten  </translation>
+    </message>
+    <message>
+        <source>&amp;Memos</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Print This Memo (Text Only)</source>
+        <translation>Diese Notiz &amp;drucken (nur Text)</translation>
+    </message>
+    <message>
+        <source>Print This Memo(&amp;Graphic)</source>
+        <translation>Diese Notiz drucken (&amp;Grafik)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t from Memo</source>
+        <translation>Aus Notiz &amp;ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Memo</source>
+        <translation>Notiz &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste to Memo</source>
+        <translation>In Notiz &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Make/Finish Making New Memo</source>
+        <translation>Neue Notiz &amp;anlegen/abschließen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Memo</source>
+        <translation>Notiz &amp;löschen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;View Memos</source>
+        <translation>Notizen &amp;ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneLogWindow</name>
+    <message>
+        <source>Phone Log</source>
+        <translation>Anrufprotokoll</translation>
+    </message>
+    <message>
+        <source>Delete    Print</source>
+        <translation>Löschen  Drucken</translation>
+    </message>
+    <message>
+        <source>User Log:</source>
+        <translation>Protokoll für:</translation>
+    </message>
+    <message>
+        <source>  Help      Exit</source>
+        <translation>  Hilfe   Beenden</translation>
+    </message>
+    <message>
+        <source>Logged calls</source>
+        <translation>Protokollierte Anrufe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Log for this User</source>
+        <translation>Anrufprotokoll dieses Benutzers &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export Calls...</source>
+        <translation>Anrufe &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>UsersBook</name>
+    <message>
+        <source>Users Information Book</source>
+        <translation>Benutzerverzeichnis</translation>
+    </message>
+    <message>
+        <source>Update  Delete    Sort       Find      Undo  Password          Help    Exit</source>
+        <translation>Ändern  Löschen  Sortieren   Suchen Rückgängig Kennwort      Hilfe  Beenden</translation>
+    </message>
+    <message>
+        <source>Make New User</source>
+        <translation>Neuen Benutzer anlegen</translation>
+    </message>
+    <message>
+        <source>View User Records</source>
+        <translation>Benutzereinträge ansehen</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>PLZ/Ort:</translation>
+    </message>
+    <message>
+        <source>Country/Other:</source>
+        <translation>Land/Sonstiges:</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Rufnummer:</translation>
+    </message>
+    <message>
+        <source>Click to enter the phone number</source>
+        <translation>Klicken, um die Rufnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>The user&apos;s phone number; click to enter it</source>
+        <translation>Die Rufnummer des Benutzers; zum Eingeben klicken</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Hier klicken, um die Rufnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>Which user is shown, or what the book is doing</source>
+        <translation>Welcher Benutzer angezeigt wird oder was das Verzeichnis gerade tut</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Eintragsnummer</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Print Users&apos; Records</source>
+        <translation>Benutzereinträge drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>Adresse &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Present Record Changes</source>
+        <translation>Änderungen am Eintrag &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Set &amp;Password</source>
+        <translation>&amp;Kennwort festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Vesmarin</name>
+    <message>
+        <source>No Address/Phone Records</source>
+        <translation>Keine Adress-/Telefoneinträge</translation>
+    </message>
+    <message>
+        <source>Vesmarin Address Book Help</source>
+        <translation>Vesmarin Adressbuch – Hilfe</translation>
+    </message>
+    <message>
+        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
+Delete: Deletes the current address record.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
+Undo: Restore a record to its state gefore changing.<byte value="xd"/>
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
+Exit: Quits the Address/Phone records module.<byte value="xd"/>
+Make New Record: Enables users to add records.<byte value="xd"/>
+Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
+Stop View: Stop viewing records.<byte value="xd"/>
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Find</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Envelope</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be counted.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Finished/Save</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New Record</source>
-            <translation>Neuen Eintrag anlegen</translation>
-        </message>
-        <message>
-            <source>Stop View</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>View Address/Phone Records</source>
-            <translation>Adress-/Telefoneinträge ansehen</translation>
-        </message>
-        <message>
-            <source>Add Address Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address record could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Record No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not viewing a record or adding so delete is cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address record was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its records.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Address/Phone Records yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you wish to delete this address record?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Delete?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This record was entered for 'All' users, not '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>', delete it anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not Your Address/Phone Record, Delete Anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Address/Phone Record deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only sort while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps its order.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort completed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only Find while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The return address could not be read from the users book.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present record, it will not be saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The most recent 'Add' record failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The most recent change record failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding New Record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Phone Number for the previously added record, one will now be requested</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Add Address/Phone Number Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Record updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to cancel the 'Add'</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo Add?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Any changes to the present record are now undone!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can not undo, no current record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Undo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Import Contacts</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export Contacts</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 could not be read: %2<byte value="xd" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Umschlag</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The address records could not be opened.</source>
+        <translation>Die Adresseinträge konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The address records could not be counted.</source>
+        <translation>Die Adresseinträge konnten nicht gezählt werden.</translation>
+    </message>
+    <message>
+        <source>The address records could not be read.</source>
+        <translation>Die Adresseinträge konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation>Fertig/Speichern</translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation>Neuen Eintrag anlegen</translation>
+    </message>
+    <message>
+        <source>Stop View</source>
+        <translation>Ansicht beenden</translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation>Adress-/Telefoneinträge ansehen</translation>
+    </message>
+    <message>
+        <source>Add Address Mode</source>
+        <translation>Neue Adresse</translation>
+    </message>
+    <message>
+        <source>The address record could not be read.</source>
+        <translation>Der Adresseintrag konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No Records for </source>
+        <translation>Keine Einträge für </translation>
+    </message>
+    <message>
+        <source>Record No.</source>
+        <translation>Eintrag Nr.</translation>
+    </message>
+    <message>
+        <source>Not viewing a record or adding so delete is cancelled</source>
+        <translation>Es wird kein Eintrag angezeigt oder angelegt, daher wird das Löschen abgebrochen</translation>
+    </message>
+    <message>
+        <source>The address record was not deleted; </source>
+        <translation>Der Adresseintrag wurde nicht gelöscht; </translation>
+    </message>
+    <message>
+        <source> keeps all its records.</source>
+        <translation> behält alle Einträge.</translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records yet, so no Delete!</source>
+        <translation>Noch keine Adress-/Telefoneinträge, also kein Löschen!</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this address record?</source>
+        <translation>Möchten Sie diesen Adresseintrag wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
+        <translation>Dieser Eintrag wurde für &apos;All&apos; (alle Benutzer) angelegt, nicht für &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;, delete it anyway?</source>
+        <translation>&apos;. Trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>Not Your Address/Phone Record, Delete Anyway?</source>
+        <translation>Nicht Ihr Adress-/Telefoneintrag. Trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>Address/Phone Record deleted</source>
+        <translation>Adress-/Telefoneintrag gelöscht</translation>
+    </message>
+    <message>
+        <source>Only sort while viewing records</source>
+        <translation>Sortieren nur beim Ansehen der Einträge</translation>
+    </message>
+    <message>
+        <source>The address records were not sorted; </source>
+        <translation>Die Adresseinträge wurden nicht sortiert; </translation>
+    </message>
+    <message>
+        <source> keeps its order.</source>
+        <translation> behält seine Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Sort completed</source>
+        <translation>Sortieren abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Only Find while viewing records</source>
+        <translation>Suchen nur beim Ansehen der Einträge</translation>
+    </message>
+    <message>
+        <source>The address records could not be printed.</source>
+        <translation>Die Adresseinträge konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The return address could not be read from the users book.</source>
+        <translation>Die Absenderadresse konnte nicht aus dem Benutzerverzeichnis gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation>Zu wenige Angaben im aktuellen Eintrag, er wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation>Das letzte Hinzufügen eines Eintrags ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation>Die letzte Änderung eines Eintrags ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Adding New Record!</source>
+        <translation>Neuer Eintrag wird angelegt!</translation>
+    </message>
+    <message>
+        <source>No Phone Number for the previously added record, one will now be requested</source>
+        <translation>Keine Rufnummer für den zuvor angelegten Eintrag; sie wird jetzt abgefragt</translation>
+    </message>
+    <message>
+        <source>Add Address/Phone Number Mode</source>
+        <translation>Neue Adresse/Rufnummer</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
+        <translation>Ändern abgebrochen, nur beim Ansehen der Adress-/Telefoneinträge möglich</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Änderung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Record updated</source>
+        <translation>Eintrag geändert</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the &apos;Add&apos;</source>
+        <translation>Möchten Sie das Hinzufügen abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo Add?</source>
+        <translation>Hinzufügen rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Any changes to the present record are now undone!</source>
+        <translation>Alle Änderungen am aktuellen Eintrag sind jetzt rückgängig gemacht!</translation>
+    </message>
+    <message>
+        <source>Undo successful</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Can not undo, no current record!</source>
+        <translation>Rückgängig nicht möglich, kein aktueller Eintrag!</translation>
+    </message>
+    <message>
+        <source>No Undo</source>
+        <translation>Kein Rückgängig</translation>
+    </message>
+    <message>
+        <source>Import Contacts</source>
+        <translation>Kontakte importieren</translation>
+    </message>
+    <message>
+        <source>Export Contacts</source>
+        <translation>Kontakte exportieren</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 is too large to be a contacts file.<byte value="xd" />
+        <translation>%1 konnte nicht gelesen werden: %2<byte value="xd"/>
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a contacts file.<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 cannot be imported.<byte value="xd" />
-%2<byte value="xd" />
+        <translation>%1 ist zu groß für eine Kontaktdatei.<byte value="xd"/>
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Importing %1 contacts...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The import was cancelled.<byte value="xd" />
+        <translation>%1 kann nicht importiert werden.<byte value="xd"/>
+%2<byte value="xd"/>
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Importing %1 contacts...</source>
+        <translation>%1 Kontakte werden importiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nothing was exported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There are no address records for %1 to export.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 already exists.<byte value="xd" />
+        <translation>Der Import wurde abgebrochen.<byte value="xd"/>
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>There are no address records for %1 to export.</source>
+        <translation>Es gibt keine Adresseinträge von %1 zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 could not be written: %2<byte value="xd" />
+        <translation>%1 ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2<byte value="xd"/>
 Nothing was exported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exported for %1 to %2: %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print Envelope Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
-                <byte value="xd" />
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
-Print: Prints the envelope/s.<byte value="xd" />
-Cancel: Exits.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Printing </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> envelope/s.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make sure envelopes are inserted in printer and then push </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>'OK' or push 'Cancel' to quit.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The envelopes could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is Address Record Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next address containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Address found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further addresses found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Addresses Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No addresses found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Address Records Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>, Phone Dialer</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer Started</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer started</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Reset values</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Phone Dialer Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
-Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
-Stop: Stops the timer and rate calculator.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
+        <translation>%1 konnte nicht geschrieben werden: %2<byte value="xd"/>
+Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>Exported for %1 to %2: %3</source>
+        <translation>Für %1 nach %2 exportiert: %3</translation>
+    </message>
+    <message>
+        <source>Print Envelope Help</source>
+        <translation>Umschlag drucken – Hilfe</translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation>Es werden </translation>
+    </message>
+    <message>
+        <source>Make sure envelopes are inserted in printer and then push </source>
+        <translation>Legen Sie Umschläge in den Drucker ein und klicken Sie dann auf </translation>
+    </message>
+    <message>
+        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <translation>&apos;OK&apos;, oder auf &apos;Abbrechen&apos;, um aufzuhören.</translation>
+    </message>
+    <message>
+        <source>Print?</source>
+        <translation>Drucken?</translation>
+    </message>
+    <message>
+        <source>The envelopes could not be printed.</source>
+        <translation>Die Umschläge konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Displayed is Address Record Number </source>
+        <translation>Angezeigt wird Adresseintrag Nummer </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next address containing this Text?</source>
+        <translation>Möchten Sie die nächste Adresse mit diesem Text suchen?</translation>
+    </message>
+    <message>
+        <source>Address found,  Find next?</source>
+        <translation>Adresse gefunden. Weitersuchen?</translation>
+    </message>
+    <message>
+        <source>No further addresses found containing the Text &apos;</source>
+        <translation>Keine weiteren Adressen gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Addresses Found.</source>
+        <translation>Keine weiteren Adressen gefunden.</translation>
+    </message>
+    <message>
+        <source>No addresses found containing the Text &apos;</source>
+        <translation>Keine Adressen gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Address Records Found.</source>
+        <translation>Keine Adresseinträge gefunden.</translation>
+    </message>
+    <message>
+        <source>Timer:</source>
+        <translation>Uhr:</translation>
+    </message>
+    <message>
+        <source>, Phone Dialer</source>
+        <translation>, Telefonwähler</translation>
+    </message>
+    <message>
+        <source>Timer Started</source>
+        <translation>Uhr gestartet</translation>
+    </message>
+    <message>
+        <source>Timer started</source>
+        <translation>Die Uhr läuft</translation>
+    </message>
+    <message>
+        <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
+        <translation>Möchten Sie Gesprächsdauer &amp; Kosten auf 0 zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset values</source>
+        <translation>Werte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Phone Dialer Help</source>
+        <translation>Telefonwähler – Hilfe</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
+Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
+Stop: Stops the timer and rate calculator.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The call was not written to the phone log.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dialing Rules</source>
-            <translation>Wählregeln</translation>
-        </message>
-        <message>
-            <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The area code may hold only digits.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The international access prefix may hold only digits.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>COMM Port is not available. Change the Communications Port to another port.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please pick up the phone and Click OK</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dialing: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set Comm Port</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Comm Port Setting Updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Port Updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid number Port not changed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bad Port Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The present communication port is </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>   Enter the new/correct port number to which your modem is </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>attached (an integer, usually from 1 to 4).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tone</source>
-            <translation>Tonwahl</translation>
-        </message>
-        <message>
-            <source>Pulse</source>
-            <translation>Impulswahl</translation>
-        </message>
-        <message>
-            <source>This program is already set for %1 Dialing!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you wish to set your Modem for %1 Dialing?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No number selected or entered in the 'Number to Dial' box</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Number!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No phone number, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not a valid phone number, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Log</source>
-            <translation>Anrufprotokoll</translation>
-        </message>
-        <message>
-            <source>Index</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Call From (User)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Call To</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone log could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Log Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
-                <byte value="xd" />
-To change 'User' select the desired one from the drop down list box.<byte value="xd" />
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
-Print: Prints the log file for the selected user.<byte value="xd" />
-File Menu: Allows user to print one or all log records.<byte value="xd" />
-                <byte value="xd" />
-User Log: This allows a choice of users and their respective phone log files.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The call was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records yet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you want to Delete the selected record?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No record selected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone log was not printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Phone Program</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
-                <byte value="xd" />
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
-                <byte value="xd" />
-To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid time setting, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid date setting, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid time!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm not set yet!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set Alarm Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Use this form to set an alarm for a memo.<byte value="xd" />
-                <byte value="xd" />
-OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
-Now: Displays the current date &amp; time for the computer.<byte value="xd" />
-Alarm Time: Shows the time for the alarm.<byte value="xd" />
-Alarm Date: Date options for the alarm.<byte value="xd" />
-Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
-Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
-Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Alarm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is an Alarm Memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The Alarm Memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> can not be shown because of an incorrect password!<byte value="xd" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone records could not be read.</source>
+        <translation>Die Telefoneinträge konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The call was not written to the phone log.</source>
+        <translation>Der Anruf wurde nicht ins Anrufprotokoll geschrieben.</translation>
+    </message>
+    <message>
+        <source>The phone records were not sorted; </source>
+        <translation>Die Telefoneinträge wurden nicht sortiert; </translation>
+    </message>
+    <message>
+        <source>Sort Successful</source>
+        <translation>Sortieren erfolgreich</translation>
+    </message>
+    <message>
+        <source>The phone records could not be printed.</source>
+        <translation>Die Telefoneinträge konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Wählregeln</translation>
+    </message>
+    <message>
+        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <translation>Die Amtsholung darf nur Ziffern, „*“, „#“, „,“ (eine Pause) und Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The area code may hold only digits.</source>
+        <translation>Die Vorwahl darf nur Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>The international access prefix may hold only digits.</source>
+        <translation>Die internationale Vorwahl darf nur Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>COMM Port is not available. Change the Communications Port to another port.</source>
+        <translation>Die serielle Schnittstelle ist nicht verfügbar. Wählen Sie eine andere Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Please pick up the phone and Click OK</source>
+        <translation>Bitte nehmen Sie den Hörer ab und klicken Sie auf OK</translation>
+    </message>
+    <message>
+        <source>Dialing: </source>
+        <translation>Wähle: </translation>
+    </message>
+    <message>
+        <source>Set Comm Port</source>
+        <translation>Serielle Schnittstelle festlegen</translation>
+    </message>
+    <message>
+        <source>Comm Port Setting Updated</source>
+        <translation>Einstellung der seriellen Schnittstelle geändert</translation>
+    </message>
+    <message>
+        <source>Port Updated</source>
+        <translation>Schnittstelle geändert</translation>
+    </message>
+    <message>
+        <source>Invalid number Port not changed</source>
+        <translation>Ungültige Nummer, Schnittstelle nicht geändert</translation>
+    </message>
+    <message>
+        <source>Bad Port Number</source>
+        <translation>Falsche Schnittstellennummer</translation>
+    </message>
+    <message>
+        <source>The present communication port is </source>
+        <translation>Die aktuelle serielle Schnittstelle ist </translation>
+    </message>
+    <message>
+        <source>   Enter the new/correct port number to which your modem is </source>
+        <translation>   Geben Sie die neue/richtige Nummer der Schnittstelle ein, an der Ihr Modem </translation>
+    </message>
+    <message>
+        <source>attached (an integer, usually from 1 to 4).</source>
+        <translation>angeschlossen ist (eine ganze Zahl, meist von 1 bis 4).</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonwahl</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Impulswahl</translation>
+    </message>
+    <message>
+        <source>This program is already set for %1 Dialing!</source>
+        <translation>Das Programm ist bereits auf %1 eingestellt!</translation>
+    </message>
+    <message>
+        <source>Do you wish to set your Modem for %1 Dialing?</source>
+        <translation>Möchten Sie Ihr Modem auf %1 einstellen?</translation>
+    </message>
+    <message>
+        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <translation>Keine Nummer im Feld &apos;Zu wählende Nummer&apos; ausgewählt oder eingegeben</translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation>Keine Nummer!</translation>
+    </message>
+    <message>
+        <source>No phone number, try again!</source>
+        <translation>Keine Rufnummer, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation>Keine gültige Rufnummer, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Phone Log</source>
+        <translation>Anrufprotokoll</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Call From (User)</source>
+        <translation>Anruf von (Benutzer)</translation>
+    </message>
+    <message>
+        <source>Call To</source>
+        <translation>Anruf an</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>The phone log could not be read.</source>
+        <translation>Das Anrufprotokoll konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Phone Log Help</source>
+        <translation>Anrufprotokoll – Hilfe</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The call was not deleted; </source>
+        <translation>Der Anruf wurde nicht gelöscht; </translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>No records!</source>
+        <translation>Keine Einträge!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected record?</source>
+        <translation>Möchten Sie den ausgewählten Eintrag wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>No record selected</source>
+        <translation>Kein Eintrag ausgewählt</translation>
+    </message>
+    <message>
+        <source>No record!</source>
+        <translation>Kein Eintrag!</translation>
+    </message>
+    <message>
+        <source>The phone log was not printed.</source>
+        <translation>Das Anrufprotokoll wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>No Phone Program</source>
+        <translation>Kein Telefonprogramm</translation>
+    </message>
+    <message>
+        <source>Invalid time setting, try again!</source>
+        <translation>Ungültige Zeitangabe, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Invalid date setting, try again!</source>
+        <translation>Ungültige Datumsangabe, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Invalid time!</source>
+        <translation>Ungültige Zeit!</translation>
+    </message>
+    <message>
+        <source>Alarm not set yet!</source>
+        <translation>Alarm noch nicht gestellt!</translation>
+    </message>
+    <message>
+        <source>Set Alarm Help</source>
+        <translation>Alarm stellen – Hilfe</translation>
+    </message>
+    <message>
+        <source>No Alarm</source>
+        <translation>Kein Alarm</translation>
+    </message>
+    <message>
+        <source>There is an Alarm Memo for </source>
+        <translation>Es gibt eine Alarmnotiz für </translation>
+    </message>
+    <message>
+        <source>The Alarm Memo for </source>
+        <translation>Die Alarmnotiz für </translation>
+    </message>
+    <message>
+        <source> can not be shown because of an incorrect password!<byte value="xd"/>
   Switching back to Memo Input Mode.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is an invalid alarm in memo number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> fix as soon as possible!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo to: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo From/About: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is Memo number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next memo containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further memos found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Memos Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New Memo</source>
-            <translation>Neue Notiz anlegen</translation>
-        </message>
-        <message>
-            <source>View Memos</source>
-            <translation>Notizen ansehen</translation>
-        </message>
-        <message>
-            <source>Add Memo Mode</source>
-            <translation>Neue Notiz</translation>
-        </message>
-        <message>
-            <source>Memo Time And Date</source>
-            <translation>Zeit und Datum der Notiz</translation>
-        </message>
-        <message>
-            <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
-Click 'View Memos' to view existing memos.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Scribbet Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you wish to quit Scribbet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Quitting Scribbet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>New Memo is being added, do you wish to save it?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding Memo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memos' alarms could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present Memo, it will not be saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding New Memo Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Click 'Alarm' to set an alarm for this Memo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> New Memos!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo updated!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memos could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos to this user!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Message Time And Date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos Yet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> (To All)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can't delete unless Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you wish to delete this memo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its memos.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This memo was left to 'All' users, not '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not Your Memo, Delete Anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can only 'Find' while Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>How many copies do you want to print?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo was not printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No default printer is set up. Set up a printer and try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The printer could not start printing (%1).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The printer could not finish printing.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Backup Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>One or more of the files do not exist, so backup cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File backup cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File backup cancelled because </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>BackUp Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>BackUp Complete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not All of the Backup files exist, so restore cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File restore cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File restore cancelled because </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Complete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> could not be copied to </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter New Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid rate given, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate in $ / Hour</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate in $ / Minute</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> holds more records than the program can use; only the first %1 are shown, and the file is not rewritten.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>About the Vesmarin Program</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin v%1<byte value="xd" />
+        <translation> kann wegen eines falschen Kennworts nicht gezeigt werden!<byte value="xd"/>
+  Zurück zur Eingabe von Notizen.</translation>
+    </message>
+    <message>
+        <source>There is an invalid alarm in memo number </source>
+        <translation>Ungültiger Alarm in Notiz Nummer </translation>
+    </message>
+    <message>
+        <source> fix as soon as possible!</source>
+        <translation>, bitte so bald wie möglich berichtigen!</translation>
+    </message>
+    <message>
+        <source>Alarm: </source>
+        <translation>Alarm: </translation>
+    </message>
+    <message>
+        <source>Memo to: </source>
+        <translation>Notiz für: </translation>
+    </message>
+    <message>
+        <source>Memo From/About: </source>
+        <translation>Notiz von/Betreff: </translation>
+    </message>
+    <message>
+        <source>Displayed is Memo number </source>
+        <translation>Angezeigt wird Notiz Nummer </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next memo containing this Text?</source>
+        <translation>Möchten Sie die nächste Notiz mit diesem Text suchen?</translation>
+    </message>
+    <message>
+        <source>Memo found,  Find next?</source>
+        <translation>Notiz gefunden. Weitersuchen?</translation>
+    </message>
+    <message>
+        <source>No further memos found containing the Text &apos;</source>
+        <translation>Keine weiteren Notizen gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Memos Found.</source>
+        <translation>Keine weiteren Notizen gefunden.</translation>
+    </message>
+    <message>
+        <source>No records found containing the Text &apos;</source>
+        <translation>Keine Einträge gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Records Found.</source>
+        <translation>Keine Einträge gefunden.</translation>
+    </message>
+    <message>
+        <source>Make New Memo</source>
+        <translation>Neue Notiz anlegen</translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation>Notizen ansehen</translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation>Zeit und Datum der Notiz</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
+Click &apos;View Memos&apos; to view existing memos.</source>
+        <translation>Klicken Sie auf &apos;Neue Notiz anlegen&apos;, um eine Notiz zu hinterlassen.<byte value="xd"/>
+Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Scribbet Help</source>
+        <translation>Scribbet – Hilfe</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Do you wish to quit Scribbet</source>
+        <translation>Möchten Sie Scribbet beenden</translation>
+    </message>
+    <message>
+        <source>Quitting Scribbet</source>
+        <translation>Scribbet beenden</translation>
+    </message>
+    <message>
+        <source>New Memo is being added, do you wish to save it?</source>
+        <translation>Eine neue Notiz wird angelegt. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Adding Memo?</source>
+        <translation>Notiz anlegen?</translation>
+    </message>
+    <message>
+        <source>Alarm memo for </source>
+        <translation>Alarmnotiz für </translation>
+    </message>
+    <message>
+        <source>The memos&apos; alarms could not be read.</source>
+        <translation>Die Alarme der Notizen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present Memo, it will not be saved</source>
+        <translation>Zu wenige Angaben in der aktuellen Notiz, sie wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Adding New Memo Number </source>
+        <translation>Neue Notiz Nummer </translation>
+    </message>
+    <message>
+        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <translation>Klicken Sie auf &apos;Alarm&apos;, um für diese Notiz einen Alarm zu stellen</translation>
+    </message>
+    <message>
+        <source> New Memos!</source>
+        <translation> neue Notizen!</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Memos</source>
+        <translation>Ändern abgebrochen, nur beim Ansehen der Notizen möglich</translation>
+    </message>
+    <message>
+        <source>Memo updated!</source>
+        <translation>Notiz geändert!</translation>
+    </message>
+    <message>
+        <source>Update Successful</source>
+        <translation>Änderung erfolgreich</translation>
+    </message>
+    <message>
+        <source>The memos could not be opened.</source>
+        <translation>Die Notizen konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The memo could not be read.</source>
+        <translation>Die Notiz konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No Memos to this user!</source>
+        <translation>Keine Notizen an diesen Benutzer!</translation>
+    </message>
+    <message>
+        <source>Message Time And Date</source>
+        <translation>Zeit und Datum der Nachricht</translation>
+    </message>
+    <message>
+        <source>No Memos Yet</source>
+        <translation>Noch keine Notizen</translation>
+    </message>
+    <message>
+        <source>Memo No.</source>
+        <translation>Notiz Nr.</translation>
+    </message>
+    <message>
+        <source> (To All)</source>
+        <translation> (an alle)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete unless Viewing Memos</source>
+        <translation>Löschen nur beim Ansehen der Notizen möglich</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this memo?</source>
+        <translation>Möchten Sie diese Notiz wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The memo was not deleted; </source>
+        <translation>Die Notiz wurde nicht gelöscht; </translation>
+    </message>
+    <message>
+        <source> keeps all its memos.</source>
+        <translation> behält alle Notizen.</translation>
+    </message>
+    <message>
+        <source>No Memos yet, so no Delete!</source>
+        <translation>Noch keine Notizen, also kein Löschen!</translation>
+    </message>
+    <message>
+        <source>No Memos</source>
+        <translation>Keine Notizen</translation>
+    </message>
+    <message>
+        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
+        <translation>Diese Notiz wurde für &apos;All&apos; (alle Benutzer) hinterlassen, nicht für &apos;</translation>
+    </message>
+    <message>
+        <source>Not Your Memo, Delete Anyway?</source>
+        <translation>Nicht Ihre Notiz. Trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>Can only &apos;Find&apos; while Viewing Memos</source>
+        <translation>Suchen nur beim Ansehen der Notizen möglich</translation>
+    </message>
+    <message>
+        <source>How many copies do you want to print?</source>
+        <translation>Wie viele Exemplare möchten Sie drucken?</translation>
+    </message>
+    <message>
+        <source>The memo was not printed.</source>
+        <translation>Die Notiz wurde nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up. Set up a printer and try again.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet. Richten Sie einen Drucker ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The printer could not start printing (%1).</source>
+        <translation>Der Drucker konnte nicht mit dem Drucken beginnen (%1).</translation>
+    </message>
+    <message>
+        <source>The printer could not finish printing.</source>
+        <translation>Der Drucker konnte das Drucken nicht abschließen.</translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation>Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation>Eine oder mehrere Dateien fehlen, daher wurde die Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
+        <translation>Sicherung abgebrochen, weil eine oder mehrere Datendateien in Gebrauch sind.  Schließen Sie alle Vesmarin-Fenster und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because </source>
+        <translation>Sicherung abgebrochen, weil </translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation>Sicherung erfolgreich</translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation>Sicherung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation>Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation>Nicht alle Sicherungsdateien sind vorhanden, daher wurde die Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
+        <translation>Wiederherstellung abgebrochen, weil eine oder mehrere Datendateien in Gebrauch sind.  Schließen Sie alle Vesmarin-Fenster und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because </source>
+        <translation>Wiederherstellung abgebrochen, weil </translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation>Wiederherstellung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation>Wiederherstellung abgeschlossen</translation>
+    </message>
+    <message>
+        <source> could not be copied to </source>
+        <translation> konnte nicht kopiert werden nach </translation>
+    </message>
+    <message>
+        <source>Enter New Number</source>
+        <translation>Neue Nummer eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Rate</source>
+        <translation>Gebühr eingeben</translation>
+    </message>
+    <message>
+        <source>Invalid rate given, try again!</source>
+        <translation>Ungültige Gebühr, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Hour</source>
+        <translation>Gebühr in $ / Stunde eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Minute</source>
+        <translation>Gebühr in $ / Minute eingeben</translation>
+    </message>
+    <message>
+        <source> holds more records than the program can use; only the first %1 are shown, and the file is not rewritten.</source>
+        <translation> enthält mehr Einträge, als das Programm verwenden kann; nur die ersten %1 werden gezeigt, und die Datei wird nicht neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>About the Vesmarin Program</source>
+        <translation>Über das Programm Vesmarin</translation>
+    </message>
+    <message>
+        <source>Vesmarin v%1<byte value="xd"/>
 This program is an easy to use phone dialer, address and note database.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin Main Form Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
-                <byte value="xd" />
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
-                <byte value="xd" />
-The separate modules are as follows:<byte value="xd" />
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
-Scribbet: A powerful memo/note system.<byte value="xd" />
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
-Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Input Password for '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not viewing or adding a user, so no user for which to set password!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verification Failed, Password not set!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Existing Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Incorrect Password, Access Denied</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Incorrect Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verification Failed, Password not changed!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter New Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ReEnter Password to Verify</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is User Record Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next user containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further users found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Matching Users Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No users found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Matching Users Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Users</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The password was not changed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not open its file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not count its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not read this user.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Users Information Book Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
-Update: Updates info for a saved record.<byte value="xd" />
-Delete: Removes a user and all associated records.<byte value="xd" />
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
-Undo: Undoes changes made to the current record.<byte value="xd" />
-Find: Finds a desired text string within the records.<byte value="xd" />
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
-File Menu, Print: Prints all user records.<byte value="xd" />
-                <byte value="xd" />
+        <translation>Vesmarin v%1<byte value="xd"/>
+Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und Notizdatenbank.</translation>
+    </message>
+    <message>
+        <source>Vesmarin Main Form Help</source>
+        <translation>Vesmarin Hauptfenster – Hilfe</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Ungültiges Kennwort</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>Input Password for &apos;</source>
+        <translation>Kennwort eingeben für &apos;</translation>
+    </message>
+    <message>
+        <source>Not viewing or adding a user, so no user for which to set password!</source>
+        <translation>Es wird kein Benutzer angezeigt oder angelegt, also gibt es keinen Benutzer für ein Kennwort!</translation>
+    </message>
+    <message>
+        <source>Password Cancelled</source>
+        <translation>Kennwort abgebrochen</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not set!</source>
+        <translation>Bestätigung fehlgeschlagen, Kennwort nicht festgelegt!</translation>
+    </message>
+    <message>
+        <source>Enter Existing Password</source>
+        <translation>Bisheriges Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>Incorrect Password, Access Denied</source>
+        <translation>Falsches Kennwort, Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Falsches Kennwort</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not changed!</source>
+        <translation>Bestätigung fehlgeschlagen, Kennwort nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Enter New Password</source>
+        <translation>Neues Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>ReEnter Password to Verify</source>
+        <translation>Kennwort zur Bestätigung erneut eingeben</translation>
+    </message>
+    <message>
+        <source>Displayed is User Record Number </source>
+        <translation>Angezeigt wird Benutzereintrag Nummer </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next user containing this Text?</source>
+        <translation>Möchten Sie den nächsten Benutzer mit diesem Text suchen?</translation>
+    </message>
+    <message>
+        <source>User found,  Find next?</source>
+        <translation>Benutzer gefunden. Weitersuchen?</translation>
+    </message>
+    <message>
+        <source>No further users found containing the Text &apos;</source>
+        <translation>Keine weiteren Benutzer gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Matching Users Found.</source>
+        <translation>Keine weiteren passenden Benutzer gefunden.</translation>
+    </message>
+    <message>
+        <source>No users found containing the Text &apos;</source>
+        <translation>Keine Benutzer gefunden mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>No Matching Users Found.</source>
+        <translation>Keine passenden Benutzer gefunden.</translation>
+    </message>
+    <message>
+        <source>No Users</source>
+        <translation>Keine Benutzer</translation>
+    </message>
+    <message>
+        <source>The password was not changed.</source>
+        <translation>Das Kennwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The users book could not open its file.</source>
+        <translation>Das Benutzerverzeichnis konnte seine Datei nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The users book could not count its users.</source>
+        <translation>Das Benutzerverzeichnis konnte seine Benutzer nicht zählen.</translation>
+    </message>
+    <message>
+        <source>The users book could not read this user.</source>
+        <translation>Das Benutzerverzeichnis konnte diesen Benutzer nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Users Information Book Help</source>
+        <translation>Benutzerverzeichnis – Hilfe</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Make New User</source>
+        <translation>Neuen Benutzer anlegen</translation>
+    </message>
+    <message>
+        <source>View User Records</source>
+        <translation>Benutzereinträge ansehen</translation>
+    </message>
+    <message>
+        <source>Add User Mode</source>
+        <translation>Neuer Benutzer</translation>
+    </message>
+    <message>
+        <source>No Users!</source>
+        <translation>Keine Benutzer!</translation>
+    </message>
+    <message>
+        <source>User No.</source>
+        <translation>Benutzer Nr.</translation>
+    </message>
+    <message>
+        <source> has changed since this user was read (it may have been restored). The user now stored there is shown; please check it and try again.</source>
+        <translation> wurde geändert, seit dieser Benutzer gelesen wurde (vielleicht wiederhergestellt). Der jetzt dort gespeicherte Benutzer wird gezeigt; bitte prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing User Records</source>
+        <translation>Ändern abgebrochen, nur beim Ansehen der Benutzereinträge möglich</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved/changed</source>
+        <translation>Zu wenige Angaben im aktuellen Eintrag, er wird nicht gespeichert/geändert</translation>
+    </message>
+    <message>
+        <source>User info in this record updated</source>
+        <translation>Benutzerdaten in diesem Eintrag geändert</translation>
+    </message>
+    <message>
+        <source>Only available while viewing records</source>
+        <translation>Nur beim Ansehen der Einträge möglich</translation>
+    </message>
+    <message>
+        <source>Not adding or viewing records, delete not possible</source>
+        <translation>Es wird kein Eintrag angelegt oder angezeigt, Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The user was not deleted; </source>
+        <translation>Der Benutzer wurde nicht gelöscht; </translation>
+    </message>
+    <message>
+        <source> keeps all its users.</source>
+        <translation> behält alle Benutzer.</translation>
+    </message>
+    <message>
+        <source>No records yet, so no Delete!</source>
+        <translation>Noch keine Einträge, also kein Löschen!</translation>
+    </message>
+    <message>
+        <source>No Records</source>
+        <translation>Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Invalid Password, the user was not deleted</source>
+        <translation>Ungültiges Kennwort, der Benutzer wurde nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>User Deleted</source>
+        <translation>Benutzer gelöscht</translation>
+    </message>
+    <message>
+        <source>Sorting only possible while viewing user records</source>
+        <translation>Sortieren nur beim Ansehen der Benutzereinträge möglich</translation>
+    </message>
+    <message>
+        <source>Sorting Cancelled</source>
+        <translation>Sortieren abgebrochen</translation>
+    </message>
+    <message>
+        <source>The users were not sorted; </source>
+        <translation>Die Benutzer wurden nicht sortiert; </translation>
+    </message>
+    <message>
+        <source>Users sorted</source>
+        <translation>Benutzer sortiert</translation>
+    </message>
+    <message>
+        <source>The users book could not read its users.</source>
+        <translation>Das Benutzerverzeichnis konnte seine Benutzer nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The users could not be printed.</source>
+        <translation>Die Benutzer konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>, Cost:$</source>
+        <translation>, Kosten:$</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cost($)</source>
+        <translation>Kosten($)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
+<byte value="xd"/>
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
+Print: Prints the envelope/s.<byte value="xd"/>
+Cancel: Exits.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> envelope/s.<byte value="xd"/>
+</source>
+        <translation> Umschläge gedruckt.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
+<byte value="xd"/>
+To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
+Print: Prints the log file for the selected user.<byte value="xd"/>
+File Menu: Allows user to print one or all log records.<byte value="xd"/>
+<byte value="xd"/>
+User Log: This allows a choice of users and their respective phone log files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
+<byte value="xd"/>
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
+To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
+<byte value="xd"/>
+OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
+Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
+Alarm Time: Shows the time for the alarm.<byte value="xd"/>
+Alarm Date: Date options for the alarm.<byte value="xd"/>
+Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
+Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
+Update: Updates info for a saved record.<byte value="xd"/>
+Delete: Removes a user and all associated records.<byte value="xd"/>
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
+Undo: Undoes changes made to the current record.<byte value="xd"/>
+Find: Finds a desired text string within the records.<byte value="xd"/>
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
+File Menu, Print: Prints all user records.<byte value="xd"/>
+<byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New User</source>
-            <translation>Neuen Benutzer anlegen</translation>
-        </message>
-        <message>
-            <source>View User Records</source>
-            <translation>Benutzereinträge ansehen</translation>
-        </message>
-        <message>
-            <source>Add User Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Users!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> has changed since this user was read (it may have been restored). The user now stored there is shown; please check it and try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing User Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present record, it will not be saved/changed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User info in this record updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only available while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not adding or viewing records, delete not possible</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The user was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid Password, the user was not deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User Deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sorting only possible while viewing user records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sorting Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Users sorted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not read its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ves::MainWindow</name>
-        <message>
-            <source>Quitting Vesmarin! Are You Sure You Want to Quit?</source>
-            <translation>Vesmarin wird beendet! Möchten Sie das Programm wirklich beenden?</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Beenden</translation>
-        </message>
-    </context>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ves::MainWindow</name>
+    <message>
+        <source>Quitting Vesmarin! Are You Sure You Want to Quit?</source>
+        <translation>Vesmarin wird beendet! Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
 </TS>

@@ -1,2223 +1,2254 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-    <context>
-        <name>AddressRecords</name>
-        <message>
-            <source>Addresses/Phone Records</source>
-            <translation>Direcciones/Registros telefónicos</translation>
-        </message>
-        <message>
-            <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
-            <translation>Modificar Eliminar Ordenar  Buscar  Deshacer    Sobre         Ayuda     Salir</translation>
-        </message>
-        <message>
-            <source>Make New Record</source>
-            <translation>Crear registro nuevo</translation>
-        </message>
-        <message>
-            <source>View Address/Phone Records</source>
-            <translation>Ver registros de direcciones</translation>
-        </message>
-        <message>
-            <source>Change User Info</source>
-            <translation>Cambiar datos del usuario</translation>
-        </message>
-        <message>
-            <source>User:</source>
-            <translation>Usuario:</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Nombre:</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Dirección:</translation>
-        </message>
-        <message>
-            <source>City/State/Zip:</source>
-            <translation>Ciudad/Provincia/CP:</translation>
-        </message>
-        <message>
-            <source>Country/Other:</source>
-            <translation>País/Otros:</translation>
-        </message>
-        <message>
-            <source>Telephone:</source>
-            <translation>Teléfono:</translation>
-        </message>
-        <message>
-            <source>Click to enter the phone number</source>
-            <translation>Pulse para introducir el número</translation>
-        </message>
-        <message>
-            <source>Telephone number; click to enter it</source>
-            <translation>Número de teléfono; pulse para introducirlo</translation>
-        </message>
-        <message>
-            <source>Click here to enter phone number</source>
-            <translation>Pulse aquí para introducir el número</translation>
-        </message>
-        <message>
-            <source>Call rate</source>
-            <translation>Tarifa</translation>
-        </message>
-        <message>
-            <source>Click to enter the call rate</source>
-            <translation>Pulse para introducir la tarifa</translation>
-        </message>
-        <message>
-            <source>Call rate; click to enter it</source>
-            <translation>Tarifa; pulse para introducirla</translation>
-        </message>
-        <message>
-            <source>0.10</source>
-            <translation>0.10</translation>
-        </message>
-        <message>
-            <source>RatePeriod</source>
-            <translation>Periodo de tarifa</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minuto</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Hora</translation>
-        </message>
-        <message>
-            <source>Record shown, of how many, and whose</source>
-            <translation>Registro mostrado, de cuántos y de quién</translation>
-        </message>
-        <message>
-            <source>Record Number</source>
-            <translation>Número de registro</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>Registro</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>E&amp;dit</source>
-            <translation>E&amp;ditar</translation>
-        </message>
-        <message>
-            <source>&amp;Records</source>
-            <translation>&amp;Registros</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>&amp;Print This User's Records</source>
-            <translation>&amp;Imprimir los registros de este usuario</translation>
-        </message>
-        <message>
-            <source>Print an Envelope</source>
-            <translation>Imprimir un sobre</translation>
-        </message>
-        <message>
-            <source>&amp;Import Contacts...</source>
-            <translation>&amp;Importar contactos...</translation>
-        </message>
-        <message>
-            <source>&amp;Export Contacts...</source>
-            <translation>&amp;Exportar contactos...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Address</source>
-            <translation>&amp;Copiar dirección</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Buscar</translation>
-        </message>
-        <message>
-            <source>&amp;Add</source>
-            <translation>&amp;Añadir</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Eliminar</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Deshacer</translation>
-        </message>
-        <message>
-            <source>&amp;Sort</source>
-            <translation>&amp;Ordenar</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Acerca de</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Ayuda &amp;básica</translation>
-        </message>
-    </context>
-    <context>
-        <name>AlarmDialog</name>
-        <message>
-            <source>Set Alarm</source>
-            <translation>Fijar alarma</translation>
-        </message>
-        <message>
-            <source>       OK   No Alarm   Help       Exit</source>
-            <translation>       OK   Sin alarma   Ayuda     Salir</translation>
-        </message>
-        <message>
-            <source>The present date and time</source>
-            <translation>La fecha y hora actuales</translation>
-        </message>
-        <message>
-            <source> Now: </source>
-            <translation> Ahora: </translation>
-        </message>
-        <message>
-            <source>Alarm Time</source>
-            <translation>Hora de la alarma</translation>
-        </message>
-        <message>
-            <source>Alarm Date</source>
-            <translation>Fecha de la alarma</translation>
-        </message>
-        <message>
-            <source>Today/Next occurrence</source>
-            <translation>Hoy/próxima vez</translation>
-        </message>
-        <message>
-            <source>Everyday</source>
-            <translation>Todos los días</translation>
-        </message>
-        <message>
-            <source>Other (Specify Below)</source>
-            <translation>Otro (indíquelo abajo)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialerWindow</name>
-        <message>
-            <source>Phone Dialer</source>
-            <translation>Marcador telefónico</translation>
-        </message>
-        <message>
-            <source>Dial the number to dial</source>
-            <translation>Marcar el número que se va a marcar</translation>
-        </message>
-        <message>
-            <source>Hang up the modem, cancel a dial</source>
-            <translation>Colgar el módem, cancelar una llamada</translation>
-        </message>
-        <message>
-            <source>Start the call timer</source>
-            <translation>Iniciar el cronómetro de la llamada</translation>
-        </message>
-        <message>
-            <source>Stop the call timer</source>
-            <translation>Parar el cronómetro de la llamada</translation>
-        </message>
-        <message>
-            <source>Sort the phone records</source>
-            <translation>Ordenar los registros telefónicos</translation>
-        </message>
-        <message>
-            <source>Show Scribbet, the memos</source>
-            <translation>Mostrar Scribbet, las notas</translation>
-        </message>
-        <message>
-            <source>Show the address records</source>
-            <translation>Mostrar los registros de direcciones</translation>
-        </message>
-        <message>
-            <source>Show the phone log</source>
-            <translation>Mostrar el registro de llamadas</translation>
-        </message>
-        <message>
-            <source>Basic help</source>
-            <translation>Ayuda básica</translation>
-        </message>
-        <message>
-            <source>Exit the dialer</source>
-            <translation>Salir del marcador</translation>
-        </message>
-        <message>
-            <source>  Dial  HangUp  Start    Stop      Sort       Scribbet      Addresses     PhoneLog    Help       Exit</source>
-            <translation>  Marcar  Colgar  Iniciar  Parar   Ordenar    Scribbet    Direcciones   Registro    Ayuda      Salir</translation>
-        </message>
-        <message>
-            <source>User:</source>
-            <translation>Usuario:</translation>
-        </message>
-        <message>
-            <source>User Info.</source>
-            <translation>Usuarios</translation>
-        </message>
-        <message>
-            <source>Addresses/Phone Numbers</source>
-            <translation>Direcciones/Teléfonos</translation>
-        </message>
-        <message>
-            <source>Phone records</source>
-            <translation>Registros telefónicos</translation>
-        </message>
-        <message>
-            <source> Prefix (Area Code) Phone Number</source>
-            <translation> Prefijo (código de área) Número</translation>
-        </message>
-        <message>
-            <source>           Name</source>
-            <translation>           Nombre</translation>
-        </message>
-        <message>
-            <source>Number to Dial:</source>
-            <translation>Número que marcar:</translation>
-        </message>
-        <message>
-            <source>Number to Dial</source>
-            <translation>Número que marcar</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Call Duration:</source>
-            <translation>Duración de la llamada:</translation>
-        </message>
-        <message>
-            <source>Call duration</source>
-            <translation>Duración de la llamada</translation>
-        </message>
-        <message>
-            <source>  0:00:00</source>
-            <translation>  0:00:00</translation>
-        </message>
-        <message>
-            <source>Call Expense:</source>
-            <translation>Coste de la llamada:</translation>
-        </message>
-        <message>
-            <source>Call expense</source>
-            <translation>Coste de la llamada</translation>
-        </message>
-        <message>
-            <source>  0.00</source>
-            <translation>  0.00</translation>
-        </message>
-        <message>
-            <source>Rate Period</source>
-            <translation>Periodo de tarifa</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minuto</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Hora</translation>
-        </message>
-        <message>
-            <source>Call rate</source>
-            <translation>Tarifa</translation>
-        </message>
-        <message>
-            <source> $</source>
-            <translation> $</translation>
-        </message>
-        <message>
-            <source>Click to enter the call rate</source>
-            <translation>Pulse para introducir la tarifa</translation>
-        </message>
-        <message>
-            <source>Call rate in dollars per minute or hour; click to enter it</source>
-            <translation>Tarifa en dólares por minuto u hora; pulse para introducirla</translation>
-        </message>
-        <message>
-            <source>0.10</source>
-            <translation>0.10</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>&amp;Configure</source>
-            <translation>&amp;Configurar</translation>
-        </message>
-        <message>
-            <source>Tone/Pulse Phone Line</source>
-            <translation>Marcación por tonos/pulsos</translation>
-        </message>
-        <message>
-            <source>&amp;How to Dial</source>
-            <translation>&amp;Cómo marcar</translation>
-        </message>
-        <message>
-            <source>&amp;Operations</source>
-            <translation>&amp;Operaciones</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>&amp;Print Phone Records for this User</source>
-            <translation>&amp;Imprimir los registros telefónicos de este usuario</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Copy from Grid</source>
-            <translation>&amp;Copiar de la tabla</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Number</source>
-            <translation>&amp;Pegar número</translation>
-        </message>
-        <message>
-            <source>&amp;Sort Names</source>
-            <translation>&amp;Ordenar nombres</translation>
-        </message>
-        <message>
-            <source>&amp;Add/Change Addresses/Phone Numbers</source>
-            <translation>&amp;Añadir/cambiar direcciones y teléfonos</translation>
-        </message>
-        <message>
-            <source>Change Comm &amp;Port Setting</source>
-            <translation>Cambiar el &amp;puerto serie</translation>
-        </message>
-        <message>
-            <source>Tone</source>
-            <translation>Tonos</translation>
-        </message>
-        <message>
-            <source>Pulse</source>
-            <translation>Pulsos</translation>
-        </message>
-        <message>
-            <source>Modem</source>
-            <translation>Módem</translation>
-        </message>
-        <message>
-            <source>Phone Program</source>
-            <translation>Programa de telefonía</translation>
-        </message>
-        <message>
-            <source>Dialing &amp;Rules...</source>
-            <translation>&amp;Reglas de marcación...</translation>
-        </message>
-        <message>
-            <source>Dial</source>
-            <translation>Marcar</translation>
-        </message>
-        <message>
-            <source>Cancel Dial/HangUp</source>
-            <translation>Cancelar llamada/Colgar</translation>
-        </message>
-        <message>
-            <source>Start timer</source>
-            <translation>Iniciar cronómetro</translation>
-        </message>
-        <message>
-            <source>Stop timer</source>
-            <translation>Parar cronómetro</translation>
-        </message>
-        <message>
-            <source>View Phone &amp;Log</source>
-            <translation>Ver el &amp;registro de llamadas</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Acerca de</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Ayuda &amp;básica</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialingRulesDialog</name>
-        <message>
-            <source>Dialing Rules</source>
-            <translation>Reglas de marcación</translation>
-        </message>
-        <message>
-            <source>These rules change only what is dialed, never the numbers in your records or the phone log. Leave a box empty to use no rule.</source>
-            <translation>Estas reglas cambian solo lo que se marca, nunca los números de sus registros ni del registro de llamadas. Deje una casilla vacía para no usar ninguna regla.</translation>
-        </message>
-        <message>
-            <source>&amp;Outside line prefix:</source>
-            <translation>Prefijo de línea &amp;exterior:</translation>
-        </message>
-        <message>
-            <source>for example 9,</source>
-            <translation>por ejemplo 9,</translation>
-        </message>
-        <message>
-            <source>Dialed before every number to reach an outside line. A comma makes the modem pause.</source>
-            <translation>Se marca antes de cada número para obtener línea exterior. Una coma hace que el módem haga una pausa.</translation>
-        </message>
-        <message>
-            <source>Your own &amp;area code:</source>
-            <translation>Su propio código de &amp;área:</translation>
-        </message>
-        <message>
-            <source>for example 555</source>
-            <translation>por ejemplo 555</translation>
-        </message>
-        <message>
-            <source>A number written with this area code in parentheses, such as (555) 123-4567, is dialed without it.</source>
-            <translation>Un número escrito con este código de área entre paréntesis, como (555) 123-4567, se marca sin él.</translation>
-        </message>
-        <message>
-            <source>&amp;International access prefix:</source>
-            <translation>Prefijo &amp;internacional:</translation>
-        </message>
-        <message>
-            <source>for example 011 or 00</source>
-            <translation>por ejemplo 011 o 00</translation>
-        </message>
-        <message>
-            <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
-            <translation>Los dígitos con los que empieza un número internacional donde usted vive. Un programa de telefonía recibe ese número con «+» en su lugar.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Envelope</name>
-        <message>
-            <source>Print Envelope</source>
-            <translation>Imprimir sobre</translation>
-        </message>
-        <message>
-            <source>Envelope Type</source>
-            <translation>Tipo de sobre</translation>
-        </message>
-        <message>
-            <source>Business/Big  (9-12)</source>
-            <translation>Comercial/grande  (9-12)</translation>
-        </message>
-        <message>
-            <source>Personal/Small (Under 9)</source>
-            <translation>Personal/pequeño (menos de 9)</translation>
-        </message>
-        <message>
-            <source>Return Address</source>
-            <translation>Remitente</translation>
-        </message>
-        <message>
-            <source>Return name</source>
-            <translation>Nombre del remitente</translation>
-        </message>
-        <message>
-            <source>Return address</source>
-            <translation>Dirección del remitente</translation>
-        </message>
-        <message>
-            <source>Return city/state/zip</source>
-            <translation>Ciudad/provincia/CP del remitente</translation>
-        </message>
-        <message>
-            <source>Return country/other</source>
-            <translation>País/otros del remitente</translation>
-        </message>
-        <message>
-            <source>Mailing Address</source>
-            <translation>Dirección del destinatario</translation>
-        </message>
-        <message>
-            <source>Mailing name</source>
-            <translation>Nombre del destinatario</translation>
-        </message>
-        <message>
-            <source>Mailing address</source>
-            <translation>Dirección del destinatario</translation>
-        </message>
-        <message>
-            <source>Mailing city/state/zip</source>
-            <translation>Ciudad/provincia/CP del destinatario</translation>
-        </message>
-        <message>
-            <source>Mailing country/other</source>
-            <translation>País/otros del destinatario</translation>
-        </message>
-        <message>
-            <source>Number to Print</source>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>background-color: white; color: black;</source>
-            <translation>background-color: white; color: black;</translation>
-        </message>
-        <message>
-            <source>Number of envelopes to print</source>
-            <translation>Número de sobres que imprimir</translation>
-        </message>
-        <message>
-            <source>&amp;Print</source>
-            <translation>&amp;Imprimir</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Cancelar</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Vesmarin/Scribbet</source>
-            <translation>Vesmarin/Scribbet</translation>
-        </message>
-        <message>
-            <source>        Click The Appropriate Button to Enter        The Desired Application</source>
-            <translation>        Pulse el botón correspondiente para abrir        la aplicación deseada</translation>
-        </message>
-        <message>
-            <source>Phone Dialer</source>
-            <translation>Marcador telefónico</translation>
-        </message>
-        <message>
-            <source>Phone &amp;Dialer</source>
-            <translation>&amp;Marcador telefónico</translation>
-        </message>
-        <message>
-            <source>Addresses / Phone Records</source>
-            <translation>Direcciones / Registros telefónicos</translation>
-        </message>
-        <message>
-            <source>    &amp;Addresses / Phone Records</source>
-            <translation>    &amp;Direcciones / Registros telefónicos</translation>
-        </message>
-        <message>
-            <source>Scribbet</source>
-            <translation>Scribbet</translation>
-        </message>
-        <message>
-            <source>&amp;Scribbet</source>
-            <translation>&amp;Scribbet</translation>
-        </message>
-        <message>
-            <source>Phone Log</source>
-            <translation>Registro de llamadas</translation>
-        </message>
-        <message>
-            <source>Phone &amp;Log</source>
-            <translation>&amp;Registro de llamadas</translation>
-        </message>
-        <message>
-            <source>User Info.</source>
-            <translation>Usuarios</translation>
-        </message>
-        <message>
-            <source>&amp;User Info.</source>
-            <translation>&amp;Usuarios</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Back Up All Data Files</source>
-            <translation>&amp;Copia de seguridad de todos los archivos</translation>
-        </message>
-        <message>
-            <source>&amp;Restore Backed Up Files</source>
-            <translation>&amp;Restaurar archivos guardados</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Acerca de</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Ayuda &amp;básica</translation>
-        </message>
-    </context>
-    <context>
-        <name>NotePad</name>
-        <message>
-            <source>Scribbet</source>
-            <translation>Scribbet</translation>
-        </message>
-        <message>
-            <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
-            <translation>    Modificar Eliminar  Imprimir   Buscar    Alarma    Ayuda     Salir</translation>
-        </message>
-        <message>
-            <source>Update the memo on show</source>
-            <translation>Modificar la nota mostrada</translation>
-        </message>
-        <message>
-            <source>Delete the memo on show</source>
-            <translation>Eliminar la nota mostrada</translation>
-        </message>
-        <message>
-            <source>Print the memo</source>
-            <translation>Imprimir la nota</translation>
-        </message>
-        <message>
-            <source>Find a text in the memos</source>
-            <translation>Buscar un texto en las notas</translation>
-        </message>
-        <message>
-            <source>Set the memo's alarm</source>
-            <translation>Fijar la alarma de la nota</translation>
-        </message>
-        <message>
-            <source>Basic help</source>
-            <translation>Ayuda básica</translation>
-        </message>
-        <message>
-            <source>Exit Scribbet</source>
-            <translation>Salir de Scribbet</translation>
-        </message>
-        <message>
-            <source>Make New Memo</source>
-            <translation>Crear nota nueva</translation>
-        </message>
-        <message>
-            <source>View Memos</source>
-            <translation>Ver notas</translation>
-        </message>
-        <message>
-            <source>Memo to:</source>
-            <translation>Nota para:</translation>
-        </message>
-        <message>
-            <source>From/About:</source>
-            <translation>De/Asunto:</translation>
-        </message>
-        <message>
-            <source>When the memo was begun</source>
-            <translation>Cuándo se empezó la nota</translation>
-        </message>
-        <message>
-            <source>Memo Time And Date</source>
-            <translation>Hora y fecha de la nota</translation>
-        </message>
-        <message>
-            <source>Memo text</source>
-            <translation>Texto de la nota</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Add Memo Mode</source>
-            <translation>Nota nueva</translation>
-        </message>
-        <message>
-            <source>Alarm of the memo</source>
-            <translation>Alarma de la nota</translation>
-        </message>
-        <message>
-            <source>Alarm Not Set</source>
-            <translation>Alarma no fijada</translation>
-        </message>
-        <message>
-            <source>Memo</source>
-            <translation>Nota</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Edit  </source>
-            <translation>&amp;Editar  </translation>
-        </message>
-        <message>
-            <source>&amp;Memos</source>
-            <translation>&amp;Notas</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>&amp;Print This Memo (Text Only)</source>
-            <translation>&amp;Imprimir esta nota (solo texto)</translation>
-        </message>
-        <message>
-            <source>Print This Memo(&amp;Graphic)</source>
-            <translation>Imprimir esta nota (&amp;gráfico)</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>Cu&amp;t from Memo</source>
-            <translation>Cor&amp;tar de la nota</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Memo</source>
-            <translation>&amp;Copiar nota</translation>
-        </message>
-        <message>
-            <source>&amp;Paste to Memo</source>
-            <translation>&amp;Pegar en la nota</translation>
-        </message>
-        <message>
-            <source>&amp;Make/Finish Making New Memo</source>
-            <translation>&amp;Crear/terminar nota nueva</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Memo</source>
-            <translation>&amp;Eliminar nota</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Buscar</translation>
-        </message>
-        <message>
-            <source>&amp;View Memos</source>
-            <translation>&amp;Ver notas</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Acerca de</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Ayuda &amp;básica</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhoneLogWindow</name>
-        <message>
-            <source>Phone Log</source>
-            <translation>Registro de llamadas</translation>
-        </message>
-        <message>
-            <source>Delete    Print</source>
-            <translation>Eliminar  Imprimir</translation>
-        </message>
-        <message>
-            <source>User Log:</source>
-            <translation>Registro de:</translation>
-        </message>
-        <message>
-            <source>  Help      Exit</source>
-            <translation>  Ayuda     Salir</translation>
-        </message>
-        <message>
-            <source>Logged calls</source>
-            <translation>Llamadas registradas</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>&amp;Print Phone Log for this User</source>
-            <translation>&amp;Imprimir el registro de llamadas de este usuario</translation>
-        </message>
-        <message>
-            <source>&amp;Export Calls...</source>
-            <translation>&amp;Exportar llamadas...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copiar</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Eliminar</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Acerca de</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Ayuda &amp;básica</translation>
-        </message>
-    </context>
-    <context>
-        <name>UsersBook</name>
-        <message>
-            <source>Users Information Book</source>
-            <translation>Libro de usuarios</translation>
-        </message>
-        <message>
-            <source>Update  Delete    Sort       Find      Undo  Password          Help    Exit</source>
-            <translation>Modificar Eliminar Ordenar  Buscar Deshacer Contraseña      Ayuda   Salir</translation>
-        </message>
-        <message>
-            <source>Make New User</source>
-            <translation>Crear usuario nuevo</translation>
-        </message>
-        <message>
-            <source>View User Records</source>
-            <translation>Ver registros de usuarios</translation>
-        </message>
-        <message>
-            <source>User Name:</source>
-            <translation>Nombre de usuario:</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Dirección:</translation>
-        </message>
-        <message>
-            <source>City/State/Zip:</source>
-            <translation>Ciudad/Provincia/CP:</translation>
-        </message>
-        <message>
-            <source>Country/Other:</source>
-            <translation>País/Otros:</translation>
-        </message>
-        <message>
-            <source>Phone Number:</source>
-            <translation>Número de teléfono:</translation>
-        </message>
-        <message>
-            <source>Click to enter the phone number</source>
-            <translation>Pulse para introducir el número</translation>
-        </message>
-        <message>
-            <source>The user's phone number; click to enter it</source>
-            <translation>El teléfono del usuario; pulse para introducirlo</translation>
-        </message>
-        <message>
-            <source>Click here to enter phone number</source>
-            <translation>Pulse aquí para introducir el número</translation>
-        </message>
-        <message>
-            <source>Which user is shown, or what the book is doing</source>
-            <translation>Qué usuario se muestra o qué está haciendo el libro</translation>
-        </message>
-        <message>
-            <source>Record Number</source>
-            <translation>Número de registro</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>Usuario</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>&amp;Records</source>
-            <translation>&amp;Registros</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>Print Users' Records</source>
-            <translation>Imprimir los registros de usuarios</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Address</source>
-            <translation>&amp;Copiar dirección</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Buscar</translation>
-        </message>
-        <message>
-            <source>&amp;Add</source>
-            <translation>&amp;Añadir</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Eliminar</translation>
-        </message>
-        <message>
-            <source>&amp;Sort</source>
-            <translation>&amp;Ordenar</translation>
-        </message>
-        <message>
-            <source>&amp;Undo Present Record Changes</source>
-            <translation>&amp;Deshacer los cambios del registro</translation>
-        </message>
-        <message>
-            <source>Set &amp;Password</source>
-            <translation>Establecer &amp;contraseña</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Acerca de</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Ayuda &amp;básica</translation>
-        </message>
-    </context>
-    <context>
-        <name>Vesmarin</name>
-        <message>
-            <source>No Address/Phone Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin Address Book Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update: Update changes to the presently viewed record.<byte value="xd" />
-Delete: Deletes the current address record.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
-Undo: Restore a record to its state gefore changing.<byte value="xd" />
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
-Exit: Quits the Address/Phone records module.<byte value="xd" />
-Make New Record: Enables users to add records.<byte value="xd" />
-Finished/Save: Saves the 'New Record'. <byte value="xd" />
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
-Stop View: Stop viewing records.<byte value="xd" />
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
+<context>
+    <name>AddressRecords</name>
+    <message>
+        <source>Addresses/Phone Records</source>
+        <translation>Direcciones/Registros telefónicos</translation>
+    </message>
+    <message>
+        <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
+        <translation>Modificar Eliminar Ordenar  Buscar  Deshacer    Sobre         Ayuda     Salir</translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation>Crear registro nuevo</translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation>Ver registros de direcciones</translation>
+    </message>
+    <message>
+        <source>Change User Info</source>
+        <translation>Cambiar datos del usuario</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>Ciudad/Provincia/CP:</translation>
+    </message>
+    <message>
+        <source>Country/Other:</source>
+        <translation>País/Otros:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Click to enter the phone number</source>
+        <translation>Pulse para introducir el número</translation>
+    </message>
+    <message>
+        <source>Telephone number; click to enter it</source>
+        <translation>Número de teléfono; pulse para introducirlo</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Pulse aquí para introducir el número</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Tarifa</translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation>Pulse para introducir la tarifa</translation>
+    </message>
+    <message>
+        <source>Call rate; click to enter it</source>
+        <translation>Tarifa; pulse para introducirla</translation>
+    </message>
+    <message>
+        <source>0.10</source>
+        <translation>0.10</translation>
+    </message>
+    <message>
+        <source>RatePeriod</source>
+        <translation>Periodo de tarifa</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Record shown, of how many, and whose</source>
+        <translation>Registro mostrado, de cuántos y de quién</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>E&amp;ditar</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Print This User&apos;s Records</source>
+        <translation>&amp;Imprimir los registros de este usuario</translation>
+    </message>
+    <message>
+        <source>Print an Envelope</source>
+        <translation>Imprimir un sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Import Contacts...</source>
+        <translation>&amp;Importar contactos...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Contacts...</source>
+        <translation>&amp;Exportar contactos...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>&amp;Copiar dirección</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Ayuda &amp;básica</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmDialog</name>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Fijar alarma</translation>
+    </message>
+    <message>
+        <source>       OK   No Alarm   Help       Exit</source>
+        <translation>       OK   Sin alarma   Ayuda     Salir</translation>
+    </message>
+    <message>
+        <source>The present date and time</source>
+        <translation>La fecha y hora actuales</translation>
+    </message>
+    <message>
+        <source> Now: </source>
+        <translation> Ahora: </translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Hora de la alarma</translation>
+    </message>
+    <message>
+        <source>Alarm Date</source>
+        <translation>Fecha de la alarma</translation>
+    </message>
+    <message>
+        <source>Today/Next occurrence</source>
+        <translation>Hoy/próxima vez</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>Other (Specify Below)</source>
+        <translation>Otro (indíquelo abajo)</translation>
+    </message>
+</context>
+<context>
+    <name>DialerWindow</name>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Marcador telefónico</translation>
+    </message>
+    <message>
+        <source>Dial the number to dial</source>
+        <translation>Marcar el número que se va a marcar</translation>
+    </message>
+    <message>
+        <source>Hang up the modem, cancel a dial</source>
+        <translation>Colgar el módem, cancelar una llamada</translation>
+    </message>
+    <message>
+        <source>Start the call timer</source>
+        <translation>Iniciar el cronómetro de la llamada</translation>
+    </message>
+    <message>
+        <source>Stop the call timer</source>
+        <translation>Parar el cronómetro de la llamada</translation>
+    </message>
+    <message>
+        <source>Sort the phone records</source>
+        <translation>Ordenar los registros telefónicos</translation>
+    </message>
+    <message>
+        <source>Show Scribbet, the memos</source>
+        <translation>Mostrar Scribbet, las notas</translation>
+    </message>
+    <message>
+        <source>Show the address records</source>
+        <translation>Mostrar los registros de direcciones</translation>
+    </message>
+    <message>
+        <source>Show the phone log</source>
+        <translation>Mostrar el registro de llamadas</translation>
+    </message>
+    <message>
+        <source>Basic help</source>
+        <translation>Ayuda básica</translation>
+    </message>
+    <message>
+        <source>Exit the dialer</source>
+        <translation>Salir del marcador</translation>
+    </message>
+    <message>
+        <source>  Dial  HangUp  Start    Stop      Sort       Scribbet      Addresses     PhoneLog    Help       Exit</source>
+        <translation>  Marcar  Colgar  Iniciar  Parar   Ordenar    Scribbet    Direcciones   Registro    Ayuda      Salir</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Addresses/Phone Numbers</source>
+        <translation>Direcciones/Teléfonos</translation>
+    </message>
+    <message>
+        <source>Phone records</source>
+        <translation>Registros telefónicos</translation>
+    </message>
+    <message>
+        <source> Prefix (Area Code) Phone Number</source>
+        <translation> Prefijo (código de área) Número</translation>
+    </message>
+    <message>
+        <source>           Name</source>
+        <translation>           Nombre</translation>
+    </message>
+    <message>
+        <source>Number to Dial:</source>
+        <translation>Número que marcar:</translation>
+    </message>
+    <message>
+        <source>Number to Dial</source>
+        <translation>Número que marcar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Call Duration:</source>
+        <translation>Duración de la llamada:</translation>
+    </message>
+    <message>
+        <source>Call duration</source>
+        <translation>Duración de la llamada</translation>
+    </message>
+    <message>
+        <source>  0:00:00</source>
+        <translation>  0:00:00</translation>
+    </message>
+    <message>
+        <source>Call Expense:</source>
+        <translation>Coste de la llamada:</translation>
+    </message>
+    <message>
+        <source>Call expense</source>
+        <translation>Coste de la llamada</translation>
+    </message>
+    <message>
+        <source>  0.00</source>
+        <translation>  0.00</translation>
+    </message>
+    <message>
+        <source>Rate Period</source>
+        <translation>Periodo de tarifa</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Tarifa</translation>
+    </message>
+    <message>
+        <source> $</source>
+        <translation> $</translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation>Pulse para introducir la tarifa</translation>
+    </message>
+    <message>
+        <source>Call rate in dollars per minute or hour; click to enter it</source>
+        <translation>Tarifa en dólares por minuto u hora; pulse para introducirla</translation>
+    </message>
+    <message>
+        <source>0.10</source>
+        <translation>0.10</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <source>Tone/Pulse Phone Line</source>
+        <translation>Marcación por tonos/pulsos</translation>
+    </message>
+    <message>
+        <source>&amp;How to Dial</source>
+        <translation>&amp;Cómo marcar</translation>
+    </message>
+    <message>
+        <source>&amp;Operations</source>
+        <translation>&amp;Operaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Records for this User</source>
+        <translation>&amp;Imprimir los registros telefónicos de este usuario</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy from Grid</source>
+        <translation>&amp;Copiar de la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Number</source>
+        <translation>&amp;Pegar número</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Names</source>
+        <translation>&amp;Ordenar nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Add/Change Addresses/Phone Numbers</source>
+        <translation>&amp;Añadir/cambiar direcciones y teléfonos</translation>
+    </message>
+    <message>
+        <source>Change Comm &amp;Port Setting</source>
+        <translation>Cambiar el &amp;puerto serie</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>tonos</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>pulsos</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Módem</translation>
+    </message>
+    <message>
+        <source>Phone Program</source>
+        <translation>Programa de telefonía</translation>
+    </message>
+    <message>
+        <source>Dialing &amp;Rules...</source>
+        <translation>&amp;Reglas de marcación...</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Cancel Dial/HangUp</source>
+        <translation>Cancelar llamada/Colgar</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Iniciar cronómetro</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Parar cronómetro</translation>
+    </message>
+    <message>
+        <source>View Phone &amp;Log</source>
+        <translation>Ver el &amp;registro de llamadas</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Ayuda &amp;básica</translation>
+    </message>
+</context>
+<context>
+    <name>DialingRulesDialog</name>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Reglas de marcación</translation>
+    </message>
+    <message>
+        <source>These rules change only what is dialed, never the numbers in your records or the phone log. Leave a box empty to use no rule.</source>
+        <translation>Estas reglas cambian solo lo que se marca, nunca los números de sus registros ni del registro de llamadas. Deje una casilla vacía para no usar ninguna regla.</translation>
+    </message>
+    <message>
+        <source>&amp;Outside line prefix:</source>
+        <translation>Prefijo de línea &amp;exterior:</translation>
+    </message>
+    <message>
+        <source>for example 9,</source>
+        <translation>por ejemplo 9,</translation>
+    </message>
+    <message>
+        <source>Dialed before every number to reach an outside line. A comma makes the modem pause.</source>
+        <translation>Se marca antes de cada número para obtener línea exterior. Una coma hace que el módem haga una pausa.</translation>
+    </message>
+    <message>
+        <source>Your own &amp;area code:</source>
+        <translation>Su propio código de &amp;área:</translation>
+    </message>
+    <message>
+        <source>for example 555</source>
+        <translation>por ejemplo 555</translation>
+    </message>
+    <message>
+        <source>A number written with this area code in parentheses, such as (555) 123-4567, is dialed without it.</source>
+        <translation>Un número escrito con este código de área entre paréntesis, como (555) 123-4567, se marca sin él.</translation>
+    </message>
+    <message>
+        <source>&amp;International access prefix:</source>
+        <translation>Prefijo &amp;internacional:</translation>
+    </message>
+    <message>
+        <source>for example 011 or 00</source>
+        <translation>por ejemplo 011 o 00</translation>
+    </message>
+    <message>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
+        <translation>Los dígitos con los que empieza un número internacional donde usted vive. Un programa de telefonía recibe ese número con «+» en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>Envelope</name>
+    <message>
+        <source>Print Envelope</source>
+        <translation>Imprimir sobre</translation>
+    </message>
+    <message>
+        <source>Envelope Type</source>
+        <translation>Tipo de sobre</translation>
+    </message>
+    <message>
+        <source>Business/Big  (9-12)</source>
+        <translation>Comercial/grande  (9-12)</translation>
+    </message>
+    <message>
+        <source>Personal/Small (Under 9)</source>
+        <translation>Personal/pequeño (menos de 9)</translation>
+    </message>
+    <message>
+        <source>Return Address</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Return name</source>
+        <translation>Nombre del remitente</translation>
+    </message>
+    <message>
+        <source>Return address</source>
+        <translation>Dirección del remitente</translation>
+    </message>
+    <message>
+        <source>Return city/state/zip</source>
+        <translation>Ciudad/provincia/CP del remitente</translation>
+    </message>
+    <message>
+        <source>Return country/other</source>
+        <translation>País/otros del remitente</translation>
+    </message>
+    <message>
+        <source>Mailing Address</source>
+        <translation>Dirección del destinatario</translation>
+    </message>
+    <message>
+        <source>Mailing name</source>
+        <translation>Nombre del destinatario</translation>
+    </message>
+    <message>
+        <source>Mailing address</source>
+        <translation>Dirección del destinatario</translation>
+    </message>
+    <message>
+        <source>Mailing city/state/zip</source>
+        <translation>Ciudad/provincia/CP del destinatario</translation>
+    </message>
+    <message>
+        <source>Mailing country/other</source>
+        <translation>País/otros del destinatario</translation>
+    </message>
+    <message>
+        <source>Number to Print</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>background-color: white; color: black;</source>
+        <translation>background-color: white; color: black;</translation>
+    </message>
+    <message>
+        <source>Number of envelopes to print</source>
+        <translation>Número de sobres que imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vesmarin/Scribbet</source>
+        <translation>Vesmarin/Scribbet</translation>
+    </message>
+    <message>
+        <source>        Click The Appropriate Button to Enter        The Desired Application</source>
+        <translation>        Pulse el botón correspondiente para abrir        la aplicación deseada</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Marcador telefónico</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Dialer</source>
+        <translation>&amp;Marcador telefónico</translation>
+    </message>
+    <message>
+        <source>Addresses / Phone Records</source>
+        <translation>Direcciones / Registros telefónicos</translation>
+    </message>
+    <message>
+        <source>    &amp;Addresses / Phone Records</source>
+        <translation>    &amp;Direcciones / Registros telefónicos</translation>
+    </message>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>&amp;Scribbet</source>
+        <translation>&amp;Scribbet</translation>
+    </message>
+    <message>
+        <source>Phone Log</source>
+        <translation>Registro de llamadas</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Log</source>
+        <translation>&amp;Registro de llamadas</translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>&amp;User Info.</source>
+        <translation>&amp;Usuarios</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up All Data Files</source>
+        <translation>&amp;Copia de seguridad de todos los archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backed Up Files</source>
+        <translation>&amp;Restaurar archivos guardados</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Ayuda &amp;básica</translation>
+    </message>
+</context>
+<context>
+    <name>NotePad</name>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
+        <translation>    Modificar Eliminar  Imprimir   Buscar    Alarma    Ayuda     Salir</translation>
+    </message>
+    <message>
+        <source>Update the memo on show</source>
+        <translation>Modificar la nota mostrada</translation>
+    </message>
+    <message>
+        <source>Delete the memo on show</source>
+        <translation>Eliminar la nota mostrada</translation>
+    </message>
+    <message>
+        <source>Print the memo</source>
+        <translation>Imprimir la nota</translation>
+    </message>
+    <message>
+        <source>Find a text in the memos</source>
+        <translation>Buscar un texto en las notas</translation>
+    </message>
+    <message>
+        <source>Set the memo&apos;s alarm</source>
+        <translation>Fijar la alarma de la nota</translation>
+    </message>
+    <message>
+        <source>Basic help</source>
+        <translation>Ayuda básica</translation>
+    </message>
+    <message>
+        <source>Exit Scribbet</source>
+        <translation>Salir de Scribbet</translation>
+    </message>
+    <message>
+        <source>Make New Memo</source>
+        <translation>Crear nota nueva</translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation>Ver notas</translation>
+    </message>
+    <message>
+        <source>Memo to:</source>
+        <translation>Nota para:</translation>
+    </message>
+    <message>
+        <source>From/About:</source>
+        <translation>De/Asunto:</translation>
+    </message>
+    <message>
+        <source>When the memo was begun</source>
+        <translation>Cuándo se empezó la nota</translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation>Hora y fecha de la nota</translation>
+    </message>
+    <message>
+        <source>Memo text</source>
+        <translation>Texto de la nota</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation>Nota nueva</translation>
+    </message>
+    <message>
+        <source>Alarm of the memo</source>
+        <translation>Alarma de la nota</translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation>Alarma no fijada</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit  </source>
+        <translation>&amp;Editar  </translation>
+    </message>
+    <message>
+        <source>&amp;Memos</source>
+        <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Print This Memo (Text Only)</source>
+        <translation>&amp;Imprimir esta nota (solo texto)</translation>
+    </message>
+    <message>
+        <source>Print This Memo(&amp;Graphic)</source>
+        <translation>Imprimir esta nota (&amp;gráfico)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t from Memo</source>
+        <translation>Cor&amp;tar de la nota</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Memo</source>
+        <translation>&amp;Copiar nota</translation>
+    </message>
+    <message>
+        <source>&amp;Paste to Memo</source>
+        <translation>&amp;Pegar en la nota</translation>
+    </message>
+    <message>
+        <source>&amp;Make/Finish Making New Memo</source>
+        <translation>&amp;Crear/terminar nota nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Memo</source>
+        <translation>&amp;Eliminar nota</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;View Memos</source>
+        <translation>&amp;Ver notas</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Ayuda &amp;básica</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneLogWindow</name>
+    <message>
+        <source>Phone Log</source>
+        <translation>Registro de llamadas</translation>
+    </message>
+    <message>
+        <source>Delete    Print</source>
+        <translation>Eliminar  Imprimir</translation>
+    </message>
+    <message>
+        <source>User Log:</source>
+        <translation>Registro de:</translation>
+    </message>
+    <message>
+        <source>  Help      Exit</source>
+        <translation>  Ayuda     Salir</translation>
+    </message>
+    <message>
+        <source>Logged calls</source>
+        <translation>Llamadas registradas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Log for this User</source>
+        <translation>&amp;Imprimir el registro de llamadas de este usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Export Calls...</source>
+        <translation>&amp;Exportar llamadas...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Ayuda &amp;básica</translation>
+    </message>
+</context>
+<context>
+    <name>UsersBook</name>
+    <message>
+        <source>Users Information Book</source>
+        <translation>Libro de usuarios</translation>
+    </message>
+    <message>
+        <source>Update  Delete    Sort       Find      Undo  Password          Help    Exit</source>
+        <translation>Modificar Eliminar Ordenar  Buscar Deshacer Contraseña      Ayuda   Salir</translation>
+    </message>
+    <message>
+        <source>Make New User</source>
+        <translation>Crear usuario nuevo</translation>
+    </message>
+    <message>
+        <source>View User Records</source>
+        <translation>Ver registros de usuarios</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>Ciudad/Provincia/CP:</translation>
+    </message>
+    <message>
+        <source>Country/Other:</source>
+        <translation>País/Otros:</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Número de teléfono:</translation>
+    </message>
+    <message>
+        <source>Click to enter the phone number</source>
+        <translation>Pulse para introducir el número</translation>
+    </message>
+    <message>
+        <source>The user&apos;s phone number; click to enter it</source>
+        <translation>El teléfono del usuario; pulse para introducirlo</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Pulse aquí para introducir el número</translation>
+    </message>
+    <message>
+        <source>Which user is shown, or what the book is doing</source>
+        <translation>Qué usuario se muestra o qué está haciendo el libro</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Print Users&apos; Records</source>
+        <translation>Imprimir los registros de usuarios</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>&amp;Copiar dirección</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Present Record Changes</source>
+        <translation>&amp;Deshacer los cambios del registro</translation>
+    </message>
+    <message>
+        <source>Set &amp;Password</source>
+        <translation>Establecer &amp;contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Ayuda &amp;básica</translation>
+    </message>
+</context>
+<context>
+    <name>Vesmarin</name>
+    <message>
+        <source>No Address/Phone Records</source>
+        <translation>No hay registros de direcciones</translation>
+    </message>
+    <message>
+        <source>Vesmarin Address Book Help</source>
+        <translation>Ayuda de la libreta de direcciones de Vesmarin</translation>
+    </message>
+    <message>
+        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
+Delete: Deletes the current address record.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
+Undo: Restore a record to its state gefore changing.<byte value="xd"/>
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
+Exit: Quits the Address/Phone records module.<byte value="xd"/>
+Make New Record: Enables users to add records.<byte value="xd"/>
+Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
+Stop View: Stop viewing records.<byte value="xd"/>
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Find</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Envelope</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be counted.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Finished/Save</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New Record</source>
-            <translation>Crear registro nuevo</translation>
-        </message>
-        <message>
-            <source>Stop View</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>View Address/Phone Records</source>
-            <translation>Ver registros de direcciones</translation>
-        </message>
-        <message>
-            <source>Add Address Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address record could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Record No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not viewing a record or adding so delete is cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address record was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its records.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Address/Phone Records yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you wish to delete this address record?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Delete?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This record was entered for 'All' users, not '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>', delete it anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not Your Address/Phone Record, Delete Anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Address/Phone Record deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only sort while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps its order.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort completed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only Find while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The return address could not be read from the users book.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present record, it will not be saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The most recent 'Add' record failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The most recent change record failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding New Record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Phone Number for the previously added record, one will now be requested</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Add Address/Phone Number Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Record updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to cancel the 'Add'</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo Add?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Any changes to the present record are now undone!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can not undo, no current record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Undo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Import Contacts</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export Contacts</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 could not be read: %2<byte value="xd" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The address records could not be opened.</source>
+        <translation>No se pudieron abrir los registros de direcciones.</translation>
+    </message>
+    <message>
+        <source>The address records could not be counted.</source>
+        <translation>No se pudieron contar los registros de direcciones.</translation>
+    </message>
+    <message>
+        <source>The address records could not be read.</source>
+        <translation>No se pudieron leer los registros de direcciones.</translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation>Terminar/Guardar</translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation>Crear registro nuevo</translation>
+    </message>
+    <message>
+        <source>Stop View</source>
+        <translation>Dejar de ver</translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation>Ver registros de direcciones</translation>
+    </message>
+    <message>
+        <source>Add Address Mode</source>
+        <translation>Dirección nueva</translation>
+    </message>
+    <message>
+        <source>The address record could not be read.</source>
+        <translation>No se pudo leer el registro de dirección.</translation>
+    </message>
+    <message>
+        <source>No Records for </source>
+        <translation>No hay registros para </translation>
+    </message>
+    <message>
+        <source>Record No.</source>
+        <translation>Registro n.º</translation>
+    </message>
+    <message>
+        <source>Not viewing a record or adding so delete is cancelled</source>
+        <translation>No se está viendo ni añadiendo un registro, así que se cancela la eliminación</translation>
+    </message>
+    <message>
+        <source>The address record was not deleted; </source>
+        <translation>El registro de dirección no se eliminó; </translation>
+    </message>
+    <message>
+        <source> keeps all its records.</source>
+        <translation> conserva todos sus registros.</translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records yet, so no Delete!</source>
+        <translation>Aún no hay registros de direcciones, así que no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this address record?</source>
+        <translation>¿Seguro que desea eliminar este registro de dirección?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>¿Eliminar?</translation>
+    </message>
+    <message>
+        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
+        <translation>Este registro se introdujo para &apos;All&apos; (todos los usuarios), no para &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;, delete it anyway?</source>
+        <translation>&apos;. ¿Eliminarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Not Your Address/Phone Record, Delete Anyway?</source>
+        <translation>No es su registro. ¿Eliminarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Address/Phone Record deleted</source>
+        <translation>Registro de dirección eliminado</translation>
+    </message>
+    <message>
+        <source>Only sort while viewing records</source>
+        <translation>Solo se puede ordenar mientras se ven los registros</translation>
+    </message>
+    <message>
+        <source>The address records were not sorted; </source>
+        <translation>Los registros de direcciones no se ordenaron; </translation>
+    </message>
+    <message>
+        <source> keeps its order.</source>
+        <translation> conserva su orden.</translation>
+    </message>
+    <message>
+        <source>Sort completed</source>
+        <translation>Ordenación terminada</translation>
+    </message>
+    <message>
+        <source>Only Find while viewing records</source>
+        <translation>Solo se puede buscar mientras se ven los registros</translation>
+    </message>
+    <message>
+        <source>The address records could not be printed.</source>
+        <translation>No se pudieron imprimir los registros de direcciones.</translation>
+    </message>
+    <message>
+        <source>The return address could not be read from the users book.</source>
+        <translation>No se pudo leer la dirección del remitente en el libro de usuarios.</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation>Información insuficiente en el registro actual, no se guardará</translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation>El último registro añadido ha fallado</translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation>El último cambio de registro ha fallado</translation>
+    </message>
+    <message>
+        <source>Adding New Record!</source>
+        <translation>¡Añadiendo registro nuevo!</translation>
+    </message>
+    <message>
+        <source>No Phone Number for the previously added record, one will now be requested</source>
+        <translation>No hay número de teléfono para el registro añadido antes; se pedirá ahora</translation>
+    </message>
+    <message>
+        <source>Add Address/Phone Number Mode</source>
+        <translation>Dirección/teléfono nuevo</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
+        <translation>Modificación cancelada, solo es posible mientras se ven los registros de direcciones</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Modificación correcta</translation>
+    </message>
+    <message>
+        <source>Record updated</source>
+        <translation>Registro modificado</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the &apos;Add&apos;</source>
+        <translation>¿Desea cancelar el añadido</translation>
+    </message>
+    <message>
+        <source>Undo Add?</source>
+        <translation>¿Deshacer añadido?</translation>
+    </message>
+    <message>
+        <source>Any changes to the present record are now undone!</source>
+        <translation>¡Se han deshecho todos los cambios del registro actual!</translation>
+    </message>
+    <message>
+        <source>Undo successful</source>
+        <translation>Deshecho correctamente</translation>
+    </message>
+    <message>
+        <source>Can not undo, no current record!</source>
+        <translation>No se puede deshacer, no hay registro actual.</translation>
+    </message>
+    <message>
+        <source>No Undo</source>
+        <translation>Sin deshacer</translation>
+    </message>
+    <message>
+        <source>Import Contacts</source>
+        <translation>Importar contactos</translation>
+    </message>
+    <message>
+        <source>Export Contacts</source>
+        <translation>Exportar contactos</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 is too large to be a contacts file.<byte value="xd" />
+        <translation>No se pudo leer %1: %2<byte value="xd"/>
+No se importó nada.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a contacts file.<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 cannot be imported.<byte value="xd" />
-%2<byte value="xd" />
+        <translation>%1 es demasiado grande para ser un archivo de contactos.<byte value="xd"/>
+No se importó nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Importing %1 contacts...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The import was cancelled.<byte value="xd" />
+        <translation>%1 no se puede importar.<byte value="xd"/>
+%2<byte value="xd"/>
+No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Importing %1 contacts...</source>
+        <translation>Importando %1 contactos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nothing was exported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There are no address records for %1 to export.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 already exists.<byte value="xd" />
+        <translation>Se canceló la importación.<byte value="xd"/>
+No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>There are no address records for %1 to export.</source>
+        <translation>No hay registros de direcciones de %1 que exportar.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 could not be written: %2<byte value="xd" />
+        <translation>%1 ya existe.<byte value="xd"/>
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2<byte value="xd"/>
 Nothing was exported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exported for %1 to %2: %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print Envelope Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
-                <byte value="xd" />
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
-Print: Prints the envelope/s.<byte value="xd" />
-Cancel: Exits.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Printing </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> envelope/s.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make sure envelopes are inserted in printer and then push </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>'OK' or push 'Cancel' to quit.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The envelopes could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is Address Record Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next address containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Address found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further addresses found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Addresses Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No addresses found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Address Records Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>, Phone Dialer</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer Started</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer started</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Reset values</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minuto</translation>
-        </message>
-        <message>
-            <source>Phone Dialer Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
-Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
-Stop: Stops the timer and rate calculator.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
+        <translation>No se pudo escribir %1: %2<byte value="xd"/>
+No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>Exported for %1 to %2: %3</source>
+        <translation>Exportado para %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Print Envelope Help</source>
+        <translation>Ayuda de impresión de sobres</translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation>Se imprimirán </translation>
+    </message>
+    <message>
+        <source>Make sure envelopes are inserted in printer and then push </source>
+        <translation>Coloque los sobres en la impresora y pulse </translation>
+    </message>
+    <message>
+        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <translation>&apos;Aceptar&apos;, o &apos;Cancelar&apos; para salir.</translation>
+    </message>
+    <message>
+        <source>Print?</source>
+        <translation>¿Imprimir?</translation>
+    </message>
+    <message>
+        <source>The envelopes could not be printed.</source>
+        <translation>No se pudieron imprimir los sobres.</translation>
+    </message>
+    <message>
+        <source>Displayed is Address Record Number </source>
+        <translation>Se muestra el registro de dirección número </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next address containing this Text?</source>
+        <translation>¿Desea buscar la siguiente dirección que contenga este texto?</translation>
+    </message>
+    <message>
+        <source>Address found,  Find next?</source>
+        <translation>Dirección encontrada. ¿Buscar la siguiente?</translation>
+    </message>
+    <message>
+        <source>No further addresses found containing the Text &apos;</source>
+        <translation>No se encontraron más direcciones con el texto &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Addresses Found.</source>
+        <translation>No se encontraron más direcciones.</translation>
+    </message>
+    <message>
+        <source>No addresses found containing the Text &apos;</source>
+        <translation>No se encontraron direcciones con el texto &apos;</translation>
+    </message>
+    <message>
+        <source>No Address Records Found.</source>
+        <translation>No se encontraron registros de direcciones.</translation>
+    </message>
+    <message>
+        <source>Timer:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>, Phone Dialer</source>
+        <translation>, Marcador telefónico</translation>
+    </message>
+    <message>
+        <source>Timer Started</source>
+        <translation>Cronómetro iniciado</translation>
+    </message>
+    <message>
+        <source>Timer started</source>
+        <translation>El cronómetro está en marcha</translation>
+    </message>
+    <message>
+        <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
+        <translation>¿Desea poner a 0 la duración &amp; el coste de la llamada?</translation>
+    </message>
+    <message>
+        <source>Reset values</source>
+        <translation>Poner a cero</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Phone Dialer Help</source>
+        <translation>Ayuda del marcador telefónico</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
+Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
+Stop: Stops the timer and rate calculator.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The call was not written to the phone log.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dialing Rules</source>
-            <translation>Reglas de marcación</translation>
-        </message>
-        <message>
-            <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The area code may hold only digits.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The international access prefix may hold only digits.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>COMM Port is not available. Change the Communications Port to another port.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please pick up the phone and Click OK</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dialing: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set Comm Port</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Comm Port Setting Updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Port Updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid number Port not changed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bad Port Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The present communication port is </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>   Enter the new/correct port number to which your modem is </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>attached (an integer, usually from 1 to 4).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tone</source>
-            <translation>Tonos</translation>
-        </message>
-        <message>
-            <source>Pulse</source>
-            <translation>Pulsos</translation>
-        </message>
-        <message>
-            <source>This program is already set for %1 Dialing!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you wish to set your Modem for %1 Dialing?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No number selected or entered in the 'Number to Dial' box</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Number!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No phone number, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not a valid phone number, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Log</source>
-            <translation>Registro de llamadas</translation>
-        </message>
-        <message>
-            <source>Index</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Call From (User)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Call To</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone log could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Log Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
-                <byte value="xd" />
-To change 'User' select the desired one from the drop down list box.<byte value="xd" />
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
-Print: Prints the log file for the selected user.<byte value="xd" />
-File Menu: Allows user to print one or all log records.<byte value="xd" />
-                <byte value="xd" />
-User Log: This allows a choice of users and their respective phone log files.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The call was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records yet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you want to Delete the selected record?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No record selected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone log was not printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Phone Program</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
-                <byte value="xd" />
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
-                <byte value="xd" />
-To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid time setting, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid date setting, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid time!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm not set yet!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set Alarm Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Use this form to set an alarm for a memo.<byte value="xd" />
-                <byte value="xd" />
-OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
-Now: Displays the current date &amp; time for the computer.<byte value="xd" />
-Alarm Time: Shows the time for the alarm.<byte value="xd" />
-Alarm Date: Date options for the alarm.<byte value="xd" />
-Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
-Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
-Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Alarm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is an Alarm Memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The Alarm Memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> can not be shown because of an incorrect password!<byte value="xd" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone records could not be read.</source>
+        <translation>No se pudieron leer los registros telefónicos.</translation>
+    </message>
+    <message>
+        <source>The call was not written to the phone log.</source>
+        <translation>La llamada no se anotó en el registro de llamadas.</translation>
+    </message>
+    <message>
+        <source>The phone records were not sorted; </source>
+        <translation>Los registros telefónicos no se ordenaron; </translation>
+    </message>
+    <message>
+        <source>Sort Successful</source>
+        <translation>Ordenación correcta</translation>
+    </message>
+    <message>
+        <source>The phone records could not be printed.</source>
+        <translation>No se pudieron imprimir los registros telefónicos.</translation>
+    </message>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Reglas de marcación</translation>
+    </message>
+    <message>
+        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <translation>El prefijo de línea exterior solo puede contener dígitos, «*», «#», «,» (una pausa) y espacios.</translation>
+    </message>
+    <message>
+        <source>The area code may hold only digits.</source>
+        <translation>El código de área solo puede contener dígitos.</translation>
+    </message>
+    <message>
+        <source>The international access prefix may hold only digits.</source>
+        <translation>El prefijo internacional solo puede contener dígitos.</translation>
+    </message>
+    <message>
+        <source>COMM Port is not available. Change the Communications Port to another port.</source>
+        <translation>El puerto serie no está disponible. Elija otro puerto.</translation>
+    </message>
+    <message>
+        <source>Please pick up the phone and Click OK</source>
+        <translation>Descuelgue el teléfono y pulse Aceptar</translation>
+    </message>
+    <message>
+        <source>Dialing: </source>
+        <translation>Marcando: </translation>
+    </message>
+    <message>
+        <source>Set Comm Port</source>
+        <translation>Fijar puerto serie</translation>
+    </message>
+    <message>
+        <source>Comm Port Setting Updated</source>
+        <translation>Ajuste del puerto serie modificado</translation>
+    </message>
+    <message>
+        <source>Port Updated</source>
+        <translation>Puerto modificado</translation>
+    </message>
+    <message>
+        <source>Invalid number Port not changed</source>
+        <translation>Número no válido, puerto sin cambiar</translation>
+    </message>
+    <message>
+        <source>Bad Port Number</source>
+        <translation>Número de puerto incorrecto</translation>
+    </message>
+    <message>
+        <source>The present communication port is </source>
+        <translation>El puerto serie actual es </translation>
+    </message>
+    <message>
+        <source>   Enter the new/correct port number to which your modem is </source>
+        <translation>   Introduzca el número de puerto nuevo/correcto al que está </translation>
+    </message>
+    <message>
+        <source>attached (an integer, usually from 1 to 4).</source>
+        <translation>conectado su módem (un número entero, normalmente de 1 a 4).</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>tonos</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>pulsos</translation>
+    </message>
+    <message>
+        <source>This program is already set for %1 Dialing!</source>
+        <translation>¡El programa ya está configurado para marcación por %1!</translation>
+    </message>
+    <message>
+        <source>Do you wish to set your Modem for %1 Dialing?</source>
+        <translation>¿Desea configurar el módem para marcación por %1?</translation>
+    </message>
+    <message>
+        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <translation>No se ha elegido ni escrito ningún número en la casilla &apos;Número que marcar&apos;</translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation>¡Sin número!</translation>
+    </message>
+    <message>
+        <source>No phone number, try again!</source>
+        <translation>No hay número de teléfono, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation>Número de teléfono no válido, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Phone Log</source>
+        <translation>Registro de llamadas</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Call From (User)</source>
+        <translation>Llamada de (usuario)</translation>
+    </message>
+    <message>
+        <source>Call To</source>
+        <translation>Llamada a</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>The phone log could not be read.</source>
+        <translation>No se pudo leer el registro de llamadas.</translation>
+    </message>
+    <message>
+        <source>Phone Log Help</source>
+        <translation>Ayuda del registro de llamadas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The call was not deleted; </source>
+        <translation>La llamada no se eliminó; </translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>Aún no hay registros</translation>
+    </message>
+    <message>
+        <source>No records!</source>
+        <translation>¡No hay registros!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected record?</source>
+        <translation>¿Seguro que desea eliminar el registro seleccionado?</translation>
+    </message>
+    <message>
+        <source>No record selected</source>
+        <translation>Ningún registro seleccionado</translation>
+    </message>
+    <message>
+        <source>No record!</source>
+        <translation>¡Ningún registro!</translation>
+    </message>
+    <message>
+        <source>The phone log was not printed.</source>
+        <translation>El registro de llamadas no se imprimió.</translation>
+    </message>
+    <message>
+        <source>No Phone Program</source>
+        <translation>Sin programa de telefonía</translation>
+    </message>
+    <message>
+        <source>Invalid time setting, try again!</source>
+        <translation>Hora no válida, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Invalid date setting, try again!</source>
+        <translation>Fecha no válida, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Invalid time!</source>
+        <translation>¡Hora no válida!</translation>
+    </message>
+    <message>
+        <source>Alarm not set yet!</source>
+        <translation>¡La alarma aún no está fijada!</translation>
+    </message>
+    <message>
+        <source>Set Alarm Help</source>
+        <translation>Ayuda para fijar la alarma</translation>
+    </message>
+    <message>
+        <source>No Alarm</source>
+        <translation>Sin alarma</translation>
+    </message>
+    <message>
+        <source>There is an Alarm Memo for </source>
+        <translation>Hay una nota con alarma para </translation>
+    </message>
+    <message>
+        <source>The Alarm Memo for </source>
+        <translation>La nota con alarma para </translation>
+    </message>
+    <message>
+        <source> can not be shown because of an incorrect password!<byte value="xd"/>
   Switching back to Memo Input Mode.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is an invalid alarm in memo number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> fix as soon as possible!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo to: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo From/About: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is Memo number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next memo containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further memos found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Memos Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New Memo</source>
-            <translation>Crear nota nueva</translation>
-        </message>
-        <message>
-            <source>View Memos</source>
-            <translation>Ver notas</translation>
-        </message>
-        <message>
-            <source>Add Memo Mode</source>
-            <translation>Nota nueva</translation>
-        </message>
-        <message>
-            <source>Memo Time And Date</source>
-            <translation>Hora y fecha de la nota</translation>
-        </message>
-        <message>
-            <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
-Click 'View Memos' to view existing memos.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Scribbet Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you wish to quit Scribbet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Quitting Scribbet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>New Memo is being added, do you wish to save it?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding Memo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memos' alarms could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present Memo, it will not be saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding New Memo Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Click 'Alarm' to set an alarm for this Memo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> New Memos!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo updated!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memos could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos to this user!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Message Time And Date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos Yet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> (To All)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can't delete unless Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you wish to delete this memo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its memos.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This memo was left to 'All' users, not '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not Your Memo, Delete Anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can only 'Find' while Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>How many copies do you want to print?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo was not printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No default printer is set up. Set up a printer and try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The printer could not start printing (%1).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The printer could not finish printing.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Backup Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>One or more of the files do not exist, so backup cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File backup cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File backup cancelled because </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>BackUp Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>BackUp Complete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not All of the Backup files exist, so restore cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File restore cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File restore cancelled because </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Complete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> could not be copied to </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter New Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid rate given, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate in $ / Hour</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate in $ / Minute</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> holds more records than the program can use; only the first %1 are shown, and the file is not rewritten.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>About the Vesmarin Program</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin v%1<byte value="xd" />
+        <translation> no se puede mostrar porque la contraseña es incorrecta.<byte value="xd"/>
+  Se vuelve a la introducción de notas.</translation>
+    </message>
+    <message>
+        <source>There is an invalid alarm in memo number </source>
+        <translation>Hay una alarma no válida en la nota número </translation>
+    </message>
+    <message>
+        <source> fix as soon as possible!</source>
+        <translation>, corríjala lo antes posible.</translation>
+    </message>
+    <message>
+        <source>Alarm: </source>
+        <translation>Alarma: </translation>
+    </message>
+    <message>
+        <source>Memo to: </source>
+        <translation>Nota para: </translation>
+    </message>
+    <message>
+        <source>Memo From/About: </source>
+        <translation>Nota de/asunto: </translation>
+    </message>
+    <message>
+        <source>Displayed is Memo number </source>
+        <translation>Se muestra la nota número </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next memo containing this Text?</source>
+        <translation>¿Desea buscar la siguiente nota que contenga este texto?</translation>
+    </message>
+    <message>
+        <source>Memo found,  Find next?</source>
+        <translation>Nota encontrada. ¿Buscar la siguiente?</translation>
+    </message>
+    <message>
+        <source>No further memos found containing the Text &apos;</source>
+        <translation>No se encontraron más notas con el texto &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Memos Found.</source>
+        <translation>No se encontraron más notas.</translation>
+    </message>
+    <message>
+        <source>No records found containing the Text &apos;</source>
+        <translation>No se encontraron registros con el texto &apos;</translation>
+    </message>
+    <message>
+        <source>No Records Found.</source>
+        <translation>No se encontraron registros.</translation>
+    </message>
+    <message>
+        <source>Make New Memo</source>
+        <translation>Crear nota nueva</translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation>Ver notas</translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation>Nota nueva</translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation>Hora y fecha de la nota</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
+Click &apos;View Memos&apos; to view existing memos.</source>
+        <translation>Pulse &apos;Crear nota nueva&apos; para dejar una nota.<byte value="xd"/>
+Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
+    </message>
+    <message>
+        <source>Scribbet Help</source>
+        <translation>Ayuda de Scribbet</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Do you wish to quit Scribbet</source>
+        <translation>¿Desea salir de Scribbet</translation>
+    </message>
+    <message>
+        <source>Quitting Scribbet</source>
+        <translation>Salir de Scribbet</translation>
+    </message>
+    <message>
+        <source>New Memo is being added, do you wish to save it?</source>
+        <translation>Se está añadiendo una nota nueva. ¿Desea guardarla?</translation>
+    </message>
+    <message>
+        <source>Adding Memo?</source>
+        <translation>¿Añadir nota?</translation>
+    </message>
+    <message>
+        <source>Alarm memo for </source>
+        <translation>Nota con alarma para </translation>
+    </message>
+    <message>
+        <source>The memos&apos; alarms could not be read.</source>
+        <translation>No se pudieron leer las alarmas de las notas.</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present Memo, it will not be saved</source>
+        <translation>Información insuficiente en la nota actual, no se guardará</translation>
+    </message>
+    <message>
+        <source>Adding New Memo Number </source>
+        <translation>Añadiendo la nota nueva número </translation>
+    </message>
+    <message>
+        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <translation>Pulse &apos;Alarma&apos; para fijar una alarma para esta nota</translation>
+    </message>
+    <message>
+        <source> New Memos!</source>
+        <translation> notas nuevas.</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Memos</source>
+        <translation>Modificación cancelada, solo es posible mientras se ven las notas</translation>
+    </message>
+    <message>
+        <source>Memo updated!</source>
+        <translation>¡Nota modificada!</translation>
+    </message>
+    <message>
+        <source>Update Successful</source>
+        <translation>Modificación correcta</translation>
+    </message>
+    <message>
+        <source>The memos could not be opened.</source>
+        <translation>No se pudieron abrir las notas.</translation>
+    </message>
+    <message>
+        <source>The memo could not be read.</source>
+        <translation>No se pudo leer la nota.</translation>
+    </message>
+    <message>
+        <source>No Memos to this user!</source>
+        <translation>¡No hay notas para este usuario!</translation>
+    </message>
+    <message>
+        <source>Message Time And Date</source>
+        <translation>Hora y fecha del mensaje</translation>
+    </message>
+    <message>
+        <source>No Memos Yet</source>
+        <translation>Aún no hay notas</translation>
+    </message>
+    <message>
+        <source>Memo No.</source>
+        <translation>Nota n.º</translation>
+    </message>
+    <message>
+        <source> (To All)</source>
+        <translation> (para todos)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete unless Viewing Memos</source>
+        <translation>Solo se puede eliminar mientras se ven las notas</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this memo?</source>
+        <translation>¿Seguro que desea eliminar esta nota?</translation>
+    </message>
+    <message>
+        <source>The memo was not deleted; </source>
+        <translation>La nota no se eliminó; </translation>
+    </message>
+    <message>
+        <source> keeps all its memos.</source>
+        <translation> conserva todas sus notas.</translation>
+    </message>
+    <message>
+        <source>No Memos yet, so no Delete!</source>
+        <translation>Aún no hay notas, así que no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>No Memos</source>
+        <translation>No hay notas</translation>
+    </message>
+    <message>
+        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
+        <translation>Esta nota se dejó para &apos;All&apos; (todos los usuarios), no para &apos;</translation>
+    </message>
+    <message>
+        <source>Not Your Memo, Delete Anyway?</source>
+        <translation>No es su nota. ¿Eliminarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Can only &apos;Find&apos; while Viewing Memos</source>
+        <translation>Solo se puede buscar mientras se ven las notas</translation>
+    </message>
+    <message>
+        <source>How many copies do you want to print?</source>
+        <translation>¿Cuántas copias desea imprimir?</translation>
+    </message>
+    <message>
+        <source>The memo was not printed.</source>
+        <translation>La nota no se imprimió.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up. Set up a printer and try again.</source>
+        <translation>No hay ninguna impresora predeterminada. Configure una impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The printer could not start printing (%1).</source>
+        <translation>La impresora no pudo empezar a imprimir (%1).</translation>
+    </message>
+    <message>
+        <source>The printer could not finish printing.</source>
+        <translation>La impresora no pudo terminar de imprimir.</translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation>Copia de seguridad cancelada</translation>
+    </message>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation>Falta uno o más archivos, así que se canceló la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
+        <translation>Copia de seguridad cancelada porque uno o más archivos de datos están en uso.  Cierre todos los módulos de Vesmarin e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because </source>
+        <translation>Copia de seguridad cancelada porque </translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation>Copia de seguridad correcta</translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation>Copia de seguridad terminada</translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation>Restauración cancelada</translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation>No existen todos los archivos de la copia, así que se canceló la restauración</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
+        <translation>Restauración cancelada porque uno o más archivos de datos están en uso.  Cierre todos los módulos de Vesmarin e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because </source>
+        <translation>Restauración cancelada porque </translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation>Restauración correcta</translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation>Restauración terminada</translation>
+    </message>
+    <message>
+        <source> could not be copied to </source>
+        <translation> no se pudo copiar a </translation>
+    </message>
+    <message>
+        <source>Enter New Number</source>
+        <translation>Introducir número nuevo</translation>
+    </message>
+    <message>
+        <source>Enter Rate</source>
+        <translation>Introducir tarifa</translation>
+    </message>
+    <message>
+        <source>Invalid rate given, try again!</source>
+        <translation>Tarifa no válida, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Hour</source>
+        <translation>Introducir tarifa en $ / hora</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Minute</source>
+        <translation>Introducir tarifa en $ / minuto</translation>
+    </message>
+    <message>
+        <source> holds more records than the program can use; only the first %1 are shown, and the file is not rewritten.</source>
+        <translation> contiene más registros de los que el programa puede usar; solo se muestran los primeros %1 y el archivo no se reescribe.</translation>
+    </message>
+    <message>
+        <source>About the Vesmarin Program</source>
+        <translation>Acerca del programa Vesmarin</translation>
+    </message>
+    <message>
+        <source>Vesmarin v%1<byte value="xd"/>
 This program is an easy to use phone dialer, address and note database.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin Main Form Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
-                <byte value="xd" />
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
-                <byte value="xd" />
-The separate modules are as follows:<byte value="xd" />
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
-Scribbet: A powerful memo/note system.<byte value="xd" />
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
-Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Input Password for '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not viewing or adding a user, so no user for which to set password!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verification Failed, Password not set!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Existing Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Incorrect Password, Access Denied</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Incorrect Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verification Failed, Password not changed!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter New Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ReEnter Password to Verify</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is User Record Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next user containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further users found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Matching Users Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No users found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Matching Users Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Users</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The password was not changed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not open its file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not count its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not read this user.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Users Information Book Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
-Update: Updates info for a saved record.<byte value="xd" />
-Delete: Removes a user and all associated records.<byte value="xd" />
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
-Undo: Undoes changes made to the current record.<byte value="xd" />
-Find: Finds a desired text string within the records.<byte value="xd" />
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
-File Menu, Print: Prints all user records.<byte value="xd" />
-                <byte value="xd" />
+        <translation>Vesmarin v%1<byte value="xd"/>
+Este programa es un marcador telefónico fácil de usar, con una base de datos de direcciones y notas.</translation>
+    </message>
+    <message>
+        <source>Vesmarin Main Form Help</source>
+        <translation>Ayuda de la ventana principal de Vesmarin</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Contraseña no válida</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Introducir contraseña</translation>
+    </message>
+    <message>
+        <source>Input Password for &apos;</source>
+        <translation>Contraseña de &apos;</translation>
+    </message>
+    <message>
+        <source>Not viewing or adding a user, so no user for which to set password!</source>
+        <translation>No se está viendo ni añadiendo un usuario, así que no hay usuario al que poner contraseña.</translation>
+    </message>
+    <message>
+        <source>Password Cancelled</source>
+        <translation>Contraseña cancelada</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not set!</source>
+        <translation>La verificación falló, contraseña no establecida.</translation>
+    </message>
+    <message>
+        <source>Enter Existing Password</source>
+        <translation>Introducir la contraseña actual</translation>
+    </message>
+    <message>
+        <source>Incorrect Password, Access Denied</source>
+        <translation>Contraseña incorrecta, acceso denegado</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not changed!</source>
+        <translation>La verificación falló, contraseña sin cambiar.</translation>
+    </message>
+    <message>
+        <source>Enter New Password</source>
+        <translation>Introducir la contraseña nueva</translation>
+    </message>
+    <message>
+        <source>ReEnter Password to Verify</source>
+        <translation>Vuelva a introducir la contraseña para verificarla</translation>
+    </message>
+    <message>
+        <source>Displayed is User Record Number </source>
+        <translation>Se muestra el registro de usuario número </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next user containing this Text?</source>
+        <translation>¿Desea buscar el siguiente usuario que contenga este texto?</translation>
+    </message>
+    <message>
+        <source>User found,  Find next?</source>
+        <translation>Usuario encontrado. ¿Buscar el siguiente?</translation>
+    </message>
+    <message>
+        <source>No further users found containing the Text &apos;</source>
+        <translation>No se encontraron más usuarios con el texto &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Matching Users Found.</source>
+        <translation>No se encontraron más usuarios coincidentes.</translation>
+    </message>
+    <message>
+        <source>No users found containing the Text &apos;</source>
+        <translation>No se encontraron usuarios con el texto &apos;</translation>
+    </message>
+    <message>
+        <source>No Matching Users Found.</source>
+        <translation>No se encontraron usuarios coincidentes.</translation>
+    </message>
+    <message>
+        <source>No Users</source>
+        <translation>No hay usuarios</translation>
+    </message>
+    <message>
+        <source>The password was not changed.</source>
+        <translation>La contraseña no se cambió.</translation>
+    </message>
+    <message>
+        <source>The users book could not open its file.</source>
+        <translation>El libro de usuarios no pudo abrir su archivo.</translation>
+    </message>
+    <message>
+        <source>The users book could not count its users.</source>
+        <translation>El libro de usuarios no pudo contar sus usuarios.</translation>
+    </message>
+    <message>
+        <source>The users book could not read this user.</source>
+        <translation>El libro de usuarios no pudo leer este usuario.</translation>
+    </message>
+    <message>
+        <source>Users Information Book Help</source>
+        <translation>Ayuda del libro de usuarios</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Make New User</source>
+        <translation>Crear usuario nuevo</translation>
+    </message>
+    <message>
+        <source>View User Records</source>
+        <translation>Ver registros de usuarios</translation>
+    </message>
+    <message>
+        <source>Add User Mode</source>
+        <translation>Usuario nuevo</translation>
+    </message>
+    <message>
+        <source>No Users!</source>
+        <translation>¡No hay usuarios!</translation>
+    </message>
+    <message>
+        <source>User No.</source>
+        <translation>Usuario n.º</translation>
+    </message>
+    <message>
+        <source> has changed since this user was read (it may have been restored). The user now stored there is shown; please check it and try again.</source>
+        <translation> ha cambiado desde que se leyó este usuario (puede que se haya restaurado). Se muestra el usuario guardado ahora; compruébelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing User Records</source>
+        <translation>Modificación cancelada, solo es posible mientras se ven los usuarios</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved/changed</source>
+        <translation>Información insuficiente en el registro actual, no se guardará ni cambiará</translation>
+    </message>
+    <message>
+        <source>User info in this record updated</source>
+        <translation>Datos del usuario modificados</translation>
+    </message>
+    <message>
+        <source>Only available while viewing records</source>
+        <translation>Solo disponible mientras se ven los registros</translation>
+    </message>
+    <message>
+        <source>Not adding or viewing records, delete not possible</source>
+        <translation>No se está añadiendo ni viendo registros, no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>The user was not deleted; </source>
+        <translation>El usuario no se eliminó; </translation>
+    </message>
+    <message>
+        <source> keeps all its users.</source>
+        <translation> conserva todos sus usuarios.</translation>
+    </message>
+    <message>
+        <source>No records yet, so no Delete!</source>
+        <translation>Aún no hay registros, así que no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>No Records</source>
+        <translation>No hay registros</translation>
+    </message>
+    <message>
+        <source>Invalid Password, the user was not deleted</source>
+        <translation>Contraseña no válida, el usuario no se eliminó</translation>
+    </message>
+    <message>
+        <source>User Deleted</source>
+        <translation>Usuario eliminado</translation>
+    </message>
+    <message>
+        <source>Sorting only possible while viewing user records</source>
+        <translation>Solo se puede ordenar mientras se ven los usuarios</translation>
+    </message>
+    <message>
+        <source>Sorting Cancelled</source>
+        <translation>Ordenación cancelada</translation>
+    </message>
+    <message>
+        <source>The users were not sorted; </source>
+        <translation>Los usuarios no se ordenaron; </translation>
+    </message>
+    <message>
+        <source>Users sorted</source>
+        <translation>Usuarios ordenados</translation>
+    </message>
+    <message>
+        <source>The users book could not read its users.</source>
+        <translation>El libro de usuarios no pudo leer sus usuarios.</translation>
+    </message>
+    <message>
+        <source>The users could not be printed.</source>
+        <translation>No se pudieron imprimir los usuarios.</translation>
+    </message>
+    <message>
+        <source>, Cost:$</source>
+        <translation>, Coste:$</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cost($)</source>
+        <translation>Coste($)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
+<byte value="xd"/>
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
+Print: Prints the envelope/s.<byte value="xd"/>
+Cancel: Exits.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> envelope/s.<byte value="xd"/>
+</source>
+        <translation> sobre(s).<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
+<byte value="xd"/>
+To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
+Print: Prints the log file for the selected user.<byte value="xd"/>
+File Menu: Allows user to print one or all log records.<byte value="xd"/>
+<byte value="xd"/>
+User Log: This allows a choice of users and their respective phone log files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
+<byte value="xd"/>
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
+To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
+<byte value="xd"/>
+OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
+Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
+Alarm Time: Shows the time for the alarm.<byte value="xd"/>
+Alarm Date: Date options for the alarm.<byte value="xd"/>
+Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
+Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
+Update: Updates info for a saved record.<byte value="xd"/>
+Delete: Removes a user and all associated records.<byte value="xd"/>
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
+Undo: Undoes changes made to the current record.<byte value="xd"/>
+Find: Finds a desired text string within the records.<byte value="xd"/>
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
+File Menu, Print: Prints all user records.<byte value="xd"/>
+<byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New User</source>
-            <translation>Crear usuario nuevo</translation>
-        </message>
-        <message>
-            <source>View User Records</source>
-            <translation>Ver registros de usuarios</translation>
-        </message>
-        <message>
-            <source>Add User Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Users!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> has changed since this user was read (it may have been restored). The user now stored there is shown; please check it and try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing User Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present record, it will not be saved/changed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User info in this record updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only available while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not adding or viewing records, delete not possible</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The user was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid Password, the user was not deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User Deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sorting only possible while viewing user records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sorting Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Users sorted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not read its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ves::MainWindow</name>
-        <message>
-            <source>Quitting Vesmarin! Are You Sure You Want to Quit?</source>
-            <translation>¡Cerrando Vesmarin! ¿Seguro que desea salir?</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Salir</translation>
-        </message>
-    </context>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ves::MainWindow</name>
+    <message>
+        <source>Quitting Vesmarin! Are You Sure You Want to Quit?</source>
+        <translation>¡Cerrando Vesmarin! ¿Seguro que desea salir?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
 </TS>

@@ -1,2223 +1,2254 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-    <context>
-        <name>AddressRecords</name>
-        <message>
-            <source>Addresses/Phone Records</source>
-            <translation>Adresses/Fiches téléphoniques</translation>
-        </message>
-        <message>
-            <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
-            <translation>Modifier Supprimer Trier   Chercher  Annuler   Enveloppe       Aide    Quitter</translation>
-        </message>
-        <message>
-            <source>Make New Record</source>
-            <translation>Créer une fiche</translation>
-        </message>
-        <message>
-            <source>View Address/Phone Records</source>
-            <translation>Voir les fiches d'adresses</translation>
-        </message>
-        <message>
-            <source>Change User Info</source>
-            <translation>Modifier l'utilisateur</translation>
-        </message>
-        <message>
-            <source>User:</source>
-            <translation>Utilisateur :</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Nom :</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse :</translation>
-        </message>
-        <message>
-            <source>City/State/Zip:</source>
-            <translation>Ville/Code postal :</translation>
-        </message>
-        <message>
-            <source>Country/Other:</source>
-            <translation>Pays/Autre :</translation>
-        </message>
-        <message>
-            <source>Telephone:</source>
-            <translation>Téléphone :</translation>
-        </message>
-        <message>
-            <source>Click to enter the phone number</source>
-            <translation>Cliquez pour saisir le numéro</translation>
-        </message>
-        <message>
-            <source>Telephone number; click to enter it</source>
-            <translation>Numéro de téléphone ; cliquez pour le saisir</translation>
-        </message>
-        <message>
-            <source>Click here to enter phone number</source>
-            <translation>Cliquez ici pour saisir le numéro</translation>
-        </message>
-        <message>
-            <source>Call rate</source>
-            <translation>Tarif</translation>
-        </message>
-        <message>
-            <source>Click to enter the call rate</source>
-            <translation>Cliquez pour saisir le tarif</translation>
-        </message>
-        <message>
-            <source>Call rate; click to enter it</source>
-            <translation>Tarif ; cliquez pour le saisir</translation>
-        </message>
-        <message>
-            <source>0.10</source>
-            <translation>0.10</translation>
-        </message>
-        <message>
-            <source>RatePeriod</source>
-            <translation>Période de tarif</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Heure</translation>
-        </message>
-        <message>
-            <source>Record shown, of how many, and whose</source>
-            <translation>Fiche affichée, sur combien, et de qui</translation>
-        </message>
-        <message>
-            <source>Record Number</source>
-            <translation>Numéro de fiche</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>Fiche</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>E&amp;dit</source>
-            <translation>É&amp;dition</translation>
-        </message>
-        <message>
-            <source>&amp;Records</source>
-            <translation>&amp;Fiches</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>&amp;Print This User's Records</source>
-            <translation>&amp;Imprimer les fiches de cet utilisateur</translation>
-        </message>
-        <message>
-            <source>Print an Envelope</source>
-            <translation>Imprimer une enveloppe</translation>
-        </message>
-        <message>
-            <source>&amp;Import Contacts...</source>
-            <translation>&amp;Importer des contacts...</translation>
-        </message>
-        <message>
-            <source>&amp;Export Contacts...</source>
-            <translation>&amp;Exporter les contacts...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Address</source>
-            <translation>&amp;Copier l'adresse</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Chercher</translation>
-        </message>
-        <message>
-            <source>&amp;Add</source>
-            <translation>&amp;Ajouter</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Supprimer</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>&amp;Sort</source>
-            <translation>&amp;Trier</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Aide de &amp;base</translation>
-        </message>
-    </context>
-    <context>
-        <name>AlarmDialog</name>
-        <message>
-            <source>Set Alarm</source>
-            <translation>Régler l'alarme</translation>
-        </message>
-        <message>
-            <source>       OK   No Alarm   Help       Exit</source>
-            <translation>       OK   Sans alarme   Aide    Quitter</translation>
-        </message>
-        <message>
-            <source>The present date and time</source>
-            <translation>La date et l'heure actuelles</translation>
-        </message>
-        <message>
-            <source> Now: </source>
-            <translation> Maintenant : </translation>
-        </message>
-        <message>
-            <source>Alarm Time</source>
-            <translation>Heure de l'alarme</translation>
-        </message>
-        <message>
-            <source>Alarm Date</source>
-            <translation>Date de l'alarme</translation>
-        </message>
-        <message>
-            <source>Today/Next occurrence</source>
-            <translation>Aujourd'hui/prochaine fois</translation>
-        </message>
-        <message>
-            <source>Everyday</source>
-            <translation>Tous les jours</translation>
-        </message>
-        <message>
-            <source>Other (Specify Below)</source>
-            <translation>Autre (préciser ci-dessous)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialerWindow</name>
-        <message>
-            <source>Phone Dialer</source>
-            <translation>Composeur téléphonique</translation>
-        </message>
-        <message>
-            <source>Dial the number to dial</source>
-            <translation>Composer le numéro à appeler</translation>
-        </message>
-        <message>
-            <source>Hang up the modem, cancel a dial</source>
-            <translation>Raccrocher le modem, annuler un appel</translation>
-        </message>
-        <message>
-            <source>Start the call timer</source>
-            <translation>Démarrer le chronomètre d'appel</translation>
-        </message>
-        <message>
-            <source>Stop the call timer</source>
-            <translation>Arrêter le chronomètre d'appel</translation>
-        </message>
-        <message>
-            <source>Sort the phone records</source>
-            <translation>Trier les fiches téléphoniques</translation>
-        </message>
-        <message>
-            <source>Show Scribbet, the memos</source>
-            <translation>Afficher Scribbet, les mémos</translation>
-        </message>
-        <message>
-            <source>Show the address records</source>
-            <translation>Afficher les fiches d'adresses</translation>
-        </message>
-        <message>
-            <source>Show the phone log</source>
-            <translation>Afficher le journal des appels</translation>
-        </message>
-        <message>
-            <source>Basic help</source>
-            <translation>Aide de base</translation>
-        </message>
-        <message>
-            <source>Exit the dialer</source>
-            <translation>Quitter le composeur</translation>
-        </message>
-        <message>
-            <source>  Dial  HangUp  Start    Stop      Sort       Scribbet      Addresses     PhoneLog    Help       Exit</source>
-            <translation> Composer Raccr. Démarrer Arrêter   Trier     Scribbet      Adresses     Journal     Aide     Quitter</translation>
-        </message>
-        <message>
-            <source>User:</source>
-            <translation>Utilisateur :</translation>
-        </message>
-        <message>
-            <source>User Info.</source>
-            <translation>Utilisateurs</translation>
-        </message>
-        <message>
-            <source>Addresses/Phone Numbers</source>
-            <translation>Adresses/Numéros de téléphone</translation>
-        </message>
-        <message>
-            <source>Phone records</source>
-            <translation>Fiches téléphoniques</translation>
-        </message>
-        <message>
-            <source> Prefix (Area Code) Phone Number</source>
-            <translation> Préfixe (indicatif) Numéro</translation>
-        </message>
-        <message>
-            <source>           Name</source>
-            <translation>           Nom</translation>
-        </message>
-        <message>
-            <source>Number to Dial:</source>
-            <translation>Numéro à composer :</translation>
-        </message>
-        <message>
-            <source>Number to Dial</source>
-            <translation>Numéro à composer</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Call Duration:</source>
-            <translation>Durée de l'appel :</translation>
-        </message>
-        <message>
-            <source>Call duration</source>
-            <translation>Durée de l'appel</translation>
-        </message>
-        <message>
-            <source>  0:00:00</source>
-            <translation>  0:00:00</translation>
-        </message>
-        <message>
-            <source>Call Expense:</source>
-            <translation>Coût de l'appel :</translation>
-        </message>
-        <message>
-            <source>Call expense</source>
-            <translation>Coût de l'appel</translation>
-        </message>
-        <message>
-            <source>  0.00</source>
-            <translation>  0.00</translation>
-        </message>
-        <message>
-            <source>Rate Period</source>
-            <translation>Période de tarif</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Heure</translation>
-        </message>
-        <message>
-            <source>Call rate</source>
-            <translation>Tarif</translation>
-        </message>
-        <message>
-            <source> $</source>
-            <translation> $</translation>
-        </message>
-        <message>
-            <source>Click to enter the call rate</source>
-            <translation>Cliquez pour saisir le tarif</translation>
-        </message>
-        <message>
-            <source>Call rate in dollars per minute or hour; click to enter it</source>
-            <translation>Tarif en dollars par minute ou par heure ; cliquez pour le saisir</translation>
-        </message>
-        <message>
-            <source>0.10</source>
-            <translation>0.10</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Édition</translation>
-        </message>
-        <message>
-            <source>&amp;Configure</source>
-            <translation>&amp;Configurer</translation>
-        </message>
-        <message>
-            <source>Tone/Pulse Phone Line</source>
-            <translation>Numérotation vocale/impulsions</translation>
-        </message>
-        <message>
-            <source>&amp;How to Dial</source>
-            <translation>&amp;Mode de numérotation</translation>
-        </message>
-        <message>
-            <source>&amp;Operations</source>
-            <translation>&amp;Opérations</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>&amp;Print Phone Records for this User</source>
-            <translation>&amp;Imprimer les fiches téléphoniques de cet utilisateur</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Copy from Grid</source>
-            <translation>&amp;Copier depuis la grille</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Number</source>
-            <translation>C&amp;oller le numéro</translation>
-        </message>
-        <message>
-            <source>&amp;Sort Names</source>
-            <translation>&amp;Trier les noms</translation>
-        </message>
-        <message>
-            <source>&amp;Add/Change Addresses/Phone Numbers</source>
-            <translation>&amp;Ajouter/modifier adresses et numéros</translation>
-        </message>
-        <message>
-            <source>Change Comm &amp;Port Setting</source>
-            <translation>Changer le &amp;port série</translation>
-        </message>
-        <message>
-            <source>Tone</source>
-            <translation>Fréquences vocales</translation>
-        </message>
-        <message>
-            <source>Pulse</source>
-            <translation>Impulsions</translation>
-        </message>
-        <message>
-            <source>Modem</source>
-            <translation>Modem</translation>
-        </message>
-        <message>
-            <source>Phone Program</source>
-            <translation>Programme de téléphonie</translation>
-        </message>
-        <message>
-            <source>Dialing &amp;Rules...</source>
-            <translation>&amp;Règles de numérotation...</translation>
-        </message>
-        <message>
-            <source>Dial</source>
-            <translation>Composer</translation>
-        </message>
-        <message>
-            <source>Cancel Dial/HangUp</source>
-            <translation>Annuler l'appel/Raccrocher</translation>
-        </message>
-        <message>
-            <source>Start timer</source>
-            <translation>Démarrer le chronomètre</translation>
-        </message>
-        <message>
-            <source>Stop timer</source>
-            <translation>Arrêter le chronomètre</translation>
-        </message>
-        <message>
-            <source>View Phone &amp;Log</source>
-            <translation>Voir le &amp;journal des appels</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Aide de &amp;base</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialingRulesDialog</name>
-        <message>
-            <source>Dialing Rules</source>
-            <translation>Règles de numérotation</translation>
-        </message>
-        <message>
-            <source>These rules change only what is dialed, never the numbers in your records or the phone log. Leave a box empty to use no rule.</source>
-            <translation>Ces règles ne changent que ce qui est composé, jamais les numéros de vos fiches ni du journal des appels. Laissez une case vide pour n'appliquer aucune règle.</translation>
-        </message>
-        <message>
-            <source>&amp;Outside line prefix:</source>
-            <translation>Préfixe de ligne &amp;extérieure :</translation>
-        </message>
-        <message>
-            <source>for example 9,</source>
-            <translation>par exemple 9,</translation>
-        </message>
-        <message>
-            <source>Dialed before every number to reach an outside line. A comma makes the modem pause.</source>
-            <translation>Composé avant chaque numéro pour obtenir une ligne extérieure. Une virgule fait marquer une pause au modem.</translation>
-        </message>
-        <message>
-            <source>Your own &amp;area code:</source>
-            <translation>Votre &amp;indicatif régional :</translation>
-        </message>
-        <message>
-            <source>for example 555</source>
-            <translation>par exemple 555</translation>
-        </message>
-        <message>
-            <source>A number written with this area code in parentheses, such as (555) 123-4567, is dialed without it.</source>
-            <translation>Un numéro écrit avec cet indicatif entre parenthèses, par exemple (555) 123-4567, est composé sans lui.</translation>
-        </message>
-        <message>
-            <source>&amp;International access prefix:</source>
-            <translation>Préfixe &amp;international :</translation>
-        </message>
-        <message>
-            <source>for example 011 or 00</source>
-            <translation>par exemple 011 ou 00</translation>
-        </message>
-        <message>
-            <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
-            <translation>Les chiffres par lesquels commence un numéro international là où vous habitez. Un programme de téléphonie reçoit un tel numéro avec « + » à leur place.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Envelope</name>
-        <message>
-            <source>Print Envelope</source>
-            <translation>Imprimer une enveloppe</translation>
-        </message>
-        <message>
-            <source>Envelope Type</source>
-            <translation>Type d'enveloppe</translation>
-        </message>
-        <message>
-            <source>Business/Big  (9-12)</source>
-            <translation>Professionnelle/grande  (9-12)</translation>
-        </message>
-        <message>
-            <source>Personal/Small (Under 9)</source>
-            <translation>Personnelle/petite (moins de 9)</translation>
-        </message>
-        <message>
-            <source>Return Address</source>
-            <translation>Adresse de l'expéditeur</translation>
-        </message>
-        <message>
-            <source>Return name</source>
-            <translation>Nom de l'expéditeur</translation>
-        </message>
-        <message>
-            <source>Return address</source>
-            <translation>Adresse de l'expéditeur</translation>
-        </message>
-        <message>
-            <source>Return city/state/zip</source>
-            <translation>Ville/code postal de l'expéditeur</translation>
-        </message>
-        <message>
-            <source>Return country/other</source>
-            <translation>Pays/autre de l'expéditeur</translation>
-        </message>
-        <message>
-            <source>Mailing Address</source>
-            <translation>Adresse du destinataire</translation>
-        </message>
-        <message>
-            <source>Mailing name</source>
-            <translation>Nom du destinataire</translation>
-        </message>
-        <message>
-            <source>Mailing address</source>
-            <translation>Adresse du destinataire</translation>
-        </message>
-        <message>
-            <source>Mailing city/state/zip</source>
-            <translation>Ville/code postal du destinataire</translation>
-        </message>
-        <message>
-            <source>Mailing country/other</source>
-            <translation>Pays/autre du destinataire</translation>
-        </message>
-        <message>
-            <source>Number to Print</source>
-            <translation>Quantité</translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>background-color: white; color: black;</source>
-            <translation>background-color: white; color: black;</translation>
-        </message>
-        <message>
-            <source>Number of envelopes to print</source>
-            <translation>Nombre d'enveloppes à imprimer</translation>
-        </message>
-        <message>
-            <source>&amp;Print</source>
-            <translation>&amp;Imprimer</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Vesmarin/Scribbet</source>
-            <translation>Vesmarin/Scribbet</translation>
-        </message>
-        <message>
-            <source>        Click The Appropriate Button to Enter        The Desired Application</source>
-            <translation>        Cliquez sur le bouton voulu pour ouvrir        l'application souhaitée</translation>
-        </message>
-        <message>
-            <source>Phone Dialer</source>
-            <translation>Composeur téléphonique</translation>
-        </message>
-        <message>
-            <source>Phone &amp;Dialer</source>
-            <translation>&amp;Composeur téléphonique</translation>
-        </message>
-        <message>
-            <source>Addresses / Phone Records</source>
-            <translation>Adresses / Fiches téléphoniques</translation>
-        </message>
-        <message>
-            <source>    &amp;Addresses / Phone Records</source>
-            <translation>    &amp;Adresses / Fiches téléphoniques</translation>
-        </message>
-        <message>
-            <source>Scribbet</source>
-            <translation>Scribbet</translation>
-        </message>
-        <message>
-            <source>&amp;Scribbet</source>
-            <translation>&amp;Scribbet</translation>
-        </message>
-        <message>
-            <source>Phone Log</source>
-            <translation>Journal des appels</translation>
-        </message>
-        <message>
-            <source>Phone &amp;Log</source>
-            <translation>&amp;Journal des appels</translation>
-        </message>
-        <message>
-            <source>User Info.</source>
-            <translation>Utilisateurs</translation>
-        </message>
-        <message>
-            <source>&amp;User Info.</source>
-            <translation>&amp;Utilisateurs</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;Back Up All Data Files</source>
-            <translation>&amp;Sauvegarder tous les fichiers de données</translation>
-        </message>
-        <message>
-            <source>&amp;Restore Backed Up Files</source>
-            <translation>&amp;Restaurer les fichiers sauvegardés</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Aide de &amp;base</translation>
-        </message>
-    </context>
-    <context>
-        <name>NotePad</name>
-        <message>
-            <source>Scribbet</source>
-            <translation>Scribbet</translation>
-        </message>
-        <message>
-            <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
-            <translation>    Modifier Supprimer  Imprimer  Chercher   Alarme     Aide   Quitter</translation>
-        </message>
-        <message>
-            <source>Update the memo on show</source>
-            <translation>Modifier le mémo affiché</translation>
-        </message>
-        <message>
-            <source>Delete the memo on show</source>
-            <translation>Supprimer le mémo affiché</translation>
-        </message>
-        <message>
-            <source>Print the memo</source>
-            <translation>Imprimer le mémo</translation>
-        </message>
-        <message>
-            <source>Find a text in the memos</source>
-            <translation>Chercher un texte dans les mémos</translation>
-        </message>
-        <message>
-            <source>Set the memo's alarm</source>
-            <translation>Régler l'alarme du mémo</translation>
-        </message>
-        <message>
-            <source>Basic help</source>
-            <translation>Aide de base</translation>
-        </message>
-        <message>
-            <source>Exit Scribbet</source>
-            <translation>Quitter Scribbet</translation>
-        </message>
-        <message>
-            <source>Make New Memo</source>
-            <translation>Créer un mémo</translation>
-        </message>
-        <message>
-            <source>View Memos</source>
-            <translation>Voir les mémos</translation>
-        </message>
-        <message>
-            <source>Memo to:</source>
-            <translation>Mémo pour :</translation>
-        </message>
-        <message>
-            <source>From/About:</source>
-            <translation>De/Objet :</translation>
-        </message>
-        <message>
-            <source>When the memo was begun</source>
-            <translation>Quand le mémo a été commencé</translation>
-        </message>
-        <message>
-            <source>Memo Time And Date</source>
-            <translation>Heure et date du mémo</translation>
-        </message>
-        <message>
-            <source>Memo text</source>
-            <translation>Texte du mémo</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>État</translation>
-        </message>
-        <message>
-            <source>Add Memo Mode</source>
-            <translation>Nouveau mémo</translation>
-        </message>
-        <message>
-            <source>Alarm of the memo</source>
-            <translation>Alarme du mémo</translation>
-        </message>
-        <message>
-            <source>Alarm Not Set</source>
-            <translation>Alarme non réglée</translation>
-        </message>
-        <message>
-            <source>Memo</source>
-            <translation>Mémo</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;Edit  </source>
-            <translation>&amp;Édition  </translation>
-        </message>
-        <message>
-            <source>&amp;Memos</source>
-            <translation>&amp;Mémos</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>&amp;Print This Memo (Text Only)</source>
-            <translation>&amp;Imprimer ce mémo (texte seul)</translation>
-        </message>
-        <message>
-            <source>Print This Memo(&amp;Graphic)</source>
-            <translation>Imprimer ce mémo (&amp;graphique)</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>Cu&amp;t from Memo</source>
-            <translation>Co&amp;uper du mémo</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Memo</source>
-            <translation>&amp;Copier le mémo</translation>
-        </message>
-        <message>
-            <source>&amp;Paste to Memo</source>
-            <translation>C&amp;oller dans le mémo</translation>
-        </message>
-        <message>
-            <source>&amp;Make/Finish Making New Memo</source>
-            <translation>&amp;Créer/terminer un nouveau mémo</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Memo</source>
-            <translation>&amp;Supprimer le mémo</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Chercher</translation>
-        </message>
-        <message>
-            <source>&amp;View Memos</source>
-            <translation>&amp;Voir les mémos</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Aide de &amp;base</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhoneLogWindow</name>
-        <message>
-            <source>Phone Log</source>
-            <translation>Journal des appels</translation>
-        </message>
-        <message>
-            <source>Delete    Print</source>
-            <translation>Suppr.   Imprimer</translation>
-        </message>
-        <message>
-            <source>User Log:</source>
-            <translation>Journal de :</translation>
-        </message>
-        <message>
-            <source>  Help      Exit</source>
-            <translation>  Aide    Quitter</translation>
-        </message>
-        <message>
-            <source>Logged calls</source>
-            <translation>Appels enregistrés</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Édition</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>&amp;Print Phone Log for this User</source>
-            <translation>&amp;Imprimer le journal des appels de cet utilisateur</translation>
-        </message>
-        <message>
-            <source>&amp;Export Calls...</source>
-            <translation>&amp;Exporter les appels...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copier</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Supprimer</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Aide de &amp;base</translation>
-        </message>
-    </context>
-    <context>
-        <name>UsersBook</name>
-        <message>
-            <source>Users Information Book</source>
-            <translation>Carnet des utilisateurs</translation>
-        </message>
-        <message>
-            <source>Update  Delete    Sort       Find      Undo  Password          Help    Exit</source>
-            <translation>Modifier Supprimer Trier   Chercher  Annuler Mot de passe     Aide  Quitter</translation>
-        </message>
-        <message>
-            <source>Make New User</source>
-            <translation>Créer un utilisateur</translation>
-        </message>
-        <message>
-            <source>View User Records</source>
-            <translation>Voir les fiches des utilisateurs</translation>
-        </message>
-        <message>
-            <source>User Name:</source>
-            <translation>Nom d'utilisateur :</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse :</translation>
-        </message>
-        <message>
-            <source>City/State/Zip:</source>
-            <translation>Ville/Code postal :</translation>
-        </message>
-        <message>
-            <source>Country/Other:</source>
-            <translation>Pays/Autre :</translation>
-        </message>
-        <message>
-            <source>Phone Number:</source>
-            <translation>Numéro de téléphone :</translation>
-        </message>
-        <message>
-            <source>Click to enter the phone number</source>
-            <translation>Cliquez pour saisir le numéro</translation>
-        </message>
-        <message>
-            <source>The user's phone number; click to enter it</source>
-            <translation>Le numéro de l'utilisateur ; cliquez pour le saisir</translation>
-        </message>
-        <message>
-            <source>Click here to enter phone number</source>
-            <translation>Cliquez ici pour saisir le numéro</translation>
-        </message>
-        <message>
-            <source>Which user is shown, or what the book is doing</source>
-            <translation>Quel utilisateur est affiché, ou ce que fait le carnet</translation>
-        </message>
-        <message>
-            <source>Record Number</source>
-            <translation>Numéro de fiche</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>Utilisateur</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Édition</translation>
-        </message>
-        <message>
-            <source>&amp;Records</source>
-            <translation>&amp;Fiches</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>Print Users' Records</source>
-            <translation>Imprimer les fiches des utilisateurs</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Address</source>
-            <translation>&amp;Copier l'adresse</translation>
-        </message>
-        <message>
-            <source>F&amp;ind</source>
-            <translation>&amp;Chercher</translation>
-        </message>
-        <message>
-            <source>&amp;Add</source>
-            <translation>&amp;Ajouter</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Supprimer</translation>
-        </message>
-        <message>
-            <source>&amp;Sort</source>
-            <translation>&amp;Trier</translation>
-        </message>
-        <message>
-            <source>&amp;Undo Present Record Changes</source>
-            <translation>&amp;Annuler les modifications de la fiche</translation>
-        </message>
-        <message>
-            <source>Set &amp;Password</source>
-            <translation>Définir le &amp;mot de passe</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>F1</source>
-            <translation>F1</translation>
-        </message>
-        <message>
-            <source>&amp;Basic Help</source>
-            <translation>Aide de &amp;base</translation>
-        </message>
-    </context>
-    <context>
-        <name>Vesmarin</name>
-        <message>
-            <source>No Address/Phone Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin Address Book Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update: Update changes to the presently viewed record.<byte value="xd" />
-Delete: Deletes the current address record.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
-Undo: Restore a record to its state gefore changing.<byte value="xd" />
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
-Exit: Quits the Address/Phone records module.<byte value="xd" />
-Make New Record: Enables users to add records.<byte value="xd" />
-Finished/Save: Saves the 'New Record'. <byte value="xd" />
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
-Stop View: Stop viewing records.<byte value="xd" />
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
+<context>
+    <name>AddressRecords</name>
+    <message>
+        <source>Addresses/Phone Records</source>
+        <translation>Adresses/Fiches téléphoniques</translation>
+    </message>
+    <message>
+        <source>Update  Delete     Sort       Find     Undo     Envelope        Help      Exit</source>
+        <translation>Modifier Supprimer Trier   Chercher  Annuler   Enveloppe       Aide    Quitter</translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation>Créer une fiche</translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation>Voir les fiches d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Change User Info</source>
+        <translation>Modifier l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>Ville/Code postal :</translation>
+    </message>
+    <message>
+        <source>Country/Other:</source>
+        <translation>Pays/Autre :</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Click to enter the phone number</source>
+        <translation>Cliquez pour saisir le numéro</translation>
+    </message>
+    <message>
+        <source>Telephone number; click to enter it</source>
+        <translation>Numéro de téléphone ; cliquez pour le saisir</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Cliquez ici pour saisir le numéro</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Tarif</translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation>Cliquez pour saisir le tarif</translation>
+    </message>
+    <message>
+        <source>Call rate; click to enter it</source>
+        <translation>Tarif ; cliquez pour le saisir</translation>
+    </message>
+    <message>
+        <source>0.10</source>
+        <translation>0.10</translation>
+    </message>
+    <message>
+        <source>RatePeriod</source>
+        <translation>Période de tarif</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Record shown, of how many, and whose</source>
+        <translation>Fiche affichée, sur combien, et de qui</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Fiche</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Print This User&apos;s Records</source>
+        <translation>&amp;Imprimer les fiches de cet utilisateur</translation>
+    </message>
+    <message>
+        <source>Print an Envelope</source>
+        <translation>Imprimer une enveloppe</translation>
+    </message>
+    <message>
+        <source>&amp;Import Contacts...</source>
+        <translation>&amp;Importer des contacts...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Contacts...</source>
+        <translation>&amp;Exporter les contacts...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>&amp;Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Aide de &amp;base</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmDialog</name>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Régler l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>       OK   No Alarm   Help       Exit</source>
+        <translation>       OK   Sans alarme   Aide    Quitter</translation>
+    </message>
+    <message>
+        <source>The present date and time</source>
+        <translation>La date et l&apos;heure actuelles</translation>
+    </message>
+    <message>
+        <source> Now: </source>
+        <translation> Maintenant : </translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Heure de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Date</source>
+        <translation>Date de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Today/Next occurrence</source>
+        <translation>Aujourd&apos;hui/prochaine fois</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Other (Specify Below)</source>
+        <translation>Autre (préciser ci-dessous)</translation>
+    </message>
+</context>
+<context>
+    <name>DialerWindow</name>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Composeur téléphonique</translation>
+    </message>
+    <message>
+        <source>Dial the number to dial</source>
+        <translation>Composer le numéro à appeler</translation>
+    </message>
+    <message>
+        <source>Hang up the modem, cancel a dial</source>
+        <translation>Raccrocher le modem, annuler un appel</translation>
+    </message>
+    <message>
+        <source>Start the call timer</source>
+        <translation>Démarrer le chronomètre d&apos;appel</translation>
+    </message>
+    <message>
+        <source>Stop the call timer</source>
+        <translation>Arrêter le chronomètre d&apos;appel</translation>
+    </message>
+    <message>
+        <source>Sort the phone records</source>
+        <translation>Trier les fiches téléphoniques</translation>
+    </message>
+    <message>
+        <source>Show Scribbet, the memos</source>
+        <translation>Afficher Scribbet, les mémos</translation>
+    </message>
+    <message>
+        <source>Show the address records</source>
+        <translation>Afficher les fiches d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Show the phone log</source>
+        <translation>Afficher le journal des appels</translation>
+    </message>
+    <message>
+        <source>Basic help</source>
+        <translation>Aide de base</translation>
+    </message>
+    <message>
+        <source>Exit the dialer</source>
+        <translation>Quitter le composeur</translation>
+    </message>
+    <message>
+        <source>  Dial  HangUp  Start    Stop      Sort       Scribbet      Addresses     PhoneLog    Help       Exit</source>
+        <translation> Composer Raccr. Démarrer Arrêter   Trier     Scribbet      Adresses     Journal     Aide     Quitter</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>Addresses/Phone Numbers</source>
+        <translation>Adresses/Numéros de téléphone</translation>
+    </message>
+    <message>
+        <source>Phone records</source>
+        <translation>Fiches téléphoniques</translation>
+    </message>
+    <message>
+        <source> Prefix (Area Code) Phone Number</source>
+        <translation> Préfixe (indicatif) Numéro</translation>
+    </message>
+    <message>
+        <source>           Name</source>
+        <translation>           Nom</translation>
+    </message>
+    <message>
+        <source>Number to Dial:</source>
+        <translation>Numéro à composer :</translation>
+    </message>
+    <message>
+        <source>Number to Dial</source>
+        <translation>Numéro à composer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Call Duration:</source>
+        <translation>Durée de l&apos;appel :</translation>
+    </message>
+    <message>
+        <source>Call duration</source>
+        <translation>Durée de l&apos;appel</translation>
+    </message>
+    <message>
+        <source>  0:00:00</source>
+        <translation>  0:00:00</translation>
+    </message>
+    <message>
+        <source>Call Expense:</source>
+        <translation>Coût de l&apos;appel :</translation>
+    </message>
+    <message>
+        <source>Call expense</source>
+        <translation>Coût de l&apos;appel</translation>
+    </message>
+    <message>
+        <source>  0.00</source>
+        <translation>  0.00</translation>
+    </message>
+    <message>
+        <source>Rate Period</source>
+        <translation>Période de tarif</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Call rate</source>
+        <translation>Tarif</translation>
+    </message>
+    <message>
+        <source> $</source>
+        <translation> $</translation>
+    </message>
+    <message>
+        <source>Click to enter the call rate</source>
+        <translation>Cliquez pour saisir le tarif</translation>
+    </message>
+    <message>
+        <source>Call rate in dollars per minute or hour; click to enter it</source>
+        <translation>Tarif en dollars par minute ou par heure ; cliquez pour le saisir</translation>
+    </message>
+    <message>
+        <source>0.10</source>
+        <translation>0.10</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurer</translation>
+    </message>
+    <message>
+        <source>Tone/Pulse Phone Line</source>
+        <translation>Numérotation vocale/impulsions</translation>
+    </message>
+    <message>
+        <source>&amp;How to Dial</source>
+        <translation>&amp;Mode de numérotation</translation>
+    </message>
+    <message>
+        <source>&amp;Operations</source>
+        <translation>&amp;Opérations</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Records for this User</source>
+        <translation>&amp;Imprimer les fiches téléphoniques de cet utilisateur</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Copy from Grid</source>
+        <translation>&amp;Copier depuis la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Number</source>
+        <translation>C&amp;oller le numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Names</source>
+        <translation>&amp;Trier les noms</translation>
+    </message>
+    <message>
+        <source>&amp;Add/Change Addresses/Phone Numbers</source>
+        <translation>&amp;Ajouter/modifier adresses et numéros</translation>
+    </message>
+    <message>
+        <source>Change Comm &amp;Port Setting</source>
+        <translation>Changer le &amp;port série</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>par fréquences vocales</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>par impulsions</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>Phone Program</source>
+        <translation>Programme de téléphonie</translation>
+    </message>
+    <message>
+        <source>Dialing &amp;Rules...</source>
+        <translation>&amp;Règles de numérotation...</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Cancel Dial/HangUp</source>
+        <translation>Annuler l&apos;appel/Raccrocher</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrer le chronomètre</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Arrêter le chronomètre</translation>
+    </message>
+    <message>
+        <source>View Phone &amp;Log</source>
+        <translation>Voir le &amp;journal des appels</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Aide de &amp;base</translation>
+    </message>
+</context>
+<context>
+    <name>DialingRulesDialog</name>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Règles de numérotation</translation>
+    </message>
+    <message>
+        <source>These rules change only what is dialed, never the numbers in your records or the phone log. Leave a box empty to use no rule.</source>
+        <translation>Ces règles ne changent que ce qui est composé, jamais les numéros de vos fiches ni du journal des appels. Laissez une case vide pour n&apos;appliquer aucune règle.</translation>
+    </message>
+    <message>
+        <source>&amp;Outside line prefix:</source>
+        <translation>Préfixe de ligne &amp;extérieure :</translation>
+    </message>
+    <message>
+        <source>for example 9,</source>
+        <translation>par exemple 9,</translation>
+    </message>
+    <message>
+        <source>Dialed before every number to reach an outside line. A comma makes the modem pause.</source>
+        <translation>Composé avant chaque numéro pour obtenir une ligne extérieure. Une virgule fait marquer une pause au modem.</translation>
+    </message>
+    <message>
+        <source>Your own &amp;area code:</source>
+        <translation>Votre &amp;indicatif régional :</translation>
+    </message>
+    <message>
+        <source>for example 555</source>
+        <translation>par exemple 555</translation>
+    </message>
+    <message>
+        <source>A number written with this area code in parentheses, such as (555) 123-4567, is dialed without it.</source>
+        <translation>Un numéro écrit avec cet indicatif entre parenthèses, par exemple (555) 123-4567, est composé sans lui.</translation>
+    </message>
+    <message>
+        <source>&amp;International access prefix:</source>
+        <translation>Préfixe &amp;international :</translation>
+    </message>
+    <message>
+        <source>for example 011 or 00</source>
+        <translation>par exemple 011 ou 00</translation>
+    </message>
+    <message>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
+        <translation>Les chiffres par lesquels commence un numéro international là où vous habitez. Un programme de téléphonie reçoit un tel numéro avec « + » à leur place.</translation>
+    </message>
+</context>
+<context>
+    <name>Envelope</name>
+    <message>
+        <source>Print Envelope</source>
+        <translation>Imprimer une enveloppe</translation>
+    </message>
+    <message>
+        <source>Envelope Type</source>
+        <translation>Type d&apos;enveloppe</translation>
+    </message>
+    <message>
+        <source>Business/Big  (9-12)</source>
+        <translation>Professionnelle/grande  (9-12)</translation>
+    </message>
+    <message>
+        <source>Personal/Small (Under 9)</source>
+        <translation>Personnelle/petite (moins de 9)</translation>
+    </message>
+    <message>
+        <source>Return Address</source>
+        <translation>Adresse de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Return name</source>
+        <translation>Nom de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Return address</source>
+        <translation>Adresse de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Return city/state/zip</source>
+        <translation>Ville/code postal de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Return country/other</source>
+        <translation>Pays/autre de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Mailing Address</source>
+        <translation>Adresse du destinataire</translation>
+    </message>
+    <message>
+        <source>Mailing name</source>
+        <translation>Nom du destinataire</translation>
+    </message>
+    <message>
+        <source>Mailing address</source>
+        <translation>Adresse du destinataire</translation>
+    </message>
+    <message>
+        <source>Mailing city/state/zip</source>
+        <translation>Ville/code postal du destinataire</translation>
+    </message>
+    <message>
+        <source>Mailing country/other</source>
+        <translation>Pays/autre du destinataire</translation>
+    </message>
+    <message>
+        <source>Number to Print</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>background-color: white; color: black;</source>
+        <translation>background-color: white; color: black;</translation>
+    </message>
+    <message>
+        <source>Number of envelopes to print</source>
+        <translation>Nombre d&apos;enveloppes à imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vesmarin/Scribbet</source>
+        <translation>Vesmarin/Scribbet</translation>
+    </message>
+    <message>
+        <source>        Click The Appropriate Button to Enter        The Desired Application</source>
+        <translation>        Cliquez sur le bouton voulu pour ouvrir        l&apos;application souhaitée</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Composeur téléphonique</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Dialer</source>
+        <translation>&amp;Composeur téléphonique</translation>
+    </message>
+    <message>
+        <source>Addresses / Phone Records</source>
+        <translation>Adresses / Fiches téléphoniques</translation>
+    </message>
+    <message>
+        <source>    &amp;Addresses / Phone Records</source>
+        <translation>    &amp;Adresses / Fiches téléphoniques</translation>
+    </message>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>&amp;Scribbet</source>
+        <translation>&amp;Scribbet</translation>
+    </message>
+    <message>
+        <source>Phone Log</source>
+        <translation>Journal des appels</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Log</source>
+        <translation>&amp;Journal des appels</translation>
+    </message>
+    <message>
+        <source>User Info.</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>&amp;User Info.</source>
+        <translation>&amp;Utilisateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up All Data Files</source>
+        <translation>&amp;Sauvegarder tous les fichiers de données</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backed Up Files</source>
+        <translation>&amp;Restaurer les fichiers sauvegardés</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Aide de &amp;base</translation>
+    </message>
+</context>
+<context>
+    <name>NotePad</name>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>      Update  Delete     Print      Find      Alarm     Help     Exit</source>
+        <translation>    Modifier Supprimer  Imprimer  Chercher   Alarme     Aide   Quitter</translation>
+    </message>
+    <message>
+        <source>Update the memo on show</source>
+        <translation>Modifier le mémo affiché</translation>
+    </message>
+    <message>
+        <source>Delete the memo on show</source>
+        <translation>Supprimer le mémo affiché</translation>
+    </message>
+    <message>
+        <source>Print the memo</source>
+        <translation>Imprimer le mémo</translation>
+    </message>
+    <message>
+        <source>Find a text in the memos</source>
+        <translation>Chercher un texte dans les mémos</translation>
+    </message>
+    <message>
+        <source>Set the memo&apos;s alarm</source>
+        <translation>Régler l&apos;alarme du mémo</translation>
+    </message>
+    <message>
+        <source>Basic help</source>
+        <translation>Aide de base</translation>
+    </message>
+    <message>
+        <source>Exit Scribbet</source>
+        <translation>Quitter Scribbet</translation>
+    </message>
+    <message>
+        <source>Make New Memo</source>
+        <translation>Créer un mémo</translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation>Voir les mémos</translation>
+    </message>
+    <message>
+        <source>Memo to:</source>
+        <translation>Mémo pour :</translation>
+    </message>
+    <message>
+        <source>From/About:</source>
+        <translation>De/Objet :</translation>
+    </message>
+    <message>
+        <source>When the memo was begun</source>
+        <translation>Quand le mémo a été commencé</translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation>Heure et date du mémo</translation>
+    </message>
+    <message>
+        <source>Memo text</source>
+        <translation>Texte du mémo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation>Nouveau mémo</translation>
+    </message>
+    <message>
+        <source>Alarm of the memo</source>
+        <translation>Alarme du mémo</translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation>Alarme non réglée</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Mémo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit  </source>
+        <translation>&amp;Édition  </translation>
+    </message>
+    <message>
+        <source>&amp;Memos</source>
+        <translation>&amp;Mémos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Print This Memo (Text Only)</source>
+        <translation>&amp;Imprimer ce mémo (texte seul)</translation>
+    </message>
+    <message>
+        <source>Print This Memo(&amp;Graphic)</source>
+        <translation>Imprimer ce mémo (&amp;graphique)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t from Memo</source>
+        <translation>Co&amp;uper du mémo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Memo</source>
+        <translation>&amp;Copier le mémo</translation>
+    </message>
+    <message>
+        <source>&amp;Paste to Memo</source>
+        <translation>C&amp;oller dans le mémo</translation>
+    </message>
+    <message>
+        <source>&amp;Make/Finish Making New Memo</source>
+        <translation>&amp;Créer/terminer un nouveau mémo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Memo</source>
+        <translation>&amp;Supprimer le mémo</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+        <source>&amp;View Memos</source>
+        <translation>&amp;Voir les mémos</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Aide de &amp;base</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneLogWindow</name>
+    <message>
+        <source>Phone Log</source>
+        <translation>Journal des appels</translation>
+    </message>
+    <message>
+        <source>Delete    Print</source>
+        <translation>Suppr.   Imprimer</translation>
+    </message>
+    <message>
+        <source>User Log:</source>
+        <translation>Journal de :</translation>
+    </message>
+    <message>
+        <source>  Help      Exit</source>
+        <translation>  Aide    Quitter</translation>
+    </message>
+    <message>
+        <source>Logged calls</source>
+        <translation>Appels enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Print Phone Log for this User</source>
+        <translation>&amp;Imprimer le journal des appels de cet utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Export Calls...</source>
+        <translation>&amp;Exporter les appels...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Aide de &amp;base</translation>
+    </message>
+</context>
+<context>
+    <name>UsersBook</name>
+    <message>
+        <source>Users Information Book</source>
+        <translation>Carnet des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Update  Delete    Sort       Find      Undo  Password          Help    Exit</source>
+        <translation>Modifier Supprimer Trier   Chercher  Annuler Mot de passe     Aide  Quitter</translation>
+    </message>
+    <message>
+        <source>Make New User</source>
+        <translation>Créer un utilisateur</translation>
+    </message>
+    <message>
+        <source>View User Records</source>
+        <translation>Voir les fiches des utilisateurs</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>Ville/Code postal :</translation>
+    </message>
+    <message>
+        <source>Country/Other:</source>
+        <translation>Pays/Autre :</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Numéro de téléphone :</translation>
+    </message>
+    <message>
+        <source>Click to enter the phone number</source>
+        <translation>Cliquez pour saisir le numéro</translation>
+    </message>
+    <message>
+        <source>The user&apos;s phone number; click to enter it</source>
+        <translation>Le numéro de l&apos;utilisateur ; cliquez pour le saisir</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Cliquez ici pour saisir le numéro</translation>
+    </message>
+    <message>
+        <source>Which user is shown, or what the book is doing</source>
+        <translation>Quel utilisateur est affiché, ou ce que fait le carnet</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Print Users&apos; Records</source>
+        <translation>Imprimer les fiches des utilisateurs</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>&amp;Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Present Record Changes</source>
+        <translation>&amp;Annuler les modifications de la fiche</translation>
+    </message>
+    <message>
+        <source>Set &amp;Password</source>
+        <translation>Définir le &amp;mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Help</source>
+        <translation>Aide de &amp;base</translation>
+    </message>
+</context>
+<context>
+    <name>Vesmarin</name>
+    <message>
+        <source>No Address/Phone Records</source>
+        <translation>Aucune fiche d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Vesmarin Address Book Help</source>
+        <translation>Aide du carnet d&apos;adresses Vesmarin</translation>
+    </message>
+    <message>
+        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
+Delete: Deletes the current address record.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
+Undo: Restore a record to its state gefore changing.<byte value="xd"/>
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
+Exit: Quits the Address/Phone records module.<byte value="xd"/>
+Make New Record: Enables users to add records.<byte value="xd"/>
+Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
+Stop View: Stop viewing records.<byte value="xd"/>
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Find</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Envelope</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be counted.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Finished/Save</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New Record</source>
-            <translation>Créer une fiche</translation>
-        </message>
-        <message>
-            <source>Stop View</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>View Address/Phone Records</source>
-            <translation>Voir les fiches d'adresses</translation>
-        </message>
-        <message>
-            <source>Add Address Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address record could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Record No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not viewing a record or adding so delete is cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address record was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its records.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Address/Phone Records yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you wish to delete this address record?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Delete?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This record was entered for 'All' users, not '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>', delete it anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not Your Address/Phone Record, Delete Anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Address/Phone Record deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only sort while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps its order.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort completed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only Find while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address records could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The return address could not be read from the users book.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present record, it will not be saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The most recent 'Add' record failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The most recent change record failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding New Record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Phone Number for the previously added record, one will now be requested</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Add Address/Phone Number Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Record updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to cancel the 'Add'</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo Add?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Any changes to the present record are now undone!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Undo successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can not undo, no current record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Undo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Import Contacts</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export Contacts</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 could not be read: %2<byte value="xd" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Enveloppe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>The address records could not be opened.</source>
+        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être ouvertes.</translation>
+    </message>
+    <message>
+        <source>The address records could not be counted.</source>
+        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être comptées.</translation>
+    </message>
+    <message>
+        <source>The address records could not be read.</source>
+        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Finished/Save</source>
+        <translation>Terminé/Enregistrer</translation>
+    </message>
+    <message>
+        <source>Make New Record</source>
+        <translation>Créer une fiche</translation>
+    </message>
+    <message>
+        <source>Stop View</source>
+        <translation>Fin de l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>View Address/Phone Records</source>
+        <translation>Voir les fiches d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Add Address Mode</source>
+        <translation>Nouvelle adresse</translation>
+    </message>
+    <message>
+        <source>The address record could not be read.</source>
+        <translation>La fiche d&apos;adresse n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>No Records for </source>
+        <translation>Aucune fiche pour </translation>
+    </message>
+    <message>
+        <source>Record No.</source>
+        <translation>Fiche n°</translation>
+    </message>
+    <message>
+        <source>Not viewing a record or adding so delete is cancelled</source>
+        <translation>Aucune fiche affichée ou en cours de création, la suppression est annulée</translation>
+    </message>
+    <message>
+        <source>The address record was not deleted; </source>
+        <translation>La fiche d&apos;adresse n&apos;a pas été supprimée ; </translation>
+    </message>
+    <message>
+        <source> keeps all its records.</source>
+        <translation> garde toutes ses fiches.</translation>
+    </message>
+    <message>
+        <source>No Address/Phone Records yet, so no Delete!</source>
+        <translation>Pas encore de fiche d&apos;adresse, donc rien à supprimer !</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this address record?</source>
+        <translation>Voulez-vous vraiment supprimer cette fiche d&apos;adresse ?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Supprimer ?</translation>
+    </message>
+    <message>
+        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
+        <translation>Cette fiche a été saisie pour « All » (tous les utilisateurs), pas pour &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;, delete it anyway?</source>
+        <translation>&apos;. La supprimer quand même ?</translation>
+    </message>
+    <message>
+        <source>Not Your Address/Phone Record, Delete Anyway?</source>
+        <translation>Cette fiche n&apos;est pas la vôtre. La supprimer quand même ?</translation>
+    </message>
+    <message>
+        <source>Address/Phone Record deleted</source>
+        <translation>Fiche d&apos;adresse supprimée</translation>
+    </message>
+    <message>
+        <source>Only sort while viewing records</source>
+        <translation>Tri possible seulement pendant l&apos;affichage des fiches</translation>
+    </message>
+    <message>
+        <source>The address records were not sorted; </source>
+        <translation>Les fiches d&apos;adresses n&apos;ont pas été triées ; </translation>
+    </message>
+    <message>
+        <source> keeps its order.</source>
+        <translation> garde son ordre.</translation>
+    </message>
+    <message>
+        <source>Sort completed</source>
+        <translation>Tri terminé</translation>
+    </message>
+    <message>
+        <source>Only Find while viewing records</source>
+        <translation>Recherche possible seulement pendant l&apos;affichage des fiches</translation>
+    </message>
+    <message>
+        <source>The address records could not be printed.</source>
+        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>The return address could not be read from the users book.</source>
+        <translation>L&apos;adresse de l&apos;expéditeur n&apos;a pas pu être lue dans le carnet des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved</source>
+        <translation>Informations insuffisantes dans la fiche actuelle, elle ne sera pas enregistrée</translation>
+    </message>
+    <message>
+        <source>The most recent &apos;Add&apos; record failed</source>
+        <translation>Le dernier ajout de fiche a échoué</translation>
+    </message>
+    <message>
+        <source>The most recent change record failed</source>
+        <translation>La dernière modification de fiche a échoué</translation>
+    </message>
+    <message>
+        <source>Adding New Record!</source>
+        <translation>Ajout d&apos;une nouvelle fiche !</translation>
+    </message>
+    <message>
+        <source>No Phone Number for the previously added record, one will now be requested</source>
+        <translation>Pas de numéro pour la fiche ajoutée précédemment ; il va être demandé</translation>
+    </message>
+    <message>
+        <source>Add Address/Phone Number Mode</source>
+        <translation>Nouvelle adresse/numéro</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
+        <translation>Modification annulée, possible seulement pendant l&apos;affichage des fiches</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Modification réussie</translation>
+    </message>
+    <message>
+        <source>Record updated</source>
+        <translation>Fiche modifiée</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the &apos;Add&apos;</source>
+        <translation>Voulez-vous annuler l&apos;ajout</translation>
+    </message>
+    <message>
+        <source>Undo Add?</source>
+        <translation>Annuler l&apos;ajout ?</translation>
+    </message>
+    <message>
+        <source>Any changes to the present record are now undone!</source>
+        <translation>Toutes les modifications de la fiche actuelle sont annulées !</translation>
+    </message>
+    <message>
+        <source>Undo successful</source>
+        <translation>Annulation réussie</translation>
+    </message>
+    <message>
+        <source>Can not undo, no current record!</source>
+        <translation>Impossible d&apos;annuler, aucune fiche affichée !</translation>
+    </message>
+    <message>
+        <source>No Undo</source>
+        <translation>Pas d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Import Contacts</source>
+        <translation>Importer des contacts</translation>
+    </message>
+    <message>
+        <source>Export Contacts</source>
+        <translation>Exporter les contacts</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 is too large to be a contacts file.<byte value="xd" />
+        <translation>%1 n&apos;a pas pu être lu : %2<byte value="xd"/>
+Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a contacts file.<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 cannot be imported.<byte value="xd" />
-%2<byte value="xd" />
+        <translation>%1 est trop grand pour être un fichier de contacts.<byte value="xd"/>
+Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Importing %1 contacts...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The import was cancelled.<byte value="xd" />
+        <translation>%1 ne peut pas être importé.<byte value="xd"/>
+%2<byte value="xd"/>
+Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Importing %1 contacts...</source>
+        <translation>Importation de %1 contacts...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.<byte value="xd"/>
 Nothing was imported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nothing was exported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There are no address records for %1 to export.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 already exists.<byte value="xd" />
+        <translation>L&apos;importation a été annulée.<byte value="xd"/>
+Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>There are no address records for %1 to export.</source>
+        <translation>Il n&apos;y a aucune fiche d&apos;adresse de %1 à exporter.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 could not be written: %2<byte value="xd" />
+        <translation>%1 existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2<byte value="xd"/>
 Nothing was exported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exported for %1 to %2: %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print Envelope Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
-                <byte value="xd" />
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
-Print: Prints the envelope/s.<byte value="xd" />
-Cancel: Exits.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Printing </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> envelope/s.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make sure envelopes are inserted in printer and then push </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>'OK' or push 'Cancel' to quit.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The envelopes could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is Address Record Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next address containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Address found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further addresses found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Addresses Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No addresses found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Address Records Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>, Phone Dialer</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer Started</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Timer started</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Reset values</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Phone Dialer Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
-Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
-Stop: Stops the timer and rate calculator.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
+        <translation>%1 n&apos;a pas pu être écrit : %2<byte value="xd"/>
+Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>Exported for %1 to %2: %3</source>
+        <translation>Exporté pour %1 vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>Print Envelope Help</source>
+        <translation>Aide de l&apos;impression d&apos;enveloppes</translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation>Impression de </translation>
+    </message>
+    <message>
+        <source>Make sure envelopes are inserted in printer and then push </source>
+        <translation>Insérez les enveloppes dans l&apos;imprimante puis cliquez sur </translation>
+    </message>
+    <message>
+        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <translation>« OK », ou sur « Annuler » pour abandonner.</translation>
+    </message>
+    <message>
+        <source>Print?</source>
+        <translation>Imprimer ?</translation>
+    </message>
+    <message>
+        <source>The envelopes could not be printed.</source>
+        <translation>Les enveloppes n&apos;ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>Displayed is Address Record Number </source>
+        <translation>Fiche d&apos;adresse affichée numéro </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next address containing this Text?</source>
+        <translation>Voulez-vous chercher l&apos;adresse suivante contenant ce texte ?</translation>
+    </message>
+    <message>
+        <source>Address found,  Find next?</source>
+        <translation>Adresse trouvée. Chercher la suivante ?</translation>
+    </message>
+    <message>
+        <source>No further addresses found containing the Text &apos;</source>
+        <translation>Aucune autre adresse trouvée contenant le texte &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Addresses Found.</source>
+        <translation>Aucune autre adresse trouvée.</translation>
+    </message>
+    <message>
+        <source>No addresses found containing the Text &apos;</source>
+        <translation>Aucune adresse trouvée contenant le texte &apos;</translation>
+    </message>
+    <message>
+        <source>No Address Records Found.</source>
+        <translation>Aucune fiche d&apos;adresse trouvée.</translation>
+    </message>
+    <message>
+        <source>Timer:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>, Phone Dialer</source>
+        <translation>, Composeur téléphonique</translation>
+    </message>
+    <message>
+        <source>Timer Started</source>
+        <translation>Chronomètre démarré</translation>
+    </message>
+    <message>
+        <source>Timer started</source>
+        <translation>Le chronomètre est démarré</translation>
+    </message>
+    <message>
+        <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
+        <translation>Voulez-vous remettre la durée &amp; le coût de l&apos;appel à 0 ?</translation>
+    </message>
+    <message>
+        <source>Reset values</source>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Phone Dialer Help</source>
+        <translation>Aide du composeur téléphonique</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
+Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
+Stop: Stops the timer and rate calculator.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The call was not written to the phone log.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sort Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone records could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dialing Rules</source>
-            <translation>Règles de numérotation</translation>
-        </message>
-        <message>
-            <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The area code may hold only digits.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The international access prefix may hold only digits.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>COMM Port is not available. Change the Communications Port to another port.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please pick up the phone and Click OK</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dialing: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set Comm Port</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Comm Port Setting Updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Port Updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid number Port not changed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bad Port Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The present communication port is </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>   Enter the new/correct port number to which your modem is </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>attached (an integer, usually from 1 to 4).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tone</source>
-            <translation>Fréquences vocales</translation>
-        </message>
-        <message>
-            <source>Pulse</source>
-            <translation>Impulsions</translation>
-        </message>
-        <message>
-            <source>This program is already set for %1 Dialing!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you wish to set your Modem for %1 Dialing?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No number selected or entered in the 'Number to Dial' box</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Number!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No phone number, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not a valid phone number, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Log</source>
-            <translation>Journal des appels</translation>
-        </message>
-        <message>
-            <source>Index</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Call From (User)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Call To</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone log could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Phone Log Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
-                <byte value="xd" />
-To change 'User' select the desired one from the drop down list box.<byte value="xd" />
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
-Print: Prints the log file for the selected user.<byte value="xd" />
-File Menu: Allows user to print one or all log records.<byte value="xd" />
-                <byte value="xd" />
-User Log: This allows a choice of users and their respective phone log files.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The call was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records yet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you want to Delete the selected record?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No record selected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No record!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The phone log was not printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Phone Program</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
-                <byte value="xd" />
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
-                <byte value="xd" />
-To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid time setting, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid date setting, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid time!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm not set yet!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set Alarm Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Use this form to set an alarm for a memo.<byte value="xd" />
-                <byte value="xd" />
-OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
-Now: Displays the current date &amp; time for the computer.<byte value="xd" />
-Alarm Time: Shows the time for the alarm.<byte value="xd" />
-Alarm Date: Date options for the alarm.<byte value="xd" />
-Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
-Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
-Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Alarm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is an Alarm Memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The Alarm Memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> can not be shown because of an incorrect password!<byte value="xd" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone records could not be read.</source>
+        <translation>Les fiches téléphoniques n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The call was not written to the phone log.</source>
+        <translation>L&apos;appel n&apos;a pas été inscrit au journal des appels.</translation>
+    </message>
+    <message>
+        <source>The phone records were not sorted; </source>
+        <translation>Les fiches téléphoniques n&apos;ont pas été triées ; </translation>
+    </message>
+    <message>
+        <source>Sort Successful</source>
+        <translation>Tri réussi</translation>
+    </message>
+    <message>
+        <source>The phone records could not be printed.</source>
+        <translation>Les fiches téléphoniques n&apos;ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Règles de numérotation</translation>
+    </message>
+    <message>
+        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <translation>Le préfixe de ligne extérieure ne peut contenir que des chiffres, « * », « # », « , » (une pause) et des espaces.</translation>
+    </message>
+    <message>
+        <source>The area code may hold only digits.</source>
+        <translation>L&apos;indicatif ne peut contenir que des chiffres.</translation>
+    </message>
+    <message>
+        <source>The international access prefix may hold only digits.</source>
+        <translation>Le préfixe international ne peut contenir que des chiffres.</translation>
+    </message>
+    <message>
+        <source>COMM Port is not available. Change the Communications Port to another port.</source>
+        <translation>Le port série n&apos;est pas disponible. Choisissez un autre port.</translation>
+    </message>
+    <message>
+        <source>Please pick up the phone and Click OK</source>
+        <translation>Décrochez le téléphone puis cliquez sur OK</translation>
+    </message>
+    <message>
+        <source>Dialing: </source>
+        <translation>Numérotation : </translation>
+    </message>
+    <message>
+        <source>Set Comm Port</source>
+        <translation>Choisir le port série</translation>
+    </message>
+    <message>
+        <source>Comm Port Setting Updated</source>
+        <translation>Réglage du port série modifié</translation>
+    </message>
+    <message>
+        <source>Port Updated</source>
+        <translation>Port modifié</translation>
+    </message>
+    <message>
+        <source>Invalid number Port not changed</source>
+        <translation>Numéro non valable, port inchangé</translation>
+    </message>
+    <message>
+        <source>Bad Port Number</source>
+        <translation>Mauvais numéro de port</translation>
+    </message>
+    <message>
+        <source>The present communication port is </source>
+        <translation>Le port série actuel est </translation>
+    </message>
+    <message>
+        <source>   Enter the new/correct port number to which your modem is </source>
+        <translation>   Saisissez le nouveau numéro de port (correct) auquel votre modem est </translation>
+    </message>
+    <message>
+        <source>attached (an integer, usually from 1 to 4).</source>
+        <translation>branché (un nombre entier, en général de 1 à 4).</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>par fréquences vocales</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>par impulsions</translation>
+    </message>
+    <message>
+        <source>This program is already set for %1 Dialing!</source>
+        <translation>Le programme est déjà réglé sur la numérotation %1 !</translation>
+    </message>
+    <message>
+        <source>Do you wish to set your Modem for %1 Dialing?</source>
+        <translation>Voulez-vous régler votre modem sur la numérotation %1 ?</translation>
+    </message>
+    <message>
+        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <translation>Aucun numéro choisi ou saisi dans la case « Numéro à composer »</translation>
+    </message>
+    <message>
+        <source>No Number!</source>
+        <translation>Pas de numéro !</translation>
+    </message>
+    <message>
+        <source>No phone number, try again!</source>
+        <translation>Pas de numéro de téléphone, réessayez !</translation>
+    </message>
+    <message>
+        <source>Not a valid phone number, try again!</source>
+        <translation>Numéro de téléphone non valable, réessayez !</translation>
+    </message>
+    <message>
+        <source>Phone Log</source>
+        <translation>Journal des appels</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Call From (User)</source>
+        <translation>Appel de (utilisateur)</translation>
+    </message>
+    <message>
+        <source>Call To</source>
+        <translation>Appel à</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>The phone log could not be read.</source>
+        <translation>Le journal des appels n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Phone Log Help</source>
+        <translation>Aide du journal des appels</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The call was not deleted; </source>
+        <translation>L&apos;appel n&apos;a pas été supprimé ; </translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>Pas encore de fiche</translation>
+    </message>
+    <message>
+        <source>No records!</source>
+        <translation>Aucune fiche !</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected record?</source>
+        <translation>Voulez-vous vraiment supprimer la fiche choisie ?</translation>
+    </message>
+    <message>
+        <source>No record selected</source>
+        <translation>Aucune fiche choisie</translation>
+    </message>
+    <message>
+        <source>No record!</source>
+        <translation>Aucune fiche !</translation>
+    </message>
+    <message>
+        <source>The phone log was not printed.</source>
+        <translation>Le journal des appels n&apos;a pas été imprimé.</translation>
+    </message>
+    <message>
+        <source>No Phone Program</source>
+        <translation>Aucun programme de téléphonie</translation>
+    </message>
+    <message>
+        <source>Invalid time setting, try again!</source>
+        <translation>Heure non valable, réessayez !</translation>
+    </message>
+    <message>
+        <source>Invalid date setting, try again!</source>
+        <translation>Date non valable, réessayez !</translation>
+    </message>
+    <message>
+        <source>Invalid time!</source>
+        <translation>Heure non valable !</translation>
+    </message>
+    <message>
+        <source>Alarm not set yet!</source>
+        <translation>Alarme pas encore réglée !</translation>
+    </message>
+    <message>
+        <source>Set Alarm Help</source>
+        <translation>Aide du réglage de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>No Alarm</source>
+        <translation>Sans alarme</translation>
+    </message>
+    <message>
+        <source>There is an Alarm Memo for </source>
+        <translation>Il y a un mémo d&apos;alarme pour </translation>
+    </message>
+    <message>
+        <source>The Alarm Memo for </source>
+        <translation>Le mémo d&apos;alarme pour </translation>
+    </message>
+    <message>
+        <source> can not be shown because of an incorrect password!<byte value="xd"/>
   Switching back to Memo Input Mode.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is an invalid alarm in memo number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> fix as soon as possible!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo to: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo From/About: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is Memo number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next memo containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further memos found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Memos Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New Memo</source>
-            <translation>Créer un mémo</translation>
-        </message>
-        <message>
-            <source>View Memos</source>
-            <translation>Voir les mémos</translation>
-        </message>
-        <message>
-            <source>Add Memo Mode</source>
-            <translation>Nouveau mémo</translation>
-        </message>
-        <message>
-            <source>Memo Time And Date</source>
-            <translation>Heure et date du mémo</translation>
-        </message>
-        <message>
-            <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
-Click 'View Memos' to view existing memos.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Scribbet Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you wish to quit Scribbet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Quitting Scribbet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>New Memo is being added, do you wish to save it?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding Memo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Alarm memo for </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memos' alarms could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present Memo, it will not be saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Adding New Memo Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Click 'Alarm' to set an alarm for this Memo</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> New Memos!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo updated!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memos could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo could not be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos to this user!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Message Time And Date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos Yet</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Memo No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> (To All)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can't delete unless Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you wish to delete this memo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its memos.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This memo was left to 'All' users, not '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not Your Memo, Delete Anyway?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Can only 'Find' while Viewing Memos</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>How many copies do you want to print?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The memo was not printed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No default printer is set up. Set up a printer and try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The printer could not start printing (%1).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The printer could not finish printing.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Backup Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>One or more of the files do not exist, so backup cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File backup cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File backup cancelled because </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>BackUp Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>BackUp Complete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not All of the Backup files exist, so restore cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File restore cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File restore cancelled because </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restore Complete</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> could not be copied to </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter New Number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid rate given, try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate in $ / Hour</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Rate in $ / Minute</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> holds more records than the program can use; only the first %1 are shown, and the file is not rewritten.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>About the Vesmarin Program</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin v%1<byte value="xd" />
+        <translation> ne peut pas être affiché : mot de passe incorrect !<byte value="xd"/>
+  Retour à la saisie des mémos.</translation>
+    </message>
+    <message>
+        <source>There is an invalid alarm in memo number </source>
+        <translation>Il y a une alarme non valable dans le mémo numéro </translation>
+    </message>
+    <message>
+        <source> fix as soon as possible!</source>
+        <translation>, à corriger dès que possible !</translation>
+    </message>
+    <message>
+        <source>Alarm: </source>
+        <translation>Alarme : </translation>
+    </message>
+    <message>
+        <source>Memo to: </source>
+        <translation>Mémo pour : </translation>
+    </message>
+    <message>
+        <source>Memo From/About: </source>
+        <translation>Mémo de/objet : </translation>
+    </message>
+    <message>
+        <source>Displayed is Memo number </source>
+        <translation>Mémo affiché numéro </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next memo containing this Text?</source>
+        <translation>Voulez-vous chercher le mémo suivant contenant ce texte ?</translation>
+    </message>
+    <message>
+        <source>Memo found,  Find next?</source>
+        <translation>Mémo trouvé. Chercher le suivant ?</translation>
+    </message>
+    <message>
+        <source>No further memos found containing the Text &apos;</source>
+        <translation>Aucun autre mémo trouvé contenant le texte &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Memos Found.</source>
+        <translation>Aucun autre mémo trouvé.</translation>
+    </message>
+    <message>
+        <source>No records found containing the Text &apos;</source>
+        <translation>Aucune fiche trouvée contenant le texte &apos;</translation>
+    </message>
+    <message>
+        <source>No Records Found.</source>
+        <translation>Aucune fiche trouvée.</translation>
+    </message>
+    <message>
+        <source>Make New Memo</source>
+        <translation>Créer un mémo</translation>
+    </message>
+    <message>
+        <source>View Memos</source>
+        <translation>Voir les mémos</translation>
+    </message>
+    <message>
+        <source>Add Memo Mode</source>
+        <translation>Nouveau mémo</translation>
+    </message>
+    <message>
+        <source>Memo Time And Date</source>
+        <translation>Heure et date du mémo</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
+Click &apos;View Memos&apos; to view existing memos.</source>
+        <translation>Cliquez sur « Créer un mémo » pour laisser un mémo.<byte value="xd"/>
+Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
+    </message>
+    <message>
+        <source>Scribbet Help</source>
+        <translation>Aide de Scribbet</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Do you wish to quit Scribbet</source>
+        <translation>Voulez-vous quitter Scribbet</translation>
+    </message>
+    <message>
+        <source>Quitting Scribbet</source>
+        <translation>Fermeture de Scribbet</translation>
+    </message>
+    <message>
+        <source>New Memo is being added, do you wish to save it?</source>
+        <translation>Un nouveau mémo est en cours d&apos;ajout. Voulez-vous l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Adding Memo?</source>
+        <translation>Ajout du mémo ?</translation>
+    </message>
+    <message>
+        <source>Alarm memo for </source>
+        <translation>Mémo d&apos;alarme pour </translation>
+    </message>
+    <message>
+        <source>The memos&apos; alarms could not be read.</source>
+        <translation>Les alarmes des mémos n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present Memo, it will not be saved</source>
+        <translation>Informations insuffisantes dans le mémo actuel, il ne sera pas enregistré</translation>
+    </message>
+    <message>
+        <source>Adding New Memo Number </source>
+        <translation>Ajout du nouveau mémo numéro </translation>
+    </message>
+    <message>
+        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <translation>Cliquez sur « Alarme » pour régler une alarme pour ce mémo</translation>
+    </message>
+    <message>
+        <source> New Memos!</source>
+        <translation> nouveaux mémos !</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing Memos</source>
+        <translation>Modification annulée, possible seulement pendant l&apos;affichage des mémos</translation>
+    </message>
+    <message>
+        <source>Memo updated!</source>
+        <translation>Mémo modifié !</translation>
+    </message>
+    <message>
+        <source>Update Successful</source>
+        <translation>Modification réussie</translation>
+    </message>
+    <message>
+        <source>The memos could not be opened.</source>
+        <translation>Les mémos n&apos;ont pas pu être ouverts.</translation>
+    </message>
+    <message>
+        <source>The memo could not be read.</source>
+        <translation>Le mémo n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>No Memos to this user!</source>
+        <translation>Aucun mémo pour cet utilisateur !</translation>
+    </message>
+    <message>
+        <source>Message Time And Date</source>
+        <translation>Heure et date du message</translation>
+    </message>
+    <message>
+        <source>No Memos Yet</source>
+        <translation>Pas encore de mémo</translation>
+    </message>
+    <message>
+        <source>Memo No.</source>
+        <translation>Mémo n°</translation>
+    </message>
+    <message>
+        <source> (To All)</source>
+        <translation> (à tous)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete unless Viewing Memos</source>
+        <translation>Suppression possible seulement pendant l&apos;affichage des mémos</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this memo?</source>
+        <translation>Voulez-vous vraiment supprimer ce mémo ?</translation>
+    </message>
+    <message>
+        <source>The memo was not deleted; </source>
+        <translation>Le mémo n&apos;a pas été supprimé ; </translation>
+    </message>
+    <message>
+        <source> keeps all its memos.</source>
+        <translation> garde tous ses mémos.</translation>
+    </message>
+    <message>
+        <source>No Memos yet, so no Delete!</source>
+        <translation>Pas encore de mémo, donc rien à supprimer !</translation>
+    </message>
+    <message>
+        <source>No Memos</source>
+        <translation>Aucun mémo</translation>
+    </message>
+    <message>
+        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
+        <translation>Ce mémo a été laissé à « All » (tous les utilisateurs), pas à &apos;</translation>
+    </message>
+    <message>
+        <source>Not Your Memo, Delete Anyway?</source>
+        <translation>Ce mémo n&apos;est pas le vôtre. Le supprimer quand même ?</translation>
+    </message>
+    <message>
+        <source>Can only &apos;Find&apos; while Viewing Memos</source>
+        <translation>Recherche possible seulement pendant l&apos;affichage des mémos</translation>
+    </message>
+    <message>
+        <source>How many copies do you want to print?</source>
+        <translation>Combien d&apos;exemplaires voulez-vous imprimer ?</translation>
+    </message>
+    <message>
+        <source>The memo was not printed.</source>
+        <translation>Le mémo n&apos;a pas été imprimé.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up. Set up a printer and try again.</source>
+        <translation>Aucune imprimante par défaut n&apos;est configurée. Configurez une imprimante et réessayez.</translation>
+    </message>
+    <message>
+        <source>The printer could not start printing (%1).</source>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer l&apos;impression (%1).</translation>
+    </message>
+    <message>
+        <source>The printer could not finish printing.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Backup Cancelled</source>
+        <translation>Sauvegarde annulée</translation>
+    </message>
+    <message>
+        <source>One or more of the files do not exist, so backup cancelled</source>
+        <translation>Un ou plusieurs fichiers n&apos;existent pas, la sauvegarde est annulée</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
+        <translation>Sauvegarde annulée car un ou plusieurs fichiers de données sont utilisés.  Fermez tous les modules de Vesmarin puis réessayez.</translation>
+    </message>
+    <message>
+        <source>File backup cancelled because </source>
+        <translation>Sauvegarde annulée car </translation>
+    </message>
+    <message>
+        <source>BackUp Successful</source>
+        <translation>Sauvegarde réussie</translation>
+    </message>
+    <message>
+        <source>BackUp Complete</source>
+        <translation>Sauvegarde terminée</translation>
+    </message>
+    <message>
+        <source>Restore Cancelled</source>
+        <translation>Restauration annulée</translation>
+    </message>
+    <message>
+        <source>Not All of the Backup files exist, so restore cancelled</source>
+        <translation>Tous les fichiers de sauvegarde n&apos;existent pas, la restauration est annulée</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
+        <translation>Restauration annulée car un ou plusieurs fichiers de données sont utilisés.  Fermez tous les modules de Vesmarin puis réessayez.</translation>
+    </message>
+    <message>
+        <source>File restore cancelled because </source>
+        <translation>Restauration annulée car </translation>
+    </message>
+    <message>
+        <source>Restore Successful</source>
+        <translation>Restauration réussie</translation>
+    </message>
+    <message>
+        <source>Restore Complete</source>
+        <translation>Restauration terminée</translation>
+    </message>
+    <message>
+        <source> could not be copied to </source>
+        <translation> n&apos;a pas pu être copié vers </translation>
+    </message>
+    <message>
+        <source>Enter New Number</source>
+        <translation>Saisir un nouveau numéro</translation>
+    </message>
+    <message>
+        <source>Enter Rate</source>
+        <translation>Saisir le tarif</translation>
+    </message>
+    <message>
+        <source>Invalid rate given, try again!</source>
+        <translation>Tarif non valable, réessayez !</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Hour</source>
+        <translation>Saisir le tarif en $ / heure</translation>
+    </message>
+    <message>
+        <source>Enter Rate in $ / Minute</source>
+        <translation>Saisir le tarif en $ / minute</translation>
+    </message>
+    <message>
+        <source> holds more records than the program can use; only the first %1 are shown, and the file is not rewritten.</source>
+        <translation> contient plus de fiches que le programme ne peut en utiliser ; seules les %1 premières sont affichées et le fichier n&apos;est pas réécrit.</translation>
+    </message>
+    <message>
+        <source>About the Vesmarin Program</source>
+        <translation>À propos du programme Vesmarin</translation>
+    </message>
+    <message>
+        <source>Vesmarin v%1<byte value="xd"/>
 This program is an easy to use phone dialer, address and note database.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vesmarin Main Form Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
-                <byte value="xd" />
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
-                <byte value="xd" />
-The separate modules are as follows:<byte value="xd" />
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
-Scribbet: A powerful memo/note system.<byte value="xd" />
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
-Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
-            </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Input Password for '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not viewing or adding a user, so no user for which to set password!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verification Failed, Password not set!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter Existing Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Incorrect Password, Access Denied</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Incorrect Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verification Failed, Password not changed!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter New Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ReEnter Password to Verify</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Displayed is User Record Number </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Would you like to find the next user containing this Text?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User found,  Find next?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No further users found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Further Matching Users Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No users found containing the Text '</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Matching Users Found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Users</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The password was not changed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not open its file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not count its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not read this user.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Users Information Book Help</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
-Update: Updates info for a saved record.<byte value="xd" />
-Delete: Removes a user and all associated records.<byte value="xd" />
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
-Undo: Undoes changes made to the current record.<byte value="xd" />
-Find: Finds a desired text string within the records.<byte value="xd" />
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
-File Menu, Print: Prints all user records.<byte value="xd" />
-                <byte value="xd" />
+        <translation>Vesmarin v%1<byte value="xd"/>
+Ce programme est un composeur téléphonique facile à utiliser, avec une base d&apos;adresses et de notes.</translation>
+    </message>
+    <message>
+        <source>Vesmarin Main Form Help</source>
+        <translation>Aide de la fenêtre principale de Vesmarin</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Mot de passe non valable</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Input Password for &apos;</source>
+        <translation>Mot de passe de &apos;</translation>
+    </message>
+    <message>
+        <source>Not viewing or adding a user, so no user for which to set password!</source>
+        <translation>Aucun utilisateur affiché ou en cours d&apos;ajout : pas d&apos;utilisateur à qui donner un mot de passe !</translation>
+    </message>
+    <message>
+        <source>Password Cancelled</source>
+        <translation>Mot de passe annulé</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not set!</source>
+        <translation>Vérification échouée, mot de passe non défini !</translation>
+    </message>
+    <message>
+        <source>Enter Existing Password</source>
+        <translation>Saisir le mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>Incorrect Password, Access Denied</source>
+        <translation>Mot de passe incorrect, accès refusé</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Verification Failed, Password not changed!</source>
+        <translation>Vérification échouée, mot de passe inchangé !</translation>
+    </message>
+    <message>
+        <source>Enter New Password</source>
+        <translation>Saisir le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>ReEnter Password to Verify</source>
+        <translation>Saisir à nouveau le mot de passe pour vérifier</translation>
+    </message>
+    <message>
+        <source>Displayed is User Record Number </source>
+        <translation>Fiche d&apos;utilisateur affichée numéro </translation>
+    </message>
+    <message>
+        <source>Would you like to find the next user containing this Text?</source>
+        <translation>Voulez-vous chercher l&apos;utilisateur suivant contenant ce texte ?</translation>
+    </message>
+    <message>
+        <source>User found,  Find next?</source>
+        <translation>Utilisateur trouvé. Chercher le suivant ?</translation>
+    </message>
+    <message>
+        <source>No further users found containing the Text &apos;</source>
+        <translation>Aucun autre utilisateur trouvé contenant le texte &apos;</translation>
+    </message>
+    <message>
+        <source>No Further Matching Users Found.</source>
+        <translation>Aucun autre utilisateur correspondant trouvé.</translation>
+    </message>
+    <message>
+        <source>No users found containing the Text &apos;</source>
+        <translation>Aucun utilisateur trouvé contenant le texte &apos;</translation>
+    </message>
+    <message>
+        <source>No Matching Users Found.</source>
+        <translation>Aucun utilisateur correspondant trouvé.</translation>
+    </message>
+    <message>
+        <source>No Users</source>
+        <translation>Aucun utilisateur</translation>
+    </message>
+    <message>
+        <source>The password was not changed.</source>
+        <translation>Le mot de passe n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The users book could not open its file.</source>
+        <translation>Le carnet des utilisateurs n&apos;a pas pu ouvrir son fichier.</translation>
+    </message>
+    <message>
+        <source>The users book could not count its users.</source>
+        <translation>Le carnet des utilisateurs n&apos;a pas pu compter ses utilisateurs.</translation>
+    </message>
+    <message>
+        <source>The users book could not read this user.</source>
+        <translation>Le carnet des utilisateurs n&apos;a pas pu lire cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>Users Information Book Help</source>
+        <translation>Aide du carnet des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Make New User</source>
+        <translation>Créer un utilisateur</translation>
+    </message>
+    <message>
+        <source>View User Records</source>
+        <translation>Voir les fiches des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Add User Mode</source>
+        <translation>Nouvel utilisateur</translation>
+    </message>
+    <message>
+        <source>No Users!</source>
+        <translation>Aucun utilisateur !</translation>
+    </message>
+    <message>
+        <source>User No.</source>
+        <translation>Utilisateur n°</translation>
+    </message>
+    <message>
+        <source> has changed since this user was read (it may have been restored). The user now stored there is shown; please check it and try again.</source>
+        <translation> a changé depuis la lecture de cet utilisateur (il a peut-être été restauré). L&apos;utilisateur enregistré à présent est affiché ; vérifiez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Update cancelled, only possible while Viewing User Records</source>
+        <translation>Modification annulée, possible seulement pendant l&apos;affichage des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Insufficient information in the present record, it will not be saved/changed</source>
+        <translation>Informations insuffisantes dans la fiche actuelle, elle ne sera ni enregistrée ni modifiée</translation>
+    </message>
+    <message>
+        <source>User info in this record updated</source>
+        <translation>Données de l&apos;utilisateur modifiées</translation>
+    </message>
+    <message>
+        <source>Only available while viewing records</source>
+        <translation>Possible seulement pendant l&apos;affichage des fiches</translation>
+    </message>
+    <message>
+        <source>Not adding or viewing records, delete not possible</source>
+        <translation>Aucune fiche en cours d&apos;ajout ou affichée, suppression impossible</translation>
+    </message>
+    <message>
+        <source>The user was not deleted; </source>
+        <translation>L&apos;utilisateur n&apos;a pas été supprimé ; </translation>
+    </message>
+    <message>
+        <source> keeps all its users.</source>
+        <translation> garde tous ses utilisateurs.</translation>
+    </message>
+    <message>
+        <source>No records yet, so no Delete!</source>
+        <translation>Pas encore de fiche, donc rien à supprimer !</translation>
+    </message>
+    <message>
+        <source>No Records</source>
+        <translation>Aucune fiche</translation>
+    </message>
+    <message>
+        <source>Invalid Password, the user was not deleted</source>
+        <translation>Mot de passe non valable, l&apos;utilisateur n&apos;a pas été supprimé</translation>
+    </message>
+    <message>
+        <source>User Deleted</source>
+        <translation>Utilisateur supprimé</translation>
+    </message>
+    <message>
+        <source>Sorting only possible while viewing user records</source>
+        <translation>Tri possible seulement pendant l&apos;affichage des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Sorting Cancelled</source>
+        <translation>Tri annulé</translation>
+    </message>
+    <message>
+        <source>The users were not sorted; </source>
+        <translation>Les utilisateurs n&apos;ont pas été triés ; </translation>
+    </message>
+    <message>
+        <source>Users sorted</source>
+        <translation>Utilisateurs triés</translation>
+    </message>
+    <message>
+        <source>The users book could not read its users.</source>
+        <translation>Le carnet des utilisateurs n&apos;a pas pu lire ses utilisateurs.</translation>
+    </message>
+    <message>
+        <source>The users could not be printed.</source>
+        <translation>Les utilisateurs n&apos;ont pas pu être imprimés.</translation>
+    </message>
+    <message>
+        <source>, Cost:$</source>
+        <translation>, Coût :$</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cost($)</source>
+        <translation>Coût($)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
+<byte value="xd"/>
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
+Print: Prints the envelope/s.<byte value="xd"/>
+Cancel: Exits.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> envelope/s.<byte value="xd"/>
+</source>
+        <translation> enveloppe(s).<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
+<byte value="xd"/>
+To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
+Print: Prints the log file for the selected user.<byte value="xd"/>
+File Menu: Allows user to print one or all log records.<byte value="xd"/>
+<byte value="xd"/>
+User Log: This allows a choice of users and their respective phone log files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
+<byte value="xd"/>
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
+To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
+<byte value="xd"/>
+OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
+Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
+Alarm Time: Shows the time for the alarm.<byte value="xd"/>
+Alarm Date: Date options for the alarm.<byte value="xd"/>
+Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
+Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
+Update: Updates info for a saved record.<byte value="xd"/>
+Delete: Removes a user and all associated records.<byte value="xd"/>
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
+Undo: Undoes changes made to the current record.<byte value="xd"/>
+Find: Finds a desired text string within the records.<byte value="xd"/>
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
+File Menu, Print: Prints all user records.<byte value="xd"/>
+<byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make New User</source>
-            <translation>Créer un utilisateur</translation>
-        </message>
-        <message>
-            <source>View User Records</source>
-            <translation>Voir les fiches des utilisateurs</translation>
-        </message>
-        <message>
-            <source>Add User Mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Users!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> has changed since this user was read (it may have been restored). The user now stored there is shown; please check it and try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Update cancelled, only possible while Viewing User Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Insufficient information in the present record, it will not be saved/changed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User info in this record updated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only available while viewing records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not adding or viewing records, delete not possible</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The user was not deleted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> keeps all its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No records yet, so no Delete!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No Records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid Password, the user was not deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User Deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sorting only possible while viewing user records</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sorting Cancelled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users were not sorted; </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Users sorted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users book could not read its users.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The users could not be printed.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ves::MainWindow</name>
-        <message>
-            <source>Quitting Vesmarin! Are You Sure You Want to Quit?</source>
-            <translation>Fermeture de Vesmarin ! Voulez-vous vraiment quitter ?</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Quitter</translation>
-        </message>
-    </context>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ves::MainWindow</name>
+    <message>
+        <source>Quitting Vesmarin! Are You Sure You Want to Quit?</source>
+        <translation>Fermeture de Vesmarin ! Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
 </TS>

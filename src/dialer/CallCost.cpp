@@ -61,7 +61,7 @@ CallDisplay callDisplay(qint64 seconds, const QString& rateText, RatePeriod peri
     return {
         QStringLiteral("  ") + duration,
         QStringLiteral(" $ ") + costShown,
-        QCoreApplication::translate("Vesmarin", "Timer:") + duration + QStringLiteral(", Cost:$") + costShown + QCoreApplication::translate("Vesmarin", ", Phone Dialer"),
+        QCoreApplication::translate("Vesmarin", "Timer:") + duration + QCoreApplication::translate("Vesmarin", ", Cost:$") + costShown + QCoreApplication::translate("Vesmarin", ", Phone Dialer"),
     };
 }
 

@@ -3,6 +3,8 @@
 #include "shell/FieldSpan.h"
 #include "store/RecordFile.h"
 
+#include <QCoreApplication>
+
 namespace ves {
 
 namespace {
@@ -31,8 +33,9 @@ std::vector<StoredRows::Column> dialerCells()
 std::vector<GridColumn> dialerColumns()
 {
     return {
-        {QStringLiteral("Index")},   {QStringLiteral("Name")},   {QStringLiteral("Phone Number")},
-        {QStringLiteral("Cost($)")}, {QStringLiteral("Period")}, {QStringLiteral("User Name")},
+        {QCoreApplication::translate("Vesmarin", "Index")},   {QCoreApplication::translate("Vesmarin", "Name")},
+        {QCoreApplication::translate("Vesmarin", "Phone Number")}, {QCoreApplication::translate("Vesmarin", "Cost($)")},
+        {QCoreApplication::translate("Vesmarin", "Period")}, {QCoreApplication::translate("Vesmarin", "User Name")},
     };
 }
 
@@ -79,3 +82,4 @@ QStringList dialerRows(QByteArrayView records, const QString& user)
 }
 
 } // namespace ves
+

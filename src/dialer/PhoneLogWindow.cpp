@@ -34,10 +34,14 @@ const TranslatedText Caption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Pho
 
 // Index, the three fields of the caller, the party and the number, and the date, as wide as
 // their texts need.
-const std::vector<GridColumn> LogColumns{
-    {QCoreApplication::translate("Vesmarin", "Index")},        {QCoreApplication::translate("Vesmarin", "Call From (User)")}, {QCoreApplication::translate("Vesmarin", "Call To")},
-    {QCoreApplication::translate("Vesmarin", "Phone Number")}, {QCoreApplication::translate("Vesmarin", "Date")},
-};
+std::vector<GridColumn> logColumns()
+{
+    return {
+        {QCoreApplication::translate("Vesmarin", "Index")},        {QCoreApplication::translate("Vesmarin", "Call From (User)")},
+        {QCoreApplication::translate("Vesmarin", "Call To")},      {QCoreApplication::translate("Vesmarin", "Phone Number")},
+        {QCoreApplication::translate("Vesmarin", "Date")},
+    };
+}
 constexpr int DateColumn = 4;
 
 constexpr int LogLength = RecordTraits<LogRecord>::Length;
@@ -169,7 +173,7 @@ void PhoneLogWindow::reload()
     m_ui->callGrid->clearRows();
     setWindowTitle(Caption);
     openFiles();
-    m_ui->callGrid->setColumns(LogColumns);
+    m_ui->callGrid->setColumns(logColumns());
     m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
 }
 

@@ -20,6 +20,23 @@ struct Entry {
     bool unfinished = false;
 };
 
+// An element's text; lupdate writes a character XML cannot carry (the CR of a CR LF pair) as
+// <byte value="xd"/>.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == u"byte")
+            text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() != u"byte")
+            break;
+    }
+    return text;
+}
+
 std::vector<Entry> readEntries(const QString& path)
 {
     QFile file(path);
@@ -37,13 +54,13 @@ std::vector<Entry> readEntries(const QString& path)
         else if (xml.name() == u"message")
             entry = Entry{context, {}, {}, false};
         else if (xml.name() == u"source")
-            entry.source = xml.readElementText();
+            entry.source = readText(xml);
         else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             entry.unfinished = type == u"unfinished";
             // Entries lupdate keeps for texts the program no longer has do not count.
             const bool gone = type == u"vanished" || type == u"obsolete";
-            entry.translation = xml.readElementText();
+            entry.translation = readText(xml);
             if (!gone)
                 entries.push_back(entry);
         }
