@@ -18,12 +18,18 @@ std::optional<ContactFormat> formatOfName(const QString& fileName)
     return std::nullopt;
 }
 
-ContactsRead readContactsFile(const QString& fileName, const QByteArray& bytes)
+ContactFormat formatOfFile(const QString& fileName, const QByteArray& bytes)
 {
-    const auto format = formatOfName(fileName);
-    if (format == ContactFormat::VCard || (!format && looksLikeVCard(bytes)))
-        return readVCards(bytes);
-    return readCsvContacts(bytes);
+    if (const auto format = formatOfName(fileName))
+        return *format;
+    return looksLikeVCard(bytes) ? ContactFormat::VCard : ContactFormat::Csv;
+}
+
+ContactsRead readContactsFile(const QString& fileName, const QByteArray& bytes, const QString& charset)
+{
+    if (formatOfFile(fileName, bytes) == ContactFormat::VCard)
+        return readVCards(bytes, charset);
+    return readCsvContacts(bytes, charset);
 }
 
 QByteArray writeContactsFile(ContactFormat format, const std::vector<Contact>& contacts)

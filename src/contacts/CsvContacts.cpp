@@ -3,7 +3,10 @@
 #include "contacts/Csv.h"
 
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 #include <map>
 #include <optional>
@@ -12,20 +15,109 @@ namespace ves::contacts {
 
 namespace {
 
-enum class Field { FullName, GivenName, MiddleName, FamilyName, Organisation, Phone, PhoneType,
-                   Street, StreetMore, Locality, Region, PostalCode, Country, AddressType };
+using Field = CsvColumn::Field;
+using Column = CsvColumn;
 
-struct Column {
-    Field field;
-    Kind kind = Kind::Other;
-    QString group;       // "phone 1", "address 2", or the kind's name for "Home City" and the like
-    bool voice = true;
-};
-
-QStringList wordsOf(const QString& header)
+QStringList plainWordsOf(const QString& text)
 {
     static const QRegularExpression nonWord(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    return header.toLower().split(nonWord, Qt::SkipEmptyParts);
+    return text.toLower().split(nonWord, Qt::SkipEmptyParts);
+}
+
+// The column names of the common exports in German, French, Spanish, Italian, Portuguese and
+// Dutch, in the English words the classification below reads: phrases first, then words.
+QStringList wordsOf(const QString& header)
+{
+    static const std::vector<std::pair<QString, QString>> phrases{
+        {QStringLiteral("weitere vornamen"), QStringLiteral("middle name")},
+        {QStringLiteral("deuxième prénom"), QStringLiteral("middle name")},
+        {QStringLiteral("second prénom"), QStringLiteral("middle name")},
+        {QStringLiteral("segundo nombre"), QStringLiteral("middle name")},
+        {QStringLiteral("secondo nome"), QStringLiteral("middle name")},
+        {QStringLiteral("nome do meio"), QStringLiteral("middle name")},
+        {QStringLiteral("tweede voornaam"), QStringLiteral("middle name")},
+        {QStringLiteral("middelste naam"), QStringLiteral("middle name")},
+        {QStringLiteral("nom de famille"), QStringLiteral("last name")},
+        {QStringLiteral("nom à afficher"), QStringLiteral("display name")},
+        {QStringLiteral("nom complet"), QStringLiteral("full name")},
+        {QStringLiteral("nombre completo"), QStringLiteral("full name")},
+        {QStringLiteral("nome completo"), QStringLiteral("full name")},
+        {QStringLiteral("volledige naam"), QStringLiteral("full name")},
+        {QStringLiteral("vollständiger name"), QStringLiteral("full name")},
+    };
+    static const QHash<QString, QString> words{
+        // German
+        {QStringLiteral("vorname"), QStringLiteral("first name")}, {QStringLiteral("nachname"), QStringLiteral("last name")},
+        {QStringLiteral("familienname"), QStringLiteral("last name")}, {QStringLiteral("anzeigename"), QStringLiteral("display name")},
+        {QStringLiteral("firma"), QStringLiteral("company")}, {QStringLiteral("unternehmen"), QStringLiteral("company")},
+        {QStringLiteral("straße"), QStringLiteral("street")}, {QStringLiteral("strasse"), QStringLiteral("street")},
+        {QStringLiteral("adresse"), QStringLiteral("address")}, {QStringLiteral("ort"), QStringLiteral("city")},
+        {QStringLiteral("stadt"), QStringLiteral("city")}, {QStringLiteral("postleitzahl"), QStringLiteral("postal")},
+        {QStringLiteral("plz"), QStringLiteral("postal")}, {QStringLiteral("land"), QStringLiteral("country")},
+        {QStringLiteral("bundesland"), QStringLiteral("state")}, {QStringLiteral("kanton"), QStringLiteral("state")},
+        {QStringLiteral("telefon"), QStringLiteral("phone")}, {QStringLiteral("mobiltelefon"), QStringLiteral("mobile phone")},
+        {QStringLiteral("mobil"), QStringLiteral("mobile")}, {QStringLiteral("privat"), QStringLiteral("home")},
+        {QStringLiteral("geschäftlich"), QStringLiteral("business")}, {QStringLiteral("dienstlich"), QStringLiteral("business")},
+        {QStringLiteral("nummer"), QStringLiteral("number")}, {QStringLiteral("postfach"), QStringLiteral("po box")},
+        // French
+        {QStringLiteral("prénom"), QStringLiteral("first name")}, {QStringLiteral("nom"), QStringLiteral("last name")},
+        {QStringLiteral("société"), QStringLiteral("company")}, {QStringLiteral("entreprise"), QStringLiteral("company")},
+        {QStringLiteral("rue"), QStringLiteral("street")}, {QStringLiteral("ville"), QStringLiteral("city")},
+        {QStringLiteral("postale"), QStringLiteral("postal")}, {QStringLiteral("pays"), QStringLiteral("country")},
+        {QStringLiteral("état"), QStringLiteral("state")}, {QStringLiteral("département"), QStringLiteral("state")},
+        {QStringLiteral("téléphone"), QStringLiteral("phone")}, {QStringLiteral("tél"), QStringLiteral("phone")},
+        {QStringLiteral("portable"), QStringLiteral("mobile")}, {QStringLiteral("domicile"), QStringLiteral("home")},
+        {QStringLiteral("personnel"), QStringLiteral("home")}, {QStringLiteral("bureau"), QStringLiteral("business")},
+        {QStringLiteral("professionnel"), QStringLiteral("business")}, {QStringLiteral("travail"), QStringLiteral("business")},
+        {QStringLiteral("télécopie"), QStringLiteral("fax")}, {QStringLiteral("courriel"), QStringLiteral("email")},
+        {QStringLiteral("boîte"), QStringLiteral("box")},
+        // Spanish
+        {QStringLiteral("nombre"), QStringLiteral("first name")}, {QStringLiteral("apellido"), QStringLiteral("last name")},
+        {QStringLiteral("apellidos"), QStringLiteral("last name")}, {QStringLiteral("empresa"), QStringLiteral("company")},
+        {QStringLiteral("compañía"), QStringLiteral("company")}, {QStringLiteral("calle"), QStringLiteral("street")},
+        {QStringLiteral("dirección"), QStringLiteral("address")}, {QStringLiteral("ciudad"), QStringLiteral("city")},
+        {QStringLiteral("país"), QStringLiteral("country")}, {QStringLiteral("estado"), QStringLiteral("state")},
+        {QStringLiteral("teléfono"), QStringLiteral("phone")}, {QStringLiteral("móvil"), QStringLiteral("mobile")},
+        {QStringLiteral("celular"), QStringLiteral("mobile")}, {QStringLiteral("particular"), QStringLiteral("home")},
+        {QStringLiteral("casa"), QStringLiteral("home")}, {QStringLiteral("trabajo"), QStringLiteral("business")},
+        {QStringLiteral("oficina"), QStringLiteral("business")}, {QStringLiteral("correo"), QStringLiteral("email")},
+        {QStringLiteral("apartado"), QStringLiteral("box")},
+        // Italian
+        {QStringLiteral("nome"), QStringLiteral("first name")}, {QStringLiteral("cognome"), QStringLiteral("last name")},
+        {QStringLiteral("società"), QStringLiteral("company")}, {QStringLiteral("azienda"), QStringLiteral("company")},
+        {QStringLiteral("via"), QStringLiteral("street")}, {QStringLiteral("indirizzo"), QStringLiteral("address")},
+        {QStringLiteral("città"), QStringLiteral("city")}, {QStringLiteral("cap"), QStringLiteral("postal")},
+        {QStringLiteral("paese"), QStringLiteral("country")}, {QStringLiteral("nazione"), QStringLiteral("country")},
+        {QStringLiteral("telefono"), QStringLiteral("phone")}, {QStringLiteral("cellulare"), QStringLiteral("mobile")},
+        {QStringLiteral("abitazione"), QStringLiteral("home")}, {QStringLiteral("ufficio"), QStringLiteral("business")},
+        {QStringLiteral("lavoro"), QStringLiteral("business")}, {QStringLiteral("elettronica"), QStringLiteral("email")},
+        {QStringLiteral("casella"), QStringLiteral("box")},
+        // Portuguese
+        {QStringLiteral("sobrenome"), QStringLiteral("last name")}, {QStringLiteral("apelido"), QStringLiteral("last name")},
+        {QStringLiteral("rua"), QStringLiteral("street")}, {QStringLiteral("endereço"), QStringLiteral("address")},
+        {QStringLiteral("morada"), QStringLiteral("address")}, {QStringLiteral("cidade"), QStringLiteral("city")},
+        {QStringLiteral("localidade"), QStringLiteral("city")}, {QStringLiteral("cep"), QStringLiteral("postal")},
+        {QStringLiteral("telefone"), QStringLiteral("phone")}, {QStringLiteral("telemóvel"), QStringLiteral("mobile")},
+        {QStringLiteral("residencial"), QStringLiteral("home")}, {QStringLiteral("comercial"), QStringLiteral("business")},
+        {QStringLiteral("eletrónico"), QStringLiteral("email")}, {QStringLiteral("eletrônico"), QStringLiteral("email")},
+        {QStringLiteral("caixa"), QStringLiteral("box")},
+        // Dutch
+        {QStringLiteral("voornaam"), QStringLiteral("first name")}, {QStringLiteral("achternaam"), QStringLiteral("last name")},
+        {QStringLiteral("naam"), QStringLiteral("name")}, {QStringLiteral("bedrijf"), QStringLiteral("company")},
+        {QStringLiteral("straat"), QStringLiteral("street")}, {QStringLiteral("adres"), QStringLiteral("address")},
+        {QStringLiteral("plaats"), QStringLiteral("city")}, {QStringLiteral("woonplaats"), QStringLiteral("city")},
+        {QStringLiteral("provincie"), QStringLiteral("state")}, {QStringLiteral("telefoon"), QStringLiteral("phone")},
+        {QStringLiteral("mobiel"), QStringLiteral("mobile")}, {QStringLiteral("thuis"), QStringLiteral("home")},
+        {QStringLiteral("privé"), QStringLiteral("home")}, {QStringLiteral("werk"), QStringLiteral("business")},
+        {QStringLiteral("zakelijk"), QStringLiteral("business")}, {QStringLiteral("postbus"), QStringLiteral("po box")},
+    };
+    QString joined = u' ' + plainWordsOf(header).join(u' ') + u' ';
+    for (const auto& [phrase, inEnglish] : phrases)
+        joined.replace(u' ' + phrase + u' ', u' ' + inEnglish + u' ');
+    QStringList english;
+    for (const QString& word : joined.split(u' ', Qt::SkipEmptyParts))
+        english.append(words.value(word, word).split(u' '));
+    return english;
 }
 
 bool hasAny(const QStringList& words, std::initializer_list<const char*> wanted)
@@ -119,7 +211,35 @@ std::pair<Kind, bool> kindAndVoiceOf(const QString& value)
     return {kindOfWords(words), !notVoice(words)};
 }
 
-Contact contactOfRow(const std::vector<std::optional<Column>>& columns, const QStringList& row)
+// Digits enough for a number: a first row with one has no header.
+bool holdsNumber(const QString& cell)
+{
+    return std::count_if(cell.cbegin(), cell.cend(), [](QChar c) { return c.isDigit(); }) >= 3;
+}
+
+} // namespace
+
+CsvColumns recognisedColumns(const QStringList& header)
+{
+    CsvColumns columns;
+    for (const QString& name : header)
+        columns.push_back(classify(name));
+    return columns;
+}
+
+bool namesAField(const CsvColumns& columns)
+{
+    return std::any_of(columns.begin(), columns.end(), [](const std::optional<CsvColumn>& column) {
+        return column && column->field != Field::PhoneType && column->field != Field::AddressType;
+    });
+}
+
+bool looksLikeData(const QStringList& firstRow)
+{
+    return std::any_of(firstRow.begin(), firstRow.end(), holdsNumber);
+}
+
+Contact contactOfRow(const CsvColumns& columns, const QStringList& row)
 {
     Contact contact;
     std::map<QString, std::pair<Kind, bool>> groupTypes;  // from the type columns of this row
@@ -143,7 +263,7 @@ Contact contactOfRow(const std::vector<std::optional<Column>>& columns, const QS
         if (!columns[i])
             continue;
         const Column& column = *columns[i];
-        const QString value = row[i].trimmed();
+        const QString value = withoutSpreadsheetGuard(row[i].trimmed());
         if (value.isEmpty())
             continue;
         switch (column.field) {
@@ -186,38 +306,53 @@ Contact contactOfRow(const std::vector<std::optional<Column>>& columns, const QS
     return contact;
 }
 
-} // namespace
+CsvContactStream::CsvContactStream(const QByteArray& file, const QString& charset,
+                                   const std::optional<CsvColumns>& columns)
+    : m_rows(file, charset)
+{
+    if (file.trimmed().isEmpty() || file == "\xEF\xBB\xBF") {
+        m_error = QStringLiteral("The file is empty: it holds no contacts.");
+        return;
+    }
+    auto header = m_rows.next();
+    if (!header) {
+        m_error = m_rows.error().isEmpty() ? QStringLiteral("The file is empty: it holds no contacts.") : m_rows.error();
+        return;
+    }
+    m_header = *header;
+    m_columns = columns ? *columns : recognisedColumns(m_header);
+    if (columns)
+        return;
+    if (looksLikeData(m_header))
+        m_error = QStringLiteral("The file has no header row: its first line must name the columns, "
+                                 "such as Name, Phone, Address, City, State, Postal Code and Country.");
+    else if (!namesAField(m_columns))
+        m_error = QStringLiteral("The program does not understand the header of this file: none of its columns "
+                                 "names a name, a phone number or an address.");
+}
 
-ContactsRead readCsvContacts(const QByteArray& file)
+std::optional<Contact> CsvContactStream::next()
+{
+    if (!m_error.isEmpty())
+        return std::nullopt;
+    auto row = m_rows.next();
+    if (!row) {
+        m_error = m_rows.error();
+        return std::nullopt;
+    }
+    return contactOfRow(m_columns, *row);
+}
+
+ContactsRead readCsvContacts(const QByteArray& file, const QString& charset, const std::optional<CsvColumns>& columns)
 {
     ContactsRead read;
-    if (file.trimmed().isEmpty() || file == "\xEF\xBB\xBF") {
-        read.error = QStringLiteral("The file is empty: it holds no contacts.");
-        return read;
+    CsvContactStream stream(file, charset, columns);
+    while (auto contact = stream.next())
+        read.contacts.push_back(std::move(*contact));
+    if (!stream.error().isEmpty()) {
+        read.contacts.clear();
+        read.error = stream.error();
     }
-    CsvRead csv = readCsv(file);
-    if (!csv.ok()) {
-        read.error = csv.error;
-        return read;
-    }
-    if (csv.rows.empty()) {
-        read.error = QStringLiteral("The file is empty: it holds no contacts.");
-        return read;
-    }
-    std::vector<std::optional<Column>> columns;
-    bool named = false;
-    for (const QString& header : csv.rows.front()) {
-        columns.push_back(classify(header));
-        named = named || (columns.back() && columns.back()->field != Field::PhoneType
-                          && columns.back()->field != Field::AddressType);
-    }
-    if (!named) {
-        read.error = QStringLiteral("The file has no header row: its first line must name the columns, "
-                                    "such as Name, Phone, Address, City, State, Postal Code and Country.");
-        return read;
-    }
-    for (std::size_t r = 1; r < csv.rows.size(); ++r)
-        read.contacts.push_back(contactOfRow(columns, csv.rows[r]));
     return read;
 }
 

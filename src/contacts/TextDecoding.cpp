@@ -4,17 +4,64 @@
 
 #include <QStringDecoder>
 
+#include <unicode/ucsdet.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace ves::contacts {
+
+namespace {
+
+bool isUtf8Name(const QString& name)
+{
+    return name == u"utf-8" || name == u"utf8";
+}
+
+// Zero bytes in every other place of the first lines, and only there: UTF-16 without a
+// byte-order mark (each ASCII character, of which a contacts file has many, has a zero high
+// byte; text in an 8-bit character set has no zero byte at all).
+std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView bytes)
+{
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 4096) & ~qsizetype(1);
+    if (sample < 8)
+        return std::nullopt;
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i < sample; i += 2) {
+        evenZeros += bytes[i] == '\0';
+        oddZeros += bytes[i + 1] == '\0';
+    }
+    const qsizetype pairs = sample / 2;
+    if (oddZeros * 10 >= pairs && evenZeros * 100 < pairs)
+        return QStringDecoder::Utf16LE;
+    if (evenZeros * 10 >= pairs && oddZeros * 100 < pairs)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool knowsCharset(const QString& charset)
+{
+    return !charset.trimmed().isEmpty() && QStringDecoder(charset.trimmed().toLatin1().constData()).isValid();
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return !utf8.hasError();
+}
 
 QString decodeText(QByteArrayView bytes, const QString& charset)
 {
     const QString name = charset.trimmed().toLower();
-    if (name == u"iso-8859-1" || name == u"latin1" || name == u"latin-1")
-        return QString::fromLatin1(bytes);
-    if (name == u"windows-1252" || name == u"cp1252")
-        return fromCp1252(bytes);
+    if (!name.isEmpty() && !isUtf8Name(name)) {
+        QStringDecoder declared(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);
+        if (declared.isValid())
+            return declared(bytes);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
@@ -30,7 +77,35 @@ QByteArray withoutByteOrderMark(const QByteArray& bytes)
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         return QString(utf16(QByteArrayView(bytes).sliced(2))).toUtf8();
     }
+    if (const auto encoding = unmarkedUtf16(bytes)) {
+        QStringDecoder utf16(*encoding);
+        return QString(utf16(bytes)).toUtf8();
+    }
     return bytes;
+}
+
+std::optional<QString> likelyCharset(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || isUtf8(bytes))
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status), &ucsdet_close);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    const auto length = static_cast<int32_t>(std::min<qsizetype>(bytes.size(), 1 << 20));
+    ucsdet_setText(detector.get(), bytes.data(), length, &status);
+    const UCharsetMatch* match = ucsdet_detect(detector.get(), &status);
+    if (U_FAILURE(status) || !match)
+        return std::nullopt;
+    const char* name = ucsdet_getName(match, &status);
+    if (U_FAILURE(status) || !name)
+        return std::nullopt;
+    const QString found = QString::fromLatin1(name);
+    // The detector says ISO-8859-1 for Western text that Windows programs wrote in their code
+    // page; Windows-1252 holds all of ISO-8859-1's letters and reads the rest right.
+    if (found.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("windows-1252");
+    return knowsCharset(found) ? std::optional(found) : std::nullopt;
 }
 
 bool looksBinary(QByteArrayView bytes)

@@ -205,7 +205,7 @@ TEST(CsvContacts, BadInputGivesAClearError)
     }
 }
 
-TEST(Cp1252Folding, NearestPlainLetterElseQuestionMark)
+TEST(Cp1252Folding, NearestPlainLetterOrLatinLettersElseQuestionMark)
 {
     const struct {
         const char* text;
@@ -218,7 +218,9 @@ TEST(Cp1252Folding, NearestPlainLetterElseQuestionMark)
         {"Cafe\u0301", "Café", 0},            // a combining accent composes into é
         {"Œuvre €5 “x”", "Œuvre €5 “x”", 0},
         {"Ǆ ﬁ", "DZ fi", 2},
-        {"Иван", "????", 4},
+        {"Иван", "Ivan", 4},                  // other scripts in Latin letters
+        {"Петров Иван", "Petrov Ivan", 10},
+        {"Παπαδόπουλος", "Papadopoulos", 12},
         {"😀", "?", 1},
         {"555\u2011123", "555-123", 1},
     };

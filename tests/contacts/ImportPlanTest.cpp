@@ -77,7 +77,7 @@ TEST(ImportPlan, SkipsShortensAndSummarises)
     EXPECT_EQ(plan.shortened(), 1);
     EXPECT_EQ(str(plan.summary()),
               "Imported for Bob: 2\r\n"
-              "Shortened to fit their fields: 1\r\n"
+              "Shortened to fit their fields: Name 1\r\n"
               "Skipped: 5\r\n"
               "    Ann Lee: Bob already has this name and number\r\n"
               "    Cy: no phone number\r\n"
