@@ -49,14 +49,6 @@ QString joinedWithBlanks(const QStringList& parts)
     return given.join(u' ');
 }
 
-QString nameOf(const Contact& contact)
-{
-    if (!contact.formattedName.trimmed().isEmpty())
-        return contact.formattedName;
-    const QString parts = joinedWithBlanks({contact.givenName, contact.middleName, contact.familyName});
-    return parts.isEmpty() ? contact.organisation : parts;
-}
-
 int rankOf(Kind kind)
 {
     switch (kind) {
@@ -89,6 +81,14 @@ std::optional<ContactAddress> chosenAddress(const Contact& contact)
 }
 
 } // namespace
+
+QString contactName(const Contact& contact)
+{
+    if (!contact.formattedName.trimmed().isEmpty())
+        return contact.formattedName;
+    const QString parts = joinedWithBlanks({contact.givenName, contact.middleName, contact.familyName});
+    return parts.isEmpty() ? contact.organisation : parts;
+}
 
 QString cityStateZip(const QString& locality, const QString& region, const QString& postalCode)
 {
@@ -244,7 +244,7 @@ void ImportPlan::skip(const QString& name, const QString& reason)
 void ImportPlan::add(const Contact& contact)
 {
     ++m_seen;
-    const QString name = singleLine(nameOf(contact));
+    const QString name = singleLine(contactName(contact));
     const QString shownName = name.isEmpty() ? QStringLiteral("contact %1").arg(m_seen) : name;
     const std::optional<ContactAddress> address = chosenAddress(contact);
 

@@ -17,6 +17,10 @@ namespace ves::contacts {
 // "Springfield, IL 62701" from its parts, and back where a text has that form.
 QString cityStateZip(const QString& locality, const QString& region, const QString& postalCode);
 
+// The name a contact is stored under: its formatted name, else its name parts, else its
+// organisation.
+QString contactName(const Contact& contact);
+
 // An address record as a contact for export: the name (split into given and family name for N),
 // the number, the street, the city/state/zip (split where it reads "City, State Zip") and the
 // country.

@@ -306,29 +306,57 @@ Contact contactOfRow(const CsvColumns& columns, const QStringList& row)
     return contact;
 }
 
+namespace {
+
+const QString EmptyFile = QStringLiteral("The file is empty: it holds no contacts.");
+
+// The header row of the file, or the reason there is none.
+std::optional<QStringList> headerOf(const QByteArray& file, CsvRows& rows, QString& error)
+{
+    if (file.trimmed().isEmpty() || file == "\xEF\xBB\xBF") {
+        error = EmptyFile;
+        return std::nullopt;
+    }
+    auto header = rows.next();
+    if (!header)
+        error = rows.error().isEmpty() ? EmptyFile : rows.error();
+    else if (looksLikeData(*header))
+        error = QStringLiteral("The file has no header row: its first line must name the columns, "
+                               "such as Name, Phone, Address, City, State, Postal Code and Country.");
+    return error.isEmpty() ? header : std::nullopt;
+}
+
+} // namespace
+
+CsvStart csvStart(const QByteArray& file, const QString& charset, int rows)
+{
+    CsvStart start;
+    CsvRows csv(file, charset);
+    if (const auto header = headerOf(file, csv, start.error))
+        start.header = *header;
+    while (start.error.isEmpty() && static_cast<int>(start.firstRows.size()) < rows) {
+        auto row = csv.next();
+        if (!row) {
+            start.error = csv.error();
+            break;
+        }
+        start.firstRows.push_back(*row);
+    }
+    return start;
+}
+
 CsvContactStream::CsvContactStream(const QByteArray& file, const QString& charset,
                                    const std::optional<CsvColumns>& columns)
     : m_rows(file, charset)
 {
-    if (file.trimmed().isEmpty() || file == "\xEF\xBB\xBF") {
-        m_error = QStringLiteral("The file is empty: it holds no contacts.");
+    const auto header = headerOf(file, m_rows, m_error);
+    if (!header)
         return;
-    }
-    auto header = m_rows.next();
-    if (!header) {
-        m_error = m_rows.error().isEmpty() ? QStringLiteral("The file is empty: it holds no contacts.") : m_rows.error();
-        return;
-    }
     m_header = *header;
     m_columns = columns ? *columns : recognisedColumns(m_header);
-    if (columns)
-        return;
-    if (looksLikeData(m_header))
-        m_error = QStringLiteral("The file has no header row: its first line must name the columns, "
-                                 "such as Name, Phone, Address, City, State, Postal Code and Country.");
-    else if (!namesAField(m_columns))
-        m_error = QStringLiteral("The program does not understand the header of this file: none of its columns "
-                                 "names a name, a phone number or an address.");
+    if (!columns && !namesAField(m_columns))
+        m_error = QStringLiteral("The program does not understand the header of this file: none of its column "
+                                 "names is one it knows.");
 }
 
 std::optional<Contact> CsvContactStream::next()
@@ -345,15 +373,88 @@ std::optional<Contact> CsvContactStream::next()
 
 ContactsRead readCsvContacts(const QByteArray& file, const QString& charset, const std::optional<CsvColumns>& columns)
 {
-    ContactsRead read;
     CsvContactStream stream(file, charset, columns);
-    while (auto contact = stream.next())
-        read.contacts.push_back(std::move(*contact));
-    if (!stream.error().isEmpty()) {
-        read.contacts.clear();
-        read.error = stream.error();
+    return readAll(stream);
+}
+
+const std::vector<ColumnChoice>& columnChoices()
+{
+    static const std::vector<ColumnChoice> choices{
+        {QStringLiteral("(not imported)"), std::nullopt},
+        {QStringLiteral("Name"), Column{Field::FullName}},
+        {QStringLiteral("First name"), Column{Field::GivenName}},
+        {QStringLiteral("Middle name"), Column{Field::MiddleName}},
+        {QStringLiteral("Last name"), Column{Field::FamilyName}},
+        {QStringLiteral("Company"), Column{Field::Organisation}},
+        {QStringLiteral("Phone"), Column{Field::Phone}},
+        {QStringLiteral("Home phone"), Column{Field::Phone, Kind::Home}},
+        {QStringLiteral("Mobile phone"), Column{Field::Phone, Kind::Cell}},
+        {QStringLiteral("Work phone"), Column{Field::Phone, Kind::Work}},
+        {QStringLiteral("Fax"), Column{Field::Phone, Kind::Other, {}, false}},
+        {QStringLiteral("Street"), Column{Field::Street}},
+        {QStringLiteral("Street, second line"), Column{Field::StreetMore}},
+        {QStringLiteral("City"), Column{Field::Locality}},
+        {QStringLiteral("State or region"), Column{Field::Region}},
+        {QStringLiteral("Postal code"), Column{Field::PostalCode}},
+        {QStringLiteral("Country"), Column{Field::Country}},
+    };
+    return choices;
+}
+
+int choiceOf(const std::optional<CsvColumn>& column)
+{
+    if (!column || column->field == Field::PhoneType || column->field == Field::AddressType)
+        return 0;
+    const auto& choices = columnChoices();
+    int fieldOnly = 0;
+    for (int i = 1; i < static_cast<int>(choices.size()); ++i) {
+        const CsvColumn& choice = *choices[static_cast<std::size_t>(i)].column;
+        if (choice.field != column->field)
+            continue;
+        if (choice.kind == column->kind && choice.voice == column->voice)
+            return i;
+        if (fieldOnly == 0 && choice.voice == column->voice)
+            fieldOnly = i;
     }
-    return read;
+    return fieldOnly;
+}
+
+QString columnsText(const CsvColumns& columns)
+{
+    QStringList parts;
+    for (const auto& column : columns) {
+        parts.append(column ? QStringLiteral("%1:%2:%3:%4")
+                                  .arg(static_cast<int>(column->field))
+                                  .arg(static_cast<int>(column->kind))
+                                  .arg(column->voice ? 1 : 0)
+                                  .arg(column->group)
+                            : QString());
+    }
+    return parts.join(u'|');
+}
+
+std::optional<CsvColumns> columnsOfText(const QString& text, qsizetype count)
+{
+    const QStringList parts = text.split(u'|');
+    if (text.isEmpty() || parts.size() != count)
+        return std::nullopt;
+    CsvColumns columns;
+    for (const QString& part : parts) {
+        if (part.isEmpty()) {
+            columns.push_back(std::nullopt);
+            continue;
+        }
+        const QStringList values = part.split(u':');
+        bool fieldOk = false;
+        bool kindOk = false;
+        const int field = values.value(0).toInt(&fieldOk);
+        const int kind = values.value(1).toInt(&kindOk);
+        if (values.size() != 4 || !fieldOk || !kindOk || field < 0 || field > static_cast<int>(Field::AddressType)
+            || kind < 0 || kind > static_cast<int>(Kind::Other))
+            return std::nullopt;
+        columns.push_back(Column{static_cast<Field>(field), static_cast<Kind>(kind), values[3], values[2] == u"1"});
+    }
+    return columns;
 }
 
 QByteArray writeCsvContacts(const std::vector<Contact>& contacts)

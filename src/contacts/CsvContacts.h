@@ -42,6 +42,16 @@ bool namesAField(const CsvColumns& columns);
 // Whether a first row is data rather than a header: a cell with a number in it.
 bool looksLikeData(const QStringList& firstRow);
 
+// The start of a CSV file for the column step: its header and first data rows, or why the file
+// cannot be read (empty, binary, a first row of data rather than names, a quote never closed or
+// too many columns in those rows). A header that names no field is no error here.
+struct CsvStart {
+    QStringList header;
+    std::vector<QStringList> firstRows;
+    QString error;
+};
+CsvStart csvStart(const QByteArray& file, const QString& charset, int rows);
+
 // The contact of one data row.
 Contact contactOfRow(const CsvColumns& columns, const QStringList& row);
 
@@ -65,6 +75,20 @@ private:
     CsvColumns m_columns;
     QString m_error;
 };
+
+// What the user may choose for a column in the column step; the first choice passes it over.
+struct ColumnChoice {
+    QString label;
+    std::optional<CsvColumn> column;
+};
+const std::vector<ColumnChoice>& columnChoices();
+// The choice that stands for a column (its field and kind), 0 for one passed over.
+int choiceOf(const std::optional<CsvColumn>& column);
+
+// The columns as a text for the settings, and back (nothing when the text does not hold
+// `count` columns).
+QString columnsText(const CsvColumns& columns);
+std::optional<CsvColumns> columnsOfText(const QString& text, qsizetype count);
 
 // All contacts of a CSV file, or an error and none.
 ContactsRead readCsvContacts(const QByteArray& file, const QString& charset = {},

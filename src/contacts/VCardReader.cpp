@@ -417,15 +417,8 @@ bool looksLikeVCard(const QByteArray& file)
 
 ContactsRead readVCards(const QByteArray& file, const QString& fallbackCharset)
 {
-    ContactsRead read;
     VCardStream cards(file, fallbackCharset);
-    while (auto contact = cards.next())
-        read.contacts.push_back(std::move(*contact));
-    if (!cards.error().isEmpty()) {
-        read.contacts.clear();
-        read.error = cards.error();
-    }
-    return read;
+    return readAll(cards);
 }
 
 } // namespace ves::contacts
