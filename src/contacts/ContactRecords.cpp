@@ -123,8 +123,13 @@ Contact contactOfRecord(const PhoneRecord& record)
     address.street = trimBlanks(record.Address);
     address.country = trimBlanks(record.CountryOther);
     const QString city = trimBlanks(record.CityStateZip);
-    // Only where the text reads back the same through cityStateZip().
-    static const QRegularExpression form(QStringLiteral("^([^,]+), (\\S+(?: \\S+)*) (\\S*\\d\\S*)$"));
+    // Only where the text reads back the same through cityStateZip(). A postal code may hold a
+    // blank (Canada "H2X 1Y4", the UK "SW1A 1AA", the Netherlands "1012 AB", "120 00"); the state
+    // may be missing ("London, SW1A 1AA").
+    static const QRegularExpression form(QStringLiteral(
+        "^([^,]+), (?:(\\S+(?: \\S+)*?) )??("
+        "[A-Za-z]\\d[A-Za-z] \\d[A-Za-z]\\d|[A-Za-z]{1,2}\\d[A-Za-z\\d]? \\d[A-Za-z]{2}|\\d{4} [A-Za-z]{2}|\\d{3} \\d{2}"
+        "|\\S*\\d\\S*)$"));
     const auto match = form.match(city);
     if (match.hasMatch() && cityStateZip(match.captured(1), match.captured(2), match.captured(3)) == city) {
         address.locality = match.captured(1);

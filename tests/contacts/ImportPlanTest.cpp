@@ -112,6 +112,11 @@ TEST(ContactOfRecord, SplitsOnlyWhatReadsBackTheSame)
         {"Doe, Jane", "Rio de Janeiro, RJ 20000-000", "Jane", "Doe", "Rio de Janeiro", "RJ", "20000-000"},
         {"Mom", "Paris 75001", "", "Mom", "Paris 75001", "", ""},
         {"Al Bo", "Leeds, West Yorkshire", "Al", "Bo", "Leeds, West Yorkshire", "", ""},
+        // Postal codes with a blank stay whole.
+        {"Marie Tremblay", "Montréal, QC H2X 1Y4", "Marie", "Tremblay", "Montréal", "QC", "H2X 1Y4"},
+        {"Jo Lee", "London, SW1A 1AA", "Jo", "Lee", "London", "", "SW1A 1AA"},
+        {"An de Vries", "Amsterdam, NH 1012 AB", "An de", "Vries", "Amsterdam", "NH", "1012 AB"},
+        {"Jan Novak", "Praha, 120 00", "Jan", "Novak", "Praha", "", "120 00"},
     };
     for (const auto& c : cases) {
         PhoneRecord record{QString::fromUtf8(c.name).leftJustified(25), QStringLiteral("555  "), {}, {},
