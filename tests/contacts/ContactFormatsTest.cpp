@@ -6,6 +6,7 @@
 #include "contacts/NumberForm.h"
 #include "contacts/VCardReader.h"
 #include "contacts/VCardWriter.h"
+#include "dialer/CallsExport.h"
 #include "shell/Entries.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,39 @@ TEST(Csv, LineQuotesOnlyWhereNeeded)
     ASSERT_EQ(read.rows.size(), 1u);
     EXPECT_EQ(str(read.rows[0][0]), "x,y");
     EXPECT_EQ(str(read.rows[0][1]), "\"q\"\nz");
+}
+
+TEST(Csv, CellsASpreadsheetWouldRunAreWrittenAsText)
+{
+    const struct {
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"=1+2", "'=1+2\r\n"},
+        {"+1 555 0100", "'+1 555 0100\r\n"},
+        {"-2+3", "'-2+3\r\n"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)\r\n"},
+        {"\tx", "'\tx\r\n"},
+        {"\r=1", "\"'\r=1\"\r\n"},
+        {"a=1", "a=1\r\n"},
+        {"555-0100", "555-0100\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvLine({QString::fromLatin1(c.cell)}).toStdString(), c.written) << c.cell;
+
+    // Both exports write through it, and the import reads our own cells back as they were.
+    const QByteArray calls = callsCsv({{QStringLiteral("Bob"), QStringLiteral("=HYPERLINK(\"http://x\")"),
+                                        QStringLiteral("-555"), QStringLiteral("12/15/96 9:04:33 AM")}});
+    EXPECT_TRUE(calls.contains("Bob,\"'=HYPERLINK(\"\"http://x\"\")\",'-555,")) << calls.toStdString();
+    Contact contact;
+    contact.formattedName = QStringLiteral("=1+2");
+    contact.phones.push_back({QStringLiteral("@555"), Kind::Home, true});
+    const QByteArray contacts = writeCsvContacts({contact});
+    EXPECT_TRUE(contacts.contains("\r\n'=1+2,'@555,")) << contacts.toStdString();
+    const ContactsRead read = readCsvContacts(contacts);
+    ASSERT_EQ(read.contacts.size(), 1u);
+    EXPECT_EQ(str(read.contacts[0].formattedName), "=1+2");
+    EXPECT_EQ(str(read.contacts[0].phones.at(0).number), "@555");
 }
 
 TEST(CsvContacts, ContactProgramExportWithByteOrderMarkAndQuotedLineBreaks)
