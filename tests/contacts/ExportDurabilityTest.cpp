@@ -28,8 +28,13 @@ TEST_F(ExportDurabilityTest, TheRenameOfTheExportedFileIsMadeDurable)
     RecordFile phone{QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length};
     ContactCommands commands(platform, parent, phone, {QStringLiteral("0.10"), QStringLiteral("0")},
                              {[] { return QStringLiteral("All"); }, [] {}, [] { return QStringLiteral("011"); }});
+    // Over an older export: the new file is renamed over it (a new name is linked in place, which
+    // the watch does not see).
     for (const char* name : {"out.vcf", "out.csv"}) {
+        writeFile(QString::fromLatin1(name), "older export");
         fileChooser.answers = {path(QString::fromLatin1(name))};
+        prompter.expectMessage(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(QString::fromLatin1(name)),
+                               ContactCommands::ExportTitle, Buttons::YesNo, Icon::None, Answer::Yes);
         prompter.expectMessage(QStringLiteral("Exported for All to %1: 1").arg(QString::fromLatin1(name)),
                                ContactCommands::ExportTitle, Buttons::Ok, Icon::Information);
         {
@@ -44,7 +49,7 @@ TEST_F(ExportDurabilityTest, TheRenameOfTheExportedFileIsMadeDurable)
             EXPECT_EQ(crash::plan().changeBeforeFolderSync, "") << name;
             EXPECT_EQ(crash::plan().orderViolation, "") << name;
         }
-        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(name))));
+        EXPECT_TRUE(fileBytes(QString::fromLatin1(name)).contains("Ann Lee")) << name;
     }
 }
 
