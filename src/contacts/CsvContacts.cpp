@@ -35,6 +35,7 @@ QStringList wordsOf(const QString& header)
         {QStringLiteral("segundo nombre"), QStringLiteral("middle name")},
         {QStringLiteral("secondo nome"), QStringLiteral("middle name")},
         {QStringLiteral("nome do meio"), QStringLiteral("middle name")},
+        {QStringLiteral("segundo nome"), QStringLiteral("middle name")},
         {QStringLiteral("tweede voornaam"), QStringLiteral("middle name")},
         {QStringLiteral("middelste naam"), QStringLiteral("middle name")},
         {QStringLiteral("nom de famille"), QStringLiteral("last name")},
@@ -70,7 +71,8 @@ QStringList wordsOf(const QString& header)
         {QStringLiteral("personnel"), QStringLiteral("home")}, {QStringLiteral("bureau"), QStringLiteral("business")},
         {QStringLiteral("professionnel"), QStringLiteral("business")}, {QStringLiteral("travail"), QStringLiteral("business")},
         {QStringLiteral("télécopie"), QStringLiteral("fax")}, {QStringLiteral("courriel"), QStringLiteral("email")},
-        {QStringLiteral("boîte"), QStringLiteral("box")},
+        {QStringLiteral("boîte"), QStringLiteral("box")}, {QStringLiteral("messagerie"), QStringLiteral("email")},
+        {QStringLiteral("électronique"), QStringLiteral("email")},
         // Spanish
         {QStringLiteral("nombre"), QStringLiteral("first name")}, {QStringLiteral("apellido"), QStringLiteral("last name")},
         {QStringLiteral("apellidos"), QStringLiteral("last name")}, {QStringLiteral("empresa"), QStringLiteral("company")},
@@ -81,7 +83,9 @@ QStringList wordsOf(const QString& header)
         {QStringLiteral("celular"), QStringLiteral("mobile")}, {QStringLiteral("particular"), QStringLiteral("home")},
         {QStringLiteral("casa"), QStringLiteral("home")}, {QStringLiteral("trabajo"), QStringLiteral("business")},
         {QStringLiteral("oficina"), QStringLiteral("business")}, {QStringLiteral("correo"), QStringLiteral("email")},
-        {QStringLiteral("apartado"), QStringLiteral("box")},
+        {QStringLiteral("apartado"), QStringLiteral("box")}, {QStringLiteral("organización"), QStringLiteral("company")},
+        {QStringLiteral("domicilio"), QStringLiteral("home")}, {QStringLiteral("residencia"), QStringLiteral("home")},
+        {QStringLiteral("electrónico"), QStringLiteral("email")},
         // Italian
         {QStringLiteral("nome"), QStringLiteral("first name")}, {QStringLiteral("cognome"), QStringLiteral("last name")},
         {QStringLiteral("società"), QStringLiteral("company")}, {QStringLiteral("azienda"), QStringLiteral("company")},
@@ -110,6 +114,7 @@ QStringList wordsOf(const QString& header)
         {QStringLiteral("mobiel"), QStringLiteral("mobile")}, {QStringLiteral("thuis"), QStringLiteral("home")},
         {QStringLiteral("privé"), QStringLiteral("home")}, {QStringLiteral("werk"), QStringLiteral("business")},
         {QStringLiteral("zakelijk"), QStringLiteral("business")}, {QStringLiteral("postbus"), QStringLiteral("po box")},
+        {QStringLiteral("mobiele"), QStringLiteral("mobile")}, {QStringLiteral("mailadres"), QStringLiteral("email")},
     };
     QString joined = u' ' + plainWordsOf(header).join(u' ') + u' ';
     for (const auto& [phrase, inEnglish] : phrases)

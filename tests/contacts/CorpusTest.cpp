@@ -37,6 +37,7 @@ TEST(Corpus, EachFileImportsAsExpected)
         const char* charset;   // the one the user chose for text that declares none
         const char* records;
         const char* summary;
+        const char* error = "";   // instead of records and summary
     } cases[] = {
         // CR CR LF line ends; the cell number before the work number.
         {"iphone-cr-cr-lf.vcf", "",
@@ -75,11 +76,25 @@ TEST(Corpus, EachFileImportsAsExpected)
          "Yukon Lodge|867-555-0110|PO Box 4021|Whitehorse, YT Y1A 3S9|Canada\n"
          "Box Only|555-0111|PO Box 1234|Springfield, IL 62701|USA\n",
          "Imported for All: 3"},
+        // CSV exports of the common mail programs, in seven languages: the columns recognised.
+        // the home number and address before the business ones
+        {"outlook-de.csv", "", "Jürgen Schäfer|01149 228 555020|Gartenweg 2|Bonn, NRW 53111|Deutschland\n", "Imported for All: 1"},
+        {"outlook-fr.csv", "", "Amélie Lefèvre|01133 6 12 34 56 78|12 rue de Rivoli|Paris, 75004|France\n", "Imported for All: 1"},
+        {"outlook-es.csv", "", "José García López|01134 91 555 01 02|Calle Mayor 10|Madrid, 28013|España\n", "Imported for All: 1"},
+        {"outlook-it.csv", "", "Giulia Bianchi|333 555 0101|Via Roma 1|Milano, 20121|Italia\n", "Imported for All: 1"},
+        {"outlook-pt.csv", "", "João Silva|(11) 5555-0101|Rua Augusta 100|São Paulo, 01304-000|Brasil\n", "Imported for All: 1"},
+        {"outlook-nl.csv", "", "Sanne de Vries|020 555 0101|Damrak 1|Amsterdam, 1012 LG|Nederland\n", "Imported for All: 1"},
+        // the mobile number before the work one
+        {"google-contacts.csv", "", "Ann Lee|555-0199|1 Main St|Springfield, IL 62701|USA\n", "Imported for All: 1"},
+        {"email-only.csv", "", "", "",
+         "The program does not understand the header of this file: none of its column names is one it knows."},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = corpusFile(c.file);
         const ContactsRead read = readContactsFile(QString::fromLatin1(c.file), bytes);
-        EXPECT_TRUE(read.ok()) << c.file << ": " << read.error.toStdString();
+        EXPECT_EQ(read.error.toStdString(), c.error) << c.file;
+        if (!read.ok())
+            continue;
         ImportPlan plan({QStringLiteral("All"), QStringLiteral("0.10"), QStringLiteral("0"), QStringLiteral("011"),
                          isValidPhoneNumber},
                         {}, 0);
