@@ -125,7 +125,7 @@ ContactCommands::Pass ContactCommands::readIntoPlan(contacts::ContactFormat form
     }
     pass.cancelled = progress.cancelled();
     pass.error = stream.error();
-    pass.undeclaredText = stream.metUndeclaredText();
+    pass.undeclaredText = stream.undeclaredText();
     return pass;
 }
 
@@ -184,12 +184,9 @@ void ContactCommands::importContacts()
 
     auto plan = std::make_unique<contacts::ImportPlan>(rules, held, recordsInFile);
     Pass pass = readIntoPlan(format, file.bytes, charset, columns, *plan);
-    if (!pass.cancelled && pass.error.isEmpty() && pass.undeclaredText) {
+    if (!pass.cancelled && pass.error.isEmpty() && !pass.undeclaredText.isEmpty()) {
         // A vCard value declared no character set and is not UTF-8: read again in the one asked for.
-        contacts::VCardStream sample(file.bytes);
-        while (sample.next()) {
-        }
-        const auto chosen = askCharset(fileName, format, file.bytes, sample.undeclaredText());
+        const auto chosen = askCharset(fileName, format, file.bytes, pass.undeclaredText);
         if (!chosen)
             return;
         plan = std::make_unique<contacts::ImportPlan>(rules, held, recordsInFile);

@@ -57,7 +57,7 @@ private:
     struct Pass {
         bool cancelled = false;
         QString error;
-        bool undeclaredText = false;
+        QByteArray undeclaredText;  // values that declare no character set and are not UTF-8
     };
     std::optional<QString> askCharset(const QString& fileName, contacts::ContactFormat format, const QByteArray& bytes,
                                       QByteArrayView sample);

@@ -137,10 +137,10 @@ qsizetype ContactStream::size() const
     return std::visit([](const auto& stream) { return stream.size(); }, m_stream);
 }
 
-bool ContactStream::metUndeclaredText() const
+QByteArray ContactStream::undeclaredText() const
 {
     const auto* cards = std::get_if<VCardStream>(&m_stream);
-    return cards && cards->metUndeclaredText();
+    return cards ? cards->undeclaredText() : QByteArray();
 }
 
 ContactsRead readContactsFile(const QString& fileName, const QByteArray& bytes, const QString& charset)

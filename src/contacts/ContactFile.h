@@ -49,8 +49,9 @@ public:
     const QString& error() const;
     qsizetype position() const;
     qsizetype size() const;
-    // vCard: a value declared no character set and was not UTF-8 (see VCardStream).
-    bool metUndeclaredText() const;
+    // vCard: up to 64 KiB of the values that declared no character set and were not UTF-8 (see
+    // VCardStream); empty when there were none.
+    QByteArray undeclaredText() const;
 
 private:
     std::variant<VCardStream, CsvContactStream> m_stream;
