@@ -195,7 +195,7 @@ QString ImportPlan::folded(const QString& text, Fitting& fitting) const
     const FoldedText result = foldToCp1252(singleLine(text));
     fitting.replaced += result.replaced;
     fitting.latinised = fitting.latinised || result.latinised;
-    return result.text;
+    return result.text.trimmed();  // a space character outside the code page becomes a blank
 }
 
 QString ImportPlan::cutToFit(const QString& text, const QString& field, Fitting& fitting) const

@@ -87,6 +87,17 @@ TEST(ImportPlan, SkipsShortensAndSummarises)
     EXPECT_EQ(str(plan.summary(2)).substr(str(plan.summary(2)).rfind("\r\n") + 2), "    and 3 more");
 }
 
+TEST(ImportPlan, TextsAreStoredTrimmedAfterFolding)
+{
+    // A space character outside the code page folds to a blank, which a field never keeps at its ends.
+    ImportPlan plan(rulesFor(QStringLiteral("Bob")), {}, 0);
+    plan.add(named(QStringLiteral("Ann Lee\u2003"), {{QStringLiteral("555-0100"), Kind::Home, true}},
+                   {{QStringLiteral("\u20021 Main St"), {}, {}, {}, {}, Kind::Home}}));
+    ASSERT_EQ(plan.records().size(), 1u);
+    EXPECT_EQ(str(plan.records()[0].Name), "Ann Lee");
+    EXPECT_EQ(str(plan.records()[0].Address), "1 Main St");
+}
+
 TEST(ImportPlan, NothingPastTheRecordLimit)
 {
     ImportPlan plan(rulesFor(QStringLiteral("All")), {}, MaxRecords - 1);
