@@ -277,8 +277,12 @@ void ImportPlan::add(const Contact& contact)
     const QString dialable = folded(*number, fitting);
     std::optional<QString> telephone = compactToFit({dialable, compactNumber(dialable)}, TelephoneField, fitting);
     if (address && telephone) {
-        if (const auto street = compactToFit(compactAddressLines(folded(address->street, fitting)), AddressField, fitting))
-            record.Address = *street;
+        const QString street = folded(address->street, fitting);
+        if (const auto fitted = compactToFit(street.size() <= widthOf(&PhoneRecord::Address)
+                                                 ? QStringList{street}
+                                                 : compactAddressLines(street),
+                                             AddressField, fitting))
+            record.Address = *fitted;
         const QString locality = folded(address->locality, fitting);
         const QString region = folded(address->region, fitting);
         const QString code = folded(address->postalCode, fitting);

@@ -1,6 +1,7 @@
 #include "contacts/CsvContacts.h"
 
 #include "contacts/Csv.h"
+#include "contacts/TextDecoding.h"
 
 #include <QRegularExpression>
 #include <QHash>
@@ -318,7 +319,7 @@ const QString EmptyFile = QStringLiteral("The file is empty: it holds no contact
 // The header row of the file, or the reason there is none.
 std::optional<QStringList> headerOf(const QByteArray& file, CsvRows& rows, QString& error)
 {
-    if (file.trimmed().isEmpty() || file == "\xEF\xBB\xBF") {
+    if (isBlank(file) || file == "\xEF\xBB\xBF") {
         error = EmptyFile;
         return std::nullopt;
     }

@@ -49,9 +49,43 @@ bool knowsCharset(const QString& charset)
 
 bool isUtf8(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return !utf8.hasError();
+    // Checked byte by byte (no text is made): no overlong forms, no surrogates, nothing past
+    // U+10FFFF.
+    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = byte[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + more >= size)
+            return false;  // cut short at the end
+        if (byte[i + 1] < low || byte[i + 1] > high)
+            return false;
+        for (int k = 2; k <= more; ++k) {
+            if (byte[i + k] < 0x80 || byte[i + k] > 0xBF)
+                return false;
+        }
+        i += more + 1;
+    }
+    return true;
 }
 
 QString decodeText(QByteArrayView bytes, const QString& charset)
@@ -106,6 +140,13 @@ std::optional<QString> likelyCharset(QByteArrayView bytes)
     if (found.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0)
         return QStringLiteral("windows-1252");
     return knowsCharset(found) ? std::optional(found) : std::nullopt;
+}
+
+bool isBlank(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
 }
 
 bool looksBinary(QByteArrayView bytes)

@@ -28,6 +28,9 @@ QByteArray withoutByteOrderMark(const QByteArray& bytes);
 // possible at all (a name the converter knows).
 std::optional<QString> likelyCharset(QByteArrayView bytes);
 
+// Whether the bytes are blanks and line ends only (or none), without copying them.
+bool isBlank(QByteArrayView bytes);
+
 // Whether the bytes look like a binary file rather than text (a NUL byte, or many control
 // bytes near the start).
 bool looksBinary(QByteArrayView bytes);

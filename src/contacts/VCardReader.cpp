@@ -287,7 +287,7 @@ VCardStream::VCardStream(const QByteArray& file, const QString& fallbackCharset)
     : m_file(withoutByteOrderMark(file))
     , m_fallback(fallbackCharset)
 {
-    if (m_file.trimmed().isEmpty())
+    if (isBlank(m_file))
         m_error = QStringLiteral("The file is empty: it holds no contacts.");
     else if (looksBinary(m_file))
         m_error = QStringLiteral("The file is not a vCard file: it holds bytes that are not text.");

@@ -4,6 +4,7 @@
 #include "contacts/Csv.h"
 #include "contacts/CsvContacts.h"
 #include "contacts/NumberForm.h"
+#include "contacts/TextDecoding.h"
 #include "contacts/VCardReader.h"
 #include "contacts/VCardWriter.h"
 #include "dialer/CallsExport.h"
@@ -263,6 +264,25 @@ TEST(Cp1252Folding, NearestPlainLetterOrLatinLettersElseQuestionMark)
         EXPECT_EQ(str(folded.text), c.folded) << c.text;
         EXPECT_EQ(folded.replaced, c.replaced) << c.text;
     }
+}
+
+TEST(TextDecoding, Utf8IsToldFromOtherBytes)
+{
+    const struct {
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        {"", true}, {"plain", true}, {"Caf\xC3\xA9", true}, {"\xE2\x82\xAC 5", true}, {"\xF0\x9F\x98\x80", true},
+        {"Ren\xE9", false},            // Windows-1252
+        {"Caf\xC3", false},            // cut short at the end
+        {"\xC0\x80", false},           // overlong
+        {"\xE0\x80\xAF", false},       // overlong
+        {"\xED\xA0\x80", false},       // a surrogate
+        {"\xF4\x90\x80\x80", false},   // past U+10FFFF
+        {"\xC3\x28", false},           // a lead byte without its continuation
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
 }
 
 TEST(NumberForm, BroughtToTheAcceptedFormOnlyWhereNothingDialedChanges)
