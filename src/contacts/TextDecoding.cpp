@@ -3,6 +3,7 @@
 #include "store/Cp1252.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <unicode/ucsdet.h>
 
@@ -122,24 +123,39 @@ std::optional<QString> likelyCharset(QByteArrayView bytes)
 {
     if (bytes.isEmpty() || isUtf8(bytes))
         return std::nullopt;
+    const QString westernDefault = QStringLiteral("windows-1252");
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status), &ucsdet_close);
     if (U_FAILURE(status))
-        return std::nullopt;
-    const auto length = static_cast<int32_t>(std::min<qsizetype>(bytes.size(), 1 << 20));
-    ucsdet_setText(detector.get(), bytes.data(), length, &status);
-    const UCharsetMatch* match = ucsdet_detect(detector.get(), &status);
-    if (U_FAILURE(status) || !match)
-        return std::nullopt;
-    const char* name = ucsdet_getName(match, &status);
-    if (U_FAILURE(status) || !name)
-        return std::nullopt;
-    const QString found = QString::fromLatin1(name);
-    // The detector says ISO-8859-1 for Western text that Windows programs wrote in their code
-    // page; Windows-1252 holds all of ISO-8859-1's letters and reads the rest right.
-    if (found.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0)
-        return QStringLiteral("windows-1252");
-    return knowsCharset(found) ? std::optional(found) : std::nullopt;
+        return westernDefault;
+    const QByteArrayView sample = bytes.first(std::min<qsizetype>(bytes.size(), 1 << 20));
+    ucsdet_setText(detector.get(), sample.data(), static_cast<int32_t>(sample.size()), &status);
+    int32_t count = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
+    if (U_FAILURE(status))
+        return westernDefault;
+    // The detector's best guesses, less those the bytes cannot be: UTF-8 and UTF-16 (told apart
+    // before), a character set the bytes do not decode in, and an East Asian one it is not sure
+    // of (short Cyrillic or Western text looks like GB18030 or EUC-JP to it).
+    static const QStringList eastAsian{QStringLiteral("GB18030"), QStringLiteral("EUC-JP"), QStringLiteral("EUC-KR"),
+                                       QStringLiteral("Shift_JIS"), QStringLiteral("Big5"), QStringLiteral("ISO-2022-JP"),
+                                       QStringLiteral("ISO-2022-KR"), QStringLiteral("ISO-2022-CN")};
+    for (int32_t i = 0; i < count; ++i) {
+        UErrorCode matchStatus = U_ZERO_ERROR;
+        const QString name = QString::fromLatin1(ucsdet_getName(matches[i], &matchStatus));
+        const int32_t confidence = ucsdet_getConfidence(matches[i], &matchStatus);
+        if (U_FAILURE(matchStatus) || name.startsWith(QStringLiteral("UTF"), Qt::CaseInsensitive)
+            || (eastAsian.contains(name, Qt::CaseInsensitive) && confidence < 50) || !knowsCharset(name))
+            continue;
+        QStringDecoder decoder(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);
+        const QString text = decoder(sample);
+        if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
+            continue;
+        // Western text that Windows programs wrote in their code page, which holds all of
+        // ISO-8859-1's letters and reads the rest right.
+        return name.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0 ? westernDefault : name;
+    }
+    return westernDefault;
 }
 
 bool isBlank(QByteArrayView bytes)

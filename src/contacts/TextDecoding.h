@@ -24,8 +24,8 @@ bool isUtf8(QByteArrayView bytes);
 // where the zero bytes in every other place show it, becomes UTF-8.
 QByteArray withoutByteOrderMark(const QByteArray& bytes);
 
-// The character set the bytes most likely are in, when they are not UTF-8 and a guess is
-// possible at all (a name the converter knows).
+// The character set the bytes most likely are in, when they are not UTF-8 (nothing when they
+// are): ICU's guess where it is a sound one, else Windows-1252.
 std::optional<QString> likelyCharset(QByteArrayView bytes);
 
 // Whether the bytes are blanks and line ends only (or none), without copying them.

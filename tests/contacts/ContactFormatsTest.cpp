@@ -10,6 +10,8 @@
 #include "dialer/CallsExport.h"
 #include "shell/Entries.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace ves;
@@ -283,6 +285,29 @@ TEST(TextDecoding, Utf8IsToldFromOtherBytes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
+}
+
+TEST(TextDecoding, TheLikelyCharacterSetOfAnUndeclaredExport)
+{
+    // What the character set question chooses first, for exports of a few contacts.
+    const struct {
+        const char* encoding;
+        const char* text;
+        const char* likely;
+    } cases[] = {
+        {"windows-1251", "Имя,Телефон\r\nПетров Иван,555-0100\r\nСмирнова Анна,555-0101\r\nКузнецов Сергей,555-0102\r\n",
+         "windows-1251"},
+        {"KOI8-R", "Имя,Телефон\r\nПетров Иван,555-0100\r\nСмирнова Анна,555-0101\r\nКузнецов Сергей,555-0102\r\n",
+         "KOI8-R"},
+        {"windows-1252", "Name,Telefon\r\nJürgen Müller,555-0100\r\nRené Lefèvre,555-0101\r\nAndré Schäfer,555-0102\r\n",
+         "windows-1252"},
+    };
+    for (const auto& c : cases) {
+        QStringEncoder encode(c.encoding);
+        const QByteArray bytes = encode(QString::fromUtf8(c.text));
+        EXPECT_EQ(likelyCharset(bytes).value_or(QStringLiteral("<none>")).toStdString(), c.likely) << c.encoding;
+    }
+    EXPECT_FALSE(likelyCharset("plain ASCII, 555-0100"));
 }
 
 TEST(NumberForm, BroughtToTheAcceptedFormOnlyWhereNothingDialedChanges)
