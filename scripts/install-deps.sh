@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-serialport-dev libqt6svg6 libgl-dev fonts-dejavu-core)
+# ICU: the contacts import guesses character sets and writes names in Latin letters.
+packages+=(libicu-dev)
 if [ "${1:-}" = "--tests" ]; then
   # Besides the test tools, the programs no one here wrote that the tests check against: an
   # address book and a vCard parser (contacts import and export), xdg-open (the tel: handover),
