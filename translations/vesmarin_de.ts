@@ -1052,7 +1052,19 @@ View Address/Phone Records: Click this to traverse saved records.<byte value="xd
 Stop View: Stop viewing records.<byte value="xd"/>
 User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern: Speichert die Änderungen am angezeigten Eintrag.<byte value="xd"/>
+Löschen: Löscht den aktuellen Adresseintrag.<byte value="xd"/>
+Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.<byte value="xd"/>
+Suchen: Sucht einen Text in den Adresseinträgen des Benutzers.<byte value="xd"/>
+Rückgängig: Stellt einen Eintrag wieder her, wie er vor der Änderung war.<byte value="xd"/>
+Umschlag: Öffnet den Umschlagdruck.  Der aktuelle Eintrag liefert die Adressen.<byte value="xd"/>
+Beenden: Schließt die Adress-/Telefoneinträge.<byte value="xd"/>
+Neuen Eintrag anlegen: Hier legen Sie Einträge an.<byte value="xd"/>
+Fertig/Speichern: Speichert den neuen Eintrag. <byte value="xd"/>
+Adress-/Telefoneinträge ansehen: Zum Durchblättern der gespeicherten Einträge.<byte value="xd"/>
+Ansicht beenden: Beendet das Ansehen der Einträge.<byte value="xd"/>
+Benutzer: Aus dem Benutzerverzeichnis. Wählen Sie, für wen Sie Einträge ansehen oder anlegen.<byte value="xd"/>
+Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Programmteilen verwendet (Telefonwähler usw.).</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1267,42 +1279,12 @@ The boxes supplied for info are self explanatory. The info in them supplies info
         <translation>Kontakte exportieren</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 konnte nicht gelesen werden: %2<byte value="xd"/>
-Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a contacts file.<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 ist zu groß für eine Kontaktdatei.<byte value="xd"/>
-Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported.<byte value="xd"/>
-%2<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 kann nicht importiert werden.<byte value="xd"/>
-%2<byte value="xd"/>
-Es wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>Nothing was imported.</source>
         <translation>Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>Importing %1 contacts...</source>
-        <translation>%1 Kontakte werden importiert...</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The import was cancelled.<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>Der Import wurde abgebrochen.<byte value="xd"/>
-Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Nothing was exported.</source>
@@ -1421,7 +1403,14 @@ Stop: Stops the timer and rate calculator.<byte value="xd"/>
 Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
 The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die große Tabelle zeigt alle gespeicherten Namen und Rufnummern. Klicken Sie auf einen Eintrag, um ihn auszuwählen. Der aktuelle Eintrag ist dunkel hinterlegt.<byte value="xd"/>
+Wählen: Wählen Sie eine Nummer in der Tabelle oder geben Sie sie im Feld &apos;Zu wählende Nummer&apos; ein, klicken Sie auf &apos;Wählen&apos; und nehmen Sie den Hörer ab.<byte value="xd"/>
+Auflegen: Bricht das Wählen ab, indem das Modem auflegt. Nur das Modem legt auf, nicht Ihr Telefon. Das ist nur nötig, um das Wählen abzubrechen.<byte value="xd"/>
+Start: Startet die Uhr und die Gebührenrechnung (neu). Beide starten beim Wählen von selbst.<byte value="xd"/>
+Stopp: Hält die Uhr und die Gebührenrechnung an.<byte value="xd"/>
+Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.<byte value="xd"/>
+Die Felder unten können Sie selbst ausfüllen, oder sie übernehmen den in der Tabelle gewählten Eintrag.<byte value="xd"/>
+Diese Felder werden für das Anrufprotokoll verwendet.</translation>
     </message>
     <message>
         <source>The phone records could not be read.</source>
@@ -2171,7 +2160,15 @@ Number to Print: Use the arrow to increase or decrease the number of envelopes.<
 Print: Prints the envelope/s.<byte value="xd"/>
 Cancel: Exits.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Absender: Die Absenderadresse der Umschläge. Sie stammt vom Benutzer, der in den Adress-/Telefoneinträgen angezeigt wird.<byte value="xd"/>
+Empfängeradresse: Die Anschrift für die Umschläge. Sie stammt aus dem Eintrag, der in den Adress-/Telefoneinträgen angezeigt wird.<byte value="xd"/>
+Sie können diese Angaben ändern, indem Sie in die Felder klicken und das Gewünschte eingeben.<byte value="xd"/>
+<byte value="xd"/>
+Umschlagart: Wählen Sie, ob geschäftliche (Größen 9-12) oder private Umschläge (kleiner als 9) gedruckt werden.<byte value="xd"/>
+Anzahl: Mit den Pfeilen erhöhen oder verringern Sie die Zahl der Umschläge.<byte value="xd"/>
+Drucken: Druckt die Umschläge.<byte value="xd"/>
+Abbrechen: Schließt das Fenster.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source> envelope/s.<byte value="xd"/>
@@ -2188,7 +2185,14 @@ Print: Prints the log file for the selected user.<byte value="xd"/>
 File Menu: Allows user to print one or all log records.<byte value="xd"/>
 <byte value="xd"/>
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die große Tabelle zeigt alle protokollierten Anrufe des Benutzers im Feld &apos;Protokoll für:&apos;.  Der aktuelle Eintrag ist dunkel hinterlegt.<byte value="xd"/>
+<byte value="xd"/>
+Um den Benutzer zu wechseln, wählen Sie ihn in der Aufklappliste.<byte value="xd"/>
+Löschen: Löscht den ausgewählten (in der Tabelle dunkel hinterlegten) Protokolleintrag.<byte value="xd"/>
+Drucken: Druckt das Protokoll des gewählten Benutzers.<byte value="xd"/>
+Menü Datei: Druckt einen oder alle Protokolleinträge.<byte value="xd"/>
+<byte value="xd"/>
+Protokoll für: Hier wählen Sie einen Benutzer und sein Anrufprotokoll.</translation>
     </message>
     <message>
         <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
@@ -2197,7 +2201,12 @@ To set one up, install a phone or call application (for a mobile phone paired wi
 xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
 <byte value="xd"/>
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Computer nimmt Telefonlinks (tel:) an, daher wurde die Nummer nicht gewählt.<byte value="xd"/>
+<byte value="xd"/>
+Installieren Sie dazu eine Telefon- oder Anrufanwendung (für ein mit diesem Computer gekoppeltes Mobiltelefon, ein Softphone oder das Programm eines Tischtelefons) und wählen Sie sie in den Einstellungen Ihres Desktops als Standardanwendung für Anrufe. Oder in einem Terminal:<byte value="xd"/>
+xdg-mime default &lt;das Programm&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
+Um stattdessen über ein Modem zu wählen, wählen Sie Einstellungen &gt; Wie gewählt wird &gt; Modem.</translation>
     </message>
     <message>
         <source>Use this form to set an alarm for a memo.<byte value="xd"/>
@@ -2211,7 +2220,17 @@ Alarm Date: Date options for the alarm.<byte value="xd"/>
 Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
 Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Fenster stellen Sie einen Alarm für eine Notiz.<byte value="xd"/>
+<byte value="xd"/>
+OK: Übernimmt die angezeigte Alarmzeit und das Datum.<byte value="xd"/>
+Kein Alarm: Entfernt den Alarm der aktuellen Notiz oder stellt keinen.<byte value="xd"/>
+Beenden: Schließt das Fenster Alarm stellen,  ohne etwas zu ändern.<byte value="xd"/>
+Jetzt: Zeigt das aktuelle Datum &amp; die Uhrzeit des Computers.<byte value="xd"/>
+Alarmzeit: Zeigt die Zeit des Alarms.<byte value="xd"/>
+Alarmdatum: Auswahl des Datums für den Alarm.<byte value="xd"/>
+Heute/nächstes Mal: Die Alarmnotiz erscheint, wenn die Alarmzeit das nächste Mal erreicht ist.<byte value="xd"/>
+Täglich: Die Alarmnotiz erscheint jeden Tag zur Alarmzeit.<byte value="xd"/>
+Andere: Geben Sie das gewünschte Datum im Feld unten ein; vorgegeben ist das heutige Datum.  Verwenden Sie dieselbe Schreibweise.</translation>
     </message>
     <message>
         <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
@@ -2224,7 +2243,16 @@ Scribbet: A powerful memo/note system.<byte value="xd"/>
 Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
 Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms.  Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.<byte value="xd"/>
+<byte value="xd"/>
+Im Hauptfenster können Sie außerdem alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen.  Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.<byte value="xd"/>
+<byte value="xd"/>
+Die einzelnen Teile:<byte value="xd"/>
+Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.<byte value="xd"/>
+Scribbet: Ein leistungsfähiges Notizsystem.<byte value="xd"/>
+Adressbuch:  Eine Adressdatenbank.  Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.<byte value="xd"/>
+Anrufprotokoll:  Zeigt die Liste der vom Telefonwähler gewählten Anrufe.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
@@ -2237,7 +2265,238 @@ Password: Allows a user to enter a unique password. This password will then be r
 File Menu, Print: Prints all user records.<byte value="xd"/>
 <byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Angaben liefern die Benutzernamen für den Telefonwähler, Scribbet und das Adressbuch. Beim Umschlagdruck wird die Adresse hier als Absender gedruckt.<byte value="xd"/>
+Ändern: Speichert Änderungen an einem gespeicherten Eintrag.<byte value="xd"/>
+Löschen: Entfernt einen Benutzer und alle zugehörigen Einträge.<byte value="xd"/>
+Sortieren: Ordnet alle Benutzer alphabetisch nach Name &amp; wenn nötig Adresse.<byte value="xd"/>
+Rückgängig: Macht Änderungen am aktuellen Eintrag rückgängig.<byte value="xd"/>
+Suchen: Sucht einen Text in den Einträgen.<byte value="xd"/>
+Kennwort: Ein Benutzer kann ein eigenes Kennwort festlegen. Es wird dann für seine Einträge in den anderen Programmteilen verlangt.<byte value="xd"/>
+Menü Datei, Drucken: Druckt alle Benutzereinträge.<byte value="xd"/>
+<byte value="xd"/>
+Mit der Bildlaufleiste unten blättern Sie durch die Einträge.  Sie funktioniert wie ein Kassettenrekorder: Der Pfeil vorwärts führt zum nächsten Eintrag usw. Die Felder erklären sich selbst. Geben Sie die passenden Angaben ein.</translation>
+    </message>
+    <message>
+        <source>Character Set</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message>
+        <source>%1 does not say which character set its text is in, and it is not UTF-8.
+Choose the character set in which the names below read right:</source>
+        <translation>%1 gibt nicht an, in welchem Zeichensatz der Text steht, und es ist nicht UTF-8.
+Wählen Sie den Zeichensatz, in dem die Namen unten richtig zu lesen sind:</translation>
+    </message>
+    <message>
+        <source>(no character set of this name is known)</source>
+        <translation>(kein Zeichensatz dieses Namens bekannt)</translation>
+    </message>
+    <message>
+        <source>Import Contacts: Columns</source>
+        <translation>Kontakte importieren: Spalten</translation>
+    </message>
+    <message>
+        <source>The program does not understand the header of this file: none of its column names is one it knows. Choose for each column what it holds, or Cancel.</source>
+        <translation>Das Programm versteht die Kopfzeile dieser Datei nicht: Keiner ihrer Spaltennamen ist ihm bekannt. Wählen Sie für jede Spalte, was sie enthält, oder Abbrechen.</translation>
+    </message>
+    <message>
+        <source>Choose for each column what it holds. The columns the program knows are chosen already.</source>
+        <translation>Wählen Sie für jede Spalte, was sie enthält. Die Spalten, die das Programm kennt, sind bereits gewählt.</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>%1 kann nicht importiert werden.<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2<byte value="xd"/>
+%3</source>
+        <translation>%1 konnte nicht gelesen werden: %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.<byte value="xd"/>
+</source>
+        <translation>Der Import wurde abgebrochen.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Importing contacts...</source>
+        <translation>Kontakte werden importiert...</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Telefonwähler</translation>
+    </message>
+    <message>
+        <source>Incoming Alarm Memo!</source>
+        <translation>Eingehende Alarmnotiz!</translation>
+    </message>
+    <message>
+        <source>Incorrect password, Click OK then enter the correct password when prompted</source>
+        <translation>Falsches Kennwort. Klicken Sie auf OK und geben Sie dann bei der Abfrage das richtige Kennwort ein</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Kennwort</translation>
+    </message>
+    <message>
+        <source>Alarm memo not shown!</source>
+        <translation>Alarmnotiz nicht gezeigt!</translation>
+    </message>
+    <message>
+        <source>The Alarm Memo is displayed, Click OK when done viewing</source>
+        <translation>Die Alarmnotiz wird angezeigt. Klicken Sie auf OK, wenn Sie sie gelesen haben</translation>
+    </message>
+    <message>
+        <source>Alarm Memo Displayed!</source>
+        <translation>Alarmnotiz angezeigt!</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm</source>
+        <translation>Ungültiger Alarm</translation>
+    </message>
+    <message>
+        <source>Not Entering a Memo or Viewing Memos, thus can not attach an alarm!</source>
+        <translation>Es wird keine Notiz eingegeben oder angesehen, daher kann kein Alarm gestellt werden!</translation>
+    </message>
+    <message>
+        <source>Alarm not set!</source>
+        <translation>Alarm nicht gestellt!</translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation>Kein Alarm gesetzt</translation>
+    </message>
+    <message>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
+Update: Updates changes to the present memo during viewing.<byte value="xd"/>
+Delete: Remove the current memo.<byte value="xd"/>
+Print: Prints the current memo in text form.<byte value="xd"/>
+Find: Search for specified text within the memos.<byte value="xd"/>
+Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
+Exit: Quit Scribbet.<byte value="xd"/>
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
+Finished Save: Saved the New Memo from above.<byte value="xd"/>
+View Memos: Enter Memo Viewing mode.<byte value="xd"/>
+Stop View: Leave Memo Viewing mode.<byte value="xd"/>
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
+Menu Options:<byte value="xd"/>
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
+Edit: Standard edit commands.<byte value="xd"/>
+Memos: Menu versions of memo operations.<byte value="xd"/>
+More help available in main help or &apos;Scribbet.txt&apos;.</source>
+        <translation>Scribbet: Ein leistungsfähiges Notizsystem. Der angezeigte Benutzer steht im Feld &apos;Notiz für:&apos;.<byte value="xd"/>
+Ändern: Speichert Änderungen an der angezeigten Notiz.<byte value="xd"/>
+Löschen: Entfernt die aktuelle Notiz.<byte value="xd"/>
+Drucken: Druckt die aktuelle Notiz als Text.<byte value="xd"/>
+Suchen: Sucht einen Text in den Notizen.<byte value="xd"/>
+Alarm: Stellt einen Alarm für die angezeigte Notiz.<byte value="xd"/>
+Beenden: Schließt Scribbet.<byte value="xd"/>
+Neue Notiz anlegen: Scribbet nimmt eine neue Notiz auf.<byte value="xd"/>
+Fertig/Speichern: Speichert die neue Notiz.<byte value="xd"/>
+Notizen ansehen: Wechselt zum Ansehen der Notizen.<byte value="xd"/>
+Ansicht beenden: Beendet das Ansehen der Notizen.<byte value="xd"/>
+Notiz für: Die Aufklappliste enthält die gespeicherten Benutzer.<byte value="xd"/>
+Von/Betreff: Zusätzliche Angaben zur Notiz, nach Wunsch. Mit der Bildlaufleiste unten blättern Sie beim Ansehen durch die Notizen des Benutzers.<byte value="xd"/>
+Menüs:<byte value="xd"/>
+Datei: Druck der Notiz als Text oder als vollständige Grafik {Diese Notiz drucken (Grafik)}.<byte value="xd"/>
+Bearbeiten: Die üblichen Bearbeitungsbefehle.<byte value="xd"/>
+Notizen: Die Notizbefehle als Menü.<byte value="xd"/>
+Mehr Hilfe finden Sie in der Haupthilfe oder in &apos;Scribbet.txt&apos;.</translation>
+    </message>
+    <message>
+        <source>The memos could not be read.</source>
+        <translation>Die Notizen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Memo Time and Date</source>
+        <translation>Zeit und Datum der Notiz</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Hier klicken, um die Rufnummer einzugeben</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation>Klicken Sie auf &apos;Neu...&apos; oder &apos;Ansehen...&apos;, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>The users could not be read; only &quot;All&quot; is offered.</source>
+        <translation>Die Benutzer konnten nicht gelesen werden; nur „All“ (alle) steht zur Wahl.</translation>
+    </message>
+    <message>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+<byte value="xd"/>
+User Info: Displays the user info form.<byte value="xd"/>
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
+        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms. Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.<byte value="xd"/>
+<byte value="xd"/>
+Im Hauptfenster können Sie außerdem über das Menü &apos;Datei&apos; alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen. Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.<byte value="xd"/>
+<byte value="xd"/>
+Die einzelnen Teile:<byte value="xd"/>
+Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.<byte value="xd"/>
+Scribbet: Ein leistungsfähiges Notizsystem.<byte value="xd"/>
+Adressen/Telefoneinträge: Eine Adressdatenbank. Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.<byte value="xd"/>
+Anrufprotokoll: Zeigt die Liste der vom Telefonwähler gewählten Anrufe.<byte value="xd"/>
+<byte value="xd"/>
+Benutzerdaten: Öffnet das Benutzerverzeichnis.<byte value="xd"/>
+Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hilfedatei, deren Inhalt auch in der Datei &apos;Vesmarin.txt&apos; steht, die jeder Version beiliegt.</translation>
+    </message>
+    <message>
+        <source>The file is open in this program</source>
+        <translation>Die Datei ist in diesem Programm geöffnet</translation>
+    </message>
+    <message>
+        <source>Another program keeps the file locked; nothing was changed</source>
+        <translation>Ein anderes Programm hält die Datei gesperrt; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>There is no record %1; the file holds %2 records</source>
+        <translation>Es gibt keinen Eintrag %1; die Datei enthält %2 Einträge</translation>
+    </message>
+    <message>
+        <source>The file can only be read, not written</source>
+        <translation>Die Datei kann nur gelesen, nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The file already holds %1 records, the most it can hold; nothing was written</source>
+        <translation>Die Datei enthält bereits %1 Einträge, mehr passen nicht hinein; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>The new records are not whole records; nothing was changed</source>
+        <translation>Die neuen Einträge sind keine ganzen Einträge; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>The new contents are not whole records; nothing was changed</source>
+        <translation>Der neue Inhalt besteht nicht aus ganzen Einträgen; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>Another program changed the file meanwhile, so nothing was written. The file has been read again; please try once more.</source>
+        <translation>Ein anderes Programm hat die Datei inzwischen geändert, daher wurde nichts geschrieben. Die Datei wurde neu gelesen; bitte versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (a link, folder, pipe or device is never read or written).</source>
+        <translation>Es ist keine gewöhnliche Datei (ein Link, Ordner, eine Pipe oder ein Gerät wird nie gelesen oder geschrieben).</translation>
+    </message>
+    <message>
+        <source>It holds more records than the program can use, so it is left as it is.</source>
+        <translation>Sie enthält mehr Einträge, als das Programm verwenden kann, und bleibt daher unverändert.</translation>
     </message>
 </context>
 <context>

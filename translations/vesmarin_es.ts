@@ -1052,7 +1052,19 @@ View Address/Phone Records: Click this to traverse saved records.<byte value="xd
 Stop View: Stop viewing records.<byte value="xd"/>
 User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar: guarda los cambios del registro mostrado.<byte value="xd"/>
+Eliminar: elimina el registro de dirección actual.<byte value="xd"/>
+Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.<byte value="xd"/>
+Buscar: busca un texto en los registros de direcciones del usuario.<byte value="xd"/>
+Deshacer: devuelve un registro al estado que tenía antes del cambio.<byte value="xd"/>
+Sobre: abre la impresión de sobres.  El registro actual da las direcciones.<byte value="xd"/>
+Salir: cierra el módulo de direcciones.<byte value="xd"/>
+Crear registro nuevo: permite añadir registros.<byte value="xd"/>
+Terminar/Guardar: guarda el registro nuevo. <byte value="xd"/>
+Ver registros de direcciones: para recorrer los registros guardados.<byte value="xd"/>
+Dejar de ver: deja de mostrar los registros.<byte value="xd"/>
+Usuario: tomado del libro de usuarios. Elija aquel cuyos registros quiere ver o dejar.<byte value="xd"/>
+Las casillas se explican solas. Sus datos sirven también a los demás módulos del programa (marcador telefónico, etc.).</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1267,42 +1279,12 @@ The boxes supplied for info are self explanatory. The info in them supplies info
         <translation>Exportar contactos</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>No se pudo leer %1: %2<byte value="xd"/>
-No se importó nada.</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a contacts file.<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 es demasiado grande para ser un archivo de contactos.<byte value="xd"/>
-No se importó nada.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported.<byte value="xd"/>
-%2<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 no se puede importar.<byte value="xd"/>
-%2<byte value="xd"/>
-No se importó nada.</translation>
-    </message>
-    <message>
         <source>Nothing was imported.</source>
         <translation>No se importó nada.</translation>
     </message>
     <message>
-        <source>Importing %1 contacts...</source>
-        <translation>Importando %1 contactos...</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The import was cancelled.<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>Se canceló la importación.<byte value="xd"/>
-No se importó nada.</translation>
     </message>
     <message>
         <source>Nothing was exported.</source>
@@ -1421,7 +1403,14 @@ Stop: Stops the timer and rate calculator.<byte value="xd"/>
 Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
 The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla grande muestra todos los nombres y números guardados. Pulse en un registro para elegirlo. El registro actual aparece oscurecido.<byte value="xd"/>
+Marcar: elija un número de la tabla o escríbalo en la casilla &apos;Número que marcar&apos;, pulse &apos;Marcar&apos; y descuelgue el teléfono.<byte value="xd"/>
+Colgar: cancela la marcación colgando el módem. Solo cuelga el módem, no su teléfono. Solo hace falta para cancelar &apos;Marcar&apos;.<byte value="xd"/>
+Iniciar: inicia o reinicia el cronómetro y el cálculo de la tarifa. Ambos se inician solos al marcar.<byte value="xd"/>
+Parar: detiene el cronómetro y el cálculo de la tarifa.<byte value="xd"/>
+Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.<byte value="xd"/>
+Las casillas de abajo se pueden rellenar a mano, o toman el registro elegido en la tabla.<byte value="xd"/>
+Estas casillas se usan para el registro de llamadas.</translation>
     </message>
     <message>
         <source>The phone records could not be read.</source>
@@ -2171,7 +2160,15 @@ Number to Print: Use the arrow to increase or decrease the number of envelopes.<
 Print: Prints the envelope/s.<byte value="xd"/>
 Cancel: Exits.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Remitente: la dirección del remitente de los sobres. La da el usuario mostrado en los registros de direcciones.<byte value="xd"/>
+Destinatario: la dirección de envío de los sobres. La da el registro mostrado en los registros de direcciones.<byte value="xd"/>
+Puede cambiar estos datos pulsando en las casillas y escribiendo lo que desee.<byte value="xd"/>
+<byte value="xd"/>
+Tipo de sobre: elija si los sobres que imprimir son comerciales (tamaños 9-12) o personales (tamaños menores de 9).<byte value="xd"/>
+Cantidad: use las flechas para aumentar o reducir el número de sobres.<byte value="xd"/>
+Imprimir: imprime los sobres.<byte value="xd"/>
+Cancelar: cierra la ventana.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source> envelope/s.<byte value="xd"/>
@@ -2188,7 +2185,14 @@ Print: Prints the log file for the selected user.<byte value="xd"/>
 File Menu: Allows user to print one or all log records.<byte value="xd"/>
 <byte value="xd"/>
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla grande muestra todas las llamadas registradas del usuario indicado en la casilla &apos;Registro de:&apos;.  El registro actual aparece oscurecido.<byte value="xd"/>
+<byte value="xd"/>
+Para cambiar de usuario, elíjalo en la lista desplegable.<byte value="xd"/>
+Eliminar: elimina la llamada seleccionada (oscurecida en la tabla).<byte value="xd"/>
+Imprimir: imprime el registro del usuario elegido.<byte value="xd"/>
+Menú Archivo: permite imprimir una llamada o todas.<byte value="xd"/>
+<byte value="xd"/>
+Registro de: permite elegir un usuario y su registro de llamadas.</translation>
     </message>
     <message>
         <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
@@ -2197,7 +2201,12 @@ To set one up, install a phone or call application (for a mobile phone paired wi
 xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
 <byte value="xd"/>
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este equipo atiende los enlaces telefónicos (tel:), así que no se marcó el número.<byte value="xd"/>
+<byte value="xd"/>
+Para configurar uno, instale una aplicación de telefonía (para un móvil emparejado con este equipo, un softphone o el programa de un teléfono de sobremesa) y elíjala en la configuración de su escritorio como aplicación predeterminada para llamadas. O, en un terminal:<byte value="xd"/>
+xdg-mime default &lt;el programa&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
+Para marcar con un módem, elija Configurar &gt; Cómo marcar &gt; Módem.</translation>
     </message>
     <message>
         <source>Use this form to set an alarm for a memo.<byte value="xd"/>
@@ -2211,7 +2220,17 @@ Alarm Date: Date options for the alarm.<byte value="xd"/>
 Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
 Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use esta ventana para fijar una alarma para una nota.<byte value="xd"/>
+<byte value="xd"/>
+OK: acepta la hora y la fecha de alarma mostradas.<byte value="xd"/>
+Sin alarma: quita la alarma de la nota actual o no fija ninguna.<byte value="xd"/>
+Salir: cierra la ventana Fijar alarma,  sin hacer cambios.<byte value="xd"/>
+Ahora: muestra la fecha &amp; la hora actuales del equipo.<byte value="xd"/>
+Hora de la alarma: muestra la hora de la alarma.<byte value="xd"/>
+Fecha de la alarma: opciones de fecha para la alarma.<byte value="xd"/>
+Hoy/próxima vez: la nota con alarma aparecerá la próxima vez que llegue la hora de la alarma.<byte value="xd"/>
+Todos los días: la nota con alarma aparecerá cada día a la hora de la alarma.<byte value="xd"/>
+Otro: escriba la fecha deseada en la casilla de abajo; se propone la fecha de hoy.  Use el mismo formato.</translation>
     </message>
     <message>
         <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
@@ -2224,7 +2243,16 @@ Scribbet: A powerful memo/note system.<byte value="xd"/>
 Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
 Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ventana principal da acceso a los módulos del programa.  Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.<byte value="xd"/>
+<byte value="xd"/>
+Esta ventana también permite hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla.  Recuerde que los datos restaurados solo estarán tan al día como la última copia.<byte value="xd"/>
+<byte value="xd"/>
+Los módulos son:<byte value="xd"/>
+Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.<byte value="xd"/>
+Scribbet: un potente sistema de notas.<byte value="xd"/>
+Libreta de direcciones:  una base de datos de direcciones.  Da los números al marcador y permite imprimir sobres.<byte value="xd"/>
+Registro de llamadas:  muestra la lista de llamadas hechas con el marcador telefónico.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
@@ -2237,7 +2265,238 @@ Password: Allows a user to enter a unique password. This password will then be r
 File Menu, Print: Prints all user records.<byte value="xd"/>
 <byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos datos dan los nombres de usuario del marcador telefónico, de Scribbet y de la libreta de direcciones. Al imprimir sobres, la dirección de aquí se imprime como remitente.<byte value="xd"/>
+Modificar: guarda los cambios de un registro guardado.<byte value="xd"/>
+Eliminar: elimina un usuario y todos sus registros.<byte value="xd"/>
+Ordenar: ordena todos los usuarios por nombre &amp; si hace falta por dirección.<byte value="xd"/>
+Deshacer: deshace los cambios del registro actual.<byte value="xd"/>
+Buscar: busca un texto en los registros.<byte value="xd"/>
+Contraseña: permite que un usuario ponga su propia contraseña. Después se pedirá para acceder a sus registros en los demás módulos.<byte value="xd"/>
+Menú Archivo, Imprimir: imprime todos los registros de usuarios.<byte value="xd"/>
+<byte value="xd"/>
+La barra de desplazamiento de abajo permite recorrer los registros.  Funciona como un casete: la flecha hacia delante lleva al registro siguiente, etc. Las casillas se explican solas. Escriba los datos correspondientes.</translation>
+    </message>
+    <message>
+        <source>Character Set</source>
+        <translation>Juego de caracteres</translation>
+    </message>
+    <message>
+        <source>%1 does not say which character set its text is in, and it is not UTF-8.
+Choose the character set in which the names below read right:</source>
+        <translation>%1 no indica en qué juego de caracteres está su texto, y no es UTF-8.
+Elija el juego de caracteres con el que los nombres de abajo se leen bien:</translation>
+    </message>
+    <message>
+        <source>(no character set of this name is known)</source>
+        <translation>(no se conoce ningún juego de caracteres con este nombre)</translation>
+    </message>
+    <message>
+        <source>Import Contacts: Columns</source>
+        <translation>Importar contactos: columnas</translation>
+    </message>
+    <message>
+        <source>The program does not understand the header of this file: none of its column names is one it knows. Choose for each column what it holds, or Cancel.</source>
+        <translation>El programa no entiende la cabecera de este archivo: no conoce ninguno de sus nombres de columna. Elija para cada columna lo que contiene, o Cancelar.</translation>
+    </message>
+    <message>
+        <source>Choose for each column what it holds. The columns the program knows are chosen already.</source>
+        <translation>Elija para cada columna lo que contiene. Las columnas que el programa conoce ya están elegidas.</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>%1 no se puede importar.<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2<byte value="xd"/>
+%3</source>
+        <translation>No se pudo leer %1: %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.<byte value="xd"/>
+</source>
+        <translation>Se canceló la importación.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Importing contacts...</source>
+        <translation>Importando contactos...</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Marcador telefónico</translation>
+    </message>
+    <message>
+        <source>Incoming Alarm Memo!</source>
+        <translation>¡Nota con alarma!</translation>
+    </message>
+    <message>
+        <source>Incorrect password, Click OK then enter the correct password when prompted</source>
+        <translation>Contraseña incorrecta. Pulse Aceptar y escriba la contraseña correcta cuando se le pida</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Alarm memo not shown!</source>
+        <translation>¡Nota con alarma no mostrada!</translation>
+    </message>
+    <message>
+        <source>The Alarm Memo is displayed, Click OK when done viewing</source>
+        <translation>Se muestra la nota con alarma. Pulse Aceptar cuando termine de leerla</translation>
+    </message>
+    <message>
+        <source>Alarm Memo Displayed!</source>
+        <translation>¡Nota con alarma mostrada!</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm</source>
+        <translation>Alarma no válida</translation>
+    </message>
+    <message>
+        <source>Not Entering a Memo or Viewing Memos, thus can not attach an alarm!</source>
+        <translation>No se está escribiendo ni viendo una nota, así que no se puede fijar una alarma.</translation>
+    </message>
+    <message>
+        <source>Alarm not set!</source>
+        <translation>¡Alarma no fijada!</translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation>Alarma no fijada</translation>
+    </message>
+    <message>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
+Update: Updates changes to the present memo during viewing.<byte value="xd"/>
+Delete: Remove the current memo.<byte value="xd"/>
+Print: Prints the current memo in text form.<byte value="xd"/>
+Find: Search for specified text within the memos.<byte value="xd"/>
+Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
+Exit: Quit Scribbet.<byte value="xd"/>
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
+Finished Save: Saved the New Memo from above.<byte value="xd"/>
+View Memos: Enter Memo Viewing mode.<byte value="xd"/>
+Stop View: Leave Memo Viewing mode.<byte value="xd"/>
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
+Menu Options:<byte value="xd"/>
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
+Edit: Standard edit commands.<byte value="xd"/>
+Memos: Menu versions of memo operations.<byte value="xd"/>
+More help available in main help or &apos;Scribbet.txt&apos;.</source>
+        <translation>Scribbet: un potente sistema de notas. El usuario mostrado aparece en la casilla &apos;Nota para:&apos;.<byte value="xd"/>
+Modificar: guarda los cambios de la nota mostrada.<byte value="xd"/>
+Eliminar: elimina la nota actual.<byte value="xd"/>
+Imprimir: imprime la nota actual como texto.<byte value="xd"/>
+Buscar: busca un texto en las notas.<byte value="xd"/>
+Alarma: fija una alarma para la nota mostrada.<byte value="xd"/>
+Salir: cierra Scribbet.<byte value="xd"/>
+Crear nota nueva: prepara Scribbet para recibir una nota nueva.<byte value="xd"/>
+Terminar/Guardar: guarda la nota nueva.<byte value="xd"/>
+Ver notas: pasa a ver las notas.<byte value="xd"/>
+Dejar de ver: deja de ver las notas.<byte value="xd"/>
+Nota para: la lista desplegable ofrece los usuarios guardados.<byte value="xd"/>
+De/Asunto: datos opcionales de la nota. La barra de desplazamiento de abajo recorre las notas del usuario mostrado.<byte value="xd"/>
+Menús:<byte value="xd"/>
+Archivo: impresión de la nota como texto o como gráfico completo {Imprimir esta nota (gráfico)}.<byte value="xd"/>
+Editar: las órdenes de edición habituales.<byte value="xd"/>
+Notas: las órdenes de las notas como menú.<byte value="xd"/>
+Más ayuda en la ayuda principal o en &apos;Scribbet.txt&apos;.</translation>
+    </message>
+    <message>
+        <source>The memos could not be read.</source>
+        <translation>No se pudieron leer las notas.</translation>
+    </message>
+    <message>
+        <source>Memo Time and Date</source>
+        <translation>Hora y fecha de la nota</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Pulse aquí para introducir el número</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation>Pulse &apos;Crear...&apos; o &apos;Ver...&apos; para empezar</translation>
+    </message>
+    <message>
+        <source>The users could not be read; only &quot;All&quot; is offered.</source>
+        <translation>No se pudieron leer los usuarios; solo se ofrece «All» (todos).</translation>
+    </message>
+    <message>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+<byte value="xd"/>
+User Info: Displays the user info form.<byte value="xd"/>
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
+        <translation>Esta ventana principal da acceso a los módulos del programa. Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.<byte value="xd"/>
+<byte value="xd"/>
+Esta ventana también permite, con el menú &apos;Archivo&apos;, hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla. Recuerde que los datos restaurados solo estarán tan al día como la última copia.<byte value="xd"/>
+<byte value="xd"/>
+Los módulos son:<byte value="xd"/>
+Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.<byte value="xd"/>
+Scribbet: un potente sistema de notas.<byte value="xd"/>
+Direcciones/Registros telefónicos: una base de datos de direcciones. Da los números al marcador y permite imprimir sobres.<byte value="xd"/>
+Registro de llamadas: muestra la lista de llamadas hechas con el marcador telefónico.<byte value="xd"/>
+<byte value="xd"/>
+Usuarios: abre el libro de usuarios.<byte value="xd"/>
+Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo cuyo contenido está también en el archivo &apos;Vesmarin.txt&apos; que acompaña a todas las versiones.</translation>
+    </message>
+    <message>
+        <source>The file is open in this program</source>
+        <translation>El archivo está abierto en este programa</translation>
+    </message>
+    <message>
+        <source>Another program keeps the file locked; nothing was changed</source>
+        <translation>Otro programa mantiene el archivo bloqueado; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>There is no record %1; the file holds %2 records</source>
+        <translation>No hay registro %1; el archivo contiene %2 registros</translation>
+    </message>
+    <message>
+        <source>The file can only be read, not written</source>
+        <translation>El archivo solo se puede leer, no escribir</translation>
+    </message>
+    <message>
+        <source>The file already holds %1 records, the most it can hold; nothing was written</source>
+        <translation>El archivo ya contiene %1 registros, el máximo; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>The new records are not whole records; nothing was changed</source>
+        <translation>Los registros nuevos no son registros completos; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>The new contents are not whole records; nothing was changed</source>
+        <translation>El contenido nuevo no son registros completos; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>Another program changed the file meanwhile, so nothing was written. The file has been read again; please try once more.</source>
+        <translation>Otro programa cambió el archivo mientras tanto, así que no se escribió nada. El archivo se ha vuelto a leer; inténtelo otra vez.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (a link, folder, pipe or device is never read or written).</source>
+        <translation>No es un archivo normal (un enlace, carpeta, tubería o dispositivo nunca se lee ni se escribe).</translation>
+    </message>
+    <message>
+        <source>It holds more records than the program can use, so it is left as it is.</source>
+        <translation>Contiene más registros de los que el programa puede usar, así que se deja como está.</translation>
     </message>
 </context>
 <context>

@@ -1052,7 +1052,19 @@ View Address/Phone Records: Click this to traverse saved records.<byte value="xd
 Stop View: Stop viewing records.<byte value="xd"/>
 User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier : enregistre les modifications de la fiche affichée.<byte value="xd"/>
+Supprimer : supprime la fiche d&apos;adresse actuelle.<byte value="xd"/>
+Trier : classe toutes les fiches par nom &amp; si besoin par numéro.<byte value="xd"/>
+Chercher : cherche un texte dans les fiches d&apos;adresses de l&apos;utilisateur.<byte value="xd"/>
+Annuler : rend à une fiche son état d&apos;avant la modification.<byte value="xd"/>
+Enveloppe : ouvre l&apos;impression d&apos;enveloppes.  La fiche affichée fournit les adresses.<byte value="xd"/>
+Quitter : ferme le module des fiches d&apos;adresses.<byte value="xd"/>
+Créer une fiche : permet d&apos;ajouter des fiches.<byte value="xd"/>
+Terminé/Enregistrer : enregistre la nouvelle fiche. <byte value="xd"/>
+Voir les fiches d&apos;adresses : pour parcourir les fiches enregistrées.<byte value="xd"/>
+Fin de l&apos;affichage : arrête l&apos;affichage des fiches.<byte value="xd"/>
+Utilisateur : fourni par le carnet des utilisateurs. Choisissez celui dont vous voulez voir ou laisser les fiches.<byte value="xd"/>
+Les cases se passent d&apos;explication. Leurs informations servent aussi aux autres modules du programme (composeur téléphonique, etc.).</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1267,42 +1279,12 @@ The boxes supplied for info are self explanatory. The info in them supplies info
         <translation>Exporter les contacts</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 n&apos;a pas pu être lu : %2<byte value="xd"/>
-Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a contacts file.<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 est trop grand pour être un fichier de contacts.<byte value="xd"/>
-Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported.<byte value="xd"/>
-%2<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>%1 ne peut pas être importé.<byte value="xd"/>
-%2<byte value="xd"/>
-Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
         <source>Nothing was imported.</source>
         <translation>Rien n&apos;a été importé.</translation>
     </message>
     <message>
-        <source>Importing %1 contacts...</source>
-        <translation>Importation de %1 contacts...</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The import was cancelled.<byte value="xd"/>
-Nothing was imported.</source>
-        <translation>L&apos;importation a été annulée.<byte value="xd"/>
-Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Nothing was exported.</source>
@@ -1421,7 +1403,14 @@ Stop: Stops the timer and rate calculator.<byte value="xd"/>
 Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
 The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grande grille affiche tous les noms et numéros enregistrés. Cliquez sur une fiche pour la choisir. La fiche actuelle est assombrie.<byte value="xd"/>
+Composer : choisissez un numéro dans la grille ou saisissez-le dans la case « Numéro à composer », cliquez sur « Composer » et décrochez votre téléphone.<byte value="xd"/>
+Raccrocher : annule la numérotation en raccrochant le modem. Seul le modem raccroche, pas votre téléphone. Ce n&apos;est utile que pour annuler « Composer ».<byte value="xd"/>
+Démarrer : démarre ou redémarre le chronomètre et le calcul du coût. Ils démarrent d&apos;eux-mêmes à la numérotation.<byte value="xd"/>
+Arrêter : arrête le chronomètre et le calcul du coût.<byte value="xd"/>
+Trier : classe toutes les fiches par nom &amp; si besoin par numéro.<byte value="xd"/>
+Les cases du bas peuvent être remplies librement, ou reprennent la fiche choisie dans la grille.<byte value="xd"/>
+Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>The phone records could not be read.</source>
@@ -2171,7 +2160,15 @@ Number to Print: Use the arrow to increase or decrease the number of envelopes.<
 Print: Prints the envelope/s.<byte value="xd"/>
 Cancel: Exits.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;expéditeur : l&apos;adresse de retour des enveloppes. Fournie par l&apos;utilisateur affiché dans les fiches d&apos;adresses.<byte value="xd"/>
+Adresse du destinataire : l&apos;adresse d&apos;envoi des enveloppes. Fournie par la fiche affichée dans les fiches d&apos;adresses.<byte value="xd"/>
+Vous pouvez modifier ces informations en cliquant dans les cases et en saisissant ce que vous voulez.<byte value="xd"/>
+<byte value="xd"/>
+Type d&apos;enveloppe : choisissez si les enveloppes à imprimer sont professionnelles (tailles 9-12) ou personnelles (tailles inférieures à 9).<byte value="xd"/>
+Quantité : utilisez les flèches pour augmenter ou diminuer le nombre d&apos;enveloppes.<byte value="xd"/>
+Imprimer : imprime les enveloppes.<byte value="xd"/>
+Annuler : ferme la fenêtre.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source> envelope/s.<byte value="xd"/>
@@ -2188,7 +2185,14 @@ Print: Prints the log file for the selected user.<byte value="xd"/>
 File Menu: Allows user to print one or all log records.<byte value="xd"/>
 <byte value="xd"/>
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grande grille affiche tous les appels enregistrés de l&apos;utilisateur indiqué dans la case « Journal de : ».  La fiche actuelle est assombrie.<byte value="xd"/>
+<byte value="xd"/>
+Pour changer d&apos;utilisateur, choisissez-le dans la liste déroulante.<byte value="xd"/>
+Supprimer : supprime l&apos;appel choisi (assombri dans la grille).<byte value="xd"/>
+Imprimer : imprime le journal de l&apos;utilisateur choisi.<byte value="xd"/>
+Menu Fichier : permet d&apos;imprimer un appel ou tous.<byte value="xd"/>
+<byte value="xd"/>
+Journal de : permet de choisir un utilisateur et son journal des appels.</translation>
     </message>
     <message>
         <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
@@ -2197,7 +2201,12 @@ To set one up, install a phone or call application (for a mobile phone paired wi
 xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
 <byte value="xd"/>
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur ne prend en charge les liens téléphoniques (tel:), le numéro n&apos;a donc pas été composé.<byte value="xd"/>
+<byte value="xd"/>
+Pour en mettre un en place, installez une application de téléphonie (pour un portable couplé à cet ordinateur, un softphone ou le programme d&apos;un téléphone de bureau) et choisissez-la dans les réglages de votre bureau comme application par défaut pour les appels. Ou, dans un terminal :<byte value="xd"/>
+xdg-mime default &lt;le programme&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
+Pour composer plutôt par un modem, choisissez Configurer &gt; Mode de numérotation &gt; Modem.</translation>
     </message>
     <message>
         <source>Use this form to set an alarm for a memo.<byte value="xd"/>
@@ -2211,7 +2220,17 @@ Alarm Date: Date options for the alarm.<byte value="xd"/>
 Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
 Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre sert à régler une alarme pour un mémo.<byte value="xd"/>
+<byte value="xd"/>
+OK : accepte l&apos;heure et la date d&apos;alarme affichées.<byte value="xd"/>
+Sans alarme : supprime l&apos;alarme du mémo actuel ou n&apos;en règle aucune.<byte value="xd"/>
+Quitter : ferme la fenêtre Régler l&apos;alarme,  sans rien modifier.<byte value="xd"/>
+Maintenant : affiche la date &amp; l&apos;heure actuelles de l&apos;ordinateur.<byte value="xd"/>
+Heure de l&apos;alarme : indique l&apos;heure de l&apos;alarme.<byte value="xd"/>
+Date de l&apos;alarme : choix de la date de l&apos;alarme.<byte value="xd"/>
+Aujourd&apos;hui/prochaine fois : le mémo d&apos;alarme apparaîtra la prochaine fois que l&apos;heure de l&apos;alarme arrivera.<byte value="xd"/>
+Tous les jours : le mémo d&apos;alarme apparaîtra chaque jour à l&apos;heure de l&apos;alarme.<byte value="xd"/>
+Autre : saisissez la date voulue dans la case du bas ; la date du jour est proposée.  Utilisez le même format.</translation>
     </message>
     <message>
         <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
@@ -2224,7 +2243,16 @@ Scribbet: A powerful memo/note system.<byte value="xd"/>
 Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
 Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre principale donne accès aux modules du programme.  Pour lancer un module (par exemple le composeur téléphonique), cliquez sur l&apos;image ou sur le bouton correspondant.<byte value="xd"/>
+<byte value="xd"/>
+Cette fenêtre permet aussi de sauvegarder tous les fichiers de données et, si besoin, de restaurer cette sauvegarde.  N&apos;oubliez pas que les données restaurées ne sont pas plus récentes que la dernière sauvegarde.<byte value="xd"/>
+<byte value="xd"/>
+Les modules sont les suivants :<byte value="xd"/>
+Composeur téléphonique : compose un numéro pris dans une liste ou saisi à part, et tient un journal des appels.<byte value="xd"/>
+Scribbet : un puissant système de mémos et de notes.<byte value="xd"/>
+Carnet d&apos;adresses :  une base d&apos;adresses.  Elle fournit les numéros au composeur et permet d&apos;imprimer des enveloppes.<byte value="xd"/>
+Journal des appels :  affiche la liste des appels composés par le composeur téléphonique.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
@@ -2237,7 +2265,238 @@ Password: Allows a user to enter a unique password. This password will then be r
 File Menu, Print: Prints all user records.<byte value="xd"/>
 <byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces informations fournissent les noms d&apos;utilisateurs du composeur téléphonique, de Scribbet et du carnet d&apos;adresses. Pour l&apos;impression d&apos;enveloppes, l&apos;adresse saisie ici est imprimée comme adresse de l&apos;expéditeur.<byte value="xd"/>
+Modifier : enregistre les modifications d&apos;une fiche enregistrée.<byte value="xd"/>
+Supprimer : supprime un utilisateur et toutes ses fiches.<byte value="xd"/>
+Trier : classe tous les utilisateurs par nom &amp; si besoin par adresse.<byte value="xd"/>
+Annuler : annule les modifications de la fiche actuelle.<byte value="xd"/>
+Chercher : cherche un texte dans les fiches.<byte value="xd"/>
+Mot de passe : permet à un utilisateur de choisir son mot de passe. Il sera ensuite demandé pour accéder à ses fiches dans les autres modules.<byte value="xd"/>
+Menu Fichier, Imprimer : imprime toutes les fiches des utilisateurs.<byte value="xd"/>
+<byte value="xd"/>
+La barre de défilement du bas permet de parcourir les fiches.  Elle fonctionne comme un magnétophone : la flèche avant mène à la fiche suivante, etc. Les cases se passent d&apos;explication. Saisissez les informations voulues.</translation>
+    </message>
+    <message>
+        <source>Character Set</source>
+        <translation>Jeu de caractères</translation>
+    </message>
+    <message>
+        <source>%1 does not say which character set its text is in, and it is not UTF-8.
+Choose the character set in which the names below read right:</source>
+        <translation>%1 n&apos;indique pas dans quel jeu de caractères est son texte, et ce n&apos;est pas de l&apos;UTF-8.
+Choisissez le jeu de caractères dans lequel les noms ci-dessous se lisent correctement :</translation>
+    </message>
+    <message>
+        <source>(no character set of this name is known)</source>
+        <translation>(aucun jeu de caractères connu sous ce nom)</translation>
+    </message>
+    <message>
+        <source>Import Contacts: Columns</source>
+        <translation>Importer des contacts : colonnes</translation>
+    </message>
+    <message>
+        <source>The program does not understand the header of this file: none of its column names is one it knows. Choose for each column what it holds, or Cancel.</source>
+        <translation>Le programme ne comprend pas l&apos;en-tête de ce fichier : aucun de ses noms de colonnes ne lui est connu. Choisissez pour chaque colonne ce qu&apos;elle contient, ou Annuler.</translation>
+    </message>
+    <message>
+        <source>Choose for each column what it holds. The columns the program knows are chosen already.</source>
+        <translation>Choisissez pour chaque colonne ce qu&apos;elle contient. Les colonnes que le programme connaît sont déjà choisies.</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Contient</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>%1 ne peut pas être importé.<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2<byte value="xd"/>
+%3</source>
+        <translation>%1 n&apos;a pas pu être lu : %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.<byte value="xd"/>
+</source>
+        <translation>L&apos;importation a été annulée.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Importing contacts...</source>
+        <translation>Importation des contacts...</translation>
+    </message>
+    <message>
+        <source>Phone Dialer</source>
+        <translation>Composeur téléphonique</translation>
+    </message>
+    <message>
+        <source>Incoming Alarm Memo!</source>
+        <translation>Mémo d&apos;alarme !</translation>
+    </message>
+    <message>
+        <source>Incorrect password, Click OK then enter the correct password when prompted</source>
+        <translation>Mot de passe incorrect. Cliquez sur OK puis saisissez le bon mot de passe quand il vous est demandé</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Alarm memo not shown!</source>
+        <translation>Mémo d&apos;alarme non affiché !</translation>
+    </message>
+    <message>
+        <source>The Alarm Memo is displayed, Click OK when done viewing</source>
+        <translation>Le mémo d&apos;alarme est affiché. Cliquez sur OK après l&apos;avoir lu</translation>
+    </message>
+    <message>
+        <source>Alarm Memo Displayed!</source>
+        <translation>Mémo d&apos;alarme affiché !</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm</source>
+        <translation>Alarme non valable</translation>
+    </message>
+    <message>
+        <source>Not Entering a Memo or Viewing Memos, thus can not attach an alarm!</source>
+        <translation>Aucun mémo en cours de saisie ou affiché : impossible de régler une alarme !</translation>
+    </message>
+    <message>
+        <source>Alarm not set!</source>
+        <translation>Alarme non réglée !</translation>
+    </message>
+    <message>
+        <source>Alarm Not Set</source>
+        <translation>Alarme non réglée</translation>
+    </message>
+    <message>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
+Update: Updates changes to the present memo during viewing.<byte value="xd"/>
+Delete: Remove the current memo.<byte value="xd"/>
+Print: Prints the current memo in text form.<byte value="xd"/>
+Find: Search for specified text within the memos.<byte value="xd"/>
+Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
+Exit: Quit Scribbet.<byte value="xd"/>
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
+Finished Save: Saved the New Memo from above.<byte value="xd"/>
+View Memos: Enter Memo Viewing mode.<byte value="xd"/>
+Stop View: Leave Memo Viewing mode.<byte value="xd"/>
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
+Menu Options:<byte value="xd"/>
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
+Edit: Standard edit commands.<byte value="xd"/>
+Memos: Menu versions of memo operations.<byte value="xd"/>
+More help available in main help or &apos;Scribbet.txt&apos;.</source>
+        <translation>Scribbet : un puissant système de mémos et de notes. L&apos;utilisateur affiché figure dans la case « Mémo pour : ».<byte value="xd"/>
+Modifier : enregistre les modifications du mémo affiché.<byte value="xd"/>
+Supprimer : supprime le mémo actuel.<byte value="xd"/>
+Imprimer : imprime le mémo actuel sous forme de texte.<byte value="xd"/>
+Chercher : cherche un texte dans les mémos.<byte value="xd"/>
+Alarme : règle une alarme pour le mémo affiché.<byte value="xd"/>
+Quitter : ferme Scribbet.<byte value="xd"/>
+Créer un mémo : prépare Scribbet à recevoir un nouveau mémo.<byte value="xd"/>
+Terminé/Enregistrer : enregistre le nouveau mémo.<byte value="xd"/>
+Voir les mémos : passe à l&apos;affichage des mémos.<byte value="xd"/>
+Fin de l&apos;affichage : quitte l&apos;affichage des mémos.<byte value="xd"/>
+Mémo pour : la liste déroulante propose les utilisateurs enregistrés.<byte value="xd"/>
+De/Objet : informations facultatives sur le mémo. La barre de défilement du bas parcourt les mémos de l&apos;utilisateur affiché.<byte value="xd"/>
+Menus :<byte value="xd"/>
+Fichier : impression du mémo en texte ou en graphique complet {Imprimer ce mémo (graphique)}.<byte value="xd"/>
+Édition : les commandes d&apos;édition habituelles.<byte value="xd"/>
+Mémos : les commandes des mémos sous forme de menu.<byte value="xd"/>
+Plus d&apos;aide dans l&apos;aide principale ou dans « Scribbet.txt ».</translation>
+    </message>
+    <message>
+        <source>The memos could not be read.</source>
+        <translation>Les mémos n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Memo Time and Date</source>
+        <translation>Heure et date du mémo</translation>
+    </message>
+    <message>
+        <source>Click here to enter phone number</source>
+        <translation>Cliquez ici pour saisir le numéro</translation>
+    </message>
+    <message>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation>Cliquez sur « Créer... » ou « Voir... » pour commencer</translation>
+    </message>
+    <message>
+        <source>The users could not be read; only &quot;All&quot; is offered.</source>
+        <translation>Les utilisateurs n&apos;ont pas pu être lus ; seul « All » (tous) est proposé.</translation>
+    </message>
+    <message>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+<byte value="xd"/>
+User Info: Displays the user info form.<byte value="xd"/>
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
+        <translation>Cette fenêtre principale donne accès aux modules du programme. Pour lancer un module (par exemple le composeur téléphonique), cliquez sur l&apos;image ou sur le bouton correspondant.<byte value="xd"/>
+<byte value="xd"/>
+Cette fenêtre permet aussi, par le menu « Fichier », de sauvegarder tous les fichiers de données et, si besoin, de restaurer cette sauvegarde. N&apos;oubliez pas que les données restaurées ne sont pas plus récentes que la dernière sauvegarde.<byte value="xd"/>
+<byte value="xd"/>
+Les modules sont les suivants :<byte value="xd"/>
+Composeur téléphonique : compose un numéro pris dans une liste ou saisi à part, et tient un journal des appels.<byte value="xd"/>
+Scribbet : un puissant système de mémos et de notes.<byte value="xd"/>
+Adresses/Fiches téléphoniques : une base d&apos;adresses. Elle fournit les numéros au composeur et permet d&apos;imprimer des enveloppes.<byte value="xd"/>
+Journal des appels : affiche la liste des appels composés par le composeur téléphonique.<byte value="xd"/>
+<byte value="xd"/>
+Utilisateurs : ouvre le carnet des utilisateurs.<byte value="xd"/>
+Chaque module a sa propre aide. Sous Win95/NT, un fichier d&apos;aide complet existe ; son contenu est repris dans le fichier « Vesmarin.txt » fourni avec toutes les versions.</translation>
+    </message>
+    <message>
+        <source>The file is open in this program</source>
+        <translation>Le fichier est ouvert dans ce programme</translation>
+    </message>
+    <message>
+        <source>Another program keeps the file locked; nothing was changed</source>
+        <translation>Un autre programme garde le fichier verrouillé ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>There is no record %1; the file holds %2 records</source>
+        <translation>Il n&apos;y a pas de fiche %1 ; le fichier contient %2 fiches</translation>
+    </message>
+    <message>
+        <source>The file can only be read, not written</source>
+        <translation>Le fichier peut seulement être lu, pas écrit</translation>
+    </message>
+    <message>
+        <source>The file already holds %1 records, the most it can hold; nothing was written</source>
+        <translation>Le fichier contient déjà %1 fiches, le maximum ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>The new records are not whole records; nothing was changed</source>
+        <translation>Les nouvelles fiches ne sont pas des fiches entières ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>The new contents are not whole records; nothing was changed</source>
+        <translation>Le nouveau contenu n&apos;est pas fait de fiches entières ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>Another program changed the file meanwhile, so nothing was written. The file has been read again; please try once more.</source>
+        <translation>Un autre programme a modifié le fichier entre-temps, rien n&apos;a donc été écrit. Le fichier a été relu ; veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (a link, folder, pipe or device is never read or written).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un lien, un dossier, un tube ou un périphérique n&apos;est jamais lu ni écrit).</translation>
+    </message>
+    <message>
+        <source>It holds more records than the program can use, so it is left as it is.</source>
+        <translation>Il contient plus de fiches que le programme ne peut en utiliser ; il est laissé tel quel.</translation>
     </message>
 </context>
 <context>

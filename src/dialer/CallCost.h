@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TranslatedText.h"
 #include <QDateTime>
 #include <QString>
 
@@ -15,7 +16,7 @@ enum class RatePeriod { Minute, Hour };
 namespace callcost {
 
 // What the dialer shows while no call is timed, and after a reset.
-inline const QString IdleCaption = QStringLiteral("Phone Dialer");
+inline const TranslatedText IdleCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Phone Dialer"));
 inline const QString IdleDuration = QStringLiteral("  0:00:00");
 inline const QString IdleExpense = QStringLiteral("  0.00");
 

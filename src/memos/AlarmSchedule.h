@@ -18,6 +18,7 @@
 //                                              // before it examines the records after n
 //     // a failure while showing: alarmtexts::invalidAlarm(scan.recordInHand())
 
+#include "platform/TranslatedText.h"
 #include "shell/FieldSpan.h"
 #include "store/Records.h"
 
@@ -163,32 +164,32 @@ namespace alarmtexts {
 
 // "There is an Alarm Memo for Tom!": memoTo is trimmed.
 QString announcement(const QString& memoTo);
-inline const QString AnnouncementTitle = QStringLiteral("Incoming Alarm Memo!");
+inline const TranslatedText AnnouncementTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Incoming Alarm Memo!"));
 
-inline const QString WrongPassword =
-    QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted");
-inline const QString WrongPasswordTitle = QStringLiteral("Incorrect password");
+inline const TranslatedText WrongPassword =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Incorrect password, Click OK then enter the correct password when prompted"));
+inline const TranslatedText WrongPasswordTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Incorrect password"));
 
 // After the second wrong password; addressee as announced (trimmed).
 QString notShown(const QString& addressee);
-inline const QString NotShownTitle = QStringLiteral("Alarm memo not shown!");
+inline const TranslatedText NotShownTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm memo not shown!"));
 
-inline const QString Displayed = QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing");
-inline const QString DisplayedTitle = QStringLiteral("Alarm Memo Displayed!");
+inline const TranslatedText Displayed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The Alarm Memo is displayed, Click OK when done viewing"));
+inline const TranslatedText DisplayedTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm Memo Displayed!"));
 
 // "There is an invalid alarm in memo number 7 fix as soon as possible!"
 QString invalidAlarm(int recordNumber);
-inline const QString InvalidAlarmTitle = QStringLiteral("Invalid Alarm");
+inline const TranslatedText InvalidAlarmTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid Alarm"));
 
 // The Alarm command while the memo window is idle.
-inline const QString NothingToAttachTo =
-    QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!");
-inline const QString NothingToAttachToTitle = QStringLiteral("Alarm not set!");
+inline const TranslatedText NothingToAttachTo =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"));
+inline const TranslatedText NothingToAttachToTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm not set!"));
 
 // The memo window's alarm line (alarmLabel): "Alarm: 12/15/96  09:04 AM", "Alarm:   09:04 AM" for
 // every day, "Alarm Not Set" when both are empty.
 QString alarmLine(const QString& aldate, const QString& altime);
-inline const QString NotSet = QStringLiteral("Alarm Not Set");
+inline const TranslatedText NotSet = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm Not Set"));
 
 } // namespace alarmtexts
 

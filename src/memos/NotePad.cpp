@@ -39,8 +39,7 @@ const QString Instructions =
     QCoreApplication::translate("Vesmarin", "Click 'Make New Memo' to leave a memo.\r\nClick 'View Memos' to view existing memos.");
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet Help"));
-const QString HelpText = QStringLiteral(
-    "Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
+const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
     "Update: Updates changes to the present memo during viewing.\r\n"
     "Delete: Remove the current memo.\r\n"
     "Print: Prints the current memo in text form.\r\n"
@@ -58,7 +57,7 @@ const QString HelpText = QStringLiteral(
     "File: Text and full graphic {Print Memo(Graphic)} printing of memo.\r\n"
     "Edit: Standard edit commands.\r\n"
     "Memos: Menu versions of memo operations.\r\n"
-    "More help available in main help or 'Scribbet.txt'.");
+    "More help available in main help or 'Scribbet.txt'."));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TranslatedText.h"
 #include "platform/Prompter.h"
 
 #include <QString>
@@ -9,8 +10,8 @@
 namespace ves {
 
 // Captions of a phone label that are not numbers.
-inline const QString NoNumberCaption = QStringLiteral("Click here to enter phone number");
-inline const QString IdleCaption = QStringLiteral("Click 'Make...' or 'View..' to Begin");
+inline const TranslatedText NoNumberCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click here to enter phone number"));
+inline const TranslatedText IdleCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click 'Make...' or 'View..' to Begin"));
 
 // Digits, the blank, "-", "(" and ")" only. An empty text is valid.
 bool isValidPhoneNumber(const QString& text);

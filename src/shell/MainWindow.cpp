@@ -23,8 +23,7 @@ const QString HelpFileName = QStringLiteral("Vesmarin.hlp");
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Vesmarin Main Form Help"));
 
 // The Help button's text.
-const QString MainHelpText = QStringLiteral(
-    "The main form here is used to access the integrated modules of the program. "
+const TranslatedText MainHelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The main form here is used to access the integrated modules of the program. "
     "To run a module (such as the Phone Dialer) either click the appropriate "
     "picture or the appropriate button.\r\n\r\n"
     "This main screen also allows the user to make "
@@ -40,7 +39,7 @@ const QString MainHelpText = QStringLiteral(
     "Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.\r\n\r\n"
     "User Info: Displays the user info form.\r\n"
     "All modules have specific help. Win95/NT have a comprehensive help file which "
-    "is duplicated in the 'Vesmarin.txt' file included with all versions.");
+    "is duplicated in the 'Vesmarin.txt' file included with all versions."));
 
 // The Basic Help menu item's text.
 const TranslatedText BasicHelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The main form here is used to access the integrated modules of the program.  "

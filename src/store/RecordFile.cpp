@@ -3,6 +3,7 @@
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -75,7 +76,7 @@ bool notPlainErrno(int error)
 
 StoreError inUse(const QString& fileName)
 {
-    return {fileName, QStringLiteral("The file is open in this program"), true};
+    return {fileName, QCoreApplication::translate("Vesmarin", "The file is open in this program"), true};
 }
 
 // Whole records in a file of `size` bytes, a partial record at the end not counting, and no
@@ -146,7 +147,7 @@ StoreStatus lock(int fd, int how, const QString& fileName)
         if (errno != EWOULDBLOCK)
             return systemError(fileName, errno);
         if (attempt == Attempts)
-            return StoreError{fileName, QStringLiteral("Another program keeps the file locked; nothing was changed")};
+            return StoreError{fileName, QCoreApplication::translate("Vesmarin", "Another program keeps the file locked; nothing was changed")};
         ::usleep(attempt < 100 ? 100 : 1000);
     }
 }
@@ -596,7 +597,7 @@ StoreResult<qint64> RecordFile::fileSize()
 
 StoreError RecordFile::outOfRange(int n, int count) const
 {
-    return {m_fileName, QStringLiteral("There is no record %1; the file holds %2 records").arg(n).arg(count)};
+    return {m_fileName, QCoreApplication::translate("Vesmarin", "There is no record %1; the file holds %2 records").arg(n).arg(count)};
 }
 
 StoreResult<int> RecordFile::countHeld()
@@ -725,7 +726,7 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
     if (auto status = ready(); !status)
         return status.error();
     if (m_readOnly)
-        return StoreError{m_fileName, QStringLiteral("The file can only be read, not written")};
+        return StoreError{m_fileName, QCoreApplication::translate("Vesmarin", "The file can only be read, not written")};
     if (auto locked = lock(m_fd, LOCK_EX, m_fileName); !locked)
         return locked.error();
     const int fd = m_fd;
@@ -752,7 +753,7 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
     if (n < 1 || n > records + 1)
         return outOfRange(n, records);
     if (n > MaxRecords)
-        return StoreError{m_fileName, QStringLiteral("The file already holds %1 records, the most it can hold; "
+        return StoreError{m_fileName, QCoreApplication::translate("Vesmarin", "The file already holds %1 records, the most it can hold; "
                                                      "nothing was written")
                                           .arg(MaxRecords)};
     const QByteArray bytes = asRecord(record, m_recordLength);
@@ -988,7 +989,7 @@ public:
         // Renaming needs only the folder's permission; a data file that may not be written is
         // not replaced either.
         if (file.m_readOnly)
-            return StoreError{file.fileName(), QStringLiteral("The file can only be read, not written")};
+            return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The file can only be read, not written")};
         if (auto locked = lockTarget(file.fileName(), held); !locked)
             return locked;
         struct stat atName;
@@ -1152,7 +1153,7 @@ StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, 
 {
     const int length = file.recordLength();
     if (records.size() % length != 0)
-        return StoreError{file.fileName(), QStringLiteral("The new records are not whole records; nothing was changed")};
+        return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The new records are not whole records; nothing was changed")};
     auto counted = file.count();
     if (!counted)
         return counted.error();
@@ -1166,7 +1167,7 @@ StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const
 {
     const int length = file.recordLength();
     if (records.size() % length != 0)
-        return StoreError{file.fileName(), QStringLiteral("The new contents are not whole records; nothing was changed")};
+        return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The new contents are not whole records; nothing was changed")};
     // The new contents are the file's records in another order (a sort): records that another
     // program added, removed or changed since they were read would be lost, so the file must
     // still hold exactly these records.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -38,16 +39,16 @@ struct StoreError {
 // The reasons of the kinds above, in one place.
 inline QString changedElsewhereReason()
 {
-    return QStringLiteral("Another program changed the file meanwhile, so nothing was written. "
+    return QCoreApplication::translate("Vesmarin", "Another program changed the file meanwhile, so nothing was written. "
                           "The file has been read again; please try once more.");
 }
 inline QString notPlainFileReason()
 {
-    return QStringLiteral("It is not a plain file (a link, folder, pipe or device is never read or written).");
+    return QCoreApplication::translate("Vesmarin", "It is not a plain file (a link, folder, pipe or device is never read or written).");
 }
 inline QString overLimitReason()
 {
-    return QStringLiteral("It holds more records than the program can use, so it is left as it is.");
+    return QCoreApplication::translate("Vesmarin", "It holds more records than the program can use, so it is left as it is.");
 }
 
 // The error of a change refused because another program changed the file meanwhile.
