@@ -2498,6 +2498,52 @@ Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hil
         <source>It holds more records than the program can use, so it is left as it is.</source>
         <translation>Sie enthält mehr Einträge, als das Programm verwenden kann, und bleibt daher unverändert.</translation>
     </message>
+    <message>
+        <source>Export Calls</source>
+        <translation>Anrufe exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>No calls are listed for %1, so there is nothing to export.</source>
+        <translation>Für %1 sind keine Anrufe aufgeführt, es gibt also nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <source>Calls of %1.csv</source>
+        <translation>Anrufe von %1.csv</translation>
+    </message>
+    <message>
+        <source>The calls could not be written to %1:<byte value="xd"/>
+%2</source>
+        <translation>Die Anrufe konnten nicht nach %1 geschrieben werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is already open.</source>
+        <translation>Die serielle Schnittstelle %1 ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened: %2.</source>
+        <translation>Die serielle Schnittstelle %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The serial port is not open.</source>
+        <translation>Die serielle Schnittstelle ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Writing to the serial port %1 failed: %2.</source>
+        <translation>Schreiben auf die serielle Schnittstelle %1 fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is no longer available.</source>
+        <translation>Die serielle Schnittstelle %1 ist nicht mehr verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>ves::MainWindow</name>

@@ -2498,6 +2498,52 @@ Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo
         <source>It holds more records than the program can use, so it is left as it is.</source>
         <translation>Contiene más registros de los que el programa puede usar, así que se deja como está.</translation>
     </message>
+    <message>
+        <source>Export Calls</source>
+        <translation>Exportar llamadas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>No calls are listed for %1, so there is nothing to export.</source>
+        <translation>No hay llamadas de %1, así que no hay nada que exportar.</translation>
+    </message>
+    <message>
+        <source>Calls of %1.csv</source>
+        <translation>Llamadas de %1.csv</translation>
+    </message>
+    <message>
+        <source>The calls could not be written to %1:<byte value="xd"/>
+%2</source>
+        <translation>No se pudieron escribir las llamadas en %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is already open.</source>
+        <translation>El puerto serie %1 ya está abierto.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened: %2.</source>
+        <translation>No se puede abrir el puerto serie %1: %2.</translation>
+    </message>
+    <message>
+        <source>The serial port is not open.</source>
+        <translation>El puerto serie no está abierto.</translation>
+    </message>
+    <message>
+        <source>Writing to the serial port %1 failed: %2.</source>
+        <translation>Falló la escritura en el puerto serie %1: %2.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is no longer available.</source>
+        <translation>El puerto serie %1 ya no está disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ves::MainWindow</name>

@@ -2498,6 +2498,52 @@ Chaque module a sa propre aide. Sous Win95/NT, un fichier d&apos;aide complet ex
         <source>It holds more records than the program can use, so it is left as it is.</source>
         <translation>Il contient plus de fiches que le programme ne peut en utiliser ; il est laissé tel quel.</translation>
     </message>
+    <message>
+        <source>Export Calls</source>
+        <translation>Exporter les appels</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>No calls are listed for %1, so there is nothing to export.</source>
+        <translation>Aucun appel n&apos;est listé pour %1, il n&apos;y a donc rien à exporter.</translation>
+    </message>
+    <message>
+        <source>Calls of %1.csv</source>
+        <translation>Appels de %1.csv</translation>
+    </message>
+    <message>
+        <source>The calls could not be written to %1:<byte value="xd"/>
+%2</source>
+        <translation>Les appels n&apos;ont pas pu être écrits dans %1 :<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is already open.</source>
+        <translation>Le port série %1 est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened: %2.</source>
+        <translation>Le port série %1 ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>The serial port is not open.</source>
+        <translation>Le port série n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Writing to the serial port %1 failed: %2.</source>
+        <translation>L&apos;écriture sur le port série %1 a échoué : %2.</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is no longer available.</source>
+        <translation>Le port série %1 n&apos;est plus disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ves::MainWindow</name>

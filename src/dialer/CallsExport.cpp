@@ -1,4 +1,5 @@
 #include "dialer/CallsExport.h"
+#include "platform/TranslatedText.h"
 
 #include "contacts/Csv.h"
 #include "platform/DateText.h"
@@ -14,8 +15,8 @@ namespace ves {
 
 namespace {
 
-const QString ExportTitle = QStringLiteral("Export Calls");
-const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const TranslatedText ExportTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Export Calls"));
+const TranslatedText CsvFilter = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "CSV files (*.csv);;All files (*)"));
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // The logged date text (general form) in ISO 8601, or an empty text when it does not read.
@@ -57,17 +58,17 @@ ExportOutcome exportCalls(const std::vector<LogRecord>& calls, const QString& us
 {
     const QString who = trimBlanks(user);
     if (calls.empty()) {
-        prompter.message(QStringLiteral("No calls are listed for %1, so there is nothing to export.").arg(who),
+        prompter.message(QCoreApplication::translate("Vesmarin", "No calls are listed for %1, so there is nothing to export.").arg(who),
                          ExportTitle);
         return ExportOutcome::NothingToExport;
     }
     const QString fileName =
-        fileChooser.fileToSave(ExportTitle, QStringLiteral("Calls of %1.csv").arg(who), CsvFilter);
+        fileChooser.fileToSave(ExportTitle, QCoreApplication::translate("Vesmarin", "Calls of %1.csv").arg(who), CsvFilter);
     if (fileName.isEmpty())
         return ExportOutcome::Cancelled;
     if (QFileInfo::exists(fileName)) {
         const Answer answer = prompter.message(
-            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(shown(fileName)), ExportTitle,
+            QCoreApplication::translate("Vesmarin", "%1 already exists.\r\nDo you want to replace it?").arg(shown(fileName)), ExportTitle,
             Buttons::YesNo);
         if (answer != Answer::Yes)
             return ExportOutcome::Cancelled;
@@ -81,7 +82,7 @@ ExportOutcome exportCalls(const std::vector<LogRecord>& calls, const QString& us
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        prompter.message(QStringLiteral("The calls could not be written to %1:\r\n%2").arg(shown(fileName), reason),
+        prompter.message(QCoreApplication::translate("Vesmarin", "The calls could not be written to %1:\r\n%2").arg(shown(fileName), reason),
                          ExportTitle);
         return ExportOutcome::Failed;
     }

@@ -1,4 +1,5 @@
 #include "platform/QtNotifier.h"
+#include "platform/TranslatedText.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -18,7 +19,7 @@ namespace {
 const QString ProgramName = QStringLiteral("Vesmarin");
 const QString IconName = QStringLiteral("vesmarin");
 const QString DesktopEntry = QStringLiteral("vesmarin");
-const QString ShowLabel = QStringLiteral("Show");
+const TranslatedText ShowLabel = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Show"));
 constexpr uchar NormalUrgency = 1;
 constexpr int ServersTimeout = -1;   // the service decides how long a notice stays
 

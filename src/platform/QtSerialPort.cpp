@@ -1,4 +1,5 @@
 #include "platform/QtSerialPort.h"
+#include "platform/TranslatedText.h"
 
 #include "platform/Settings.h"
 
@@ -48,7 +49,7 @@ bool QtSerialPort::open()
 {
     usable();
     if (m_port.isOpen()) {
-        m_error = QStringLiteral("The serial port %1 is already open.").arg(m_port.portName());
+        m_error = QCoreApplication::translate("Vesmarin", "The serial port %1 is already open.").arg(m_port.portName());
         return false;
     }
     m_error.clear();
@@ -61,7 +62,7 @@ bool QtSerialPort::open()
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        m_error = QStringLiteral("The serial port %1 cannot be opened: %2.").arg(device, m_port.errorString());
+        m_error = QCoreApplication::translate("Vesmarin", "The serial port %1 cannot be opened: %2.").arg(device, m_port.errorString());
         return false;
     }
     // A pseudo-terminal or a simple adapter has no modem lines: the modem works without them.
@@ -100,11 +101,11 @@ bool QtSerialPort::write(const QByteArray& bytes)
 {
     if (!usable()) {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("The serial port is not open.");
+            m_error = QCoreApplication::translate("Vesmarin", "The serial port is not open.");
         return false;
     }
     if (m_port.write(bytes) != bytes.size()) {
-        m_error = QStringLiteral("Writing to the serial port %1 failed: %2.").arg(m_port.portName(), m_port.errorString());
+        m_error = QCoreApplication::translate("Vesmarin", "Writing to the serial port %1 failed: %2.").arg(m_port.portName(), m_port.errorString());
         return false;
     }
     finishWriting(WriteDrainMsecs);
@@ -142,7 +143,7 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error)
     if (!lost || !m_port.isOpen())
         return;
     m_deviceLost = true;
-    m_error = QStringLiteral("The serial port %1 is no longer available.").arg(m_port.portName());
+    m_error = QCoreApplication::translate("Vesmarin", "The serial port %1 is no longer available.").arg(m_port.portName());
 }
 
 bool QtSerialPort::usable()
