@@ -411,11 +411,11 @@
     </message>
     <message>
         <source>Tone</source>
-        <translation>tonos</translation>
+        <translation>Tonos</translation>
     </message>
     <message>
         <source>Pulse</source>
-        <translation>pulsos</translation>
+        <translation>Pulsos</translation>
     </message>
     <message>
         <source>Modem</source>

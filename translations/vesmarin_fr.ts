@@ -411,11 +411,11 @@
     </message>
     <message>
         <source>Tone</source>
-        <translation>par fréquences vocales</translation>
+        <translation>Fréquences vocales</translation>
     </message>
     <message>
         <source>Pulse</source>
-        <translation>par impulsions</translation>
+        <translation>Impulsions</translation>
     </message>
     <message>
         <source>Modem</source>
