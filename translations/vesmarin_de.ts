@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>        Click The Appropriate Button to Enter        The Desired Application</source>
-        <translation>        Klicken Sie auf die passende Schaltfläche,        um die gewünschte Anwendung zu öffnen</translation>
+        <translation>Klicken Sie auf die passende Schaltfläche, um die gewünschte Anwendung zu öffnen</translation>
     </message>
     <message>
         <source>Phone Dialer</source>

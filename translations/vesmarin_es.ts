@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>        Click The Appropriate Button to Enter        The Desired Application</source>
-        <translation>        Pulse el botón correspondiente para abrir        la aplicación deseada</translation>
+        <translation>Pulse el botón correspondiente para abrir la aplicación deseada</translation>
     </message>
     <message>
         <source>Phone Dialer</source>

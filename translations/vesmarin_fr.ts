@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>        Click The Appropriate Button to Enter        The Desired Application</source>
-        <translation>        Cliquez sur le bouton voulu pour ouvrir        l&apos;application souhaitée</translation>
+        <translation>Cliquez sur le bouton voulu pour ouvrir l&apos;application souhaitée</translation>
     </message>
     <message>
         <source>Phone Dialer</source>
