@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Phone &amp;Log</source>
-        <translation>&amp;Anrufprotokoll</translation>
+        <translation>Anruf&amp;protokoll</translation>
     </message>
     <message>
         <source>User Info.</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>&amp;User Info.</source>
-        <translation>&amp;Benutzerdaten</translation>
+        <translation>Ben&amp;utzerdaten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
