@@ -116,7 +116,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;Print This User&apos;s Records</source>
+        <source>&amp;Print This User's Records</source>
         <translation>Einträge dieses Benutzers &amp;drucken</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@
         <translation>zum Beispiel 011 oder 00</translation>
     </message>
     <message>
-        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
         <translation>Die Ziffern, mit denen an Ihrem Wohnort eine internationale Nummer beginnt. Ein Telefonprogramm erhält eine solche Nummer mit „+“ an ihrer Stelle.</translation>
     </message>
 </context>
@@ -706,7 +706,7 @@
         <translation>Einen Text in den Notizen suchen</translation>
     </message>
     <message>
-        <source>Set the memo&apos;s alarm</source>
+        <source>Set the memo's alarm</source>
         <translation>Den Alarm der Notiz stellen</translation>
     </message>
     <message>
@@ -944,7 +944,7 @@
         <translation>Klicken, um die Rufnummer einzugeben</translation>
     </message>
     <message>
-        <source>The user&apos;s phone number; click to enter it</source>
+        <source>The user's phone number; click to enter it</source>
         <translation>Die Rufnummer des Benutzers; zum Eingeben klicken</translation>
     </message>
     <message>
@@ -980,7 +980,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Print Users&apos; Records</source>
+        <source>Print Users' Records</source>
         <translation>Benutzereinträge drucken</translation>
     </message>
     <message>
@@ -1039,31 +1039,31 @@
         <translation>Vesmarin Adressbuch – Hilfe</translation>
     </message>
     <message>
-        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
-Delete: Deletes the current address record.<byte value="xd"/>
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
-Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
-Undo: Restore a record to its state gefore changing.<byte value="xd"/>
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
-Exit: Quits the Address/Phone records module.<byte value="xd"/>
-Make New Record: Enables users to add records.<byte value="xd"/>
-Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
-Stop View: Stop viewing records.<byte value="xd"/>
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
+        <source>Update: Update changes to the presently viewed record.<byte value="xd" />
+Delete: Deletes the current address record.<byte value="xd" />
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
+Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
+Undo: Restore a record to its state gefore changing.<byte value="xd" />
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
+Exit: Quits the Address/Phone records module.<byte value="xd" />
+Make New Record: Enables users to add records.<byte value="xd" />
+Finished/Save: Saves the 'New Record'. <byte value="xd" />
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
+Stop View: Stop viewing records.<byte value="xd" />
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation>Ändern: Speichert die Änderungen am angezeigten Eintrag.<byte value="xd"/>
-Löschen: Löscht den aktuellen Adresseintrag.<byte value="xd"/>
-Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.<byte value="xd"/>
-Suchen: Sucht einen Text in den Adresseinträgen des Benutzers.<byte value="xd"/>
-Rückgängig: Stellt einen Eintrag wieder her, wie er vor der Änderung war.<byte value="xd"/>
-Umschlag: Öffnet den Umschlagdruck.  Der aktuelle Eintrag liefert die Adressen.<byte value="xd"/>
-Beenden: Schließt die Adress-/Telefoneinträge.<byte value="xd"/>
-Neuen Eintrag anlegen: Hier legen Sie Einträge an.<byte value="xd"/>
-Fertig/Speichern: Speichert den neuen Eintrag. <byte value="xd"/>
-Adress-/Telefoneinträge ansehen: Zum Durchblättern der gespeicherten Einträge.<byte value="xd"/>
-Ansicht beenden: Beendet das Ansehen der Einträge.<byte value="xd"/>
-Benutzer: Aus dem Benutzerverzeichnis. Wählen Sie, für wen Sie Einträge ansehen oder anlegen.<byte value="xd"/>
+        <translation>Ändern: Speichert die Änderungen am angezeigten Eintrag.&#13;
+Löschen: Löscht den aktuellen Adresseintrag.&#13;
+Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.&#13;
+Suchen: Sucht einen Text in den Adresseinträgen des Benutzers.&#13;
+Rückgängig: Stellt einen Eintrag wieder her, wie er vor der Änderung war.&#13;
+Umschlag: Öffnet den Umschlagdruck.  Der aktuelle Eintrag liefert die Adressen.&#13;
+Beenden: Schließt die Adress-/Telefoneinträge.&#13;
+Neuen Eintrag anlegen: Hier legen Sie Einträge an.&#13;
+Fertig/Speichern: Speichert den neuen Eintrag. &#13;
+Adress-/Telefoneinträge ansehen: Zum Durchblättern der gespeicherten Einträge.&#13;
+Ansicht beenden: Beendet das Ansehen der Einträge.&#13;
+Benutzer: Aus dem Benutzerverzeichnis. Wählen Sie, für wen Sie Einträge ansehen oder anlegen.&#13;
 Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Programmteilen verwendet (Telefonwähler usw.).</translation>
     </message>
     <message>
@@ -1167,12 +1167,12 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Löschen?</translation>
     </message>
     <message>
-        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
-        <translation>Dieser Eintrag wurde für &apos;All&apos; (alle Benutzer) angelegt, nicht für &apos;</translation>
+        <source>This record was entered for 'All' users, not '</source>
+        <translation>Dieser Eintrag wurde für 'All' (alle Benutzer) angelegt, nicht für '</translation>
     </message>
     <message>
-        <source>&apos;, delete it anyway?</source>
-        <translation>&apos;. Trotzdem löschen?</translation>
+        <source>', delete it anyway?</source>
+        <translation>'. Trotzdem löschen?</translation>
     </message>
     <message>
         <source>Not Your Address/Phone Record, Delete Anyway?</source>
@@ -1215,7 +1215,7 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Zu wenige Angaben im aktuellen Eintrag, er wird nicht gespeichert</translation>
     </message>
     <message>
-        <source>The most recent &apos;Add&apos; record failed</source>
+        <source>The most recent 'Add' record failed</source>
         <translation>Das letzte Hinzufügen eines Eintrags ist fehlgeschlagen</translation>
     </message>
     <message>
@@ -1247,7 +1247,7 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Eintrag geändert</translation>
     </message>
     <message>
-        <source>Do you want to cancel the &apos;Add&apos;</source>
+        <source>Do you want to cancel the 'Add'</source>
         <translation>Möchten Sie das Hinzufügen abbrechen</translation>
     </message>
     <message>
@@ -1295,15 +1295,15 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Es gibt keine Adresseinträge von %1 zum Exportieren.</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd"/>
+        <source>%1 already exists.<byte value="xd" />
 Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.<byte value="xd"/>
+        <translation>%1 ist bereits vorhanden.&#13;
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2<byte value="xd"/>
+        <source>%1 could not be written: %2<byte value="xd" />
 Nothing was exported.</source>
-        <translation>%1 konnte nicht geschrieben werden: %2<byte value="xd"/>
+        <translation>%1 konnte nicht geschrieben werden: %2&#13;
 Es wurde nichts exportiert.</translation>
     </message>
     <message>
@@ -1323,8 +1323,8 @@ Es wurde nichts exportiert.</translation>
         <translation>Legen Sie Umschläge in den Drucker ein und klicken Sie dann auf </translation>
     </message>
     <message>
-        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
-        <translation>&apos;OK&apos;, oder auf &apos;Abbrechen&apos;, um aufzuhören.</translation>
+        <source>'OK' or push 'Cancel' to quit.</source>
+        <translation>'OK', oder auf 'Abbrechen', um aufzuhören.</translation>
     </message>
     <message>
         <source>Print?</source>
@@ -1347,16 +1347,16 @@ Es wurde nichts exportiert.</translation>
         <translation>Adresse gefunden. Weitersuchen?</translation>
     </message>
     <message>
-        <source>No further addresses found containing the Text &apos;</source>
-        <translation>Keine weiteren Adressen gefunden mit dem Text &apos;</translation>
+        <source>No further addresses found containing the Text '</source>
+        <translation>Keine weiteren Adressen gefunden mit dem Text '</translation>
     </message>
     <message>
         <source>No Further Addresses Found.</source>
         <translation>Keine weiteren Adressen gefunden.</translation>
     </message>
     <message>
-        <source>No addresses found containing the Text &apos;</source>
-        <translation>Keine Adressen gefunden mit dem Text &apos;</translation>
+        <source>No addresses found containing the Text '</source>
+        <translation>Keine Adressen gefunden mit dem Text '</translation>
     </message>
     <message>
         <source>No Address Records Found.</source>
@@ -1395,21 +1395,21 @@ Es wurde nichts exportiert.</translation>
         <translation>Telefonwähler – Hilfe</translation>
     </message>
     <message>
-        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
-Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
-Stop: Stops the timer and rate calculator.<byte value="xd"/>
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
+Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
+Stop: Stops the timer and rate calculator.<byte value="xd" />
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
 These boxes are used for the phone log info.</source>
-        <translation>Die große Tabelle zeigt alle gespeicherten Namen und Rufnummern. Klicken Sie auf einen Eintrag, um ihn auszuwählen. Der aktuelle Eintrag ist dunkel hinterlegt.<byte value="xd"/>
-Wählen: Wählen Sie eine Nummer in der Tabelle oder geben Sie sie im Feld &apos;Zu wählende Nummer&apos; ein, klicken Sie auf &apos;Wählen&apos; und nehmen Sie den Hörer ab.<byte value="xd"/>
-Auflegen: Bricht das Wählen ab, indem das Modem auflegt. Nur das Modem legt auf, nicht Ihr Telefon. Das ist nur nötig, um das Wählen abzubrechen.<byte value="xd"/>
-Start: Startet die Uhr und die Gebührenrechnung (neu). Beide starten beim Wählen von selbst.<byte value="xd"/>
-Stopp: Hält die Uhr und die Gebührenrechnung an.<byte value="xd"/>
-Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.<byte value="xd"/>
-Die Felder unten können Sie selbst ausfüllen, oder sie übernehmen den in der Tabelle gewählten Eintrag.<byte value="xd"/>
+        <translation>Die große Tabelle zeigt alle gespeicherten Namen und Rufnummern. Klicken Sie auf einen Eintrag, um ihn auszuwählen. Der aktuelle Eintrag ist dunkel hinterlegt.&#13;
+Wählen: Wählen Sie eine Nummer in der Tabelle oder geben Sie sie im Feld 'Zu wählende Nummer' ein, klicken Sie auf 'Wählen' und nehmen Sie den Hörer ab.&#13;
+Auflegen: Bricht das Wählen ab, indem das Modem auflegt. Nur das Modem legt auf, nicht Ihr Telefon. Das ist nur nötig, um das Wählen abzubrechen.&#13;
+Start: Startet die Uhr und die Gebührenrechnung (neu). Beide starten beim Wählen von selbst.&#13;
+Stopp: Hält die Uhr und die Gebührenrechnung an.&#13;
+Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.&#13;
+Die Felder unten können Sie selbst ausfüllen, oder sie übernehmen den in der Tabelle gewählten Eintrag.&#13;
 Diese Felder werden für das Anrufprotokoll verwendet.</translation>
     </message>
     <message>
@@ -1437,7 +1437,7 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Wählregeln</translation>
     </message>
     <message>
-        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
         <translation>Die Amtsholung darf nur Ziffern, „*“, „#“, „,“ (eine Pause) und Leerzeichen enthalten.</translation>
     </message>
     <message>
@@ -1509,8 +1509,8 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Möchten Sie Ihr Modem auf %1 einstellen?</translation>
     </message>
     <message>
-        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
-        <translation>Keine Nummer im Feld &apos;Zu wählende Nummer&apos; ausgewählt oder eingegeben</translation>
+        <source>No number selected or entered in the 'Number to Dial' box</source>
+        <translation>Keine Nummer im Feld 'Zu wählende Nummer' ausgewählt oder eingegeben</translation>
     </message>
     <message>
         <source>No Number!</source>
@@ -1625,9 +1625,9 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Die Alarmnotiz für </translation>
     </message>
     <message>
-        <source> can not be shown because of an incorrect password!<byte value="xd"/>
+        <source> can not be shown because of an incorrect password!<byte value="xd" />
   Switching back to Memo Input Mode.</source>
-        <translation> kann wegen eines falschen Kennworts nicht gezeigt werden!<byte value="xd"/>
+        <translation> kann wegen eines falschen Kennworts nicht gezeigt werden!&#13;
   Zurück zur Eingabe von Notizen.</translation>
     </message>
     <message>
@@ -1663,16 +1663,16 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Notiz gefunden. Weitersuchen?</translation>
     </message>
     <message>
-        <source>No further memos found containing the Text &apos;</source>
-        <translation>Keine weiteren Notizen gefunden mit dem Text &apos;</translation>
+        <source>No further memos found containing the Text '</source>
+        <translation>Keine weiteren Notizen gefunden mit dem Text '</translation>
     </message>
     <message>
         <source>No Further Memos Found.</source>
         <translation>Keine weiteren Notizen gefunden.</translation>
     </message>
     <message>
-        <source>No records found containing the Text &apos;</source>
-        <translation>Keine Einträge gefunden mit dem Text &apos;</translation>
+        <source>No records found containing the Text '</source>
+        <translation>Keine Einträge gefunden mit dem Text '</translation>
     </message>
     <message>
         <source>No Records Found.</source>
@@ -1695,10 +1695,10 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Zeit und Datum der Notiz</translation>
     </message>
     <message>
-        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
-Click &apos;View Memos&apos; to view existing memos.</source>
-        <translation>Klicken Sie auf &apos;Neue Notiz anlegen&apos;, um eine Notiz zu hinterlassen.<byte value="xd"/>
-Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</translation>
+        <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
+Click 'View Memos' to view existing memos.</source>
+        <translation>Klicken Sie auf 'Neue Notiz anlegen', um eine Notiz zu hinterlassen.&#13;
+Klicken Sie auf 'Notizen ansehen', um vorhandene Notizen zu sehen.</translation>
     </message>
     <message>
         <source>Scribbet Help</source>
@@ -1729,7 +1729,7 @@ Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</tr
         <translation>Alarmnotiz für </translation>
     </message>
     <message>
-        <source>The memos&apos; alarms could not be read.</source>
+        <source>The memos' alarms could not be read.</source>
         <translation>Die Alarme der Notizen konnten nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1741,8 +1741,8 @@ Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</tr
         <translation>Neue Notiz Nummer </translation>
     </message>
     <message>
-        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
-        <translation>Klicken Sie auf &apos;Alarm&apos;, um für diese Notiz einen Alarm zu stellen</translation>
+        <source>Click 'Alarm' to set an alarm for this Memo</source>
+        <translation>Klicken Sie auf 'Alarm', um für diese Notiz einen Alarm zu stellen</translation>
     </message>
     <message>
         <source> New Memos!</source>
@@ -1789,7 +1789,7 @@ Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</tr
         <translation> (an alle)</translation>
     </message>
     <message>
-        <source>Can&apos;t delete unless Viewing Memos</source>
+        <source>Can't delete unless Viewing Memos</source>
         <translation>Löschen nur beim Ansehen der Notizen möglich</translation>
     </message>
     <message>
@@ -1813,15 +1813,15 @@ Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</tr
         <translation>Keine Notizen</translation>
     </message>
     <message>
-        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
-        <translation>Diese Notiz wurde für &apos;All&apos; (alle Benutzer) hinterlassen, nicht für &apos;</translation>
+        <source>This memo was left to 'All' users, not '</source>
+        <translation>Diese Notiz wurde für 'All' (alle Benutzer) hinterlassen, nicht für '</translation>
     </message>
     <message>
         <source>Not Your Memo, Delete Anyway?</source>
         <translation>Nicht Ihre Notiz. Trotzdem löschen?</translation>
     </message>
     <message>
-        <source>Can only &apos;Find&apos; while Viewing Memos</source>
+        <source>Can only 'Find' while Viewing Memos</source>
         <translation>Suchen nur beim Ansehen der Notizen möglich</translation>
     </message>
     <message>
@@ -1925,9 +1925,9 @@ Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</tr
         <translation>Über das Programm Vesmarin</translation>
     </message>
     <message>
-        <source>Vesmarin v%1<byte value="xd"/>
+        <source>Vesmarin v%1<byte value="xd" />
 This program is an easy to use phone dialer, address and note database.</source>
-        <translation>Vesmarin v%1<byte value="xd"/>
+        <translation>Vesmarin v%1&#13;
 Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und Notizdatenbank.</translation>
     </message>
     <message>
@@ -1943,8 +1943,8 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>Kennwort eingeben</translation>
     </message>
     <message>
-        <source>Input Password for &apos;</source>
-        <translation>Kennwort eingeben für &apos;</translation>
+        <source>Input Password for '</source>
+        <translation>Kennwort eingeben für '</translation>
     </message>
     <message>
         <source>Not viewing or adding a user, so no user for which to set password!</source>
@@ -1995,16 +1995,16 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>Benutzer gefunden. Weitersuchen?</translation>
     </message>
     <message>
-        <source>No further users found containing the Text &apos;</source>
-        <translation>Keine weiteren Benutzer gefunden mit dem Text &apos;</translation>
+        <source>No further users found containing the Text '</source>
+        <translation>Keine weiteren Benutzer gefunden mit dem Text '</translation>
     </message>
     <message>
         <source>No Further Matching Users Found.</source>
         <translation>Keine weiteren passenden Benutzer gefunden.</translation>
     </message>
     <message>
-        <source>No users found containing the Text &apos;</source>
-        <translation>Keine Benutzer gefunden mit dem Text &apos;</translation>
+        <source>No users found containing the Text '</source>
+        <translation>Keine Benutzer gefunden mit dem Text '</translation>
     </message>
     <message>
         <source>No Matching Users Found.</source>
@@ -2151,129 +2151,129 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>Benutzername</translation>
     </message>
     <message>
-        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
-<byte value="xd"/>
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
-Print: Prints the envelope/s.<byte value="xd"/>
-Cancel: Exits.<byte value="xd"/>
+        <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
+<byte value="xd" />
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
+Print: Prints the envelope/s.<byte value="xd" />
+Cancel: Exits.<byte value="xd" />
 </source>
-        <translation>Absender: Die Absenderadresse der Umschläge. Sie stammt vom Benutzer, der in den Adress-/Telefoneinträgen angezeigt wird.<byte value="xd"/>
-Empfängeradresse: Die Anschrift für die Umschläge. Sie stammt aus dem Eintrag, der in den Adress-/Telefoneinträgen angezeigt wird.<byte value="xd"/>
-Sie können diese Angaben ändern, indem Sie in die Felder klicken und das Gewünschte eingeben.<byte value="xd"/>
-<byte value="xd"/>
-Umschlagart: Wählen Sie, ob geschäftliche (Größen 9-12) oder private Umschläge (kleiner als 9) gedruckt werden.<byte value="xd"/>
-Anzahl: Mit den Pfeilen erhöhen oder verringern Sie die Zahl der Umschläge.<byte value="xd"/>
-Drucken: Druckt die Umschläge.<byte value="xd"/>
-Abbrechen: Schließt das Fenster.<byte value="xd"/>
+        <translation>Absender: Die Absenderadresse der Umschläge. Sie stammt vom Benutzer, der in den Adress-/Telefoneinträgen angezeigt wird.&#13;
+Empfängeradresse: Die Anschrift für die Umschläge. Sie stammt aus dem Eintrag, der in den Adress-/Telefoneinträgen angezeigt wird.&#13;
+Sie können diese Angaben ändern, indem Sie in die Felder klicken und das Gewünschte eingeben.&#13;
+&#13;
+Umschlagart: Wählen Sie, ob geschäftliche (Größen 9-12) oder private Umschläge (kleiner als 9) gedruckt werden.&#13;
+Anzahl: Mit den Pfeilen erhöhen oder verringern Sie die Zahl der Umschläge.&#13;
+Drucken: Druckt die Umschläge.&#13;
+Abbrechen: Schließt das Fenster.&#13;
 </translation>
     </message>
     <message>
-        <source> envelope/s.<byte value="xd"/>
+        <source> envelope/s.<byte value="xd" />
 </source>
-        <translation> Umschläge gedruckt.<byte value="xd"/>
+        <translation> Umschläge gedruckt.&#13;
 </translation>
     </message>
     <message>
-        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
-<byte value="xd"/>
-To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
-Print: Prints the log file for the selected user.<byte value="xd"/>
-File Menu: Allows user to print one or all log records.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
+<byte value="xd" />
+To change 'User' select the desired one from the drop down list box.<byte value="xd" />
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
+Print: Prints the log file for the selected user.<byte value="xd" />
+File Menu: Allows user to print one or all log records.<byte value="xd" />
+<byte value="xd" />
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation>Die große Tabelle zeigt alle protokollierten Anrufe des Benutzers im Feld &apos;Protokoll für:&apos;.  Der aktuelle Eintrag ist dunkel hinterlegt.<byte value="xd"/>
-<byte value="xd"/>
-Um den Benutzer zu wechseln, wählen Sie ihn in der Aufklappliste.<byte value="xd"/>
-Löschen: Löscht den ausgewählten (in der Tabelle dunkel hinterlegten) Protokolleintrag.<byte value="xd"/>
-Drucken: Druckt das Protokoll des gewählten Benutzers.<byte value="xd"/>
-Menü Datei: Druckt einen oder alle Protokolleinträge.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Die große Tabelle zeigt alle protokollierten Anrufe des Benutzers im Feld 'Protokoll für:'.  Der aktuelle Eintrag ist dunkel hinterlegt.&#13;
+&#13;
+Um den Benutzer zu wechseln, wählen Sie ihn in der Aufklappliste.&#13;
+Löschen: Löscht den ausgewählten (in der Tabelle dunkel hinterlegten) Protokolleintrag.&#13;
+Drucken: Druckt das Protokoll des gewählten Benutzers.&#13;
+Menü Datei: Druckt einen oder alle Protokolleinträge.&#13;
+&#13;
 Protokoll für: Hier wählen Sie einen Benutzer und sein Anrufprotokoll.</translation>
     </message>
     <message>
-        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
-<byte value="xd"/>
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
-<byte value="xd"/>
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
+<byte value="xd" />
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
+<byte value="xd" />
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation>Kein Programm auf diesem Computer nimmt Telefonlinks (tel:) an, daher wurde die Nummer nicht gewählt.<byte value="xd"/>
-<byte value="xd"/>
-Installieren Sie dazu eine Telefon- oder Anrufanwendung (für ein mit diesem Computer gekoppeltes Mobiltelefon, ein Softphone oder das Programm eines Tischtelefons) und wählen Sie sie in den Einstellungen Ihres Desktops als Standardanwendung für Anrufe. Oder in einem Terminal:<byte value="xd"/>
-xdg-mime default &lt;das Programm&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Kein Programm auf diesem Computer nimmt Telefonlinks (tel:) an, daher wurde die Nummer nicht gewählt.&#13;
+&#13;
+Installieren Sie dazu eine Telefon- oder Anrufanwendung (für ein mit diesem Computer gekoppeltes Mobiltelefon, ein Softphone oder das Programm eines Tischtelefons) und wählen Sie sie in den Einstellungen Ihres Desktops als Standardanwendung für Anrufe. Oder in einem Terminal:&#13;
+xdg-mime default &lt;das Programm&gt;.desktop x-scheme-handler/tel&#13;
+&#13;
 Um stattdessen über ein Modem zu wählen, wählen Sie Einstellungen &gt; Wie gewählt wird &gt; Modem.</translation>
     </message>
     <message>
-        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
-<byte value="xd"/>
-OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
-Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
-Alarm Time: Shows the time for the alarm.<byte value="xd"/>
-Alarm Date: Date options for the alarm.<byte value="xd"/>
-Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
-Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+        <source>Use this form to set an alarm for a memo.<byte value="xd" />
+<byte value="xd" />
+OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
+Now: Displays the current date &amp; time for the computer.<byte value="xd" />
+Alarm Time: Shows the time for the alarm.<byte value="xd" />
+Alarm Date: Date options for the alarm.<byte value="xd" />
+Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
+Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation>In diesem Fenster stellen Sie einen Alarm für eine Notiz.<byte value="xd"/>
-<byte value="xd"/>
-OK: Übernimmt die angezeigte Alarmzeit und das Datum.<byte value="xd"/>
-Kein Alarm: Entfernt den Alarm der aktuellen Notiz oder stellt keinen.<byte value="xd"/>
-Beenden: Schließt das Fenster Alarm stellen,  ohne etwas zu ändern.<byte value="xd"/>
-Jetzt: Zeigt das aktuelle Datum &amp; die Uhrzeit des Computers.<byte value="xd"/>
-Alarmzeit: Zeigt die Zeit des Alarms.<byte value="xd"/>
-Alarmdatum: Auswahl des Datums für den Alarm.<byte value="xd"/>
-Heute/nächstes Mal: Die Alarmnotiz erscheint, wenn die Alarmzeit das nächste Mal erreicht ist.<byte value="xd"/>
-Täglich: Die Alarmnotiz erscheint jeden Tag zur Alarmzeit.<byte value="xd"/>
+        <translation>In diesem Fenster stellen Sie einen Alarm für eine Notiz.&#13;
+&#13;
+OK: Übernimmt die angezeigte Alarmzeit und das Datum.&#13;
+Kein Alarm: Entfernt den Alarm der aktuellen Notiz oder stellt keinen.&#13;
+Beenden: Schließt das Fenster Alarm stellen,  ohne etwas zu ändern.&#13;
+Jetzt: Zeigt das aktuelle Datum &amp; die Uhrzeit des Computers.&#13;
+Alarmzeit: Zeigt die Zeit des Alarms.&#13;
+Alarmdatum: Auswahl des Datums für den Alarm.&#13;
+Heute/nächstes Mal: Die Alarmnotiz erscheint, wenn die Alarmzeit das nächste Mal erreicht ist.&#13;
+Täglich: Die Alarmnotiz erscheint jeden Tag zur Alarmzeit.&#13;
 Andere: Geben Sie das gewünschte Datum im Feld unten ein; vorgegeben ist das heutige Datum.  Verwenden Sie dieselbe Schreibweise.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
-<byte value="xd"/>
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
-<byte value="xd"/>
-The separate modules are as follows:<byte value="xd"/>
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
-Scribbet: A powerful memo/note system.<byte value="xd"/>
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
-Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
+<byte value="xd" />
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
+<byte value="xd" />
+The separate modules are as follows:<byte value="xd" />
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
+Scribbet: A powerful memo/note system.<byte value="xd" />
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
+Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
 </source>
-        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms.  Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.<byte value="xd"/>
-<byte value="xd"/>
-Im Hauptfenster können Sie außerdem alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen.  Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.<byte value="xd"/>
-<byte value="xd"/>
-Die einzelnen Teile:<byte value="xd"/>
-Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.<byte value="xd"/>
-Scribbet: Ein leistungsfähiges Notizsystem.<byte value="xd"/>
-Adressbuch:  Eine Adressdatenbank.  Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.<byte value="xd"/>
-Anrufprotokoll:  Zeigt die Liste der vom Telefonwähler gewählten Anrufe.<byte value="xd"/>
+        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms.  Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.&#13;
+&#13;
+Im Hauptfenster können Sie außerdem alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen.  Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.&#13;
+&#13;
+Die einzelnen Teile:&#13;
+Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.&#13;
+Scribbet: Ein leistungsfähiges Notizsystem.&#13;
+Adressbuch:  Eine Adressdatenbank.  Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.&#13;
+Anrufprotokoll:  Zeigt die Liste der vom Telefonwähler gewählten Anrufe.&#13;
 </translation>
     </message>
     <message>
-        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
-Update: Updates info for a saved record.<byte value="xd"/>
-Delete: Removes a user and all associated records.<byte value="xd"/>
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
-Undo: Undoes changes made to the current record.<byte value="xd"/>
-Find: Finds a desired text string within the records.<byte value="xd"/>
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
-File Menu, Print: Prints all user records.<byte value="xd"/>
-<byte value="xd"/>
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
+Update: Updates info for a saved record.<byte value="xd" />
+Delete: Removes a user and all associated records.<byte value="xd" />
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
+Undo: Undoes changes made to the current record.<byte value="xd" />
+Find: Finds a desired text string within the records.<byte value="xd" />
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
+File Menu, Print: Prints all user records.<byte value="xd" />
+<byte value="xd" />
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation>Diese Angaben liefern die Benutzernamen für den Telefonwähler, Scribbet und das Adressbuch. Beim Umschlagdruck wird die Adresse hier als Absender gedruckt.<byte value="xd"/>
-Ändern: Speichert Änderungen an einem gespeicherten Eintrag.<byte value="xd"/>
-Löschen: Entfernt einen Benutzer und alle zugehörigen Einträge.<byte value="xd"/>
-Sortieren: Ordnet alle Benutzer alphabetisch nach Name &amp; wenn nötig Adresse.<byte value="xd"/>
-Rückgängig: Macht Änderungen am aktuellen Eintrag rückgängig.<byte value="xd"/>
-Suchen: Sucht einen Text in den Einträgen.<byte value="xd"/>
-Kennwort: Ein Benutzer kann ein eigenes Kennwort festlegen. Es wird dann für seine Einträge in den anderen Programmteilen verlangt.<byte value="xd"/>
-Menü Datei, Drucken: Druckt alle Benutzereinträge.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Diese Angaben liefern die Benutzernamen für den Telefonwähler, Scribbet und das Adressbuch. Beim Umschlagdruck wird die Adresse hier als Absender gedruckt.&#13;
+Ändern: Speichert Änderungen an einem gespeicherten Eintrag.&#13;
+Löschen: Entfernt einen Benutzer und alle zugehörigen Einträge.&#13;
+Sortieren: Ordnet alle Benutzer alphabetisch nach Name &amp; wenn nötig Adresse.&#13;
+Rückgängig: Macht Änderungen am aktuellen Eintrag rückgängig.&#13;
+Suchen: Sucht einen Text in den Einträgen.&#13;
+Kennwort: Ein Benutzer kann ein eigenes Kennwort festlegen. Es wird dann für seine Einträge in den anderen Programmteilen verlangt.&#13;
+Menü Datei, Drucken: Druckt alle Benutzereinträge.&#13;
+&#13;
 Mit der Bildlaufleiste unten blättern Sie durch die Einträge.  Sie funktioniert wie ein Kassettenrekorder: Der Pfeil vorwärts führt zum nächsten Eintrag usw. Die Felder erklären sich selbst. Geben Sie die passenden Angaben ein.</translation>
     </message>
     <message>
@@ -2307,23 +2307,23 @@ Wählen Sie den Zeichensatz, in dem die Namen unten richtig zu lesen sind:</tran
         <translation>Enthält</translation>
     </message>
     <message>
-        <source>%1 cannot be imported.<byte value="xd"/>
-%2<byte value="xd"/>
+        <source>%1 cannot be imported.<byte value="xd" />
+%2<byte value="xd" />
 %3</source>
-        <translation>%1 kann nicht importiert werden.<byte value="xd"/>
-%2<byte value="xd"/>
+        <translation>%1 kann nicht importiert werden.&#13;
+%2&#13;
 %3</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd"/>
+        <source>%1 could not be read: %2<byte value="xd" />
 %3</source>
-        <translation>%1 konnte nicht gelesen werden: %2<byte value="xd"/>
+        <translation>%1 konnte nicht gelesen werden: %2&#13;
 %3</translation>
     </message>
     <message>
-        <source>The import was cancelled.<byte value="xd"/>
+        <source>The import was cancelled.<byte value="xd" />
 </source>
-        <translation>Der Import wurde abgebrochen.<byte value="xd"/>
+        <translation>Der Import wurde abgebrochen.&#13;
 </translation>
     </message>
     <message>
@@ -2375,42 +2375,42 @@ Wählen Sie den Zeichensatz, in dem die Namen unten richtig zu lesen sind:</tran
         <translation>Kein Alarm gesetzt</translation>
     </message>
     <message>
-        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
-Update: Updates changes to the present memo during viewing.<byte value="xd"/>
-Delete: Remove the current memo.<byte value="xd"/>
-Print: Prints the current memo in text form.<byte value="xd"/>
-Find: Search for specified text within the memos.<byte value="xd"/>
-Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
-Exit: Quit Scribbet.<byte value="xd"/>
-Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
-Finished Save: Saved the New Memo from above.<byte value="xd"/>
-View Memos: Enter Memo Viewing mode.<byte value="xd"/>
-Stop View: Leave Memo Viewing mode.<byte value="xd"/>
-User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
-From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
-Menu Options:<byte value="xd"/>
-File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
-Edit: Standard edit commands.<byte value="xd"/>
-Memos: Menu versions of memo operations.<byte value="xd"/>
-More help available in main help or &apos;Scribbet.txt&apos;.</source>
-        <translation>Scribbet: Ein leistungsfähiges Notizsystem. Der angezeigte Benutzer steht im Feld &apos;Notiz für:&apos;.<byte value="xd"/>
-Ändern: Speichert Änderungen an der angezeigten Notiz.<byte value="xd"/>
-Löschen: Entfernt die aktuelle Notiz.<byte value="xd"/>
-Drucken: Druckt die aktuelle Notiz als Text.<byte value="xd"/>
-Suchen: Sucht einen Text in den Notizen.<byte value="xd"/>
-Alarm: Stellt einen Alarm für die angezeigte Notiz.<byte value="xd"/>
-Beenden: Schließt Scribbet.<byte value="xd"/>
-Neue Notiz anlegen: Scribbet nimmt eine neue Notiz auf.<byte value="xd"/>
-Fertig/Speichern: Speichert die neue Notiz.<byte value="xd"/>
-Notizen ansehen: Wechselt zum Ansehen der Notizen.<byte value="xd"/>
-Ansicht beenden: Beendet das Ansehen der Notizen.<byte value="xd"/>
-Notiz für: Die Aufklappliste enthält die gespeicherten Benutzer.<byte value="xd"/>
-Von/Betreff: Zusätzliche Angaben zur Notiz, nach Wunsch. Mit der Bildlaufleiste unten blättern Sie beim Ansehen durch die Notizen des Benutzers.<byte value="xd"/>
-Menüs:<byte value="xd"/>
-Datei: Druck der Notiz als Text oder als vollständige Grafik {Diese Notiz drucken (Grafik)}.<byte value="xd"/>
-Bearbeiten: Die üblichen Bearbeitungsbefehle.<byte value="xd"/>
-Notizen: Die Notizbefehle als Menü.<byte value="xd"/>
-Mehr Hilfe finden Sie in der Haupthilfe oder in &apos;Scribbet.txt&apos;.</translation>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.<byte value="xd" />
+Update: Updates changes to the present memo during viewing.<byte value="xd" />
+Delete: Remove the current memo.<byte value="xd" />
+Print: Prints the current memo in text form.<byte value="xd" />
+Find: Search for specified text within the memos.<byte value="xd" />
+Alarm: Attach an alarm to the shown Memo.<byte value="xd" />
+Exit: Quit Scribbet.<byte value="xd" />
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd" />
+Finished Save: Saved the New Memo from above.<byte value="xd" />
+View Memos: Enter Memo Viewing mode.<byte value="xd" />
+Stop View: Leave Memo Viewing mode.<byte value="xd" />
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd" />
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user's memos while viewing.<byte value="xd" />
+Menu Options:<byte value="xd" />
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd" />
+Edit: Standard edit commands.<byte value="xd" />
+Memos: Menu versions of memo operations.<byte value="xd" />
+More help available in main help or 'Scribbet.txt'.</source>
+        <translation>Scribbet: Ein leistungsfähiges Notizsystem. Der angezeigte Benutzer steht im Feld 'Notiz für:'.&#13;
+Ändern: Speichert Änderungen an der angezeigten Notiz.&#13;
+Löschen: Entfernt die aktuelle Notiz.&#13;
+Drucken: Druckt die aktuelle Notiz als Text.&#13;
+Suchen: Sucht einen Text in den Notizen.&#13;
+Alarm: Stellt einen Alarm für die angezeigte Notiz.&#13;
+Beenden: Schließt Scribbet.&#13;
+Neue Notiz anlegen: Scribbet nimmt eine neue Notiz auf.&#13;
+Fertig/Speichern: Speichert die neue Notiz.&#13;
+Notizen ansehen: Wechselt zum Ansehen der Notizen.&#13;
+Ansicht beenden: Beendet das Ansehen der Notizen.&#13;
+Notiz für: Die Aufklappliste enthält die gespeicherten Benutzer.&#13;
+Von/Betreff: Zusätzliche Angaben zur Notiz, nach Wunsch. Mit der Bildlaufleiste unten blättern Sie beim Ansehen durch die Notizen des Benutzers.&#13;
+Menüs:&#13;
+Datei: Druck der Notiz als Text oder als vollständige Grafik {Diese Notiz drucken (Grafik)}.&#13;
+Bearbeiten: Die üblichen Bearbeitungsbefehle.&#13;
+Notizen: Die Notizbefehle als Menü.&#13;
+Mehr Hilfe finden Sie in der Haupthilfe oder in 'Scribbet.txt'.</translation>
     </message>
     <message>
         <source>The memos could not be read.</source>
@@ -2425,38 +2425,38 @@ Mehr Hilfe finden Sie in der Haupthilfe oder in &apos;Scribbet.txt&apos;.</trans
         <translation>Hier klicken, um die Rufnummer einzugeben</translation>
     </message>
     <message>
-        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
-        <translation>Klicken Sie auf &apos;Neu...&apos; oder &apos;Ansehen...&apos;, um zu beginnen</translation>
+        <source>Click 'Make...' or 'View..' to Begin</source>
+        <translation>Klicken Sie auf 'Neu...' oder 'Ansehen...', um zu beginnen</translation>
     </message>
     <message>
-        <source>The users could not be read; only &quot;All&quot; is offered.</source>
+        <source>The users could not be read; only "All" is offered.</source>
         <translation>Die Benutzer konnten nicht gelesen werden; nur „All“ (alle) steht zur Wahl.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
-<byte value="xd"/>
-This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
-<byte value="xd"/>
-The separate modules are as follows:<byte value="xd"/>
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
-Scribbet: A powerful memo/note system.<byte value="xd"/>
-Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
-Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
-<byte value="xd"/>
-User Info: Displays the user info form.<byte value="xd"/>
-All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
-        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms. Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.<byte value="xd"/>
-<byte value="xd"/>
-Im Hauptfenster können Sie außerdem über das Menü &apos;Datei&apos; alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen. Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.<byte value="xd"/>
-<byte value="xd"/>
-Die einzelnen Teile:<byte value="xd"/>
-Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.<byte value="xd"/>
-Scribbet: Ein leistungsfähiges Notizsystem.<byte value="xd"/>
-Adressen/Telefoneinträge: Eine Adressdatenbank. Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.<byte value="xd"/>
-Anrufprotokoll: Zeigt die Liste der vom Telefonwähler gewählten Anrufe.<byte value="xd"/>
-<byte value="xd"/>
-Benutzerdaten: Öffnet das Benutzerverzeichnis.<byte value="xd"/>
-Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hilfedatei, deren Inhalt auch in der Datei &apos;Vesmarin.txt&apos; steht, die jeder Version beiliegt.</translation>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
+<byte value="xd" />
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the 'File' menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
+<byte value="xd" />
+The separate modules are as follows:<byte value="xd" />
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
+Scribbet: A powerful memo/note system.<byte value="xd" />
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
+Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
+<byte value="xd" />
+User Info: Displays the user info form.<byte value="xd" />
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the 'Vesmarin.txt' file included with all versions.</source>
+        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms. Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.&#13;
+&#13;
+Im Hauptfenster können Sie außerdem über das Menü 'Datei' alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen. Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.&#13;
+&#13;
+Die einzelnen Teile:&#13;
+Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.&#13;
+Scribbet: Ein leistungsfähiges Notizsystem.&#13;
+Adressen/Telefoneinträge: Eine Adressdatenbank. Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.&#13;
+Anrufprotokoll: Zeigt die Liste der vom Telefonwähler gewählten Anrufe.&#13;
+&#13;
+Benutzerdaten: Öffnet das Benutzerverzeichnis.&#13;
+Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hilfedatei, deren Inhalt auch in der Datei 'Vesmarin.txt' steht, die jeder Version beiliegt.</translation>
     </message>
     <message>
         <source>The file is open in this program</source>
@@ -2515,9 +2515,9 @@ Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hil
         <translation>Anrufe von %1.csv</translation>
     </message>
     <message>
-        <source>The calls could not be written to %1:<byte value="xd"/>
+        <source>The calls could not be written to %1:<byte value="xd" />
 %2</source>
-        <translation>Die Anrufe konnten nicht nach %1 geschrieben werden:<byte value="xd"/>
+        <translation>Die Anrufe konnten nicht nach %1 geschrieben werden:&#13;
 %2</translation>
     </message>
     <message>
@@ -2543,6 +2543,34 @@ Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hil
     <message>
         <source>The serial port %1 is no longer available.</source>
         <translation>Die serielle Schnittstelle %1 ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Auflegen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>PhoneLog</source>
+        <translation>Anrufprotokoll</translation>
     </message>
 </context>
 <context>

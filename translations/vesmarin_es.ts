@@ -116,7 +116,7 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>&amp;Print This User&apos;s Records</source>
+        <source>&amp;Print This User's Records</source>
         <translation>&amp;Imprimir los registros de este usuario</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@
         <translation>por ejemplo 011 o 00</translation>
     </message>
     <message>
-        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
         <translation>Los dígitos con los que empieza un número internacional donde usted vive. Un programa de telefonía recibe ese número con «+» en su lugar.</translation>
     </message>
 </context>
@@ -706,7 +706,7 @@
         <translation>Buscar un texto en las notas</translation>
     </message>
     <message>
-        <source>Set the memo&apos;s alarm</source>
+        <source>Set the memo's alarm</source>
         <translation>Fijar la alarma de la nota</translation>
     </message>
     <message>
@@ -944,7 +944,7 @@
         <translation>Pulse para introducir el número</translation>
     </message>
     <message>
-        <source>The user&apos;s phone number; click to enter it</source>
+        <source>The user's phone number; click to enter it</source>
         <translation>El teléfono del usuario; pulse para introducirlo</translation>
     </message>
     <message>
@@ -980,7 +980,7 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Print Users&apos; Records</source>
+        <source>Print Users' Records</source>
         <translation>Imprimir los registros de usuarios</translation>
     </message>
     <message>
@@ -1039,31 +1039,31 @@
         <translation>Ayuda de la libreta de direcciones de Vesmarin</translation>
     </message>
     <message>
-        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
-Delete: Deletes the current address record.<byte value="xd"/>
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
-Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
-Undo: Restore a record to its state gefore changing.<byte value="xd"/>
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
-Exit: Quits the Address/Phone records module.<byte value="xd"/>
-Make New Record: Enables users to add records.<byte value="xd"/>
-Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
-Stop View: Stop viewing records.<byte value="xd"/>
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
+        <source>Update: Update changes to the presently viewed record.<byte value="xd" />
+Delete: Deletes the current address record.<byte value="xd" />
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
+Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
+Undo: Restore a record to its state gefore changing.<byte value="xd" />
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
+Exit: Quits the Address/Phone records module.<byte value="xd" />
+Make New Record: Enables users to add records.<byte value="xd" />
+Finished/Save: Saves the 'New Record'. <byte value="xd" />
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
+Stop View: Stop viewing records.<byte value="xd" />
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation>Modificar: guarda los cambios del registro mostrado.<byte value="xd"/>
-Eliminar: elimina el registro de dirección actual.<byte value="xd"/>
-Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.<byte value="xd"/>
-Buscar: busca un texto en los registros de direcciones del usuario.<byte value="xd"/>
-Deshacer: devuelve un registro al estado que tenía antes del cambio.<byte value="xd"/>
-Sobre: abre la impresión de sobres.  El registro actual da las direcciones.<byte value="xd"/>
-Salir: cierra el módulo de direcciones.<byte value="xd"/>
-Crear registro nuevo: permite añadir registros.<byte value="xd"/>
-Terminar/Guardar: guarda el registro nuevo. <byte value="xd"/>
-Ver registros de direcciones: para recorrer los registros guardados.<byte value="xd"/>
-Dejar de ver: deja de mostrar los registros.<byte value="xd"/>
-Usuario: tomado del libro de usuarios. Elija aquel cuyos registros quiere ver o dejar.<byte value="xd"/>
+        <translation>Modificar: guarda los cambios del registro mostrado.&#13;
+Eliminar: elimina el registro de dirección actual.&#13;
+Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.&#13;
+Buscar: busca un texto en los registros de direcciones del usuario.&#13;
+Deshacer: devuelve un registro al estado que tenía antes del cambio.&#13;
+Sobre: abre la impresión de sobres.  El registro actual da las direcciones.&#13;
+Salir: cierra el módulo de direcciones.&#13;
+Crear registro nuevo: permite añadir registros.&#13;
+Terminar/Guardar: guarda el registro nuevo. &#13;
+Ver registros de direcciones: para recorrer los registros guardados.&#13;
+Dejar de ver: deja de mostrar los registros.&#13;
+Usuario: tomado del libro de usuarios. Elija aquel cuyos registros quiere ver o dejar.&#13;
 Las casillas se explican solas. Sus datos sirven también a los demás módulos del programa (marcador telefónico, etc.).</translation>
     </message>
     <message>
@@ -1167,12 +1167,12 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>¿Eliminar?</translation>
     </message>
     <message>
-        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
-        <translation>Este registro se introdujo para &apos;All&apos; (todos los usuarios), no para &apos;</translation>
+        <source>This record was entered for 'All' users, not '</source>
+        <translation>Este registro se introdujo para 'All' (todos los usuarios), no para '</translation>
     </message>
     <message>
-        <source>&apos;, delete it anyway?</source>
-        <translation>&apos;. ¿Eliminarlo de todos modos?</translation>
+        <source>', delete it anyway?</source>
+        <translation>'. ¿Eliminarlo de todos modos?</translation>
     </message>
     <message>
         <source>Not Your Address/Phone Record, Delete Anyway?</source>
@@ -1215,7 +1215,7 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>Información insuficiente en el registro actual, no se guardará</translation>
     </message>
     <message>
-        <source>The most recent &apos;Add&apos; record failed</source>
+        <source>The most recent 'Add' record failed</source>
         <translation>El último registro añadido ha fallado</translation>
     </message>
     <message>
@@ -1247,7 +1247,7 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>Registro modificado</translation>
     </message>
     <message>
-        <source>Do you want to cancel the &apos;Add&apos;</source>
+        <source>Do you want to cancel the 'Add'</source>
         <translation>¿Desea cancelar el añadido</translation>
     </message>
     <message>
@@ -1295,15 +1295,15 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>No hay registros de direcciones de %1 que exportar.</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd"/>
+        <source>%1 already exists.<byte value="xd" />
 Do you want to replace it?</source>
-        <translation>%1 ya existe.<byte value="xd"/>
+        <translation>%1 ya existe.&#13;
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2<byte value="xd"/>
+        <source>%1 could not be written: %2<byte value="xd" />
 Nothing was exported.</source>
-        <translation>No se pudo escribir %1: %2<byte value="xd"/>
+        <translation>No se pudo escribir %1: %2&#13;
 No se exportó nada.</translation>
     </message>
     <message>
@@ -1323,8 +1323,8 @@ No se exportó nada.</translation>
         <translation>Coloque los sobres en la impresora y pulse </translation>
     </message>
     <message>
-        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
-        <translation>&apos;Aceptar&apos;, o &apos;Cancelar&apos; para salir.</translation>
+        <source>'OK' or push 'Cancel' to quit.</source>
+        <translation>'Aceptar', o 'Cancelar' para salir.</translation>
     </message>
     <message>
         <source>Print?</source>
@@ -1347,16 +1347,16 @@ No se exportó nada.</translation>
         <translation>Dirección encontrada. ¿Buscar la siguiente?</translation>
     </message>
     <message>
-        <source>No further addresses found containing the Text &apos;</source>
-        <translation>No se encontraron más direcciones con el texto &apos;</translation>
+        <source>No further addresses found containing the Text '</source>
+        <translation>No se encontraron más direcciones con el texto '</translation>
     </message>
     <message>
         <source>No Further Addresses Found.</source>
         <translation>No se encontraron más direcciones.</translation>
     </message>
     <message>
-        <source>No addresses found containing the Text &apos;</source>
-        <translation>No se encontraron direcciones con el texto &apos;</translation>
+        <source>No addresses found containing the Text '</source>
+        <translation>No se encontraron direcciones con el texto '</translation>
     </message>
     <message>
         <source>No Address Records Found.</source>
@@ -1395,21 +1395,21 @@ No se exportó nada.</translation>
         <translation>Ayuda del marcador telefónico</translation>
     </message>
     <message>
-        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
-Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
-Stop: Stops the timer and rate calculator.<byte value="xd"/>
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
+Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
+Stop: Stops the timer and rate calculator.<byte value="xd" />
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
 These boxes are used for the phone log info.</source>
-        <translation>La tabla grande muestra todos los nombres y números guardados. Pulse en un registro para elegirlo. El registro actual aparece oscurecido.<byte value="xd"/>
-Marcar: elija un número de la tabla o escríbalo en la casilla &apos;Número que marcar&apos;, pulse &apos;Marcar&apos; y descuelgue el teléfono.<byte value="xd"/>
-Colgar: cancela la marcación colgando el módem. Solo cuelga el módem, no su teléfono. Solo hace falta para cancelar &apos;Marcar&apos;.<byte value="xd"/>
-Iniciar: inicia o reinicia el cronómetro y el cálculo de la tarifa. Ambos se inician solos al marcar.<byte value="xd"/>
-Parar: detiene el cronómetro y el cálculo de la tarifa.<byte value="xd"/>
-Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.<byte value="xd"/>
-Las casillas de abajo se pueden rellenar a mano, o toman el registro elegido en la tabla.<byte value="xd"/>
+        <translation>La tabla grande muestra todos los nombres y números guardados. Pulse en un registro para elegirlo. El registro actual aparece oscurecido.&#13;
+Marcar: elija un número de la tabla o escríbalo en la casilla 'Número que marcar', pulse 'Marcar' y descuelgue el teléfono.&#13;
+Colgar: cancela la marcación colgando el módem. Solo cuelga el módem, no su teléfono. Solo hace falta para cancelar 'Marcar'.&#13;
+Iniciar: inicia o reinicia el cronómetro y el cálculo de la tarifa. Ambos se inician solos al marcar.&#13;
+Parar: detiene el cronómetro y el cálculo de la tarifa.&#13;
+Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.&#13;
+Las casillas de abajo se pueden rellenar a mano, o toman el registro elegido en la tabla.&#13;
 Estas casillas se usan para el registro de llamadas.</translation>
     </message>
     <message>
@@ -1437,7 +1437,7 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>Reglas de marcación</translation>
     </message>
     <message>
-        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
         <translation>El prefijo de línea exterior solo puede contener dígitos, «*», «#», «,» (una pausa) y espacios.</translation>
     </message>
     <message>
@@ -1509,8 +1509,8 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>¿Desea configurar el módem para marcación por %1?</translation>
     </message>
     <message>
-        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
-        <translation>No se ha elegido ni escrito ningún número en la casilla &apos;Número que marcar&apos;</translation>
+        <source>No number selected or entered in the 'Number to Dial' box</source>
+        <translation>No se ha elegido ni escrito ningún número en la casilla 'Número que marcar'</translation>
     </message>
     <message>
         <source>No Number!</source>
@@ -1625,9 +1625,9 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>La nota con alarma para </translation>
     </message>
     <message>
-        <source> can not be shown because of an incorrect password!<byte value="xd"/>
+        <source> can not be shown because of an incorrect password!<byte value="xd" />
   Switching back to Memo Input Mode.</source>
-        <translation> no se puede mostrar porque la contraseña es incorrecta.<byte value="xd"/>
+        <translation> no se puede mostrar porque la contraseña es incorrecta.&#13;
   Se vuelve a la introducción de notas.</translation>
     </message>
     <message>
@@ -1663,16 +1663,16 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>Nota encontrada. ¿Buscar la siguiente?</translation>
     </message>
     <message>
-        <source>No further memos found containing the Text &apos;</source>
-        <translation>No se encontraron más notas con el texto &apos;</translation>
+        <source>No further memos found containing the Text '</source>
+        <translation>No se encontraron más notas con el texto '</translation>
     </message>
     <message>
         <source>No Further Memos Found.</source>
         <translation>No se encontraron más notas.</translation>
     </message>
     <message>
-        <source>No records found containing the Text &apos;</source>
-        <translation>No se encontraron registros con el texto &apos;</translation>
+        <source>No records found containing the Text '</source>
+        <translation>No se encontraron registros con el texto '</translation>
     </message>
     <message>
         <source>No Records Found.</source>
@@ -1695,10 +1695,10 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>Hora y fecha de la nota</translation>
     </message>
     <message>
-        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
-Click &apos;View Memos&apos; to view existing memos.</source>
-        <translation>Pulse &apos;Crear nota nueva&apos; para dejar una nota.<byte value="xd"/>
-Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
+        <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
+Click 'View Memos' to view existing memos.</source>
+        <translation>Pulse 'Crear nota nueva' para dejar una nota.&#13;
+Pulse 'Ver notas' para ver las notas existentes.</translation>
     </message>
     <message>
         <source>Scribbet Help</source>
@@ -1729,7 +1729,7 @@ Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
         <translation>Nota con alarma para </translation>
     </message>
     <message>
-        <source>The memos&apos; alarms could not be read.</source>
+        <source>The memos' alarms could not be read.</source>
         <translation>No se pudieron leer las alarmas de las notas.</translation>
     </message>
     <message>
@@ -1741,8 +1741,8 @@ Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
         <translation>Añadiendo la nota nueva número </translation>
     </message>
     <message>
-        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
-        <translation>Pulse &apos;Alarma&apos; para fijar una alarma para esta nota</translation>
+        <source>Click 'Alarm' to set an alarm for this Memo</source>
+        <translation>Pulse 'Alarma' para fijar una alarma para esta nota</translation>
     </message>
     <message>
         <source> New Memos!</source>
@@ -1789,7 +1789,7 @@ Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
         <translation> (para todos)</translation>
     </message>
     <message>
-        <source>Can&apos;t delete unless Viewing Memos</source>
+        <source>Can't delete unless Viewing Memos</source>
         <translation>Solo se puede eliminar mientras se ven las notas</translation>
     </message>
     <message>
@@ -1813,15 +1813,15 @@ Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
         <translation>No hay notas</translation>
     </message>
     <message>
-        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
-        <translation>Esta nota se dejó para &apos;All&apos; (todos los usuarios), no para &apos;</translation>
+        <source>This memo was left to 'All' users, not '</source>
+        <translation>Esta nota se dejó para 'All' (todos los usuarios), no para '</translation>
     </message>
     <message>
         <source>Not Your Memo, Delete Anyway?</source>
         <translation>No es su nota. ¿Eliminarla de todos modos?</translation>
     </message>
     <message>
-        <source>Can only &apos;Find&apos; while Viewing Memos</source>
+        <source>Can only 'Find' while Viewing Memos</source>
         <translation>Solo se puede buscar mientras se ven las notas</translation>
     </message>
     <message>
@@ -1925,9 +1925,9 @@ Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
         <translation>Acerca del programa Vesmarin</translation>
     </message>
     <message>
-        <source>Vesmarin v%1<byte value="xd"/>
+        <source>Vesmarin v%1<byte value="xd" />
 This program is an easy to use phone dialer, address and note database.</source>
-        <translation>Vesmarin v%1<byte value="xd"/>
+        <translation>Vesmarin v%1&#13;
 Este programa es un marcador telefónico fácil de usar, con una base de datos de direcciones y notas.</translation>
     </message>
     <message>
@@ -1943,8 +1943,8 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>Introducir contraseña</translation>
     </message>
     <message>
-        <source>Input Password for &apos;</source>
-        <translation>Contraseña de &apos;</translation>
+        <source>Input Password for '</source>
+        <translation>Contraseña de '</translation>
     </message>
     <message>
         <source>Not viewing or adding a user, so no user for which to set password!</source>
@@ -1995,16 +1995,16 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>Usuario encontrado. ¿Buscar el siguiente?</translation>
     </message>
     <message>
-        <source>No further users found containing the Text &apos;</source>
-        <translation>No se encontraron más usuarios con el texto &apos;</translation>
+        <source>No further users found containing the Text '</source>
+        <translation>No se encontraron más usuarios con el texto '</translation>
     </message>
     <message>
         <source>No Further Matching Users Found.</source>
         <translation>No se encontraron más usuarios coincidentes.</translation>
     </message>
     <message>
-        <source>No users found containing the Text &apos;</source>
-        <translation>No se encontraron usuarios con el texto &apos;</translation>
+        <source>No users found containing the Text '</source>
+        <translation>No se encontraron usuarios con el texto '</translation>
     </message>
     <message>
         <source>No Matching Users Found.</source>
@@ -2151,129 +2151,129 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
-<byte value="xd"/>
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
-Print: Prints the envelope/s.<byte value="xd"/>
-Cancel: Exits.<byte value="xd"/>
+        <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
+<byte value="xd" />
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
+Print: Prints the envelope/s.<byte value="xd" />
+Cancel: Exits.<byte value="xd" />
 </source>
-        <translation>Remitente: la dirección del remitente de los sobres. La da el usuario mostrado en los registros de direcciones.<byte value="xd"/>
-Destinatario: la dirección de envío de los sobres. La da el registro mostrado en los registros de direcciones.<byte value="xd"/>
-Puede cambiar estos datos pulsando en las casillas y escribiendo lo que desee.<byte value="xd"/>
-<byte value="xd"/>
-Tipo de sobre: elija si los sobres que imprimir son comerciales (tamaños 9-12) o personales (tamaños menores de 9).<byte value="xd"/>
-Cantidad: use las flechas para aumentar o reducir el número de sobres.<byte value="xd"/>
-Imprimir: imprime los sobres.<byte value="xd"/>
-Cancelar: cierra la ventana.<byte value="xd"/>
+        <translation>Remitente: la dirección del remitente de los sobres. La da el usuario mostrado en los registros de direcciones.&#13;
+Destinatario: la dirección de envío de los sobres. La da el registro mostrado en los registros de direcciones.&#13;
+Puede cambiar estos datos pulsando en las casillas y escribiendo lo que desee.&#13;
+&#13;
+Tipo de sobre: elija si los sobres que imprimir son comerciales (tamaños 9-12) o personales (tamaños menores de 9).&#13;
+Cantidad: use las flechas para aumentar o reducir el número de sobres.&#13;
+Imprimir: imprime los sobres.&#13;
+Cancelar: cierra la ventana.&#13;
 </translation>
     </message>
     <message>
-        <source> envelope/s.<byte value="xd"/>
+        <source> envelope/s.<byte value="xd" />
 </source>
-        <translation> sobre(s).<byte value="xd"/>
+        <translation> sobre(s).&#13;
 </translation>
     </message>
     <message>
-        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
-<byte value="xd"/>
-To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
-Print: Prints the log file for the selected user.<byte value="xd"/>
-File Menu: Allows user to print one or all log records.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
+<byte value="xd" />
+To change 'User' select the desired one from the drop down list box.<byte value="xd" />
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
+Print: Prints the log file for the selected user.<byte value="xd" />
+File Menu: Allows user to print one or all log records.<byte value="xd" />
+<byte value="xd" />
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation>La tabla grande muestra todas las llamadas registradas del usuario indicado en la casilla &apos;Registro de:&apos;.  El registro actual aparece oscurecido.<byte value="xd"/>
-<byte value="xd"/>
-Para cambiar de usuario, elíjalo en la lista desplegable.<byte value="xd"/>
-Eliminar: elimina la llamada seleccionada (oscurecida en la tabla).<byte value="xd"/>
-Imprimir: imprime el registro del usuario elegido.<byte value="xd"/>
-Menú Archivo: permite imprimir una llamada o todas.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>La tabla grande muestra todas las llamadas registradas del usuario indicado en la casilla 'Registro de:'.  El registro actual aparece oscurecido.&#13;
+&#13;
+Para cambiar de usuario, elíjalo en la lista desplegable.&#13;
+Eliminar: elimina la llamada seleccionada (oscurecida en la tabla).&#13;
+Imprimir: imprime el registro del usuario elegido.&#13;
+Menú Archivo: permite imprimir una llamada o todas.&#13;
+&#13;
 Registro de: permite elegir un usuario y su registro de llamadas.</translation>
     </message>
     <message>
-        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
-<byte value="xd"/>
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
-<byte value="xd"/>
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
+<byte value="xd" />
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
+<byte value="xd" />
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation>Ningún programa de este equipo atiende los enlaces telefónicos (tel:), así que no se marcó el número.<byte value="xd"/>
-<byte value="xd"/>
-Para configurar uno, instale una aplicación de telefonía (para un móvil emparejado con este equipo, un softphone o el programa de un teléfono de sobremesa) y elíjala en la configuración de su escritorio como aplicación predeterminada para llamadas. O, en un terminal:<byte value="xd"/>
-xdg-mime default &lt;el programa&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Ningún programa de este equipo atiende los enlaces telefónicos (tel:), así que no se marcó el número.&#13;
+&#13;
+Para configurar uno, instale una aplicación de telefonía (para un móvil emparejado con este equipo, un softphone o el programa de un teléfono de sobremesa) y elíjala en la configuración de su escritorio como aplicación predeterminada para llamadas. O, en un terminal:&#13;
+xdg-mime default &lt;el programa&gt;.desktop x-scheme-handler/tel&#13;
+&#13;
 Para marcar con un módem, elija Configurar &gt; Cómo marcar &gt; Módem.</translation>
     </message>
     <message>
-        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
-<byte value="xd"/>
-OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
-Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
-Alarm Time: Shows the time for the alarm.<byte value="xd"/>
-Alarm Date: Date options for the alarm.<byte value="xd"/>
-Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
-Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+        <source>Use this form to set an alarm for a memo.<byte value="xd" />
+<byte value="xd" />
+OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
+Now: Displays the current date &amp; time for the computer.<byte value="xd" />
+Alarm Time: Shows the time for the alarm.<byte value="xd" />
+Alarm Date: Date options for the alarm.<byte value="xd" />
+Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
+Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation>Use esta ventana para fijar una alarma para una nota.<byte value="xd"/>
-<byte value="xd"/>
-OK: acepta la hora y la fecha de alarma mostradas.<byte value="xd"/>
-Sin alarma: quita la alarma de la nota actual o no fija ninguna.<byte value="xd"/>
-Salir: cierra la ventana Fijar alarma,  sin hacer cambios.<byte value="xd"/>
-Ahora: muestra la fecha &amp; la hora actuales del equipo.<byte value="xd"/>
-Hora de la alarma: muestra la hora de la alarma.<byte value="xd"/>
-Fecha de la alarma: opciones de fecha para la alarma.<byte value="xd"/>
-Hoy/próxima vez: la nota con alarma aparecerá la próxima vez que llegue la hora de la alarma.<byte value="xd"/>
-Todos los días: la nota con alarma aparecerá cada día a la hora de la alarma.<byte value="xd"/>
+        <translation>Use esta ventana para fijar una alarma para una nota.&#13;
+&#13;
+OK: acepta la hora y la fecha de alarma mostradas.&#13;
+Sin alarma: quita la alarma de la nota actual o no fija ninguna.&#13;
+Salir: cierra la ventana Fijar alarma,  sin hacer cambios.&#13;
+Ahora: muestra la fecha &amp; la hora actuales del equipo.&#13;
+Hora de la alarma: muestra la hora de la alarma.&#13;
+Fecha de la alarma: opciones de fecha para la alarma.&#13;
+Hoy/próxima vez: la nota con alarma aparecerá la próxima vez que llegue la hora de la alarma.&#13;
+Todos los días: la nota con alarma aparecerá cada día a la hora de la alarma.&#13;
 Otro: escriba la fecha deseada en la casilla de abajo; se propone la fecha de hoy.  Use el mismo formato.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
-<byte value="xd"/>
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
-<byte value="xd"/>
-The separate modules are as follows:<byte value="xd"/>
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
-Scribbet: A powerful memo/note system.<byte value="xd"/>
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
-Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
+<byte value="xd" />
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
+<byte value="xd" />
+The separate modules are as follows:<byte value="xd" />
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
+Scribbet: A powerful memo/note system.<byte value="xd" />
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
+Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
 </source>
-        <translation>Esta ventana principal da acceso a los módulos del programa.  Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.<byte value="xd"/>
-<byte value="xd"/>
-Esta ventana también permite hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla.  Recuerde que los datos restaurados solo estarán tan al día como la última copia.<byte value="xd"/>
-<byte value="xd"/>
-Los módulos son:<byte value="xd"/>
-Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.<byte value="xd"/>
-Scribbet: un potente sistema de notas.<byte value="xd"/>
-Libreta de direcciones:  una base de datos de direcciones.  Da los números al marcador y permite imprimir sobres.<byte value="xd"/>
-Registro de llamadas:  muestra la lista de llamadas hechas con el marcador telefónico.<byte value="xd"/>
+        <translation>Esta ventana principal da acceso a los módulos del programa.  Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.&#13;
+&#13;
+Esta ventana también permite hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla.  Recuerde que los datos restaurados solo estarán tan al día como la última copia.&#13;
+&#13;
+Los módulos son:&#13;
+Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.&#13;
+Scribbet: un potente sistema de notas.&#13;
+Libreta de direcciones:  una base de datos de direcciones.  Da los números al marcador y permite imprimir sobres.&#13;
+Registro de llamadas:  muestra la lista de llamadas hechas con el marcador telefónico.&#13;
 </translation>
     </message>
     <message>
-        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
-Update: Updates info for a saved record.<byte value="xd"/>
-Delete: Removes a user and all associated records.<byte value="xd"/>
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
-Undo: Undoes changes made to the current record.<byte value="xd"/>
-Find: Finds a desired text string within the records.<byte value="xd"/>
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
-File Menu, Print: Prints all user records.<byte value="xd"/>
-<byte value="xd"/>
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
+Update: Updates info for a saved record.<byte value="xd" />
+Delete: Removes a user and all associated records.<byte value="xd" />
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
+Undo: Undoes changes made to the current record.<byte value="xd" />
+Find: Finds a desired text string within the records.<byte value="xd" />
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
+File Menu, Print: Prints all user records.<byte value="xd" />
+<byte value="xd" />
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation>Estos datos dan los nombres de usuario del marcador telefónico, de Scribbet y de la libreta de direcciones. Al imprimir sobres, la dirección de aquí se imprime como remitente.<byte value="xd"/>
-Modificar: guarda los cambios de un registro guardado.<byte value="xd"/>
-Eliminar: elimina un usuario y todos sus registros.<byte value="xd"/>
-Ordenar: ordena todos los usuarios por nombre &amp; si hace falta por dirección.<byte value="xd"/>
-Deshacer: deshace los cambios del registro actual.<byte value="xd"/>
-Buscar: busca un texto en los registros.<byte value="xd"/>
-Contraseña: permite que un usuario ponga su propia contraseña. Después se pedirá para acceder a sus registros en los demás módulos.<byte value="xd"/>
-Menú Archivo, Imprimir: imprime todos los registros de usuarios.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Estos datos dan los nombres de usuario del marcador telefónico, de Scribbet y de la libreta de direcciones. Al imprimir sobres, la dirección de aquí se imprime como remitente.&#13;
+Modificar: guarda los cambios de un registro guardado.&#13;
+Eliminar: elimina un usuario y todos sus registros.&#13;
+Ordenar: ordena todos los usuarios por nombre &amp; si hace falta por dirección.&#13;
+Deshacer: deshace los cambios del registro actual.&#13;
+Buscar: busca un texto en los registros.&#13;
+Contraseña: permite que un usuario ponga su propia contraseña. Después se pedirá para acceder a sus registros en los demás módulos.&#13;
+Menú Archivo, Imprimir: imprime todos los registros de usuarios.&#13;
+&#13;
 La barra de desplazamiento de abajo permite recorrer los registros.  Funciona como un casete: la flecha hacia delante lleva al registro siguiente, etc. Las casillas se explican solas. Escriba los datos correspondientes.</translation>
     </message>
     <message>
@@ -2307,23 +2307,23 @@ Elija el juego de caracteres con el que los nombres de abajo se leen bien:</tran
         <translation>Contiene</translation>
     </message>
     <message>
-        <source>%1 cannot be imported.<byte value="xd"/>
-%2<byte value="xd"/>
+        <source>%1 cannot be imported.<byte value="xd" />
+%2<byte value="xd" />
 %3</source>
-        <translation>%1 no se puede importar.<byte value="xd"/>
-%2<byte value="xd"/>
+        <translation>%1 no se puede importar.&#13;
+%2&#13;
 %3</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd"/>
+        <source>%1 could not be read: %2<byte value="xd" />
 %3</source>
-        <translation>No se pudo leer %1: %2<byte value="xd"/>
+        <translation>No se pudo leer %1: %2&#13;
 %3</translation>
     </message>
     <message>
-        <source>The import was cancelled.<byte value="xd"/>
+        <source>The import was cancelled.<byte value="xd" />
 </source>
-        <translation>Se canceló la importación.<byte value="xd"/>
+        <translation>Se canceló la importación.&#13;
 </translation>
     </message>
     <message>
@@ -2375,42 +2375,42 @@ Elija el juego de caracteres con el que los nombres de abajo se leen bien:</tran
         <translation>Alarma no fijada</translation>
     </message>
     <message>
-        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
-Update: Updates changes to the present memo during viewing.<byte value="xd"/>
-Delete: Remove the current memo.<byte value="xd"/>
-Print: Prints the current memo in text form.<byte value="xd"/>
-Find: Search for specified text within the memos.<byte value="xd"/>
-Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
-Exit: Quit Scribbet.<byte value="xd"/>
-Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
-Finished Save: Saved the New Memo from above.<byte value="xd"/>
-View Memos: Enter Memo Viewing mode.<byte value="xd"/>
-Stop View: Leave Memo Viewing mode.<byte value="xd"/>
-User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
-From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
-Menu Options:<byte value="xd"/>
-File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
-Edit: Standard edit commands.<byte value="xd"/>
-Memos: Menu versions of memo operations.<byte value="xd"/>
-More help available in main help or &apos;Scribbet.txt&apos;.</source>
-        <translation>Scribbet: un potente sistema de notas. El usuario mostrado aparece en la casilla &apos;Nota para:&apos;.<byte value="xd"/>
-Modificar: guarda los cambios de la nota mostrada.<byte value="xd"/>
-Eliminar: elimina la nota actual.<byte value="xd"/>
-Imprimir: imprime la nota actual como texto.<byte value="xd"/>
-Buscar: busca un texto en las notas.<byte value="xd"/>
-Alarma: fija una alarma para la nota mostrada.<byte value="xd"/>
-Salir: cierra Scribbet.<byte value="xd"/>
-Crear nota nueva: prepara Scribbet para recibir una nota nueva.<byte value="xd"/>
-Terminar/Guardar: guarda la nota nueva.<byte value="xd"/>
-Ver notas: pasa a ver las notas.<byte value="xd"/>
-Dejar de ver: deja de ver las notas.<byte value="xd"/>
-Nota para: la lista desplegable ofrece los usuarios guardados.<byte value="xd"/>
-De/Asunto: datos opcionales de la nota. La barra de desplazamiento de abajo recorre las notas del usuario mostrado.<byte value="xd"/>
-Menús:<byte value="xd"/>
-Archivo: impresión de la nota como texto o como gráfico completo {Imprimir esta nota (gráfico)}.<byte value="xd"/>
-Editar: las órdenes de edición habituales.<byte value="xd"/>
-Notas: las órdenes de las notas como menú.<byte value="xd"/>
-Más ayuda en la ayuda principal o en &apos;Scribbet.txt&apos;.</translation>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.<byte value="xd" />
+Update: Updates changes to the present memo during viewing.<byte value="xd" />
+Delete: Remove the current memo.<byte value="xd" />
+Print: Prints the current memo in text form.<byte value="xd" />
+Find: Search for specified text within the memos.<byte value="xd" />
+Alarm: Attach an alarm to the shown Memo.<byte value="xd" />
+Exit: Quit Scribbet.<byte value="xd" />
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd" />
+Finished Save: Saved the New Memo from above.<byte value="xd" />
+View Memos: Enter Memo Viewing mode.<byte value="xd" />
+Stop View: Leave Memo Viewing mode.<byte value="xd" />
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd" />
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user's memos while viewing.<byte value="xd" />
+Menu Options:<byte value="xd" />
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd" />
+Edit: Standard edit commands.<byte value="xd" />
+Memos: Menu versions of memo operations.<byte value="xd" />
+More help available in main help or 'Scribbet.txt'.</source>
+        <translation>Scribbet: un potente sistema de notas. El usuario mostrado aparece en la casilla 'Nota para:'.&#13;
+Modificar: guarda los cambios de la nota mostrada.&#13;
+Eliminar: elimina la nota actual.&#13;
+Imprimir: imprime la nota actual como texto.&#13;
+Buscar: busca un texto en las notas.&#13;
+Alarma: fija una alarma para la nota mostrada.&#13;
+Salir: cierra Scribbet.&#13;
+Crear nota nueva: prepara Scribbet para recibir una nota nueva.&#13;
+Terminar/Guardar: guarda la nota nueva.&#13;
+Ver notas: pasa a ver las notas.&#13;
+Dejar de ver: deja de ver las notas.&#13;
+Nota para: la lista desplegable ofrece los usuarios guardados.&#13;
+De/Asunto: datos opcionales de la nota. La barra de desplazamiento de abajo recorre las notas del usuario mostrado.&#13;
+Menús:&#13;
+Archivo: impresión de la nota como texto o como gráfico completo {Imprimir esta nota (gráfico)}.&#13;
+Editar: las órdenes de edición habituales.&#13;
+Notas: las órdenes de las notas como menú.&#13;
+Más ayuda en la ayuda principal o en 'Scribbet.txt'.</translation>
     </message>
     <message>
         <source>The memos could not be read.</source>
@@ -2425,38 +2425,38 @@ Más ayuda en la ayuda principal o en &apos;Scribbet.txt&apos;.</translation>
         <translation>Pulse aquí para introducir el número</translation>
     </message>
     <message>
-        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
-        <translation>Pulse &apos;Crear...&apos; o &apos;Ver...&apos; para empezar</translation>
+        <source>Click 'Make...' or 'View..' to Begin</source>
+        <translation>Pulse 'Crear...' o 'Ver...' para empezar</translation>
     </message>
     <message>
-        <source>The users could not be read; only &quot;All&quot; is offered.</source>
+        <source>The users could not be read; only "All" is offered.</source>
         <translation>No se pudieron leer los usuarios; solo se ofrece «All» (todos).</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
-<byte value="xd"/>
-This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
-<byte value="xd"/>
-The separate modules are as follows:<byte value="xd"/>
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
-Scribbet: A powerful memo/note system.<byte value="xd"/>
-Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
-Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
-<byte value="xd"/>
-User Info: Displays the user info form.<byte value="xd"/>
-All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
-        <translation>Esta ventana principal da acceso a los módulos del programa. Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.<byte value="xd"/>
-<byte value="xd"/>
-Esta ventana también permite, con el menú &apos;Archivo&apos;, hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla. Recuerde que los datos restaurados solo estarán tan al día como la última copia.<byte value="xd"/>
-<byte value="xd"/>
-Los módulos son:<byte value="xd"/>
-Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.<byte value="xd"/>
-Scribbet: un potente sistema de notas.<byte value="xd"/>
-Direcciones/Registros telefónicos: una base de datos de direcciones. Da los números al marcador y permite imprimir sobres.<byte value="xd"/>
-Registro de llamadas: muestra la lista de llamadas hechas con el marcador telefónico.<byte value="xd"/>
-<byte value="xd"/>
-Usuarios: abre el libro de usuarios.<byte value="xd"/>
-Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo cuyo contenido está también en el archivo &apos;Vesmarin.txt&apos; que acompaña a todas las versiones.</translation>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
+<byte value="xd" />
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the 'File' menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
+<byte value="xd" />
+The separate modules are as follows:<byte value="xd" />
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
+Scribbet: A powerful memo/note system.<byte value="xd" />
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
+Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
+<byte value="xd" />
+User Info: Displays the user info form.<byte value="xd" />
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the 'Vesmarin.txt' file included with all versions.</source>
+        <translation>Esta ventana principal da acceso a los módulos del programa. Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.&#13;
+&#13;
+Esta ventana también permite, con el menú 'Archivo', hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla. Recuerde que los datos restaurados solo estarán tan al día como la última copia.&#13;
+&#13;
+Los módulos son:&#13;
+Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.&#13;
+Scribbet: un potente sistema de notas.&#13;
+Direcciones/Registros telefónicos: una base de datos de direcciones. Da los números al marcador y permite imprimir sobres.&#13;
+Registro de llamadas: muestra la lista de llamadas hechas con el marcador telefónico.&#13;
+&#13;
+Usuarios: abre el libro de usuarios.&#13;
+Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo cuyo contenido está también en el archivo 'Vesmarin.txt' que acompaña a todas las versiones.</translation>
     </message>
     <message>
         <source>The file is open in this program</source>
@@ -2515,9 +2515,9 @@ Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo
         <translation>Llamadas de %1.csv</translation>
     </message>
     <message>
-        <source>The calls could not be written to %1:<byte value="xd"/>
+        <source>The calls could not be written to %1:<byte value="xd" />
 %2</source>
-        <translation>No se pudieron escribir las llamadas en %1:<byte value="xd"/>
+        <translation>No se pudieron escribir las llamadas en %1:&#13;
 %2</translation>
     </message>
     <message>
@@ -2543,6 +2543,34 @@ Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo
     <message>
         <source>The serial port %1 is no longer available.</source>
         <translation>El puerto serie %1 ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Colgar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>PhoneLog</source>
+        <translation>Registro de llamadas</translation>
     </message>
 </context>
 <context>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>View Address/Phone Records</source>
-        <translation>Voir les fiches d&apos;adresses</translation>
+        <translation>Voir les fiches d'adresses</translation>
     </message>
     <message>
         <source>Change User Info</source>
-        <translation>Modifier l&apos;utilisateur</translation>
+        <translation>Modifier l'utilisateur</translation>
     </message>
     <message>
         <source>User:</source>
@@ -116,7 +116,7 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>&amp;Print This User&apos;s Records</source>
+        <source>&amp;Print This User's Records</source>
         <translation>&amp;Imprimer les fiches de cet utilisateur</translation>
     </message>
     <message>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>&amp;Copy Address</source>
-        <translation>&amp;Copier l&apos;adresse</translation>
+        <translation>&amp;Copier l'adresse</translation>
     </message>
     <message>
         <source>F&amp;ind</source>
@@ -176,7 +176,7 @@
     <name>AlarmDialog</name>
     <message>
         <source>Set Alarm</source>
-        <translation>Régler l&apos;alarme</translation>
+        <translation>Régler l'alarme</translation>
     </message>
     <message>
         <source>       OK   No Alarm   Help       Exit</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>The present date and time</source>
-        <translation>La date et l&apos;heure actuelles</translation>
+        <translation>La date et l'heure actuelles</translation>
     </message>
     <message>
         <source> Now: </source>
@@ -192,15 +192,15 @@
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation>Heure de l&apos;alarme</translation>
+        <translation>Heure de l'alarme</translation>
     </message>
     <message>
         <source>Alarm Date</source>
-        <translation>Date de l&apos;alarme</translation>
+        <translation>Date de l'alarme</translation>
     </message>
     <message>
         <source>Today/Next occurrence</source>
-        <translation>Aujourd&apos;hui/prochaine fois</translation>
+        <translation>Aujourd'hui/prochaine fois</translation>
     </message>
     <message>
         <source>Everyday</source>
@@ -227,11 +227,11 @@
     </message>
     <message>
         <source>Start the call timer</source>
-        <translation>Démarrer le chronomètre d&apos;appel</translation>
+        <translation>Démarrer le chronomètre d'appel</translation>
     </message>
     <message>
         <source>Stop the call timer</source>
-        <translation>Arrêter le chronomètre d&apos;appel</translation>
+        <translation>Arrêter le chronomètre d'appel</translation>
     </message>
     <message>
         <source>Sort the phone records</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Show the address records</source>
-        <translation>Afficher les fiches d&apos;adresses</translation>
+        <translation>Afficher les fiches d'adresses</translation>
     </message>
     <message>
         <source>Show the phone log</source>
@@ -299,11 +299,11 @@
     </message>
     <message>
         <source>Call Duration:</source>
-        <translation>Durée de l&apos;appel :</translation>
+        <translation>Durée de l'appel :</translation>
     </message>
     <message>
         <source>Call duration</source>
-        <translation>Durée de l&apos;appel</translation>
+        <translation>Durée de l'appel</translation>
     </message>
     <message>
         <source>  0:00:00</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>Call Expense:</source>
-        <translation>Coût de l&apos;appel :</translation>
+        <translation>Coût de l'appel :</translation>
     </message>
     <message>
         <source>Call expense</source>
-        <translation>Coût de l&apos;appel</translation>
+        <translation>Coût de l'appel</translation>
     </message>
     <message>
         <source>  0.00</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Cancel Dial/HangUp</source>
-        <translation>Annuler l&apos;appel/Raccrocher</translation>
+        <translation>Annuler l'appel/Raccrocher</translation>
     </message>
     <message>
         <source>Start timer</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>These rules change only what is dialed, never the numbers in your records or the phone log. Leave a box empty to use no rule.</source>
-        <translation>Ces règles ne changent que ce qui est composé, jamais les numéros de vos fiches ni du journal des appels. Laissez une case vide pour n&apos;appliquer aucune règle.</translation>
+        <translation>Ces règles ne changent que ce qui est composé, jamais les numéros de vos fiches ni du journal des appels. Laissez une case vide pour n'appliquer aucune règle.</translation>
     </message>
     <message>
         <source>&amp;Outside line prefix:</source>
@@ -505,7 +505,7 @@
         <translation>par exemple 011 ou 00</translation>
     </message>
     <message>
-        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
         <translation>Les chiffres par lesquels commence un numéro international là où vous habitez. Un programme de téléphonie reçoit un tel numéro avec « + » à leur place.</translation>
     </message>
 </context>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Envelope Type</source>
-        <translation>Type d&apos;enveloppe</translation>
+        <translation>Type d'enveloppe</translation>
     </message>
     <message>
         <source>Business/Big  (9-12)</source>
@@ -529,23 +529,23 @@
     </message>
     <message>
         <source>Return Address</source>
-        <translation>Adresse de l&apos;expéditeur</translation>
+        <translation>Adresse de l'expéditeur</translation>
     </message>
     <message>
         <source>Return name</source>
-        <translation>Nom de l&apos;expéditeur</translation>
+        <translation>Nom de l'expéditeur</translation>
     </message>
     <message>
         <source>Return address</source>
-        <translation>Adresse de l&apos;expéditeur</translation>
+        <translation>Adresse de l'expéditeur</translation>
     </message>
     <message>
         <source>Return city/state/zip</source>
-        <translation>Ville/code postal de l&apos;expéditeur</translation>
+        <translation>Ville/code postal de l'expéditeur</translation>
     </message>
     <message>
         <source>Return country/other</source>
-        <translation>Pays/autre de l&apos;expéditeur</translation>
+        <translation>Pays/autre de l'expéditeur</translation>
     </message>
     <message>
         <source>Mailing Address</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Number of envelopes to print</source>
-        <translation>Nombre d&apos;enveloppes à imprimer</translation>
+        <translation>Nombre d'enveloppes à imprimer</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>        Click The Appropriate Button to Enter        The Desired Application</source>
-        <translation>Cliquez sur le bouton voulu pour ouvrir l&apos;application souhaitée</translation>
+        <translation>Cliquez sur le bouton voulu pour ouvrir l'application souhaitée</translation>
     </message>
     <message>
         <source>Phone Dialer</source>
@@ -706,8 +706,8 @@
         <translation>Chercher un texte dans les mémos</translation>
     </message>
     <message>
-        <source>Set the memo&apos;s alarm</source>
-        <translation>Régler l&apos;alarme du mémo</translation>
+        <source>Set the memo's alarm</source>
+        <translation>Régler l'alarme du mémo</translation>
     </message>
     <message>
         <source>Basic help</source>
@@ -921,7 +921,7 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d'utilisateur :</translation>
     </message>
     <message>
         <source>Address:</source>
@@ -944,8 +944,8 @@
         <translation>Cliquez pour saisir le numéro</translation>
     </message>
     <message>
-        <source>The user&apos;s phone number; click to enter it</source>
-        <translation>Le numéro de l&apos;utilisateur ; cliquez pour le saisir</translation>
+        <source>The user's phone number; click to enter it</source>
+        <translation>Le numéro de l'utilisateur ; cliquez pour le saisir</translation>
     </message>
     <message>
         <source>Click here to enter phone number</source>
@@ -980,7 +980,7 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Print Users&apos; Records</source>
+        <source>Print Users' Records</source>
         <translation>Imprimer les fiches des utilisateurs</translation>
     </message>
     <message>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>&amp;Copy Address</source>
-        <translation>&amp;Copier l&apos;adresse</translation>
+        <translation>&amp;Copier l'adresse</translation>
     </message>
     <message>
         <source>F&amp;ind</source>
@@ -1032,39 +1032,39 @@
     <name>Vesmarin</name>
     <message>
         <source>No Address/Phone Records</source>
-        <translation>Aucune fiche d&apos;adresse</translation>
+        <translation>Aucune fiche d'adresse</translation>
     </message>
     <message>
         <source>Vesmarin Address Book Help</source>
-        <translation>Aide du carnet d&apos;adresses Vesmarin</translation>
+        <translation>Aide du carnet d'adresses Vesmarin</translation>
     </message>
     <message>
-        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
-Delete: Deletes the current address record.<byte value="xd"/>
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
-Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
-Undo: Restore a record to its state gefore changing.<byte value="xd"/>
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
-Exit: Quits the Address/Phone records module.<byte value="xd"/>
-Make New Record: Enables users to add records.<byte value="xd"/>
-Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
-Stop View: Stop viewing records.<byte value="xd"/>
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
+        <source>Update: Update changes to the presently viewed record.<byte value="xd" />
+Delete: Deletes the current address record.<byte value="xd" />
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
+Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
+Undo: Restore a record to its state gefore changing.<byte value="xd" />
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
+Exit: Quits the Address/Phone records module.<byte value="xd" />
+Make New Record: Enables users to add records.<byte value="xd" />
+Finished/Save: Saves the 'New Record'. <byte value="xd" />
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
+Stop View: Stop viewing records.<byte value="xd" />
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation>Modifier : enregistre les modifications de la fiche affichée.<byte value="xd"/>
-Supprimer : supprime la fiche d&apos;adresse actuelle.<byte value="xd"/>
-Trier : classe toutes les fiches par nom &amp; si besoin par numéro.<byte value="xd"/>
-Chercher : cherche un texte dans les fiches d&apos;adresses de l&apos;utilisateur.<byte value="xd"/>
-Annuler : rend à une fiche son état d&apos;avant la modification.<byte value="xd"/>
-Enveloppe : ouvre l&apos;impression d&apos;enveloppes.  La fiche affichée fournit les adresses.<byte value="xd"/>
-Quitter : ferme le module des fiches d&apos;adresses.<byte value="xd"/>
-Créer une fiche : permet d&apos;ajouter des fiches.<byte value="xd"/>
-Terminé/Enregistrer : enregistre la nouvelle fiche. <byte value="xd"/>
-Voir les fiches d&apos;adresses : pour parcourir les fiches enregistrées.<byte value="xd"/>
-Fin de l&apos;affichage : arrête l&apos;affichage des fiches.<byte value="xd"/>
-Utilisateur : fourni par le carnet des utilisateurs. Choisissez celui dont vous voulez voir ou laisser les fiches.<byte value="xd"/>
-Les cases se passent d&apos;explication. Leurs informations servent aussi aux autres modules du programme (composeur téléphonique, etc.).</translation>
+        <translation>Modifier : enregistre les modifications de la fiche affichée.&#13;
+Supprimer : supprime la fiche d'adresse actuelle.&#13;
+Trier : classe toutes les fiches par nom &amp; si besoin par numéro.&#13;
+Chercher : cherche un texte dans les fiches d'adresses de l'utilisateur.&#13;
+Annuler : rend à une fiche son état d'avant la modification.&#13;
+Enveloppe : ouvre l'impression d'enveloppes.  La fiche affichée fournit les adresses.&#13;
+Quitter : ferme le module des fiches d'adresses.&#13;
+Créer une fiche : permet d'ajouter des fiches.&#13;
+Terminé/Enregistrer : enregistre la nouvelle fiche. &#13;
+Voir les fiches d'adresses : pour parcourir les fiches enregistrées.&#13;
+Fin de l'affichage : arrête l'affichage des fiches.&#13;
+Utilisateur : fourni par le carnet des utilisateurs. Choisissez celui dont vous voulez voir ou laisser les fiches.&#13;
+Les cases se passent d'explication. Leurs informations servent aussi aux autres modules du programme (composeur téléphonique, etc.).</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1100,15 +1100,15 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>The address records could not be opened.</source>
-        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être ouvertes.</translation>
+        <translation>Les fiches d'adresses n'ont pas pu être ouvertes.</translation>
     </message>
     <message>
         <source>The address records could not be counted.</source>
-        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être comptées.</translation>
+        <translation>Les fiches d'adresses n'ont pas pu être comptées.</translation>
     </message>
     <message>
         <source>The address records could not be read.</source>
-        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être lues.</translation>
+        <translation>Les fiches d'adresses n'ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Finished/Save</source>
@@ -1120,11 +1120,11 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>Stop View</source>
-        <translation>Fin de l&apos;affichage</translation>
+        <translation>Fin de l'affichage</translation>
     </message>
     <message>
         <source>View Address/Phone Records</source>
-        <translation>Voir les fiches d&apos;adresses</translation>
+        <translation>Voir les fiches d'adresses</translation>
     </message>
     <message>
         <source>Add Address Mode</source>
@@ -1132,7 +1132,7 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>The address record could not be read.</source>
-        <translation>La fiche d&apos;adresse n&apos;a pas pu être lue.</translation>
+        <translation>La fiche d'adresse n'a pas pu être lue.</translation>
     </message>
     <message>
         <source>No Records for </source>
@@ -1148,7 +1148,7 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>The address record was not deleted; </source>
-        <translation>La fiche d&apos;adresse n&apos;a pas été supprimée ; </translation>
+        <translation>La fiche d'adresse n'a pas été supprimée ; </translation>
     </message>
     <message>
         <source> keeps all its records.</source>
@@ -1156,39 +1156,39 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>No Address/Phone Records yet, so no Delete!</source>
-        <translation>Pas encore de fiche d&apos;adresse, donc rien à supprimer !</translation>
+        <translation>Pas encore de fiche d'adresse, donc rien à supprimer !</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this address record?</source>
-        <translation>Voulez-vous vraiment supprimer cette fiche d&apos;adresse ?</translation>
+        <translation>Voulez-vous vraiment supprimer cette fiche d'adresse ?</translation>
     </message>
     <message>
         <source>Delete?</source>
         <translation>Supprimer ?</translation>
     </message>
     <message>
-        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
-        <translation>Cette fiche a été saisie pour « All » (tous les utilisateurs), pas pour &apos;</translation>
+        <source>This record was entered for 'All' users, not '</source>
+        <translation>Cette fiche a été saisie pour « All » (tous les utilisateurs), pas pour '</translation>
     </message>
     <message>
-        <source>&apos;, delete it anyway?</source>
-        <translation>&apos;. La supprimer quand même ?</translation>
+        <source>', delete it anyway?</source>
+        <translation>'. La supprimer quand même ?</translation>
     </message>
     <message>
         <source>Not Your Address/Phone Record, Delete Anyway?</source>
-        <translation>Cette fiche n&apos;est pas la vôtre. La supprimer quand même ?</translation>
+        <translation>Cette fiche n'est pas la vôtre. La supprimer quand même ?</translation>
     </message>
     <message>
         <source>Address/Phone Record deleted</source>
-        <translation>Fiche d&apos;adresse supprimée</translation>
+        <translation>Fiche d'adresse supprimée</translation>
     </message>
     <message>
         <source>Only sort while viewing records</source>
-        <translation>Tri possible seulement pendant l&apos;affichage des fiches</translation>
+        <translation>Tri possible seulement pendant l'affichage des fiches</translation>
     </message>
     <message>
         <source>The address records were not sorted; </source>
-        <translation>Les fiches d&apos;adresses n&apos;ont pas été triées ; </translation>
+        <translation>Les fiches d'adresses n'ont pas été triées ; </translation>
     </message>
     <message>
         <source> keeps its order.</source>
@@ -1200,22 +1200,22 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>Only Find while viewing records</source>
-        <translation>Recherche possible seulement pendant l&apos;affichage des fiches</translation>
+        <translation>Recherche possible seulement pendant l'affichage des fiches</translation>
     </message>
     <message>
         <source>The address records could not be printed.</source>
-        <translation>Les fiches d&apos;adresses n&apos;ont pas pu être imprimées.</translation>
+        <translation>Les fiches d'adresses n'ont pas pu être imprimées.</translation>
     </message>
     <message>
         <source>The return address could not be read from the users book.</source>
-        <translation>L&apos;adresse de l&apos;expéditeur n&apos;a pas pu être lue dans le carnet des utilisateurs.</translation>
+        <translation>L'adresse de l'expéditeur n'a pas pu être lue dans le carnet des utilisateurs.</translation>
     </message>
     <message>
         <source>Insufficient information in the present record, it will not be saved</source>
         <translation>Informations insuffisantes dans la fiche actuelle, elle ne sera pas enregistrée</translation>
     </message>
     <message>
-        <source>The most recent &apos;Add&apos; record failed</source>
+        <source>The most recent 'Add' record failed</source>
         <translation>Le dernier ajout de fiche a échoué</translation>
     </message>
     <message>
@@ -1224,7 +1224,7 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>Adding New Record!</source>
-        <translation>Ajout d&apos;une nouvelle fiche !</translation>
+        <translation>Ajout d'une nouvelle fiche !</translation>
     </message>
     <message>
         <source>No Phone Number for the previously added record, one will now be requested</source>
@@ -1236,7 +1236,7 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>Update cancelled, only possible while Viewing Address/Phone Records</source>
-        <translation>Modification annulée, possible seulement pendant l&apos;affichage des fiches</translation>
+        <translation>Modification annulée, possible seulement pendant l'affichage des fiches</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -1247,12 +1247,12 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
         <translation>Fiche modifiée</translation>
     </message>
     <message>
-        <source>Do you want to cancel the &apos;Add&apos;</source>
-        <translation>Voulez-vous annuler l&apos;ajout</translation>
+        <source>Do you want to cancel the 'Add'</source>
+        <translation>Voulez-vous annuler l'ajout</translation>
     </message>
     <message>
         <source>Undo Add?</source>
-        <translation>Annuler l&apos;ajout ?</translation>
+        <translation>Annuler l'ajout ?</translation>
     </message>
     <message>
         <source>Any changes to the present record are now undone!</source>
@@ -1264,11 +1264,11 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>Can not undo, no current record!</source>
-        <translation>Impossible d&apos;annuler, aucune fiche affichée !</translation>
+        <translation>Impossible d'annuler, aucune fiche affichée !</translation>
     </message>
     <message>
         <source>No Undo</source>
-        <translation>Pas d&apos;annulation</translation>
+        <translation>Pas d'annulation</translation>
     </message>
     <message>
         <source>Import Contacts</source>
@@ -1280,7 +1280,7 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation>Rien n&apos;a été importé.</translation>
+        <translation>Rien n'a été importé.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1288,23 +1288,23 @@ Les cases se passent d&apos;explication. Leurs informations servent aussi aux au
     </message>
     <message>
         <source>Nothing was exported.</source>
-        <translation>Rien n&apos;a été exporté.</translation>
+        <translation>Rien n'a été exporté.</translation>
     </message>
     <message>
         <source>There are no address records for %1 to export.</source>
-        <translation>Il n&apos;y a aucune fiche d&apos;adresse de %1 à exporter.</translation>
+        <translation>Il n'y a aucune fiche d'adresse de %1 à exporter.</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd"/>
+        <source>%1 already exists.<byte value="xd" />
 Do you want to replace it?</source>
-        <translation>%1 existe déjà.<byte value="xd"/>
+        <translation>%1 existe déjà.&#13;
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2<byte value="xd"/>
+        <source>%1 could not be written: %2<byte value="xd" />
 Nothing was exported.</source>
-        <translation>%1 n&apos;a pas pu être écrit : %2<byte value="xd"/>
-Rien n&apos;a été exporté.</translation>
+        <translation>%1 n'a pas pu être écrit : %2&#13;
+Rien n'a été exporté.</translation>
     </message>
     <message>
         <source>Exported for %1 to %2: %3</source>
@@ -1312,7 +1312,7 @@ Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>Print Envelope Help</source>
-        <translation>Aide de l&apos;impression d&apos;enveloppes</translation>
+        <translation>Aide de l'impression d'enveloppes</translation>
     </message>
     <message>
         <source>Printing </source>
@@ -1320,10 +1320,10 @@ Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>Make sure envelopes are inserted in printer and then push </source>
-        <translation>Insérez les enveloppes dans l&apos;imprimante puis cliquez sur </translation>
+        <translation>Insérez les enveloppes dans l'imprimante puis cliquez sur </translation>
     </message>
     <message>
-        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <source>'OK' or push 'Cancel' to quit.</source>
         <translation>« OK », ou sur « Annuler » pour abandonner.</translation>
     </message>
     <message>
@@ -1332,35 +1332,35 @@ Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>The envelopes could not be printed.</source>
-        <translation>Les enveloppes n&apos;ont pas pu être imprimées.</translation>
+        <translation>Les enveloppes n'ont pas pu être imprimées.</translation>
     </message>
     <message>
         <source>Displayed is Address Record Number </source>
-        <translation>Fiche d&apos;adresse affichée numéro </translation>
+        <translation>Fiche d'adresse affichée numéro </translation>
     </message>
     <message>
         <source>Would you like to find the next address containing this Text?</source>
-        <translation>Voulez-vous chercher l&apos;adresse suivante contenant ce texte ?</translation>
+        <translation>Voulez-vous chercher l'adresse suivante contenant ce texte ?</translation>
     </message>
     <message>
         <source>Address found,  Find next?</source>
         <translation>Adresse trouvée. Chercher la suivante ?</translation>
     </message>
     <message>
-        <source>No further addresses found containing the Text &apos;</source>
-        <translation>Aucune autre adresse trouvée contenant le texte &apos;</translation>
+        <source>No further addresses found containing the Text '</source>
+        <translation>Aucune autre adresse trouvée contenant le texte '</translation>
     </message>
     <message>
         <source>No Further Addresses Found.</source>
         <translation>Aucune autre adresse trouvée.</translation>
     </message>
     <message>
-        <source>No addresses found containing the Text &apos;</source>
-        <translation>Aucune adresse trouvée contenant le texte &apos;</translation>
+        <source>No addresses found containing the Text '</source>
+        <translation>Aucune adresse trouvée contenant le texte '</translation>
     </message>
     <message>
         <source>No Address Records Found.</source>
-        <translation>Aucune fiche d&apos;adresse trouvée.</translation>
+        <translation>Aucune fiche d'adresse trouvée.</translation>
     </message>
     <message>
         <source>Timer:</source>
@@ -1380,7 +1380,7 @@ Rien n&apos;a été exporté.</translation>
     </message>
     <message>
         <source>Would like like to reset the Call Duration &amp; Expense back to 0?</source>
-        <translation>Voulez-vous remettre la durée &amp; le coût de l&apos;appel à 0 ?</translation>
+        <translation>Voulez-vous remettre la durée &amp; le coût de l'appel à 0 ?</translation>
     </message>
     <message>
         <source>Reset values</source>
@@ -1395,34 +1395,34 @@ Rien n&apos;a été exporté.</translation>
         <translation>Aide du composeur téléphonique</translation>
     </message>
     <message>
-        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
-Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
-Stop: Stops the timer and rate calculator.<byte value="xd"/>
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
+Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
+Stop: Stops the timer and rate calculator.<byte value="xd" />
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
 These boxes are used for the phone log info.</source>
-        <translation>La grande grille affiche tous les noms et numéros enregistrés. Cliquez sur une fiche pour la choisir. La fiche actuelle est assombrie.<byte value="xd"/>
-Composer : choisissez un numéro dans la grille ou saisissez-le dans la case « Numéro à composer », cliquez sur « Composer » et décrochez votre téléphone.<byte value="xd"/>
-Raccrocher : annule la numérotation en raccrochant le modem. Seul le modem raccroche, pas votre téléphone. Ce n&apos;est utile que pour annuler « Composer ».<byte value="xd"/>
-Démarrer : démarre ou redémarre le chronomètre et le calcul du coût. Ils démarrent d&apos;eux-mêmes à la numérotation.<byte value="xd"/>
-Arrêter : arrête le chronomètre et le calcul du coût.<byte value="xd"/>
-Trier : classe toutes les fiches par nom &amp; si besoin par numéro.<byte value="xd"/>
-Les cases du bas peuvent être remplies librement, ou reprennent la fiche choisie dans la grille.<byte value="xd"/>
+        <translation>La grande grille affiche tous les noms et numéros enregistrés. Cliquez sur une fiche pour la choisir. La fiche actuelle est assombrie.&#13;
+Composer : choisissez un numéro dans la grille ou saisissez-le dans la case « Numéro à composer », cliquez sur « Composer » et décrochez votre téléphone.&#13;
+Raccrocher : annule la numérotation en raccrochant le modem. Seul le modem raccroche, pas votre téléphone. Ce n'est utile que pour annuler « Composer ».&#13;
+Démarrer : démarre ou redémarre le chronomètre et le calcul du coût. Ils démarrent d'eux-mêmes à la numérotation.&#13;
+Arrêter : arrête le chronomètre et le calcul du coût.&#13;
+Trier : classe toutes les fiches par nom &amp; si besoin par numéro.&#13;
+Les cases du bas peuvent être remplies librement, ou reprennent la fiche choisie dans la grille.&#13;
 Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>The phone records could not be read.</source>
-        <translation>Les fiches téléphoniques n&apos;ont pas pu être lues.</translation>
+        <translation>Les fiches téléphoniques n'ont pas pu être lues.</translation>
     </message>
     <message>
         <source>The call was not written to the phone log.</source>
-        <translation>L&apos;appel n&apos;a pas été inscrit au journal des appels.</translation>
+        <translation>L'appel n'a pas été inscrit au journal des appels.</translation>
     </message>
     <message>
         <source>The phone records were not sorted; </source>
-        <translation>Les fiches téléphoniques n&apos;ont pas été triées ; </translation>
+        <translation>Les fiches téléphoniques n'ont pas été triées ; </translation>
     </message>
     <message>
         <source>Sort Successful</source>
@@ -1430,19 +1430,19 @@ Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>The phone records could not be printed.</source>
-        <translation>Les fiches téléphoniques n&apos;ont pas pu être imprimées.</translation>
+        <translation>Les fiches téléphoniques n'ont pas pu être imprimées.</translation>
     </message>
     <message>
         <source>Dialing Rules</source>
         <translation>Règles de numérotation</translation>
     </message>
     <message>
-        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
         <translation>Le préfixe de ligne extérieure ne peut contenir que des chiffres, « * », « # », « , » (une pause) et des espaces.</translation>
     </message>
     <message>
         <source>The area code may hold only digits.</source>
-        <translation>L&apos;indicatif ne peut contenir que des chiffres.</translation>
+        <translation>L'indicatif ne peut contenir que des chiffres.</translation>
     </message>
     <message>
         <source>The international access prefix may hold only digits.</source>
@@ -1450,7 +1450,7 @@ Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>COMM Port is not available. Change the Communications Port to another port.</source>
-        <translation>Le port série n&apos;est pas disponible. Choisissez un autre port.</translation>
+        <translation>Le port série n'est pas disponible. Choisissez un autre port.</translation>
     </message>
     <message>
         <source>Please pick up the phone and Click OK</source>
@@ -1509,7 +1509,7 @@ Ces cases servent au journal des appels.</translation>
         <translation>Voulez-vous régler votre modem sur la numérotation %1 ?</translation>
     </message>
     <message>
-        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <source>No number selected or entered in the 'Number to Dial' box</source>
         <translation>Aucun numéro choisi ou saisi dans la case « Numéro à composer »</translation>
     </message>
     <message>
@@ -1550,7 +1550,7 @@ Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>The phone log could not be read.</source>
-        <translation>Le journal des appels n&apos;a pas pu être lu.</translation>
+        <translation>Le journal des appels n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>Phone Log Help</source>
@@ -1562,7 +1562,7 @@ Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>The call was not deleted; </source>
-        <translation>L&apos;appel n&apos;a pas été supprimé ; </translation>
+        <translation>L'appel n'a pas été supprimé ; </translation>
     </message>
     <message>
         <source>No records yet</source>
@@ -1586,7 +1586,7 @@ Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>The phone log was not printed.</source>
-        <translation>Le journal des appels n&apos;a pas été imprimé.</translation>
+        <translation>Le journal des appels n'a pas été imprimé.</translation>
     </message>
     <message>
         <source>No Phone Program</source>
@@ -1610,7 +1610,7 @@ Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>Set Alarm Help</source>
-        <translation>Aide du réglage de l&apos;alarme</translation>
+        <translation>Aide du réglage de l'alarme</translation>
     </message>
     <message>
         <source>No Alarm</source>
@@ -1618,16 +1618,16 @@ Ces cases servent au journal des appels.</translation>
     </message>
     <message>
         <source>There is an Alarm Memo for </source>
-        <translation>Il y a un mémo d&apos;alarme pour </translation>
+        <translation>Il y a un mémo d'alarme pour </translation>
     </message>
     <message>
         <source>The Alarm Memo for </source>
-        <translation>Le mémo d&apos;alarme pour </translation>
+        <translation>Le mémo d'alarme pour </translation>
     </message>
     <message>
-        <source> can not be shown because of an incorrect password!<byte value="xd"/>
+        <source> can not be shown because of an incorrect password!<byte value="xd" />
   Switching back to Memo Input Mode.</source>
-        <translation> ne peut pas être affiché : mot de passe incorrect !<byte value="xd"/>
+        <translation> ne peut pas être affiché : mot de passe incorrect !&#13;
   Retour à la saisie des mémos.</translation>
     </message>
     <message>
@@ -1663,16 +1663,16 @@ Ces cases servent au journal des appels.</translation>
         <translation>Mémo trouvé. Chercher le suivant ?</translation>
     </message>
     <message>
-        <source>No further memos found containing the Text &apos;</source>
-        <translation>Aucun autre mémo trouvé contenant le texte &apos;</translation>
+        <source>No further memos found containing the Text '</source>
+        <translation>Aucun autre mémo trouvé contenant le texte '</translation>
     </message>
     <message>
         <source>No Further Memos Found.</source>
         <translation>Aucun autre mémo trouvé.</translation>
     </message>
     <message>
-        <source>No records found containing the Text &apos;</source>
-        <translation>Aucune fiche trouvée contenant le texte &apos;</translation>
+        <source>No records found containing the Text '</source>
+        <translation>Aucune fiche trouvée contenant le texte '</translation>
     </message>
     <message>
         <source>No Records Found.</source>
@@ -1695,9 +1695,9 @@ Ces cases servent au journal des appels.</translation>
         <translation>Heure et date du mémo</translation>
     </message>
     <message>
-        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
-Click &apos;View Memos&apos; to view existing memos.</source>
-        <translation>Cliquez sur « Créer un mémo » pour laisser un mémo.<byte value="xd"/>
+        <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
+Click 'View Memos' to view existing memos.</source>
+        <translation>Cliquez sur « Créer un mémo » pour laisser un mémo.&#13;
 Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
@@ -1718,7 +1718,7 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source>New Memo is being added, do you wish to save it?</source>
-        <translation>Un nouveau mémo est en cours d&apos;ajout. Voulez-vous l&apos;enregistrer ?</translation>
+        <translation>Un nouveau mémo est en cours d'ajout. Voulez-vous l'enregistrer ?</translation>
     </message>
     <message>
         <source>Adding Memo?</source>
@@ -1726,11 +1726,11 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source>Alarm memo for </source>
-        <translation>Mémo d&apos;alarme pour </translation>
+        <translation>Mémo d'alarme pour </translation>
     </message>
     <message>
-        <source>The memos&apos; alarms could not be read.</source>
-        <translation>Les alarmes des mémos n&apos;ont pas pu être lues.</translation>
+        <source>The memos' alarms could not be read.</source>
+        <translation>Les alarmes des mémos n'ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Insufficient information in the present Memo, it will not be saved</source>
@@ -1741,7 +1741,7 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
         <translation>Ajout du nouveau mémo numéro </translation>
     </message>
     <message>
-        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <source>Click 'Alarm' to set an alarm for this Memo</source>
         <translation>Cliquez sur « Alarme » pour régler une alarme pour ce mémo</translation>
     </message>
     <message>
@@ -1750,7 +1750,7 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source>Update cancelled, only possible while Viewing Memos</source>
-        <translation>Modification annulée, possible seulement pendant l&apos;affichage des mémos</translation>
+        <translation>Modification annulée, possible seulement pendant l'affichage des mémos</translation>
     </message>
     <message>
         <source>Memo updated!</source>
@@ -1762,11 +1762,11 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source>The memos could not be opened.</source>
-        <translation>Les mémos n&apos;ont pas pu être ouverts.</translation>
+        <translation>Les mémos n'ont pas pu être ouverts.</translation>
     </message>
     <message>
         <source>The memo could not be read.</source>
-        <translation>Le mémo n&apos;a pas pu être lu.</translation>
+        <translation>Le mémo n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>No Memos to this user!</source>
@@ -1789,8 +1789,8 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
         <translation> (à tous)</translation>
     </message>
     <message>
-        <source>Can&apos;t delete unless Viewing Memos</source>
-        <translation>Suppression possible seulement pendant l&apos;affichage des mémos</translation>
+        <source>Can't delete unless Viewing Memos</source>
+        <translation>Suppression possible seulement pendant l'affichage des mémos</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this memo?</source>
@@ -1798,7 +1798,7 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source>The memo was not deleted; </source>
-        <translation>Le mémo n&apos;a pas été supprimé ; </translation>
+        <translation>Le mémo n'a pas été supprimé ; </translation>
     </message>
     <message>
         <source> keeps all its memos.</source>
@@ -1813,36 +1813,36 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
         <translation>Aucun mémo</translation>
     </message>
     <message>
-        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
-        <translation>Ce mémo a été laissé à « All » (tous les utilisateurs), pas à &apos;</translation>
+        <source>This memo was left to 'All' users, not '</source>
+        <translation>Ce mémo a été laissé à « All » (tous les utilisateurs), pas à '</translation>
     </message>
     <message>
         <source>Not Your Memo, Delete Anyway?</source>
-        <translation>Ce mémo n&apos;est pas le vôtre. Le supprimer quand même ?</translation>
+        <translation>Ce mémo n'est pas le vôtre. Le supprimer quand même ?</translation>
     </message>
     <message>
-        <source>Can only &apos;Find&apos; while Viewing Memos</source>
-        <translation>Recherche possible seulement pendant l&apos;affichage des mémos</translation>
+        <source>Can only 'Find' while Viewing Memos</source>
+        <translation>Recherche possible seulement pendant l'affichage des mémos</translation>
     </message>
     <message>
         <source>How many copies do you want to print?</source>
-        <translation>Combien d&apos;exemplaires voulez-vous imprimer ?</translation>
+        <translation>Combien d'exemplaires voulez-vous imprimer ?</translation>
     </message>
     <message>
         <source>The memo was not printed.</source>
-        <translation>Le mémo n&apos;a pas été imprimé.</translation>
+        <translation>Le mémo n'a pas été imprimé.</translation>
     </message>
     <message>
         <source>No default printer is set up. Set up a printer and try again.</source>
-        <translation>Aucune imprimante par défaut n&apos;est configurée. Configurez une imprimante et réessayez.</translation>
+        <translation>Aucune imprimante par défaut n'est configurée. Configurez une imprimante et réessayez.</translation>
     </message>
     <message>
         <source>The printer could not start printing (%1).</source>
-        <translation>L&apos;imprimante n&apos;a pas pu commencer l&apos;impression (%1).</translation>
+        <translation>L'imprimante n'a pas pu commencer l'impression (%1).</translation>
     </message>
     <message>
         <source>The printer could not finish printing.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu terminer l&apos;impression.</translation>
+        <translation>L'imprimante n'a pas pu terminer l'impression.</translation>
     </message>
     <message>
         <source>Backup Cancelled</source>
@@ -1850,7 +1850,7 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source>One or more of the files do not exist, so backup cancelled</source>
-        <translation>Un ou plusieurs fichiers n&apos;existent pas, la sauvegarde est annulée</translation>
+        <translation>Un ou plusieurs fichiers n'existent pas, la sauvegarde est annulée</translation>
     </message>
     <message>
         <source>File backup cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
@@ -1874,7 +1874,7 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source>Not All of the Backup files exist, so restore cancelled</source>
-        <translation>Tous les fichiers de sauvegarde n&apos;existent pas, la restauration est annulée</translation>
+        <translation>Tous les fichiers de sauvegarde n'existent pas, la restauration est annulée</translation>
     </message>
     <message>
         <source>File restore cancelled because one or more of the data files are in use.  Close all Vesmarin modules, then try again.</source>
@@ -1894,7 +1894,7 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source> could not be copied to </source>
-        <translation> n&apos;a pas pu être copié vers </translation>
+        <translation> n'a pas pu être copié vers </translation>
     </message>
     <message>
         <source>Enter New Number</source>
@@ -1918,17 +1918,17 @@ Cliquez sur « Voir les mémos » pour voir les mémos existants.</translation>
     </message>
     <message>
         <source> holds more records than the program can use; only the first %1 are shown, and the file is not rewritten.</source>
-        <translation> contient plus de fiches que le programme ne peut en utiliser ; seules les %1 premières sont affichées et le fichier n&apos;est pas réécrit.</translation>
+        <translation> contient plus de fiches que le programme ne peut en utiliser ; seules les %1 premières sont affichées et le fichier n'est pas réécrit.</translation>
     </message>
     <message>
         <source>About the Vesmarin Program</source>
         <translation>À propos du programme Vesmarin</translation>
     </message>
     <message>
-        <source>Vesmarin v%1<byte value="xd"/>
+        <source>Vesmarin v%1<byte value="xd" />
 This program is an easy to use phone dialer, address and note database.</source>
-        <translation>Vesmarin v%1<byte value="xd"/>
-Ce programme est un composeur téléphonique facile à utiliser, avec une base d&apos;adresses et de notes.</translation>
+        <translation>Vesmarin v%1&#13;
+Ce programme est un composeur téléphonique facile à utiliser, avec une base d'adresses et de notes.</translation>
     </message>
     <message>
         <source>Vesmarin Main Form Help</source>
@@ -1943,12 +1943,12 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
         <translation>Saisir le mot de passe</translation>
     </message>
     <message>
-        <source>Input Password for &apos;</source>
-        <translation>Mot de passe de &apos;</translation>
+        <source>Input Password for '</source>
+        <translation>Mot de passe de '</translation>
     </message>
     <message>
         <source>Not viewing or adding a user, so no user for which to set password!</source>
-        <translation>Aucun utilisateur affiché ou en cours d&apos;ajout : pas d&apos;utilisateur à qui donner un mot de passe !</translation>
+        <translation>Aucun utilisateur affiché ou en cours d'ajout : pas d'utilisateur à qui donner un mot de passe !</translation>
     </message>
     <message>
         <source>Password Cancelled</source>
@@ -1984,27 +1984,27 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>Displayed is User Record Number </source>
-        <translation>Fiche d&apos;utilisateur affichée numéro </translation>
+        <translation>Fiche d'utilisateur affichée numéro </translation>
     </message>
     <message>
         <source>Would you like to find the next user containing this Text?</source>
-        <translation>Voulez-vous chercher l&apos;utilisateur suivant contenant ce texte ?</translation>
+        <translation>Voulez-vous chercher l'utilisateur suivant contenant ce texte ?</translation>
     </message>
     <message>
         <source>User found,  Find next?</source>
         <translation>Utilisateur trouvé. Chercher le suivant ?</translation>
     </message>
     <message>
-        <source>No further users found containing the Text &apos;</source>
-        <translation>Aucun autre utilisateur trouvé contenant le texte &apos;</translation>
+        <source>No further users found containing the Text '</source>
+        <translation>Aucun autre utilisateur trouvé contenant le texte '</translation>
     </message>
     <message>
         <source>No Further Matching Users Found.</source>
         <translation>Aucun autre utilisateur correspondant trouvé.</translation>
     </message>
     <message>
-        <source>No users found containing the Text &apos;</source>
-        <translation>Aucun utilisateur trouvé contenant le texte &apos;</translation>
+        <source>No users found containing the Text '</source>
+        <translation>Aucun utilisateur trouvé contenant le texte '</translation>
     </message>
     <message>
         <source>No Matching Users Found.</source>
@@ -2016,19 +2016,19 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>The password was not changed.</source>
-        <translation>Le mot de passe n&apos;a pas été modifié.</translation>
+        <translation>Le mot de passe n'a pas été modifié.</translation>
     </message>
     <message>
         <source>The users book could not open its file.</source>
-        <translation>Le carnet des utilisateurs n&apos;a pas pu ouvrir son fichier.</translation>
+        <translation>Le carnet des utilisateurs n'a pas pu ouvrir son fichier.</translation>
     </message>
     <message>
         <source>The users book could not count its users.</source>
-        <translation>Le carnet des utilisateurs n&apos;a pas pu compter ses utilisateurs.</translation>
+        <translation>Le carnet des utilisateurs n'a pas pu compter ses utilisateurs.</translation>
     </message>
     <message>
         <source>The users book could not read this user.</source>
-        <translation>Le carnet des utilisateurs n&apos;a pas pu lire cet utilisateur.</translation>
+        <translation>Le carnet des utilisateurs n'a pas pu lire cet utilisateur.</translation>
     </message>
     <message>
         <source>Users Information Book Help</source>
@@ -2060,11 +2060,11 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source> has changed since this user was read (it may have been restored). The user now stored there is shown; please check it and try again.</source>
-        <translation> a changé depuis la lecture de cet utilisateur (il a peut-être été restauré). L&apos;utilisateur enregistré à présent est affiché ; vérifiez-le et réessayez.</translation>
+        <translation> a changé depuis la lecture de cet utilisateur (il a peut-être été restauré). L'utilisateur enregistré à présent est affiché ; vérifiez-le et réessayez.</translation>
     </message>
     <message>
         <source>Update cancelled, only possible while Viewing User Records</source>
-        <translation>Modification annulée, possible seulement pendant l&apos;affichage des utilisateurs</translation>
+        <translation>Modification annulée, possible seulement pendant l'affichage des utilisateurs</translation>
     </message>
     <message>
         <source>Insufficient information in the present record, it will not be saved/changed</source>
@@ -2072,19 +2072,19 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>User info in this record updated</source>
-        <translation>Données de l&apos;utilisateur modifiées</translation>
+        <translation>Données de l'utilisateur modifiées</translation>
     </message>
     <message>
         <source>Only available while viewing records</source>
-        <translation>Possible seulement pendant l&apos;affichage des fiches</translation>
+        <translation>Possible seulement pendant l'affichage des fiches</translation>
     </message>
     <message>
         <source>Not adding or viewing records, delete not possible</source>
-        <translation>Aucune fiche en cours d&apos;ajout ou affichée, suppression impossible</translation>
+        <translation>Aucune fiche en cours d'ajout ou affichée, suppression impossible</translation>
     </message>
     <message>
         <source>The user was not deleted; </source>
-        <translation>L&apos;utilisateur n&apos;a pas été supprimé ; </translation>
+        <translation>L'utilisateur n'a pas été supprimé ; </translation>
     </message>
     <message>
         <source> keeps all its users.</source>
@@ -2100,7 +2100,7 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>Invalid Password, the user was not deleted</source>
-        <translation>Mot de passe non valable, l&apos;utilisateur n&apos;a pas été supprimé</translation>
+        <translation>Mot de passe non valable, l'utilisateur n'a pas été supprimé</translation>
     </message>
     <message>
         <source>User Deleted</source>
@@ -2108,7 +2108,7 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>Sorting only possible while viewing user records</source>
-        <translation>Tri possible seulement pendant l&apos;affichage des utilisateurs</translation>
+        <translation>Tri possible seulement pendant l'affichage des utilisateurs</translation>
     </message>
     <message>
         <source>Sorting Cancelled</source>
@@ -2116,7 +2116,7 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>The users were not sorted; </source>
-        <translation>Les utilisateurs n&apos;ont pas été triés ; </translation>
+        <translation>Les utilisateurs n'ont pas été triés ; </translation>
     </message>
     <message>
         <source>Users sorted</source>
@@ -2124,11 +2124,11 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>The users book could not read its users.</source>
-        <translation>Le carnet des utilisateurs n&apos;a pas pu lire ses utilisateurs.</translation>
+        <translation>Le carnet des utilisateurs n'a pas pu lire ses utilisateurs.</translation>
     </message>
     <message>
         <source>The users could not be printed.</source>
-        <translation>Les utilisateurs n&apos;ont pas pu être imprimés.</translation>
+        <translation>Les utilisateurs n'ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>, Cost:$</source>
@@ -2148,133 +2148,133 @@ Ce programme est un composeur téléphonique facile à utiliser, avec une base d
     </message>
     <message>
         <source>User Name</source>
-        <translation>Nom d&apos;utilisateur</translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
-        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
-<byte value="xd"/>
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
-Print: Prints the envelope/s.<byte value="xd"/>
-Cancel: Exits.<byte value="xd"/>
+        <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
+<byte value="xd" />
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
+Print: Prints the envelope/s.<byte value="xd" />
+Cancel: Exits.<byte value="xd" />
 </source>
-        <translation>Adresse de l&apos;expéditeur : l&apos;adresse de retour des enveloppes. Fournie par l&apos;utilisateur affiché dans les fiches d&apos;adresses.<byte value="xd"/>
-Adresse du destinataire : l&apos;adresse d&apos;envoi des enveloppes. Fournie par la fiche affichée dans les fiches d&apos;adresses.<byte value="xd"/>
-Vous pouvez modifier ces informations en cliquant dans les cases et en saisissant ce que vous voulez.<byte value="xd"/>
-<byte value="xd"/>
-Type d&apos;enveloppe : choisissez si les enveloppes à imprimer sont professionnelles (tailles 9-12) ou personnelles (tailles inférieures à 9).<byte value="xd"/>
-Quantité : utilisez les flèches pour augmenter ou diminuer le nombre d&apos;enveloppes.<byte value="xd"/>
-Imprimer : imprime les enveloppes.<byte value="xd"/>
-Annuler : ferme la fenêtre.<byte value="xd"/>
+        <translation>Adresse de l'expéditeur : l'adresse de retour des enveloppes. Fournie par l'utilisateur affiché dans les fiches d'adresses.&#13;
+Adresse du destinataire : l'adresse d'envoi des enveloppes. Fournie par la fiche affichée dans les fiches d'adresses.&#13;
+Vous pouvez modifier ces informations en cliquant dans les cases et en saisissant ce que vous voulez.&#13;
+&#13;
+Type d'enveloppe : choisissez si les enveloppes à imprimer sont professionnelles (tailles 9-12) ou personnelles (tailles inférieures à 9).&#13;
+Quantité : utilisez les flèches pour augmenter ou diminuer le nombre d'enveloppes.&#13;
+Imprimer : imprime les enveloppes.&#13;
+Annuler : ferme la fenêtre.&#13;
 </translation>
     </message>
     <message>
-        <source> envelope/s.<byte value="xd"/>
+        <source> envelope/s.<byte value="xd" />
 </source>
-        <translation> enveloppe(s).<byte value="xd"/>
+        <translation> enveloppe(s).&#13;
 </translation>
     </message>
     <message>
-        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
-<byte value="xd"/>
-To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
-Print: Prints the log file for the selected user.<byte value="xd"/>
-File Menu: Allows user to print one or all log records.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
+<byte value="xd" />
+To change 'User' select the desired one from the drop down list box.<byte value="xd" />
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
+Print: Prints the log file for the selected user.<byte value="xd" />
+File Menu: Allows user to print one or all log records.<byte value="xd" />
+<byte value="xd" />
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation>La grande grille affiche tous les appels enregistrés de l&apos;utilisateur indiqué dans la case « Journal de : ».  La fiche actuelle est assombrie.<byte value="xd"/>
-<byte value="xd"/>
-Pour changer d&apos;utilisateur, choisissez-le dans la liste déroulante.<byte value="xd"/>
-Supprimer : supprime l&apos;appel choisi (assombri dans la grille).<byte value="xd"/>
-Imprimer : imprime le journal de l&apos;utilisateur choisi.<byte value="xd"/>
-Menu Fichier : permet d&apos;imprimer un appel ou tous.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>La grande grille affiche tous les appels enregistrés de l'utilisateur indiqué dans la case « Journal de : ».  La fiche actuelle est assombrie.&#13;
+&#13;
+Pour changer d'utilisateur, choisissez-le dans la liste déroulante.&#13;
+Supprimer : supprime l'appel choisi (assombri dans la grille).&#13;
+Imprimer : imprime le journal de l'utilisateur choisi.&#13;
+Menu Fichier : permet d'imprimer un appel ou tous.&#13;
+&#13;
 Journal de : permet de choisir un utilisateur et son journal des appels.</translation>
     </message>
     <message>
-        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
-<byte value="xd"/>
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
-<byte value="xd"/>
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
+<byte value="xd" />
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
+<byte value="xd" />
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation>Aucun programme de cet ordinateur ne prend en charge les liens téléphoniques (tel:), le numéro n&apos;a donc pas été composé.<byte value="xd"/>
-<byte value="xd"/>
-Pour en mettre un en place, installez une application de téléphonie (pour un portable couplé à cet ordinateur, un softphone ou le programme d&apos;un téléphone de bureau) et choisissez-la dans les réglages de votre bureau comme application par défaut pour les appels. Ou, dans un terminal :<byte value="xd"/>
-xdg-mime default &lt;le programme&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Aucun programme de cet ordinateur ne prend en charge les liens téléphoniques (tel:), le numéro n'a donc pas été composé.&#13;
+&#13;
+Pour en mettre un en place, installez une application de téléphonie (pour un portable couplé à cet ordinateur, un softphone ou le programme d'un téléphone de bureau) et choisissez-la dans les réglages de votre bureau comme application par défaut pour les appels. Ou, dans un terminal :&#13;
+xdg-mime default &lt;le programme&gt;.desktop x-scheme-handler/tel&#13;
+&#13;
 Pour composer plutôt par un modem, choisissez Configurer &gt; Mode de numérotation &gt; Modem.</translation>
     </message>
     <message>
-        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
-<byte value="xd"/>
-OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
-Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
-Alarm Time: Shows the time for the alarm.<byte value="xd"/>
-Alarm Date: Date options for the alarm.<byte value="xd"/>
-Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
-Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
+        <source>Use this form to set an alarm for a memo.<byte value="xd" />
+<byte value="xd" />
+OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
+Now: Displays the current date &amp; time for the computer.<byte value="xd" />
+Alarm Time: Shows the time for the alarm.<byte value="xd" />
+Alarm Date: Date options for the alarm.<byte value="xd" />
+Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
+Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation>Cette fenêtre sert à régler une alarme pour un mémo.<byte value="xd"/>
-<byte value="xd"/>
-OK : accepte l&apos;heure et la date d&apos;alarme affichées.<byte value="xd"/>
-Sans alarme : supprime l&apos;alarme du mémo actuel ou n&apos;en règle aucune.<byte value="xd"/>
-Quitter : ferme la fenêtre Régler l&apos;alarme,  sans rien modifier.<byte value="xd"/>
-Maintenant : affiche la date &amp; l&apos;heure actuelles de l&apos;ordinateur.<byte value="xd"/>
-Heure de l&apos;alarme : indique l&apos;heure de l&apos;alarme.<byte value="xd"/>
-Date de l&apos;alarme : choix de la date de l&apos;alarme.<byte value="xd"/>
-Aujourd&apos;hui/prochaine fois : le mémo d&apos;alarme apparaîtra la prochaine fois que l&apos;heure de l&apos;alarme arrivera.<byte value="xd"/>
-Tous les jours : le mémo d&apos;alarme apparaîtra chaque jour à l&apos;heure de l&apos;alarme.<byte value="xd"/>
+        <translation>Cette fenêtre sert à régler une alarme pour un mémo.&#13;
+&#13;
+OK : accepte l'heure et la date d'alarme affichées.&#13;
+Sans alarme : supprime l'alarme du mémo actuel ou n'en règle aucune.&#13;
+Quitter : ferme la fenêtre Régler l'alarme,  sans rien modifier.&#13;
+Maintenant : affiche la date &amp; l'heure actuelles de l'ordinateur.&#13;
+Heure de l'alarme : indique l'heure de l'alarme.&#13;
+Date de l'alarme : choix de la date de l'alarme.&#13;
+Aujourd'hui/prochaine fois : le mémo d'alarme apparaîtra la prochaine fois que l'heure de l'alarme arrivera.&#13;
+Tous les jours : le mémo d'alarme apparaîtra chaque jour à l'heure de l'alarme.&#13;
 Autre : saisissez la date voulue dans la case du bas ; la date du jour est proposée.  Utilisez le même format.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
-<byte value="xd"/>
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
-<byte value="xd"/>
-The separate modules are as follows:<byte value="xd"/>
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
-Scribbet: A powerful memo/note system.<byte value="xd"/>
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
-Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
+<byte value="xd" />
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
+<byte value="xd" />
+The separate modules are as follows:<byte value="xd" />
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
+Scribbet: A powerful memo/note system.<byte value="xd" />
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
+Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
 </source>
-        <translation>Cette fenêtre principale donne accès aux modules du programme.  Pour lancer un module (par exemple le composeur téléphonique), cliquez sur l&apos;image ou sur le bouton correspondant.<byte value="xd"/>
-<byte value="xd"/>
-Cette fenêtre permet aussi de sauvegarder tous les fichiers de données et, si besoin, de restaurer cette sauvegarde.  N&apos;oubliez pas que les données restaurées ne sont pas plus récentes que la dernière sauvegarde.<byte value="xd"/>
-<byte value="xd"/>
-Les modules sont les suivants :<byte value="xd"/>
-Composeur téléphonique : compose un numéro pris dans une liste ou saisi à part, et tient un journal des appels.<byte value="xd"/>
-Scribbet : un puissant système de mémos et de notes.<byte value="xd"/>
-Carnet d&apos;adresses :  une base d&apos;adresses.  Elle fournit les numéros au composeur et permet d&apos;imprimer des enveloppes.<byte value="xd"/>
-Journal des appels :  affiche la liste des appels composés par le composeur téléphonique.<byte value="xd"/>
+        <translation>Cette fenêtre principale donne accès aux modules du programme.  Pour lancer un module (par exemple le composeur téléphonique), cliquez sur l'image ou sur le bouton correspondant.&#13;
+&#13;
+Cette fenêtre permet aussi de sauvegarder tous les fichiers de données et, si besoin, de restaurer cette sauvegarde.  N'oubliez pas que les données restaurées ne sont pas plus récentes que la dernière sauvegarde.&#13;
+&#13;
+Les modules sont les suivants :&#13;
+Composeur téléphonique : compose un numéro pris dans une liste ou saisi à part, et tient un journal des appels.&#13;
+Scribbet : un puissant système de mémos et de notes.&#13;
+Carnet d'adresses :  une base d'adresses.  Elle fournit les numéros au composeur et permet d'imprimer des enveloppes.&#13;
+Journal des appels :  affiche la liste des appels composés par le composeur téléphonique.&#13;
 </translation>
     </message>
     <message>
-        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
-Update: Updates info for a saved record.<byte value="xd"/>
-Delete: Removes a user and all associated records.<byte value="xd"/>
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
-Undo: Undoes changes made to the current record.<byte value="xd"/>
-Find: Finds a desired text string within the records.<byte value="xd"/>
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
-File Menu, Print: Prints all user records.<byte value="xd"/>
-<byte value="xd"/>
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
+Update: Updates info for a saved record.<byte value="xd" />
+Delete: Removes a user and all associated records.<byte value="xd" />
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
+Undo: Undoes changes made to the current record.<byte value="xd" />
+Find: Finds a desired text string within the records.<byte value="xd" />
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
+File Menu, Print: Prints all user records.<byte value="xd" />
+<byte value="xd" />
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation>Ces informations fournissent les noms d&apos;utilisateurs du composeur téléphonique, de Scribbet et du carnet d&apos;adresses. Pour l&apos;impression d&apos;enveloppes, l&apos;adresse saisie ici est imprimée comme adresse de l&apos;expéditeur.<byte value="xd"/>
-Modifier : enregistre les modifications d&apos;une fiche enregistrée.<byte value="xd"/>
-Supprimer : supprime un utilisateur et toutes ses fiches.<byte value="xd"/>
-Trier : classe tous les utilisateurs par nom &amp; si besoin par adresse.<byte value="xd"/>
-Annuler : annule les modifications de la fiche actuelle.<byte value="xd"/>
-Chercher : cherche un texte dans les fiches.<byte value="xd"/>
-Mot de passe : permet à un utilisateur de choisir son mot de passe. Il sera ensuite demandé pour accéder à ses fiches dans les autres modules.<byte value="xd"/>
-Menu Fichier, Imprimer : imprime toutes les fiches des utilisateurs.<byte value="xd"/>
-<byte value="xd"/>
-La barre de défilement du bas permet de parcourir les fiches.  Elle fonctionne comme un magnétophone : la flèche avant mène à la fiche suivante, etc. Les cases se passent d&apos;explication. Saisissez les informations voulues.</translation>
+        <translation>Ces informations fournissent les noms d'utilisateurs du composeur téléphonique, de Scribbet et du carnet d'adresses. Pour l'impression d'enveloppes, l'adresse saisie ici est imprimée comme adresse de l'expéditeur.&#13;
+Modifier : enregistre les modifications d'une fiche enregistrée.&#13;
+Supprimer : supprime un utilisateur et toutes ses fiches.&#13;
+Trier : classe tous les utilisateurs par nom &amp; si besoin par adresse.&#13;
+Annuler : annule les modifications de la fiche actuelle.&#13;
+Chercher : cherche un texte dans les fiches.&#13;
+Mot de passe : permet à un utilisateur de choisir son mot de passe. Il sera ensuite demandé pour accéder à ses fiches dans les autres modules.&#13;
+Menu Fichier, Imprimer : imprime toutes les fiches des utilisateurs.&#13;
+&#13;
+La barre de défilement du bas permet de parcourir les fiches.  Elle fonctionne comme un magnétophone : la flèche avant mène à la fiche suivante, etc. Les cases se passent d'explication. Saisissez les informations voulues.</translation>
     </message>
     <message>
         <source>Character Set</source>
@@ -2283,7 +2283,7 @@ La barre de défilement du bas permet de parcourir les fiches.  Elle fonctionne 
     <message>
         <source>%1 does not say which character set its text is in, and it is not UTF-8.
 Choose the character set in which the names below read right:</source>
-        <translation>%1 n&apos;indique pas dans quel jeu de caractères est son texte, et ce n&apos;est pas de l&apos;UTF-8.
+        <translation>%1 n'indique pas dans quel jeu de caractères est son texte, et ce n'est pas de l'UTF-8.
 Choisissez le jeu de caractères dans lequel les noms ci-dessous se lisent correctement :</translation>
     </message>
     <message>
@@ -2296,34 +2296,34 @@ Choisissez le jeu de caractères dans lequel les noms ci-dessous se lisent corre
     </message>
     <message>
         <source>The program does not understand the header of this file: none of its column names is one it knows. Choose for each column what it holds, or Cancel.</source>
-        <translation>Le programme ne comprend pas l&apos;en-tête de ce fichier : aucun de ses noms de colonnes ne lui est connu. Choisissez pour chaque colonne ce qu&apos;elle contient, ou Annuler.</translation>
+        <translation>Le programme ne comprend pas l'en-tête de ce fichier : aucun de ses noms de colonnes ne lui est connu. Choisissez pour chaque colonne ce qu'elle contient, ou Annuler.</translation>
     </message>
     <message>
         <source>Choose for each column what it holds. The columns the program knows are chosen already.</source>
-        <translation>Choisissez pour chaque colonne ce qu&apos;elle contient. Les colonnes que le programme connaît sont déjà choisies.</translation>
+        <translation>Choisissez pour chaque colonne ce qu'elle contient. Les colonnes que le programme connaît sont déjà choisies.</translation>
     </message>
     <message>
         <source>Holds</source>
         <translation>Contient</translation>
     </message>
     <message>
-        <source>%1 cannot be imported.<byte value="xd"/>
-%2<byte value="xd"/>
+        <source>%1 cannot be imported.<byte value="xd" />
+%2<byte value="xd" />
 %3</source>
-        <translation>%1 ne peut pas être importé.<byte value="xd"/>
-%2<byte value="xd"/>
+        <translation>%1 ne peut pas être importé.&#13;
+%2&#13;
 %3</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd"/>
+        <source>%1 could not be read: %2<byte value="xd" />
 %3</source>
-        <translation>%1 n&apos;a pas pu être lu : %2<byte value="xd"/>
+        <translation>%1 n'a pas pu être lu : %2&#13;
 %3</translation>
     </message>
     <message>
-        <source>The import was cancelled.<byte value="xd"/>
+        <source>The import was cancelled.<byte value="xd" />
 </source>
-        <translation>L&apos;importation a été annulée.<byte value="xd"/>
+        <translation>L'importation a été annulée.&#13;
 </translation>
     </message>
     <message>
@@ -2336,7 +2336,7 @@ Choisissez le jeu de caractères dans lequel les noms ci-dessous se lisent corre
     </message>
     <message>
         <source>Incoming Alarm Memo!</source>
-        <translation>Mémo d&apos;alarme !</translation>
+        <translation>Mémo d'alarme !</translation>
     </message>
     <message>
         <source>Incorrect password, Click OK then enter the correct password when prompted</source>
@@ -2348,15 +2348,15 @@ Choisissez le jeu de caractères dans lequel les noms ci-dessous se lisent corre
     </message>
     <message>
         <source>Alarm memo not shown!</source>
-        <translation>Mémo d&apos;alarme non affiché !</translation>
+        <translation>Mémo d'alarme non affiché !</translation>
     </message>
     <message>
         <source>The Alarm Memo is displayed, Click OK when done viewing</source>
-        <translation>Le mémo d&apos;alarme est affiché. Cliquez sur OK après l&apos;avoir lu</translation>
+        <translation>Le mémo d'alarme est affiché. Cliquez sur OK après l'avoir lu</translation>
     </message>
     <message>
         <source>Alarm Memo Displayed!</source>
-        <translation>Mémo d&apos;alarme affiché !</translation>
+        <translation>Mémo d'alarme affiché !</translation>
     </message>
     <message>
         <source>Invalid Alarm</source>
@@ -2375,46 +2375,46 @@ Choisissez le jeu de caractères dans lequel les noms ci-dessous se lisent corre
         <translation>Alarme non réglée</translation>
     </message>
     <message>
-        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
-Update: Updates changes to the present memo during viewing.<byte value="xd"/>
-Delete: Remove the current memo.<byte value="xd"/>
-Print: Prints the current memo in text form.<byte value="xd"/>
-Find: Search for specified text within the memos.<byte value="xd"/>
-Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
-Exit: Quit Scribbet.<byte value="xd"/>
-Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
-Finished Save: Saved the New Memo from above.<byte value="xd"/>
-View Memos: Enter Memo Viewing mode.<byte value="xd"/>
-Stop View: Leave Memo Viewing mode.<byte value="xd"/>
-User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
-From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
-Menu Options:<byte value="xd"/>
-File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
-Edit: Standard edit commands.<byte value="xd"/>
-Memos: Menu versions of memo operations.<byte value="xd"/>
-More help available in main help or &apos;Scribbet.txt&apos;.</source>
-        <translation>Scribbet : un puissant système de mémos et de notes. L&apos;utilisateur affiché figure dans la case « Mémo pour : ».<byte value="xd"/>
-Modifier : enregistre les modifications du mémo affiché.<byte value="xd"/>
-Supprimer : supprime le mémo actuel.<byte value="xd"/>
-Imprimer : imprime le mémo actuel sous forme de texte.<byte value="xd"/>
-Chercher : cherche un texte dans les mémos.<byte value="xd"/>
-Alarme : règle une alarme pour le mémo affiché.<byte value="xd"/>
-Quitter : ferme Scribbet.<byte value="xd"/>
-Créer un mémo : prépare Scribbet à recevoir un nouveau mémo.<byte value="xd"/>
-Terminé/Enregistrer : enregistre le nouveau mémo.<byte value="xd"/>
-Voir les mémos : passe à l&apos;affichage des mémos.<byte value="xd"/>
-Fin de l&apos;affichage : quitte l&apos;affichage des mémos.<byte value="xd"/>
-Mémo pour : la liste déroulante propose les utilisateurs enregistrés.<byte value="xd"/>
-De/Objet : informations facultatives sur le mémo. La barre de défilement du bas parcourt les mémos de l&apos;utilisateur affiché.<byte value="xd"/>
-Menus :<byte value="xd"/>
-Fichier : impression du mémo en texte ou en graphique complet {Imprimer ce mémo (graphique)}.<byte value="xd"/>
-Édition : les commandes d&apos;édition habituelles.<byte value="xd"/>
-Mémos : les commandes des mémos sous forme de menu.<byte value="xd"/>
-Plus d&apos;aide dans l&apos;aide principale ou dans « Scribbet.txt ».</translation>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.<byte value="xd" />
+Update: Updates changes to the present memo during viewing.<byte value="xd" />
+Delete: Remove the current memo.<byte value="xd" />
+Print: Prints the current memo in text form.<byte value="xd" />
+Find: Search for specified text within the memos.<byte value="xd" />
+Alarm: Attach an alarm to the shown Memo.<byte value="xd" />
+Exit: Quit Scribbet.<byte value="xd" />
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd" />
+Finished Save: Saved the New Memo from above.<byte value="xd" />
+View Memos: Enter Memo Viewing mode.<byte value="xd" />
+Stop View: Leave Memo Viewing mode.<byte value="xd" />
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd" />
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user's memos while viewing.<byte value="xd" />
+Menu Options:<byte value="xd" />
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd" />
+Edit: Standard edit commands.<byte value="xd" />
+Memos: Menu versions of memo operations.<byte value="xd" />
+More help available in main help or 'Scribbet.txt'.</source>
+        <translation>Scribbet : un puissant système de mémos et de notes. L'utilisateur affiché figure dans la case « Mémo pour : ».&#13;
+Modifier : enregistre les modifications du mémo affiché.&#13;
+Supprimer : supprime le mémo actuel.&#13;
+Imprimer : imprime le mémo actuel sous forme de texte.&#13;
+Chercher : cherche un texte dans les mémos.&#13;
+Alarme : règle une alarme pour le mémo affiché.&#13;
+Quitter : ferme Scribbet.&#13;
+Créer un mémo : prépare Scribbet à recevoir un nouveau mémo.&#13;
+Terminé/Enregistrer : enregistre le nouveau mémo.&#13;
+Voir les mémos : passe à l'affichage des mémos.&#13;
+Fin de l'affichage : quitte l'affichage des mémos.&#13;
+Mémo pour : la liste déroulante propose les utilisateurs enregistrés.&#13;
+De/Objet : informations facultatives sur le mémo. La barre de défilement du bas parcourt les mémos de l'utilisateur affiché.&#13;
+Menus :&#13;
+Fichier : impression du mémo en texte ou en graphique complet {Imprimer ce mémo (graphique)}.&#13;
+Édition : les commandes d'édition habituelles.&#13;
+Mémos : les commandes des mémos sous forme de menu.&#13;
+Plus d'aide dans l'aide principale ou dans « Scribbet.txt ».</translation>
     </message>
     <message>
         <source>The memos could not be read.</source>
-        <translation>Les mémos n&apos;ont pas pu être lus.</translation>
+        <translation>Les mémos n'ont pas pu être lus.</translation>
     </message>
     <message>
         <source>Memo Time and Date</source>
@@ -2425,38 +2425,38 @@ Plus d&apos;aide dans l&apos;aide principale ou dans « Scribbet.txt ».</transl
         <translation>Cliquez ici pour saisir le numéro</translation>
     </message>
     <message>
-        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <source>Click 'Make...' or 'View..' to Begin</source>
         <translation>Cliquez sur « Créer... » ou « Voir... » pour commencer</translation>
     </message>
     <message>
-        <source>The users could not be read; only &quot;All&quot; is offered.</source>
-        <translation>Les utilisateurs n&apos;ont pas pu être lus ; seul « All » (tous) est proposé.</translation>
+        <source>The users could not be read; only "All" is offered.</source>
+        <translation>Les utilisateurs n'ont pas pu être lus ; seul « All » (tous) est proposé.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
-<byte value="xd"/>
-This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
-<byte value="xd"/>
-The separate modules are as follows:<byte value="xd"/>
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
-Scribbet: A powerful memo/note system.<byte value="xd"/>
-Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
-Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
-<byte value="xd"/>
-User Info: Displays the user info form.<byte value="xd"/>
-All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
-        <translation>Cette fenêtre principale donne accès aux modules du programme. Pour lancer un module (par exemple le composeur téléphonique), cliquez sur l&apos;image ou sur le bouton correspondant.<byte value="xd"/>
-<byte value="xd"/>
-Cette fenêtre permet aussi, par le menu « Fichier », de sauvegarder tous les fichiers de données et, si besoin, de restaurer cette sauvegarde. N&apos;oubliez pas que les données restaurées ne sont pas plus récentes que la dernière sauvegarde.<byte value="xd"/>
-<byte value="xd"/>
-Les modules sont les suivants :<byte value="xd"/>
-Composeur téléphonique : compose un numéro pris dans une liste ou saisi à part, et tient un journal des appels.<byte value="xd"/>
-Scribbet : un puissant système de mémos et de notes.<byte value="xd"/>
-Adresses/Fiches téléphoniques : une base d&apos;adresses. Elle fournit les numéros au composeur et permet d&apos;imprimer des enveloppes.<byte value="xd"/>
-Journal des appels : affiche la liste des appels composés par le composeur téléphonique.<byte value="xd"/>
-<byte value="xd"/>
-Utilisateurs : ouvre le carnet des utilisateurs.<byte value="xd"/>
-Chaque module a sa propre aide. Sous Win95/NT, un fichier d&apos;aide complet existe ; son contenu est repris dans le fichier « Vesmarin.txt » fourni avec toutes les versions.</translation>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
+<byte value="xd" />
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the 'File' menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
+<byte value="xd" />
+The separate modules are as follows:<byte value="xd" />
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
+Scribbet: A powerful memo/note system.<byte value="xd" />
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
+Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
+<byte value="xd" />
+User Info: Displays the user info form.<byte value="xd" />
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the 'Vesmarin.txt' file included with all versions.</source>
+        <translation>Cette fenêtre principale donne accès aux modules du programme. Pour lancer un module (par exemple le composeur téléphonique), cliquez sur l'image ou sur le bouton correspondant.&#13;
+&#13;
+Cette fenêtre permet aussi, par le menu « Fichier », de sauvegarder tous les fichiers de données et, si besoin, de restaurer cette sauvegarde. N'oubliez pas que les données restaurées ne sont pas plus récentes que la dernière sauvegarde.&#13;
+&#13;
+Les modules sont les suivants :&#13;
+Composeur téléphonique : compose un numéro pris dans une liste ou saisi à part, et tient un journal des appels.&#13;
+Scribbet : un puissant système de mémos et de notes.&#13;
+Adresses/Fiches téléphoniques : une base d'adresses. Elle fournit les numéros au composeur et permet d'imprimer des enveloppes.&#13;
+Journal des appels : affiche la liste des appels composés par le composeur téléphonique.&#13;
+&#13;
+Utilisateurs : ouvre le carnet des utilisateurs.&#13;
+Chaque module a sa propre aide. Sous Win95/NT, un fichier d'aide complet existe ; son contenu est repris dans le fichier « Vesmarin.txt » fourni avec toutes les versions.</translation>
     </message>
     <message>
         <source>The file is open in this program</source>
@@ -2464,11 +2464,11 @@ Chaque module a sa propre aide. Sous Win95/NT, un fichier d&apos;aide complet ex
     </message>
     <message>
         <source>Another program keeps the file locked; nothing was changed</source>
-        <translation>Un autre programme garde le fichier verrouillé ; rien n&apos;a été modifié</translation>
+        <translation>Un autre programme garde le fichier verrouillé ; rien n'a été modifié</translation>
     </message>
     <message>
         <source>There is no record %1; the file holds %2 records</source>
-        <translation>Il n&apos;y a pas de fiche %1 ; le fichier contient %2 fiches</translation>
+        <translation>Il n'y a pas de fiche %1 ; le fichier contient %2 fiches</translation>
     </message>
     <message>
         <source>The file can only be read, not written</source>
@@ -2476,23 +2476,23 @@ Chaque module a sa propre aide. Sous Win95/NT, un fichier d&apos;aide complet ex
     </message>
     <message>
         <source>The file already holds %1 records, the most it can hold; nothing was written</source>
-        <translation>Le fichier contient déjà %1 fiches, le maximum ; rien n&apos;a été écrit</translation>
+        <translation>Le fichier contient déjà %1 fiches, le maximum ; rien n'a été écrit</translation>
     </message>
     <message>
         <source>The new records are not whole records; nothing was changed</source>
-        <translation>Les nouvelles fiches ne sont pas des fiches entières ; rien n&apos;a été modifié</translation>
+        <translation>Les nouvelles fiches ne sont pas des fiches entières ; rien n'a été modifié</translation>
     </message>
     <message>
         <source>The new contents are not whole records; nothing was changed</source>
-        <translation>Le nouveau contenu n&apos;est pas fait de fiches entières ; rien n&apos;a été modifié</translation>
+        <translation>Le nouveau contenu n'est pas fait de fiches entières ; rien n'a été modifié</translation>
     </message>
     <message>
         <source>Another program changed the file meanwhile, so nothing was written. The file has been read again; please try once more.</source>
-        <translation>Un autre programme a modifié le fichier entre-temps, rien n&apos;a donc été écrit. Le fichier a été relu ; veuillez réessayer.</translation>
+        <translation>Un autre programme a modifié le fichier entre-temps, rien n'a donc été écrit. Le fichier a été relu ; veuillez réessayer.</translation>
     </message>
     <message>
         <source>It is not a plain file (a link, folder, pipe or device is never read or written).</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire (un lien, un dossier, un tube ou un périphérique n&apos;est jamais lu ni écrit).</translation>
+        <translation>Ce n'est pas un fichier ordinaire (un lien, un dossier, un tube ou un périphérique n'est jamais lu ni écrit).</translation>
     </message>
     <message>
         <source>It holds more records than the program can use, so it is left as it is.</source>
@@ -2508,16 +2508,16 @@ Chaque module a sa propre aide. Sous Win95/NT, un fichier d&apos;aide complet ex
     </message>
     <message>
         <source>No calls are listed for %1, so there is nothing to export.</source>
-        <translation>Aucun appel n&apos;est listé pour %1, il n&apos;y a donc rien à exporter.</translation>
+        <translation>Aucun appel n'est listé pour %1, il n'y a donc rien à exporter.</translation>
     </message>
     <message>
         <source>Calls of %1.csv</source>
         <translation>Appels de %1.csv</translation>
     </message>
     <message>
-        <source>The calls could not be written to %1:<byte value="xd"/>
+        <source>The calls could not be written to %1:<byte value="xd" />
 %2</source>
-        <translation>Les appels n&apos;ont pas pu être écrits dans %1 :<byte value="xd"/>
+        <translation>Les appels n'ont pas pu être écrits dans %1 :&#13;
 %2</translation>
     </message>
     <message>
@@ -2534,15 +2534,43 @@ Chaque module a sa propre aide. Sous Win95/NT, un fichier d&apos;aide complet ex
     </message>
     <message>
         <source>The serial port is not open.</source>
-        <translation>Le port série n&apos;est pas ouvert.</translation>
+        <translation>Le port série n'est pas ouvert.</translation>
     </message>
     <message>
         <source>Writing to the serial port %1 failed: %2.</source>
-        <translation>L&apos;écriture sur le port série %1 a échoué : %2.</translation>
+        <translation>L'écriture sur le port série %1 a échoué : %2.</translation>
     </message>
     <message>
         <source>The serial port %1 is no longer available.</source>
-        <translation>Le port série %1 n&apos;est plus disponible.</translation>
+        <translation>Le port série %1 n'est plus disponible.</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Raccrocher</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Scribbet</source>
+        <translation>Scribbet</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>PhoneLog</source>
+        <translation>Journal des appels</translation>
     </message>
 </context>
 <context>

@@ -86,14 +86,14 @@ AddressRecords::~AddressRecords() = default;
 
 void AddressRecords::setUpPictures()
 {
-    setUpPictureButton(*m_ui->updateButton, QCoreApplication::translate("Vesmarin", "Update"));
-    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
-    setUpPictureButton(*m_ui->sortButton, QCoreApplication::translate("Vesmarin", "Sort"));
-    setUpPictureButton(*m_ui->findButton, QCoreApplication::translate("Vesmarin", "Find"));
-    setUpPictureButton(*m_ui->undoButton, QCoreApplication::translate("Vesmarin", "Undo"));
-    setUpPictureButton(*m_ui->envelopeButton, QCoreApplication::translate("Vesmarin", "Envelope"));
-    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
-    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
+    setUpPictureButton(*m_ui->updateButton, QT_TRANSLATE_NOOP("Vesmarin", "Update"));
+    setUpPictureButton(*m_ui->deleteButton, QT_TRANSLATE_NOOP("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->sortButton, QT_TRANSLATE_NOOP("Vesmarin", "Sort"));
+    setUpPictureButton(*m_ui->findButton, QT_TRANSLATE_NOOP("Vesmarin", "Find"));
+    setUpPictureButton(*m_ui->undoButton, QT_TRANSLATE_NOOP("Vesmarin", "Undo"));
+    setUpPictureButton(*m_ui->envelopeButton, QT_TRANSLATE_NOOP("Vesmarin", "Envelope"));
+    setUpPictureButton(*m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
 void AddressRecords::nameSeparators()

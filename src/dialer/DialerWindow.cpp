@@ -88,10 +88,10 @@ DialerWindow::~DialerWindow() = default;
 void DialerWindow::setUpPictures()
 {
     const std::pair<QToolButton*, const char*> pictures[] = {
-        {m_ui->dialButton, "Dial"},      {m_ui->hangUpButton, "HangUp"},       {m_ui->startTimerButton, "Start"},
-        {m_ui->stopTimerButton, "Stop"},    {m_ui->sortButton, "Sort"},         {m_ui->showMemosButton, "Scribbet"},
-        {m_ui->showAddressesButton, "Addresses"}, {m_ui->showPhoneLogButton, "PhoneLog"}, {m_ui->helpButton, "Help"},
-        {m_ui->exitButton, "Exit"},
+        {m_ui->dialButton, QT_TRANSLATE_NOOP("Vesmarin", "Dial")},      {m_ui->hangUpButton, QT_TRANSLATE_NOOP("Vesmarin", "HangUp")},       {m_ui->startTimerButton, QT_TRANSLATE_NOOP("Vesmarin", "Start")},
+        {m_ui->stopTimerButton, QT_TRANSLATE_NOOP("Vesmarin", "Stop")},    {m_ui->sortButton, QT_TRANSLATE_NOOP("Vesmarin", "Sort")},         {m_ui->showMemosButton, QT_TRANSLATE_NOOP("Vesmarin", "Scribbet")},
+        {m_ui->showAddressesButton, QT_TRANSLATE_NOOP("Vesmarin", "Addresses")}, {m_ui->showPhoneLogButton, QT_TRANSLATE_NOOP("Vesmarin", "PhoneLog")}, {m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help")},
+        {m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit")},
     };
     for (const auto& [button, word] : pictures)
         setUpPictureButton(*button, QString::fromLatin1(word));

@@ -113,10 +113,10 @@ PhoneLogWindow::~PhoneLogWindow() = default;
 
 void PhoneLogWindow::setUpPictures()
 {
-    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
-    setUpPictureButton(*m_ui->printButton, QCoreApplication::translate("Vesmarin", "Print"));
-    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
-    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
+    setUpPictureButton(*m_ui->deleteButton, QT_TRANSLATE_NOOP("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->printButton, QT_TRANSLATE_NOOP("Vesmarin", "Print"));
+    setUpPictureButton(*m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
 void PhoneLogWindow::nameSeparators()

@@ -58,9 +58,9 @@ AlarmDialog::~AlarmDialog()
 void AlarmDialog::setUpPictures()
 {
     setUpPictureButton(*m_ui->okButton, QStringLiteral("OK"));
-    setUpPictureButton(*m_ui->noAlarmButton, QCoreApplication::translate("Vesmarin", "No Alarm"));
-    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
-    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
+    setUpPictureButton(*m_ui->noAlarmButton, QT_TRANSLATE_NOOP("Vesmarin", "No Alarm"));
+    setUpPictureButton(*m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
 void AlarmDialog::connectCommands()

@@ -88,13 +88,13 @@ NotePad::~NotePad() = default;
 
 void NotePad::setUpPictures()
 {
-    setUpPictureButton(*m_ui->updateButton, QCoreApplication::translate("Vesmarin", "Update"));
-    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
-    setUpPictureButton(*m_ui->printButton, QCoreApplication::translate("Vesmarin", "Print"));
-    setUpPictureButton(*m_ui->findButton, QCoreApplication::translate("Vesmarin", "Find"));
-    setUpPictureButton(*m_ui->alarmButton, QCoreApplication::translate("Vesmarin", "Alarm"));
-    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
-    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
+    setUpPictureButton(*m_ui->updateButton, QT_TRANSLATE_NOOP("Vesmarin", "Update"));
+    setUpPictureButton(*m_ui->deleteButton, QT_TRANSLATE_NOOP("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->printButton, QT_TRANSLATE_NOOP("Vesmarin", "Print"));
+    setUpPictureButton(*m_ui->findButton, QT_TRANSLATE_NOOP("Vesmarin", "Find"));
+    setUpPictureButton(*m_ui->alarmButton, QT_TRANSLATE_NOOP("Vesmarin", "Alarm"));
+    setUpPictureButton(*m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
 void NotePad::connectCommands()

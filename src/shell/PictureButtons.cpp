@@ -1,6 +1,7 @@
 #include "shell/PictureButtons.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPainter>
@@ -34,11 +35,13 @@ QIcon letterTile(const QString& word)
 
 void setUpPictureButton(QAbstractButton& button, const QString& word)
 {
+    // The drawing is named after the English word; the user reads the word in his language.
     const QString drawing = QStringLiteral(":/icons/tool-%1.svg").arg(word.toLower().remove(u' '));
-    button.setIcon(QFile::exists(drawing) ? QIcon(drawing) : letterTile(word));
+    const QString shown = QCoreApplication::translate("Vesmarin", word.toUtf8().constData());
+    button.setIcon(QFile::exists(drawing) ? QIcon(drawing) : letterTile(shown));
     button.setIconSize(QSize(32, 32));
-    button.setToolTip(word);
-    button.setAccessibleName(word);
+    button.setToolTip(shown);
+    button.setAccessibleName(shown);
 }
 
 } // namespace ves

@@ -73,14 +73,14 @@ UsersBook::~UsersBook() = default;
 
 void UsersBook::setUpPictures()
 {
-    setUpPictureButton(*m_ui->updateButton, QCoreApplication::translate("Vesmarin", "Update"));
-    setUpPictureButton(*m_ui->deleteButton, QCoreApplication::translate("Vesmarin", "Delete"));
-    setUpPictureButton(*m_ui->sortButton, QCoreApplication::translate("Vesmarin", "Sort"));
-    setUpPictureButton(*m_ui->findButton, QCoreApplication::translate("Vesmarin", "Find"));
-    setUpPictureButton(*m_ui->undoButton, QCoreApplication::translate("Vesmarin", "Undo"));
-    setUpPictureButton(*m_ui->passwordButton, QCoreApplication::translate("Vesmarin", "Password"));
-    setUpPictureButton(*m_ui->helpButton, QCoreApplication::translate("Vesmarin", "Help"));
-    setUpPictureButton(*m_ui->exitButton, QCoreApplication::translate("Vesmarin", "Exit"));
+    setUpPictureButton(*m_ui->updateButton, QT_TRANSLATE_NOOP("Vesmarin", "Update"));
+    setUpPictureButton(*m_ui->deleteButton, QT_TRANSLATE_NOOP("Vesmarin", "Delete"));
+    setUpPictureButton(*m_ui->sortButton, QT_TRANSLATE_NOOP("Vesmarin", "Sort"));
+    setUpPictureButton(*m_ui->findButton, QT_TRANSLATE_NOOP("Vesmarin", "Find"));
+    setUpPictureButton(*m_ui->undoButton, QT_TRANSLATE_NOOP("Vesmarin", "Undo"));
+    setUpPictureButton(*m_ui->passwordButton, QT_TRANSLATE_NOOP("Vesmarin", "Password"));
+    setUpPictureButton(*m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help"));
+    setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
 void UsersBook::connectCommands()
