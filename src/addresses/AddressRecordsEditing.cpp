@@ -15,8 +15,8 @@ namespace ves {
 
 namespace {
 
-const QString InsufficientMessage =
-    QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved");
+const TranslatedText InsufficientMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present record, it will not be saved"));
 const TranslatedText AddFailedMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
 const TranslatedText ChangeFailedMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
 

@@ -14,8 +14,8 @@ namespace {
 const TranslatedText RulesTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Dialing Rules"));
 const TranslatedText BadOutsideLineMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The outside line prefix may hold only digits, \"*\", \"#\", \",\" (a pause) and blanks."));
 const TranslatedText BadAreaCodeMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The area code may hold only digits."));
-const QString BadInternationalPrefixMessage =
-    QCoreApplication::translate("Vesmarin", "The international access prefix may hold only digits.");
+const TranslatedText BadInternationalPrefixMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The international access prefix may hold only digits."));
 
 // The area code as typed, without the parentheses and blanks a user may write around it.
 QString areaCodeDigits(const QString& typed)

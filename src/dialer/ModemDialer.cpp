@@ -22,8 +22,8 @@ namespace ves {
 
 namespace {
 
-const QString PortUnavailableMessage =
-    QCoreApplication::translate("Vesmarin", "COMM Port is not available. Change the Communications Port to another port.");
+const TranslatedText PortUnavailableMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "COMM Port is not available. Change the Communications Port to another port."));
 const TranslatedText PickUpMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Please pick up the phone and Click OK"));
 const TranslatedText DialingPrefix = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Dialing: "));
 

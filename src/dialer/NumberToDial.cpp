@@ -9,8 +9,8 @@ namespace ves {
 
 namespace {
 
-const QString NoNumberSelectedMessage =
-    QCoreApplication::translate("Vesmarin", "No number selected or entered in the 'Number to Dial' box");
+const TranslatedText NoNumberSelectedMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No number selected or entered in the 'Number to Dial' box"));
 const TranslatedText NoNumberSelectedTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Number!"));
 const TranslatedText NoPhoneNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No phone number, try again!"));
 const TranslatedText InvalidNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));

@@ -35,8 +35,8 @@ const TranslatedText StopViewCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmari
 
 const TranslatedText AddMemoModeText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Add Memo Mode"));
 const TranslatedText StampCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo Time And Date"));
-const QString Instructions =
-    QCoreApplication::translate("Vesmarin", "Click 'Make New Memo' to leave a memo.\r\nClick 'View Memos' to view existing memos.");
+const TranslatedText Instructions =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click 'Make New Memo' to leave a memo.\r\nClick 'View Memos' to view existing memos."));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet Help"));
 const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"

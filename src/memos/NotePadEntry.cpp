@@ -16,10 +16,10 @@ using namespace notepad;
 
 namespace {
 
-const QString InsufficientMemo =
-    QCoreApplication::translate("Vesmarin", "Insufficient information in the present Memo, it will not be saved");
-const QString InsufficientRecord =
-    QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved");
+const TranslatedText InsufficientMemo =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present Memo, it will not be saved"));
+const TranslatedText InsufficientRecord =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present record, it will not be saved"));
 const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
 const TranslatedText ChangeFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
 

@@ -18,36 +18,36 @@ BackupPair pairOf()
 // What one command says, and in which direction it copies.
 struct Command {
     bool toBackup;               // data file -> backup copy, or back
-    QString cancelledTitle;
-    QString missingText;
-    QString inUseText;
-    QString failedLead;          // starts the message for any other failure
-    QString doneText;
-    QString doneTitle;
+    TranslatedText cancelledTitle;
+    TranslatedText missingText;
+    TranslatedText inUseText;
+    TranslatedText failedLead;          // starts the message for any other failure
+    TranslatedText doneText;
+    TranslatedText doneTitle;
 };
 
 const Command Backup{
     true,
-    QCoreApplication::translate("Vesmarin", "Backup Cancelled"),
-    QCoreApplication::translate("Vesmarin", "One or more of the files do not exist, so backup cancelled"),
-    QCoreApplication::translate("Vesmarin", "File backup cancelled because one or more of the "
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Backup Cancelled")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "One or more of the files do not exist, so backup cancelled")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
-                   "then try again."),
-    QCoreApplication::translate("Vesmarin", "File backup cancelled because "),
-    QCoreApplication::translate("Vesmarin", "BackUp Successful"),
-    QCoreApplication::translate("Vesmarin", "BackUp Complete"),
+                   "then try again.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because ")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "BackUp Successful")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "BackUp Complete")),
 };
 
 const Command Restore{
     false,
-    QCoreApplication::translate("Vesmarin", "Restore Cancelled"),
-    QCoreApplication::translate("Vesmarin", "Not All of the Backup files exist, so restore cancelled"),
-    QCoreApplication::translate("Vesmarin", "File restore cancelled because one or more of the "
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Cancelled")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not All of the Backup files exist, so restore cancelled")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
-                   "then try again."),
-    QCoreApplication::translate("Vesmarin", "File restore cancelled because "),
-    QCoreApplication::translate("Vesmarin", "Restore Successful"),
-    QCoreApplication::translate("Vesmarin", "Restore Complete"),
+                   "then try again.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because ")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Successful")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Complete")),
 };
 
 void tellFailure(const Command& command, Prompter& prompter, const QString& source, const QString& destination,
