@@ -20,7 +20,8 @@ public:
     explicit Discovery(QObject* parent = nullptr);
     ~Discovery() override;
 
-    // Ends with found() or failed(), never both.
+    // Ends with found() or failed(), never both. A running discovery waits for the server in a
+    // local event loop: end it with deleteLater(), never delete it from inside a slot of its own.
     void start(const ServerAccount& account);
     // Ends with created() or failed().
     void create(const ServerAccount& account, Collection::Kind kind, const QString& displayName);
