@@ -4,12 +4,14 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-serialport-dev libqt6svg6 libgl-dev fonts-dejavu-core)
+packages+=(libical-dev qtkeychain-qt6-dev)  # sync: tasks as iCalendar, server passwords in the secret store
 if [ "${1:-}" = "--tests" ]; then
   # Besides the test tools, the programs no one here wrote that the tests check against: an
   # address book and a vCard parser (contacts import and export), xdg-open (the tel: handover),
   # and the accessibility bus with its Python client (what a screen reader reads).
   packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils
              abook python3-vobject xdg-utils libglib2.0-bin dbus dbus-x11 at-spi2-core python3-pyatspi)
+  packages+=(gnome-keyring libsecret-tools)  # sync: a Secret Service on a private session bus
 fi
 
 missing=()
