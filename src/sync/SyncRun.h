@@ -33,6 +33,8 @@ struct SyncSummary {
 // One sync of the given targets, one after the other, in the working folder `folder` (where
 // the data files and the sync state lie). Runs on the caller's thread through the event loop:
 // start() returns at once; progress() tells how far it got and finished() comes exactly once.
+// The requests wait in local event loops: end a run with deleteLater(), never delete it from
+// inside its own signals.
 // A cancelled or interrupted sync leaves both sides consistent; the next one finishes the work.
 class SyncRun : public QObject {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
 
     void start();
     void cancel();
+    // A request waits this long for the server's next bytes before the sync stops (30 s unless set).
+    void setTimeout(int milliseconds);
 
 signals:
     void progress(int done, int total);
