@@ -13,6 +13,7 @@
 #include "platform/QtPhoneHandover.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtPrompter.h"
+#include "platform/QtSecretStore.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettings.h"
 #include "platform/SystemClock.h"
@@ -93,8 +94,9 @@ int main(int argc, char** argv)
     ves::QtHelpViewer helpViewer;
     ves::QtPhoneHandover phoneHandover;
     ves::QtFileChooser fileChooser;
+    ves::QtSecretStore secretStore;
     ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
-                           fileChooser};
+                           fileChooser, &secretStore};
 
     if (start == ves::SingleInstance::Start::HandedOver)
         return HandedOverStatus;
