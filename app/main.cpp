@@ -20,6 +20,7 @@
 #include "shell/ActivationTracker.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowRegistry.h"
+#include "syncui/PeriodicSync.h"
 #include "users/UsersBook.h"
 
 #include <QApplication>
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
     mainWindow.load();
     mainWindow.show();
     instance.onSecondStart([&mainWindow] { bringToFront(mainWindow); });
+    // The sync every N minutes, when the household's settings ask for it.
+    ves::PeriodicSync periodicSync(platform, ves::usersOfBook);
 
     return QApplication::exec();
 }
