@@ -71,7 +71,6 @@ QString syncSummaryText(const sync::SyncSummary& summary, int listed)
     QStringList lines;
     if (!summary.error.isEmpty()) {
         lines.append(QStringLiteral("The sync stopped: %1").arg(summary.error));
-        lines.append(QStringLiteral("Nothing is lost: the next sync finishes the work."));
     } else if (summary.cancelled) {
         lines.append(QStringLiteral("The sync was cancelled. What was done is kept; the next sync finishes the work."));
     } else {
