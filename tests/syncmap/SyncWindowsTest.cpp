@@ -19,8 +19,6 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -95,19 +93,9 @@ protected:
         secrets.secrets.insert(syncsettings::secretKeyOf(server->url(), login), QStringLiteral("pw-") + login);
     }
 
-    int make(const QUrl& url, const QString& login, const QByteArray& verb, const QByteArray& body)
+    static int make(const QUrl& url, const QString& login, const QByteArray& verb, const QByteArray& body)
     {
-        QNetworkAccessManager network;
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/xml"));
-        request.setRawHeader("Authorization", "Basic " + (login + QStringLiteral(":x")).toUtf8().toBase64());
-        QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
-        QEventLoop wait;
-        QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-        wait.exec();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply->deleteLater();
-        return status;
+        return LocalRadicale::request(url, verb, body, "application/xml", login);
     }
 
     void openAddresses()
@@ -272,7 +260,7 @@ TEST_F(SyncWindows, SynchronizeInTheAddressWindowSendsTheUsersAndAllsRecordsAndT
     EXPECT_TRUE(household.first().contains("FN:Plumber"));
 
     // Bob's phone adds a card; the next sync brings it in as Bob's record.
-    ASSERT_EQ(server->put(server->url().resolved(QStringLiteral("/bob/contacts/phone-1.vcf")),
+    ASSERT_EQ(LocalRadicale::request(server->url().resolved(QStringLiteral("/bob/contacts/phone-1.vcf")), "PUT",
                           "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nFN:Eve Park\r\nTEL;TYPE=CELL:555-0142\r\n"
                           "EMAIL:eve@example.org\r\nEND:VCARD\r\n",
                           "text/vcard", QStringLiteral("bob")),
