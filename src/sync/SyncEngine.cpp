@@ -646,6 +646,46 @@ struct SyncEngine::Work {
             state.syncToken = newToken;
         return engine.m_state.save();
     }
+
+    // One round: list the server's changes, decide, change the data file, then the server.
+    QString run()
+    {
+        if (QString refused = DavClient::refusal(collection); !refused.isEmpty())
+            return refused;
+        if (QString failed = listChanges(); !failed.isEmpty())
+            return failed;
+        total = int(changed.size());
+        if (QString failed = fetchBodies(); !failed.isEmpty())
+            return failed;
+        // The records are read once the server has answered: what they are now is what is decided on.
+        if (QString failed = readLocal(); !failed.isEmpty())
+            return failed;
+
+        decide();
+        total = done + int(ops.size());
+        if (QString failed = applyHere(); !failed.isEmpty())
+            return failed;
+        if (QString failed = keep(false); !failed.isEmpty())
+            return failed;
+
+        int sinceSaved = 0;
+        for (const Operation& op : ops) {
+            if (client().cancelled())
+                break;
+            QString failed = perform(op);
+            if (!failed.isEmpty() || client().cancelled()) {
+                const QString kept = keep(false);
+                return !failed.isEmpty() ? failed : kept;
+            }
+            step();
+            if (++sinceSaved == SaveEvery) {
+                sinceSaved = 0;
+                if (QString kept = keep(false); !kept.isEmpty())
+                    return kept;
+            }
+        }
+        return keep(!client().cancelled());
+    }
 };
 
 SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStateFile& state, DavClient& client,
@@ -657,42 +697,24 @@ SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStat
 
 QString SyncEngine::run()
 {
-    Work work(*this);
-    if (QString refused = DavClient::refusal(work.collection); !refused.isEmpty())
-        return refused;
-    if (QString failed = work.listChanges(); !failed.isEmpty())
-        return failed;
-    work.total = int(work.changed.size());
-    if (QString failed = work.fetchBodies(); !failed.isEmpty())
-        return failed;
-    // The records are read once the server has answered: what they are now is what is decided on.
-    if (QString failed = work.readLocal(); !failed.isEmpty())
-        return failed;
-
-    work.decide();
-    work.total = work.done + int(work.ops.size());
-    if (QString failed = work.applyHere(); !failed.isEmpty())
-        return failed;
-    if (QString failed = work.keep(false); !failed.isEmpty())
-        return failed;
-
-    int sinceSaved = 0;
-    for (const Operation& op : work.ops) {
-        if (m_client.cancelled())
-            break;
-        QString failed = work.perform(op);
-        if (!failed.isEmpty() || m_client.cancelled()) {
-            const QString kept = work.keep(false);
-            return !failed.isEmpty() ? failed : kept;
-        }
-        work.step();
-        if (++sinceSaved == SaveEvery) {
-            sinceSaved = 0;
-            if (QString kept = work.keep(false); !kept.isEmpty())
-                return kept;
+    // A sync token names the server's state before this sync's own changes, and a server may
+    // report only the difference between two states: a card made here and deleted by a phone
+    // before the next sync would then be in neither. So after changing the server, the changes
+    // are listed once more, which takes a token after them; a sync still changing the server
+    // after a few rounds (a phone busy at the same time) leaves no token, and the next sync
+    // compares every ETag.
+    constexpr int Rounds = 3;
+    for (int round = 1;; ++round) {
+        Work work(*this);
+        if (QString failed = work.run(); !failed.isEmpty() || m_client.cancelled())
+            return failed;
+        if (work.ops.empty())
+            return {};
+        if (round == Rounds) {
+            work.state.syncToken.clear();
+            return m_state.save();
         }
     }
-    return work.keep(!m_client.cancelled());
 }
 
 } // namespace ves::sync
