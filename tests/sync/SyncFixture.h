@@ -16,6 +16,16 @@
 #include <optional>
 #include <vector>
 
+// Readable texts in the test's failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
 namespace ves::sync::testing {
 
 using Kind = DavServer::Kind;

@@ -5,6 +5,7 @@
 
 #include "store/Blanks.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace ves::sync::testing {
@@ -95,6 +96,68 @@ TEST_P(SyncTest, AddressRecordsGoToThePhoneAndComeBackChanged)
     // Nothing changed: nothing moves.
     summary = sync({mary});
     EXPECT_EQ(describe(summary), describe(SyncSummary{}));
+}
+
+QJsonObject todoWith(const QJsonArray& todos, const QString& summary)
+{
+    for (const QJsonValue& todo : todos)
+        if (todo.toObject().value("summary").toString() == summary)
+            return todo.toObject();
+    return {};
+}
+
+TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
+{
+    add<MemoRecord>({memo("Mary", "Buy milk\r\nand bread", "12/20/26 8:15:00 AM", "09:30 AM", "12/24/26"),
+                     memo("Mary", "Take the pills", "12/1/26 7:00:00 AM", "07:00 AM"),
+                     memo("All", "Family dinner Sunday", "12/2/26 6:00:00 PM")});
+    const SyncTarget mary = memosTo("Mary");
+    SyncSummary summary = sync({mary});
+    ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(summary.sent, 2);
+
+    QJsonArray onPhone = todos(mary.collection);
+    ASSERT_EQ(onPhone.size(), 2) << QJsonDocument(onPhone).toJson().toStdString();
+    const QJsonObject milk = todoWith(onPhone, "Buy milk");
+    EXPECT_EQ(milk.value("description").toString(), "Buy milk\nand bread");
+    EXPECT_EQ(milk.value("alarms").toArray().size(), 1);
+    EXPECT_TRUE(milk.value("rrule").toString().isEmpty());
+    const QJsonObject pills = todoWith(onPhone, "Take the pills");
+    EXPECT_TRUE(pills.value("rrule").toString().contains("FREQ=DAILY")) << pills.value("rrule").toString().toStdString();
+    EXPECT_EQ(pills.value("alarms").toArray().size(), 1);
+
+    // The phone adds a task, changes one and deletes one.
+    phone(server->account(), {"add-todo", mary.collection.toString()},
+          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VTODO\r\nUID:call-bob\r\n"
+          "DTSTAMP:20261215T100000Z\r\nCREATED:20261215T100000Z\r\nSUMMARY:Call Bob\r\nDESCRIPTION:Call Bob\r\n"
+          "CATEGORIES:Family\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    phone(server->account(), {"change-todo", mary.collection.toString(), milk.value("uid").toString(), "summary",
+                              "Buy oat milk"});
+    phone(server->account(), {"change-todo", mary.collection.toString(), milk.value("uid").toString(), "description",
+                              "Buy oat milk\nand bread"});
+    phone(server->account(), {"delete-todo", mary.collection.toString(), pills.value("uid").toString()});
+
+    summary = sync({mary});
+    ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(memoTextsTo("Mary"), QStringList({"Buy oat milk\r\nand bread", "Call Bob"})) << describe(summary);
+    EXPECT_EQ(memoTextsTo("All"), QStringList({"Family dinner Sunday"}));
+
+    // A memo changed here keeps the phone's own properties of the task.
+    RecordFile file(path<MemoRecord>(), RecordTraits<MemoRecord>::Length);
+    ASSERT_TRUE(file.open());
+    auto all = file.readAll<MemoRecord>();
+    ASSERT_TRUE(all.ok() && file.count());
+    for (int n = 1; n <= int(all.value().size()); ++n)
+        if (trimBlanks(all.value()[n - 1].MemoText) == "Call Bob") {
+            MemoRecord changed = all.value()[n - 1];
+            changed.MemoText = "Call Bob about the roof";
+            ASSERT_TRUE(file.writeRecord(n, changed));
+        }
+    summary = sync({mary});
+    ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
+    const QJsonObject bob = todoWith(todos(mary.collection), "Call Bob about the roof");
+    EXPECT_EQ(bob.value("uid").toString(), "call-bob");
+    EXPECT_EQ(bob.value("categories").toArray(), QJsonArray({"Family"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SyncTest, ::testing::Values(Kind::Radicale, Kind::Xandikos),
