@@ -174,7 +174,8 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.status = status.isValid() ? status.toInt() : 0;
-    result.body = reply->readAll();
+    if (reply->isOpen())
+        result.body = reply->readAll();
     result.etag = reply->rawHeader("ETag");
     result.location = reply->rawHeader("Location");
     const QString server = hostOf(url);

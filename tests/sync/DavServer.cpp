@@ -102,11 +102,13 @@ bool DavServer::run(QString& why)
             return false;
         }
         if (m_https && !QFile::exists(QDir(m_folder).filePath("cert.pem"))) {
-            const int made = QProcess::execute(
-                QStringLiteral("openssl"),
-                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                 "-keyout", QDir(m_folder).filePath("key.pem"), "-out", QDir(m_folder).filePath("cert.pem")});
-            if (made != 0) {
+            QProcess openssl;
+            openssl.setStandardOutputFile(QProcess::nullDevice());
+            openssl.setStandardErrorFile(QProcess::nullDevice());
+            openssl.start(QStringLiteral("openssl"),
+                          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                           "-keyout", QDir(m_folder).filePath("key.pem"), "-out", QDir(m_folder).filePath("cert.pem")});
+            if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
                 why = QStringLiteral("openssl did not make a certificate");
                 return false;
             }
