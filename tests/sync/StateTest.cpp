@@ -19,10 +19,12 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray card(const QString& name, const QString& number)
+// A card as a phone writes it; without a UID the phone keeps the one the card has.
+QByteArray card(const QString& name, const QString& number, bool withUid = true)
 {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nN:" + name.toUtf8() + ";;;;\r\nTEL:"
-        + number.toUtf8() + "\r\nUID:" + name.toUtf8().toHex() + "\r\nEND:VCARD\r\n";
+        + number.toUtf8() + "\r\n" + (withUid ? "UID:" + name.toUtf8().toHex() + "\r\n" : QByteArray())
+        + "END:VCARD\r\n";
 }
 
 class StateTest : public SyncFixture {
@@ -67,6 +69,34 @@ TEST_F(StateTest, TheStateIsPrivateAndADamagedOneIsToldAndLosesOrDoublesNothing)
     EXPECT_EQ(summary.received, 1) << describe(summary);
     EXPECT_EQ(namesOf("Mary"), QStringList({"Ann Lee", "Ben Ode", "Carl Brown"}));
     EXPECT_EQ(cards(target.collection).size(), 3);
+}
+
+TEST_F(StateTest, ATokenTheServerNoLongerKnowsFallsBackToComparingETags)
+{
+    add<PhoneRecord>({address("Ann Lee", "555-0100", "Mary"), address("Ben Ode", "555-0101", "Mary")});
+    ASSERT_TRUE(sync({target}).error.isEmpty());
+    QString annHref, benHref;
+    for (const QJsonValue& found : cards(target.collection))
+        (found.toObject().value("fn").toString() == "Ann Lee" ? annHref : benHref) = found.toObject().value("href").toString();
+    phone(server->account(), {"delete", annHref});
+    phone(server->account(), {"change-card", benHref}, card("Ben Ode", "555-0222", false));
+
+    SyncStateFile state(folder());
+    ASSERT_TRUE(state.load().isEmpty());
+    bool tampered = false;
+    for (const QString& key : {QStringLiteral("addresses|Mary|alice|") + target.collection.toString()}) {
+        TargetState& kept = state.target(key);
+        ASSERT_FALSE(kept.syncToken.isEmpty());
+        kept.syncToken = "http://radicale.org/ns/sync/0000";
+        tampered = true;
+    }
+    ASSERT_TRUE(tampered && state.save().isEmpty());
+
+    const SyncSummary summary = sync({target});
+    EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(summary.deleted, 1) << describe(summary);
+    EXPECT_EQ(summary.received, 1) << describe(summary);
+    EXPECT_EQ(namesOf("Mary"), QStringList({"Ben Ode"}));
 }
 
 TEST_F(StateTest, WhatARecordCannotHoldStaysOnTheServerAndIsNamed)
