@@ -137,6 +137,14 @@ struct SyncEngine::Work {
 
     // ---- what changed on the server since the last sync
 
+    // Only members of the collection are read, written or deleted: an href that names another
+    // server or another place is passed over.
+    bool inCollection(const QString& href) const
+    {
+        const QUrl url = resolveHref(collection, href);
+        return DavClient::sameServer(url, collection) && url.path().startsWith(collection.path());
+    }
+
     QString listChanges()
     {
         const QString collectionKey = hrefKey(collection.path());
@@ -159,7 +167,7 @@ struct SyncEngine::Work {
                 newToken = answer.syncToken;
                 for (const DavResponse& response : answer.responses) {
                     const QString key = hrefKey(response.href);
-                    if (key == collectionKey)
+                    if (key == collectionKey || !inCollection(response.href))
                         continue;
                     if (response.status == 404)
                         removed.insert(key);
@@ -179,7 +187,7 @@ struct SyncEngine::Work {
                 const QString key = hrefKey(response.href);
                 const DavProperty* type = response.property(DavNs, "resourcetype");
                 const DavProperty* etag = response.property(DavNs, "getetag");
-                if (key == collectionKey || !etag || (type && !type->children.isEmpty()))
+                if (key == collectionKey || !etag || (type && !type->children.isEmpty()) || !inCollection(response.href))
                     continue;
                 listed.insert(key, {response.href, etag->text.trimmed().toUtf8()});
             }

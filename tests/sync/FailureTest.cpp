@@ -193,5 +193,30 @@ TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)
     }
 }
 
+TEST_F(FailureTest, ARedirectToAnotherServerGetsNoLogin)
+{
+    // The second server listens on another loopback address and tells what it was sent.
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress("127.0.0.2"), 0));
+    QByteArray seen;
+    QObject::connect(&elsewhere, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = elsewhere.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&seen, socket] {
+            seen += socket->readAll();
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
+        });
+    });
+    BrokenServer redirecting(QStringLiteral("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.2:%1/alice/"
+                                            "contacts/\r\nContent-Length: 0\r\n\r\n")
+                                 .arg(elsewhere.serverPort())
+                                 .toUtf8());
+    SyncTarget target{SyncTarget::Kind::AddressRecords, "Mary", {redirecting.url(), "alice", "secret"},
+                      redirecting.url().resolved(QUrl("/alice/contacts/"))};
+    const SyncSummary summary = syncNow(folder(), {target}, {}, 5000);
+    EXPECT_TRUE(summary.error.contains("503")) << describe(summary);
+    EXPECT_TRUE(seen.startsWith("REPORT /alice/contacts/")) << seen.toStdString();
+    EXPECT_FALSE(seen.toLower().contains("authorization")) << seen.toStdString();
+}
+
 } // namespace
 } // namespace ves::sync::testing
