@@ -7,6 +7,7 @@
 #include "sync/SyncState.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QUuid>
@@ -20,7 +21,9 @@ namespace ves::sync {
 namespace {
 
 constexpr int MultigetBatch = 100;
-constexpr int SaveEvery = 200;
+// While the server is changed the state is saved now and then, so that a crash repeats little;
+// at the record limit the state is some megabytes, so not after every request.
+constexpr qint64 SaveEveryMs = 5000;
 // Pairing changed records by likeness looks at no more pairs than this (it is for the few
 // records changed since the last sync, not for whole files).
 constexpr qsizetype MaxPairsWeighed = 4'000'000;
@@ -676,7 +679,8 @@ struct SyncEngine::Work {
         if (QString failed = keep(false); !failed.isEmpty())
             return failed;
 
-        int sinceSaved = 0;
+        QElapsedTimer sinceSaved;
+        sinceSaved.start();
         for (const Operation& op : ops) {
             if (client().cancelled())
                 break;
@@ -686,8 +690,8 @@ struct SyncEngine::Work {
                 return !failed.isEmpty() ? failed : kept;
             }
             step();
-            if (++sinceSaved == SaveEvery) {
-                sinceSaved = 0;
+            if (sinceSaved.elapsed() >= SaveEveryMs) {
+                sinceSaved.restart();
                 if (QString kept = keep(false); !kept.isEmpty())
                     return kept;
             }
