@@ -7,6 +7,7 @@
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
+#include "platform/SecretStore.h"
 #include "platform/SerialPort.h"
 #include "platform/Settings.h"
 
@@ -24,6 +25,8 @@ struct Platform {
     Clock& clock;
     PhoneHandover& phoneHandover;
     FileChooser& fileChooser;
+    // The desktop's secret store for the sync's server passwords; none: they are asked each time.
+    SecretStore* secretStore = nullptr;
 };
 
 } // namespace ves

@@ -175,8 +175,11 @@ void putAddress(CardLines& card, const PhoneRecord& was, const PhoneRecord& reco
         parts.append(QString());
     const std::vector<ContactAddress>& given = contacts::contactOfRecord(record).addresses;
     const ContactAddress address = given.empty() ? ContactAddress{} : given.front();
-    if (old == properties.end() || !same(was.Address, record.Address))
+    // The import reads the extended address as part of the street, so the record's street holds both.
+    if (old == properties.end() || !same(was.Address, record.Address)) {
+        parts[1] = QString();
         parts[2] = address.street;
+    }
     if (old == properties.end() || !same(was.CityStateZip, record.CityStateZip)) {
         parts[3] = address.locality;
         parts[4] = address.region;
@@ -257,7 +260,7 @@ FromServer<PhoneRecord> recordOfCard(const QByteArray& card, const QString& owne
         result.shortened.append(QStringLiteral("name"));
     }
     if (whole.replaced > 0)
-        result.shortened.append(QStringLiteral("%1 characters replaced by the nearest plain letter or \"?\"").arg(whole.replaced));
+        result.shortened.append(QStringLiteral("characters replaced by the nearest plain letter or \"?\": %1").arg(whole.replaced));
     result.record = whole.record;
     return result;
 }

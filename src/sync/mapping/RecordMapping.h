@@ -18,6 +18,8 @@
 //   a dated alarm            a VALARM with TRIGGER;VALUE=DATE-TIME at that moment (UTC)
 //   an every-day alarm       RRULE:FREQ=DAILY on the task and a VALARM whose TRIGGER is the
 //                            alarm's time of day after DTSTART's, so it rings at that time each day
+//   no alarm                 no VALARM at all: a memo whose alarm was cleared removes them all
+//                            (another one would otherwise come back as the memo's alarm)
 //   from/about               X-VESMARIN-FROM-ABOUT (task programs keep X- properties they do
 //                            not know; the text and the summary stay the memo's own)
 //   to                       not stored: the task list it lives in says whose it is

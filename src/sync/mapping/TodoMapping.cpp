@@ -231,7 +231,9 @@ void putAlarm(icalcomponent* todo, const MemoRecord& memo, const QDateTime& begu
         removeAll(todo, ICAL_RRULE_PROPERTY);
 
     if (!time || (!everyDay && !date)) {
-        if (alarm != nullptr) {
+        // No alarm: none of the task's alarms rings any more (a further one would otherwise be
+        // read back as the memo's alarm).
+        while ((alarm = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT)) != nullptr) {
             icalcomponent_remove_component(todo, alarm);
             icalcomponent_free(alarm);
         }
@@ -329,7 +331,7 @@ FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& add
     if (fromAbout.cut)
         result.shortened.append(QStringLiteral("from/about"));
     if (const int replaced = text.replaced + fromAbout.replaced; replaced > 0)
-        result.shortened.append(QStringLiteral("%1 characters replaced by the nearest plain letter or \"?\"").arg(replaced));
+        result.shortened.append(QStringLiteral("characters replaced by the nearest plain letter or \"?\": %1").arg(replaced));
     result.record = memo;
     return result;
 }
