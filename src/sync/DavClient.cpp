@@ -101,7 +101,7 @@ DavReply DavClient::send(const QByteArray& verb, const QUrl& url, const QByteArr
 {
     QUrl at = url;
     for (int redirects = 0;; ++redirects) {
-        DavReply reply = sendOnce(verb, at, body, headers);
+        DavReply reply = sendOnce(verb, at, body, headers, sameServer(at, url));
         const bool redirect = reply.answered() && reply.status >= 300 && reply.status < 400 && reply.status != 304
             && !reply.location.isEmpty();
         if (!redirect)
@@ -122,7 +122,14 @@ DavReply DavClient::send(const QByteArray& verb, const QUrl& url, const QByteArr
     }
 }
 
-DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers)
+bool DavClient::sameServer(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
+}
+
+DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
+                             bool withLogin)
 {
     DavReply result;
     if (m_cancelled) {
@@ -136,7 +143,7 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
 
     QNetworkRequest request(url);
     const QByteArray credentials = (m_account.login + QLatin1Char(':') + m_account.password).toUtf8();
-    if (!m_account.login.isEmpty())
+    if (withLogin && !m_account.login.isEmpty())
         request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
     request.setRawHeader("User-Agent", "Vesmarin");
     for (const auto& [name, value] : headers)
@@ -174,7 +181,8 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.status = status.isValid() ? status.toInt() : 0;
-    result.body = reply->readAll();
+    if (reply->isOpen())
+        result.body = reply->readAll();
     result.etag = reply->rawHeader("ETag");
     result.location = reply->rawHeader("Location");
     const QString server = hostOf(url);

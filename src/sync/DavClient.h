@@ -51,7 +51,8 @@ public:
     bool cancelled() const { return m_cancelled; }
 
     // Sends one request and waits for its answer. Follows up to five redirects (the
-    // /.well-known addresses redirect), to addresses that pass the same check.
+    // /.well-known addresses redirect), to addresses that pass the same check; the login goes
+    // only to the server the request was meant for, never to another one a redirect names.
     DavReply send(const QByteArray& verb, const QUrl& url, const QByteArray& body = {},
                   const Headers& headers = {});
 
@@ -71,13 +72,15 @@ public:
     // Why a request to this address is refused (plain http to another computer, an address
     // that is neither http nor https), or an empty text.
     static QString refusal(const QUrl& url);
+    // Whether both addresses name the same server (scheme, host and port).
+    static bool sameServer(const QUrl& a, const QUrl& b);
     // The message for an answer that is not what the request wanted: a failure as told, or
     // the status in words (401: the login; 5xx: the server's error).
     QString problem(const DavReply& reply) const;
 
 private:
     DavReply sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body,
-                      const Headers& headers);
+                      const Headers& headers, bool withLogin);
 
     ServerAccount m_account;
     std::unique_ptr<QNetworkAccessManager> m_network;

@@ -33,12 +33,15 @@ constexpr int widthOf(QString R::*member)
     return 0;
 }
 
+// The fields trimmed; those the server does not hold left out.
 template <class R>
-QByteArray canonicalOf(const QByteArray& bytes)
+QByteArray canonicalOf(const QByteArray& bytes, std::initializer_list<QString R::*> notOnServer = {})
 {
     R record = decodeRecord<R>(bytes);
     for (const auto& field : RecordTraits<R>::Fields)
-        record.*field.member = trimBlanks(record.*field.member);
+        record.*field.member = std::find(notOnServer.begin(), notOnServer.end(), field.member) != notOnServer.end()
+            ? QString()
+            : trimBlanks(record.*field.member);
     return encodeRecord(record);
 }
 
@@ -143,7 +146,11 @@ public:
     {
         return serverCopy.contains("BEGIN:VCARD") || serverCopy.contains("begin:vcard");
     }
-    QByteArray canonical(const QByteArray& record) const override { return canonicalOf<PhoneRecord>(record); }
+    // The rate stays on this computer.
+    QByteArray canonical(const QByteArray& record) const override
+    {
+        return canonicalOf<PhoneRecord>(record, {&PhoneRecord::Rate, &PhoneRecord::RatePeriod});
+    }
     int likeness(const QByteArray& a, const QByteArray& b) const override
     {
         return alike(decodeRecord<PhoneRecord>(a), decodeRecord<PhoneRecord>(b), &PhoneRecord::Name,

@@ -52,8 +52,9 @@ public:
     // events, which are not ours to name).
     virtual bool holdsOne(const QByteArray& serverCopy) const = 0;
 
-    // The record with every field trimmed of its blanks and padded again: two records hold the
-    // same when their canonical forms are equal.
+    // The record with every field trimmed of its blanks and padded again, and the fields the
+    // server does not hold (an address record's rate) left blank: a record and a server's copy
+    // hold the same when their canonical forms are equal.
     virtual QByteArray canonical(const QByteArray& record) const = 0;
     // How alike two records of one owner are: the fields with the same non-blank text (the
     // owner and the rate, which most records share, not counted), the field that usually stays

@@ -7,6 +7,7 @@
 #include "sync/SyncState.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QUuid>
@@ -20,7 +21,9 @@ namespace ves::sync {
 namespace {
 
 constexpr int MultigetBatch = 100;
-constexpr int SaveEvery = 200;
+// While the server is changed the state is saved now and then, so that a crash repeats little;
+// at the record limit the state is some megabytes, so not after every request.
+constexpr qint64 SaveEveryMs = 5000;
 // Pairing changed records by likeness looks at no more pairs than this (it is for the few
 // records changed since the last sync, not for whole files).
 constexpr qsizetype MaxPairsWeighed = 4'000'000;
@@ -137,6 +140,14 @@ struct SyncEngine::Work {
 
     // ---- what changed on the server since the last sync
 
+    // Only members of the collection are read, written or deleted: an href that names another
+    // server or another place is passed over.
+    bool inCollection(const QString& href) const
+    {
+        const QUrl url = resolveHref(collection, href);
+        return DavClient::sameServer(url, collection) && url.path().startsWith(collection.path());
+    }
+
     QString listChanges()
     {
         const QString collectionKey = hrefKey(collection.path());
@@ -159,7 +170,7 @@ struct SyncEngine::Work {
                 newToken = answer.syncToken;
                 for (const DavResponse& response : answer.responses) {
                     const QString key = hrefKey(response.href);
-                    if (key == collectionKey)
+                    if (key == collectionKey || !inCollection(response.href))
                         continue;
                     if (response.status == 404)
                         removed.insert(key);
@@ -179,7 +190,7 @@ struct SyncEngine::Work {
                 const QString key = hrefKey(response.href);
                 const DavProperty* type = response.property(DavNs, "resourcetype");
                 const DavProperty* etag = response.property(DavNs, "getetag");
-                if (key == collectionKey || !etag || (type && !type->children.isEmpty()))
+                if (key == collectionKey || !etag || (type && !type->children.isEmpty()) || !inCollection(response.href))
                     continue;
                 listed.insert(key, {response.href, etag->text.trimmed().toUtf8()});
             }
@@ -646,6 +657,47 @@ struct SyncEngine::Work {
             state.syncToken = newToken;
         return engine.m_state.save();
     }
+
+    // One round: list the server's changes, decide, change the data file, then the server.
+    QString run()
+    {
+        if (QString refused = DavClient::refusal(collection); !refused.isEmpty())
+            return refused;
+        if (QString failed = listChanges(); !failed.isEmpty())
+            return failed;
+        total = int(changed.size());
+        if (QString failed = fetchBodies(); !failed.isEmpty())
+            return failed;
+        // The records are read once the server has answered: what they are now is what is decided on.
+        if (QString failed = readLocal(); !failed.isEmpty())
+            return failed;
+
+        decide();
+        total = done + int(ops.size());
+        if (QString failed = applyHere(); !failed.isEmpty())
+            return failed;
+        if (QString failed = keep(false); !failed.isEmpty())
+            return failed;
+
+        QElapsedTimer sinceSaved;
+        sinceSaved.start();
+        for (const Operation& op : ops) {
+            if (client().cancelled())
+                break;
+            QString failed = perform(op);
+            if (!failed.isEmpty() || client().cancelled()) {
+                const QString kept = keep(false);
+                return !failed.isEmpty() ? failed : kept;
+            }
+            step();
+            if (sinceSaved.elapsed() >= SaveEveryMs) {
+                sinceSaved.restart();
+                if (QString kept = keep(false); !kept.isEmpty())
+                    return kept;
+            }
+        }
+        return keep(!client().cancelled());
+    }
 };
 
 SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStateFile& state, DavClient& client,
@@ -657,42 +709,24 @@ SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStat
 
 QString SyncEngine::run()
 {
-    Work work(*this);
-    if (QString refused = DavClient::refusal(work.collection); !refused.isEmpty())
-        return refused;
-    if (QString failed = work.listChanges(); !failed.isEmpty())
-        return failed;
-    work.total = int(work.changed.size());
-    if (QString failed = work.fetchBodies(); !failed.isEmpty())
-        return failed;
-    // The records are read once the server has answered: what they are now is what is decided on.
-    if (QString failed = work.readLocal(); !failed.isEmpty())
-        return failed;
-
-    work.decide();
-    work.total = work.done + int(work.ops.size());
-    if (QString failed = work.applyHere(); !failed.isEmpty())
-        return failed;
-    if (QString failed = work.keep(false); !failed.isEmpty())
-        return failed;
-
-    int sinceSaved = 0;
-    for (const Operation& op : work.ops) {
-        if (m_client.cancelled())
-            break;
-        QString failed = work.perform(op);
-        if (!failed.isEmpty() || m_client.cancelled()) {
-            const QString kept = work.keep(false);
-            return !failed.isEmpty() ? failed : kept;
-        }
-        work.step();
-        if (++sinceSaved == SaveEvery) {
-            sinceSaved = 0;
-            if (QString kept = work.keep(false); !kept.isEmpty())
-                return kept;
+    // A sync token names the server's state before this sync's own changes, and a server may
+    // report only the difference between two states: a card made here and deleted by a phone
+    // before the next sync would then be in neither. So after changing the server, the changes
+    // are listed once more, which takes a token after them; a sync still changing the server
+    // after a few rounds (a phone busy at the same time) leaves no token, and the next sync
+    // compares every ETag.
+    constexpr int Rounds = 3;
+    for (int round = 1;; ++round) {
+        Work work(*this);
+        if (QString failed = work.run(); !failed.isEmpty() || m_client.cancelled())
+            return failed;
+        if (work.ops.empty())
+            return {};
+        if (round == Rounds) {
+            work.state.syncToken.clear();
+            return m_state.save();
         }
     }
-    return work.keep(!m_client.cancelled());
 }
 
 } // namespace ves::sync
