@@ -304,6 +304,31 @@ TEST_F(SyncWindows, SynchronizeInTheMemoWindowSendsTheMemosAsTasksThatRing)
     const QMap<QString, QByteArray> household = server->itemsOf(QStringLiteral("/family/tasks/"));
     ASSERT_EQ(household.size(), 1);
     EXPECT_TRUE(household.first().contains("RRULE:FREQ=DAILY")) << household.first().toStdString();
+
+    // A reminder made on Bob's phone comes in as a memo to Bob with its alarm.
+    ASSERT_EQ(LocalRadicale::request(server->url().resolved(QStringLiteral("/bob/tasks/phone-2.ics")), "PUT",
+                                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\n"
+                                     "UID:phone-2\r\nDTSTAMP:20261216T100000Z\r\nDTSTART:20261216T100000\r\n"
+                                     "SUMMARY:Dentist\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Dentist\r\n"
+                                     "TRIGGER:PT2H\r\nEND:VALARM\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+                                     "text/calendar", QStringLiteral("bob")),
+              201);
+    expectSummary(QStringLiteral("The sync is done.\r\nSent: 0\r\nReceived: 1\r\nDeleted: 0"));
+    triggerMenu(memos.get(), QStringLiteral("synchronizeAction"));
+    std::vector<MemoRecord> onDisk;
+    decodeRecordsInto(onDisk, fileBytes(QStringLiteral("Memos.dat")), [](QByteArrayView) { return true; });
+    ASSERT_EQ(onDisk.size(), 3u);
+    EXPECT_EQ(trimBlanks(onDisk.back().MemoTo), QStringLiteral("Bob"));
+    EXPECT_EQ(trimBlanks(onDisk.back().MemoText), QStringLiteral("Dentist"));
+    EXPECT_EQ(trimBlanks(onDisk.back().MemoDate), QStringLiteral("12/16/26 10:00:00 AM"));
+    EXPECT_EQ(trimBlanks(onDisk.back().AlarmTime), QStringLiteral("12:00 PM"));
+    EXPECT_EQ(trimBlanks(onDisk.back().AlarmDate), QStringLiteral("12/16/26"));
+    // The window's alarms were read again: it rings.
+    clock.set(QDateTime(QDate(2026, 12, 16), QTime(12, 0, 5)));
+    prompter.expectMessage(QStringLiteral("There is an Alarm Memo for Bob!"), QStringLiteral("Incoming Alarm Memo!"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"));
+    memos->alarmTick();
 }
 
 TEST_F(SyncWindows, WithoutAnAccountSynchronizeSaysWhereToSetOneUp)
