@@ -206,7 +206,9 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
                                         "next sync catches up.")
                              .arg(server, reply->errorString());
     }
-    reply->deleteLater();
+    // Deleted now, not later: a later delete would wait for the end of the whole sync, which runs
+    // inside one event, and keep every answer of it in memory until then.
+    delete reply;
     return result;
 }
 

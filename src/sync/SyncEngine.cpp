@@ -647,6 +647,17 @@ struct SyncEngine::Work {
 
     // ---- the state
 
+    // Whether this round leaves the state as it found it (a sync with nothing to do writes nothing).
+    bool stateAsFound() const
+    {
+        if (next.size() != state.entries.size())
+            return false;
+        for (std::size_t i = 0; i < next.size(); ++i)
+            if (!next[i] || !(*next[i] == state.entries[i]))
+                return false;
+        return true;
+    }
+
     QString keep(bool withNewToken)
     {
         state.entries.clear();
@@ -676,6 +687,8 @@ struct SyncEngine::Work {
         total = done + int(ops.size());
         if (QString failed = applyHere(); !failed.isEmpty())
             return failed;
+        if (ops.empty() && stateAsFound())
+            return newToken == state.syncToken ? QString() : keep(true);
         if (QString failed = keep(false); !failed.isEmpty())
             return failed;
 

@@ -18,6 +18,8 @@ struct SyncEntry {
     QByteArray uid;
     QByteArray serverCopy;
     QByteArray record;
+
+    bool operator==(const SyncEntry&) const = default;
 };
 
 // One target (the records of an owner against a collection): its sync token and its records.

@@ -7,8 +7,6 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 namespace ves::sync::testing {
 
 namespace {
@@ -138,23 +136,6 @@ bool DavServer::run(QString& why)
     }
     why = QStringLiteral("%1 does not listen on port %2").arg(name(m_kind)).arg(m_port);
     return false;
-}
-
-QByteArray phone(const ServerAccount& account, const QStringList& arguments, const QByteArray& input)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"),
-                  QStringList{QStringLiteral(VES_PHONE_SCRIPT), account.login, account.password} + arguments);
-    if (!process.waitForStarted()) {
-        ADD_FAILURE() << "python3 did not start";
-        return {};
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
 }
 
 } // namespace ves::sync::testing

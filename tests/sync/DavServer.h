@@ -11,7 +11,7 @@
 namespace ves::sync::testing {
 
 // A real CardDAV/CalDAV server from Debian, started on 127.0.0.1 at a free port with its data in
-// a folder of the test's own. Radicale asks for a login (alice/secret, bob/secret2); Xandikos
+// a folder of the test's own (or the benchmark's). Radicale asks for a login (alice/secret, bob/secret2); Xandikos
 // asks for none and has an address book and a calendar ready.
 class DavServer {
 public:
@@ -43,8 +43,5 @@ private:
     bool m_https;
     QProcess m_process;
 };
-
-// Runs phone.py (python3-caldav playing a phone); gives its output, or fails the test.
-QByteArray phone(const ServerAccount& account, const QStringList& arguments, const QByteArray& input = {});
 
 } // namespace ves::sync::testing

@@ -33,13 +33,8 @@ protected:
     // The sync is complete: every record once on each side.
     void expectInStep()
     {
-        const QStringList here = namesOf("Mary");
-        QStringList there;
-        for (const QJsonValue& found : cards(target.collection))
-            there << found.toObject().value("fn").toString();
-        there.sort();
-        EXPECT_EQ(here.size(), 60);
-        EXPECT_EQ(there, here);
+        EXPECT_EQ(namesOf("Mary").size(), 60);
+        EXPECT_EQ(cardNames(target.collection), namesOf("Mary"));
     }
 
     SyncTarget target;
@@ -113,12 +108,8 @@ TEST_F(FailureTest, AServerKilledInTheMiddleLosesAndDoublesNothing)
     const SyncSummary next = sync({target});
     EXPECT_TRUE(next.error.isEmpty()) << describe(next);
     const QStringList here = namesOf("Mary");
-    QStringList there;
-    for (const QJsonValue& found : cards(target.collection))
-        there << found.toObject().value("fn").toString();
-    there.sort();
     EXPECT_EQ(here.size(), 65);
-    EXPECT_EQ(there, here);
+    EXPECT_EQ(cardNames(target.collection), here);
     EXPECT_EQ(QSet<QString>(here.begin(), here.end()).size(), 65);
 }
 

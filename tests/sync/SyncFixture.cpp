@@ -5,9 +5,28 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTimer>
 
 namespace ves::sync::testing {
+
+QByteArray phone(const ServerAccount& account, const QStringList& arguments, const QByteArray& input)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"),
+                  QStringList{QStringLiteral(VES_PHONE_SCRIPT), account.login, account.password} + arguments);
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << "python3 did not start";
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
 
 Discovered discover(const ServerAccount& account)
 {
@@ -101,38 +120,20 @@ void SyncFixture::startServer(Kind kind)
     ASSERT_TRUE(server) << why.toStdString();
 }
 
-QUrl SyncFixture::addressBook(const QString& login)
+QUrl SyncFixture::collectionOf(Collection::Kind kind, const QString& login)
 {
-    const QString key = QStringLiteral("cards ") + login;
+    const QString key = QString::number(int(kind)) + QLatin1Char(' ') + login;
     if (!m_collections.count(key)) {
         if (server->kind() == Kind::Xandikos) {
             for (const Collection& found : discover(server->account(login)).collections)
-                if (found.kind == Collection::Kind::AddressBook)
+                if (found.kind == kind)
                     m_collections[key] = found.url;
         } else {
             QString failure;
-            const auto made = makeCollection(server->account(login), Collection::Kind::AddressBook,
-                                             QStringLiteral("Contacts"), &failure);
-            EXPECT_TRUE(made) << failure.toStdString();
-            if (made)
-                m_collections[key] = made->url;
-        }
-    }
-    return m_collections[key];
-}
-
-QUrl SyncFixture::taskList(const QString& login)
-{
-    const QString key = QStringLiteral("tasks ") + login;
-    if (!m_collections.count(key)) {
-        if (server->kind() == Kind::Xandikos) {
-            for (const Collection& found : discover(server->account(login)).collections)
-                if (found.kind == Collection::Kind::TaskList)
-                    m_collections[key] = found.url;
-        } else {
-            QString failure;
-            const auto made = makeCollection(server->account(login), Collection::Kind::TaskList,
-                                             QStringLiteral("Reminders"), &failure);
+            const auto made = makeCollection(server->account(login), kind,
+                                             kind == Collection::Kind::AddressBook ? QStringLiteral("Contacts")
+                                                                                   : QStringLiteral("Reminders"),
+                                             &failure);
             EXPECT_TRUE(made) << failure.toStdString();
             if (made)
                 m_collections[key] = made->url;
@@ -174,6 +175,15 @@ QStringList SyncFixture::memoTextsTo(const QString& owner)
 QJsonArray SyncFixture::cards(const QUrl& book, const QString& login)
 {
     return QJsonDocument::fromJson(phone(server->account(login), {"cards", book.toString()})).array();
+}
+
+QStringList SyncFixture::cardNames(const QUrl& book, const QString& login)
+{
+    QStringList names;
+    for (const QJsonValue& found : cards(book, login))
+        names << found.toObject().value("fn").toString();
+    names.sort();
+    return names;
 }
 
 QJsonArray SyncFixture::todos(const QUrl& list, const QString& login)

@@ -30,6 +30,9 @@ namespace ves::sync::testing {
 
 using Kind = DavServer::Kind;
 
+// Runs phone.py (python3-caldav playing a phone); gives its output, or fails the test.
+QByteArray phone(const ServerAccount& account, const QStringList& arguments, const QByteArray& input = {});
+
 // Discovery to its end: the collections found, or the message.
 struct Discovered {
     std::vector<Collection> collections;
@@ -59,8 +62,12 @@ protected:
     QString serverFolder() const { return m_dir.filePath(QStringLiteral("server")); }
 
     // The user's address book and task list (made on Radicale, found on Xandikos).
-    QUrl addressBook(const QString& login = QStringLiteral("alice"));
-    QUrl taskList(const QString& login = QStringLiteral("alice"));
+    QUrl addressBook(const QString& login = QStringLiteral("alice"))
+    {
+        return collectionOf(Collection::Kind::AddressBook, login);
+    }
+    QUrl taskList(const QString& login = QStringLiteral("alice")) { return collectionOf(Collection::Kind::TaskList, login); }
+    QUrl collectionOf(Collection::Kind kind, const QString& login);
     SyncTarget cardsOf(const QString& owner, const QString& login = QStringLiteral("alice"));
     SyncTarget memosTo(const QString& owner, const QString& login = QStringLiteral("alice"));
 
@@ -91,6 +98,8 @@ protected:
     QStringList namesOf(const QString& owner);
     QStringList memoTextsTo(const QString& owner);
 
+    // The names of the cards on the server, sorted.
+    QStringList cardNames(const QUrl& book, const QString& login = QStringLiteral("alice"));
     QJsonArray cards(const QUrl& book, const QString& login = QStringLiteral("alice"));
     QJsonArray todos(const QUrl& list, const QString& login = QStringLiteral("alice"));
     QString putCard(const QUrl& book, const QString& name, const QByteArray& card,

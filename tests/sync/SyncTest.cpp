@@ -19,12 +19,18 @@ QByteArray vcard(const QString& name, const QString& number, const QByteArray& e
         + (withUid ? "UID:" + name.toUtf8().toHex() + "\r\n" : QByteArray()) + "END:VCARD\r\n";
 }
 
+// The card or task whose `key` is `value`.
+QJsonObject itemWith(const QJsonArray& items, const char* key, const QString& value)
+{
+    for (const QJsonValue& item : items)
+        if (item.toObject().value(key).toString() == value)
+            return item.toObject();
+    return {};
+}
+
 QJsonObject cardNamed(const QJsonArray& cards, const QString& name)
 {
-    for (const QJsonValue& card : cards)
-        if (card.toObject().value("fn").toString() == name)
-            return card.toObject();
-    return {};
+    return itemWith(cards, "fn", name);
 }
 
 class SyncTest : public SyncFixture, public ::testing::WithParamInterface<Kind> {
@@ -100,10 +106,7 @@ TEST_P(SyncTest, AddressRecordsGoToThePhoneAndComeBackChanged)
 
 QJsonObject todoWith(const QJsonArray& todos, const QString& summary)
 {
-    for (const QJsonValue& todo : todos)
-        if (todo.toObject().value("summary").toString() == summary)
-            return todo.toObject();
-    return {};
+    return itemWith(todos, "summary", summary);
 }
 
 TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
