@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace ves;
 using namespace ves::sync;
 
@@ -88,7 +90,10 @@ TEST(IndependentReader, ReadsOurCardsAndTasksFieldByField)
     EXPECT_EQ(strings(readByVobject(cardOfRecord(record, "u", serverCard, CardVersion::V3)), "email"),
               QStringList{QStringLiteral("j@example.org")});
 
+    // Local time is UTC here, so that the start and the creation read the same.
+    const QByteArray oldZone = qgetenv("TZ");
     qputenv("TZ", "UTC");
+    tzset();
     const MemoRecord dated{QStringLiteral("Bob"), QStringLiteral("Ann"), QStringLiteral("12/15/26 9:04:33 AM"),
                            QStringLiteral("Buy milk\r\nand bread, eggs; café"), QStringLiteral("07:30 AM"),
                            QStringLiteral("12/16/26")};
@@ -107,7 +112,11 @@ TEST(IndependentReader, ReadsOurCardsAndTasksFieldByField)
     task = readByVobject(todoOfMemo(everyDay, "t", {}));
     EXPECT_EQ(task.value(QStringLiteral("rrule")).toString(), QStringLiteral("FREQ=DAILY"));
     EXPECT_EQ(task.value(QStringLiteral("trigger")).toString(), QStringLiteral("-1 day, 22:25:27"));  // 1:34:33 before the start
-    qunsetenv("TZ");
+    if (oldZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldZone);
+    tzset();
 }
 
 } // namespace
