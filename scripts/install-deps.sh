@@ -16,6 +16,13 @@ if [ "${1:-}" = "--tests" ]; then
   # the phone, and openssl for a certificate that does not check out.
   packages+=(radicale xandikos python3-caldav openssl)
 fi
+# The desktop's install: the icon drawn at each size (rsvg-convert) and the Debian package (cpack
+# with dpkg-shlibdeps); the package test checks it with lintian, desktop-file-validate and
+# appstreamcli, and the notification tests run a private dbus-daemon.
+packages+=(librsvg2-bin dpkg-dev)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(lintian desktop-file-utils appstream dbus-daemon)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
