@@ -14,12 +14,14 @@
 #include "platform/QtPhoneHandover.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtPrompter.h"
+#include "platform/QtSecretStore.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettings.h"
 #include "platform/SystemClock.h"
 #include "shell/ActivationTracker.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowRegistry.h"
+#include "syncui/PeriodicSync.h"
 #include "users/UsersBook.h"
 
 #include <QApplication>
@@ -96,8 +98,9 @@ int main(int argc, char** argv)
     ves::QtPhoneHandover phoneHandover;
     ves::QtFileChooser fileChooser;
     ves::QtNotifier notifier([] { return QDBusConnection::sessionBus(); });
+    ves::QtSecretStore secretStore;
     ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
-                           fileChooser, notifier};
+                           fileChooser, notifier, &secretStore};
 
     if (start == ves::SingleInstance::Start::HandedOver)
         return HandedOverStatus;
@@ -116,6 +119,8 @@ int main(int argc, char** argv)
     mainWindow.load();
     mainWindow.show();
     instance.onSecondStart([&mainWindow] { bringToFront(mainWindow); });
+    // The sync every N minutes, when the household's settings ask for it.
+    ves::PeriodicSync periodicSync(platform, ves::usersOfBook);
 
     return QApplication::exec();
 }

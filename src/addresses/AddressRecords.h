@@ -75,6 +75,10 @@ private:
     // The contacts import and export (ContactCommands) act for this user: an add in progress is
     // saved first and the gate admits him, or nothing happens.
     std::optional<QString> userForContacts();
+    // File > Synchronize with the server, for the same user; Phone.dat is read again after it.
+    void synchronize();
+    // Another command rewrote Phone.dat: count again, and list it when viewing.
+    void phoneFileRewritten();
     void exitWindow();
     void showBasicHelp();
     void scrollBarMoved(int value);

@@ -85,6 +85,9 @@ private:
     void exitWindow();
     void showBasicHelp();
     void scrollBarMoved(int value);
+    // File > Synchronize with the server, for the addressee in the box and All; Memos.dat and
+    // its alarms are read again after it.
+    void synchronize();
 
     // Loading
     void openBook();

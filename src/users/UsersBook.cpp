@@ -14,6 +14,7 @@
 #include "users/UserFind.h"
 #include "users/UserPrintout.h"
 #include "users/UserSort.h"
+#include "syncui/AccountDialog.h"
 
 #include <QCloseEvent>
 
@@ -112,6 +113,8 @@ void UsersBook::connectCommands()
     onMenu(m_ui->sortAction, &UsersBook::sortUsers);
     onMenu(m_ui->undoAction, &UsersBook::undoChanges);
     onMenu(m_ui->passwordAction, &UsersBook::setPassword);
+    onMenu(m_ui->serverAccountAction, &UsersBook::setServerAccount);
+    onMenu(m_ui->householdSyncAction, &UsersBook::setHouseholdSync);
     onMenu(m_ui->basicHelpAction, &UsersBook::showBasicHelp);
     connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
@@ -456,6 +459,26 @@ void UsersBook::setPassword()
     }
     m_currentRecord = changed;
     m_shownBytes = encodeRecord(changed);
+}
+
+void UsersBook::setServerAccount()
+{
+    const QString notChanged = QStringLiteral("Invalid Password, the server account was not changed");
+    if (m_mode != Mode::Viewing || m_userCount == 0) {
+        prompter().message(QStringLiteral("View the user whose server account it is first."),
+                           QStringLiteral("Server Account"));
+        return;
+    }
+    if (!bookReady(QStringLiteral("The server account was not changed.")))
+        return;
+    if (!PasswordChange(prompter()).admitsOwner(m_currentRecord.Name, m_currentRecord.Password, notChanged))
+        return;
+    AccountDialog(platform(), trimBlanks(m_currentRecord.Name), this).exec();
+}
+
+void UsersBook::setHouseholdSync()
+{
+    AccountDialog(platform(), syncsettings::Household, this).exec();
 }
 
 // ---------------------------------------------------------------------------------------------

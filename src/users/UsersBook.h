@@ -46,6 +46,9 @@ private:
     void findUsers();
     void undoChanges();
     void setPassword();
+    // The server account of the user on show, once his password is given; the household's.
+    void setServerAccount();
+    void setHouseholdSync();
     void copyAddress();
     void printAllUsers();
     void exitBook();

@@ -7,6 +7,7 @@
 #include "platform/Notifier.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
+#include "platform/SecretStore.h"
 #include "platform/SerialPort.h"
 #include "platform/Settings.h"
 
@@ -162,6 +163,34 @@ public:
 
 private:
     int m_number = 1;
+};
+
+// The desktop's secret store in memory; `available` false plays a desktop without one.
+class MemorySecretStore : public SecretStore {
+public:
+    Answer read(const QString& key) override
+    {
+        if (!available)
+            return {Status::Unavailable, {}, QStringLiteral("No secret store")};
+        const auto found = secrets.constFind(key);
+        return found == secrets.cend() ? Answer{Status::NotFound, {}, {}} : Answer{Status::Ok, *found, {}};
+    }
+    Answer write(const QString& key, const QString& secret) override
+    {
+        if (!available)
+            return {Status::Unavailable, {}, QStringLiteral("No secret store")};
+        secrets.insert(key, secret);
+        return {Status::Ok, {}, {}};
+    }
+    Answer remove(const QString& key) override
+    {
+        if (!available)
+            return {Status::Unavailable, {}, QStringLiteral("No secret store")};
+        secrets.remove(key);
+        return {Status::Ok, {}, {}};
+    }
+    bool available = true;
+    QHash<QString, QString> secrets;
 };
 
 } // namespace ves::test
