@@ -36,7 +36,7 @@ void forgetAccountPassword(Platform& platform, const QUrl& server, const QString
 bool hasSecretStore(Platform& platform)
 {
     return platform.secretStore != nullptr
-        && platform.secretStore->read(QStringLiteral("-")).status != SecretStore::Status::Unavailable;
+        && platform.secretStore->read(QStringLiteral("whether the store answers")).status != SecretStore::Status::Unavailable;
 }
 
 } // namespace ves

@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QHash>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
+
+#include <limits>
 
 namespace ves {
 
@@ -92,26 +96,26 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
     syncRunning = true;
     std::unique_ptr<SyncJob> job = jobs(QDir::currentPath(), std::move(targets));
 
-    std::unique_ptr<QProgressDialog> progress;
+    // The box is made now and shown by this function, not by the box's own timing.
+    QPointer<QProgressDialog> progress;
     if (window != nullptr) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Synchronizing with the server..."),
-                                                     QStringLiteral("Cancel"), 0, 0, window);
+        progress = new QProgressDialog(QStringLiteral("Synchronizing with the server..."), QStringLiteral("Cancel"), 0, 0,
+                                       window);
         progress->setObjectName(QStringLiteral("syncProgressDialog"));
         progress->setWindowTitle(SyncTitle);
         progress->setWindowModality(Qt::ApplicationModal);
         progress->setAutoClose(false);
         progress->setAutoReset(false);
-        progress->setMinimumDuration(MomentMs);
-        QObject::connect(job.get(), &SyncJob::progress, progress.get(), [bar = progress.get()](int done, int total) {
+        progress->setMinimumDuration(std::numeric_limits<int>::max());
+        QObject::connect(job.get(), &SyncJob::progress, progress, [bar = progress.data()](int done, int total) {
             bar->setMaximum(std::max(total, 0));
             bar->setValue(std::clamp(done, 0, std::max(total, 0)));
             bar->setLabelText(QStringLiteral("Synchronizing with the server: %1 of %2").arg(done).arg(total));
         });
-        QObject::connect(progress.get(), &QProgressDialog::canceled, job.get(), [bar = progress.get(), &job] {
+        QObject::connect(progress, &QProgressDialog::canceled, job.get(), [bar = progress.data(), job = job.get()] {
             bar->setLabelText(QStringLiteral("Cancelling: the record in hand is finished first..."));
             job->cancel();
         });
-        progress->setValue(0);
     }
 
     sync::SyncSummary result;
@@ -123,11 +127,22 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
         wait.quit();
     });
     job->start();
+    if (!ended && progress) {
+        // For a moment the windows take no clicks or keys (they wait in the queue); a sync still
+        // running then shows its box, which holds every other window until it ends.
+        QTimer moment;
+        moment.setSingleShot(true);
+        QObject::connect(&moment, &QTimer::timeout, &wait, &QEventLoop::quit);
+        moment.start(MomentMs);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!ended && progress)
+            progress->show();
+    }
     if (!ended)
         wait.exec();
     if (progress) {
-        QObject::disconnect(progress.get(), nullptr, job.get(), nullptr);  // closing a progress box cancels
-        progress->close();
+        QObject::disconnect(progress, nullptr, job.get(), nullptr);  // closing a progress box cancels
+        delete progress;
     }
     syncRunning = false;
     return result;

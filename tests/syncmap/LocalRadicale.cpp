@@ -81,13 +81,14 @@ QMap<QString, QByteArray> LocalRadicale::itemsOf(const QString& path) const
     return items;
 }
 
-int LocalRadicale::put(const QUrl& item, const QByteArray& body, const QByteArray& contentType, const QString& login)
+int LocalRadicale::request(const QUrl& url, const QByteArray& verb, const QByteArray& body, const QByteArray& contentType,
+                           const QString& login)
 {
     QNetworkAccessManager network;
-    QNetworkRequest request(item);
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setRawHeader("Authorization", "Basic " + (login + QStringLiteral(":x")).toUtf8().toBase64());
-    QNetworkReply* reply = network.put(request, body);
+    QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     wait.exec();

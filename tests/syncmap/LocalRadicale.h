@@ -26,8 +26,10 @@ public:
     // collection's path on the server ("/bob/contacts/").
     QMap<QString, QByteArray> itemsOf(const QString& path) const;
 
-    // What a phone does: puts an item into a collection over HTTP; gives the HTTP status.
-    int put(const QUrl& item, const QByteArray& body, const QByteArray& contentType, const QString& login);
+    // What a phone or another client does: one HTTP request as `login` (PUT an item, MKCOL or
+    // MKCALENDAR a collection); gives the HTTP status.
+    static int request(const QUrl& url, const QByteArray& verb, const QByteArray& body, const QByteArray& contentType,
+                       const QString& login);
 
 private:
     QTemporaryDir m_dir;

@@ -19,8 +19,6 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -95,19 +93,9 @@ protected:
         secrets.secrets.insert(syncsettings::secretKeyOf(server->url(), login), QStringLiteral("pw-") + login);
     }
 
-    int make(const QUrl& url, const QString& login, const QByteArray& verb, const QByteArray& body)
+    static int make(const QUrl& url, const QString& login, const QByteArray& verb, const QByteArray& body)
     {
-        QNetworkAccessManager network;
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/xml"));
-        request.setRawHeader("Authorization", "Basic " + (login + QStringLiteral(":x")).toUtf8().toBase64());
-        QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
-        QEventLoop wait;
-        QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-        wait.exec();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply->deleteLater();
-        return status;
+        return LocalRadicale::request(url, verb, body, "application/xml", login);
     }
 
     void openAddresses()
@@ -272,7 +260,7 @@ TEST_F(SyncWindows, SynchronizeInTheAddressWindowSendsTheUsersAndAllsRecordsAndT
     EXPECT_TRUE(household.first().contains("FN:Plumber"));
 
     // Bob's phone adds a card; the next sync brings it in as Bob's record.
-    ASSERT_EQ(server->put(server->url().resolved(QStringLiteral("/bob/contacts/phone-1.vcf")),
+    ASSERT_EQ(LocalRadicale::request(server->url().resolved(QStringLiteral("/bob/contacts/phone-1.vcf")), "PUT",
                           "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nFN:Eve Park\r\nTEL;TYPE=CELL:555-0142\r\n"
                           "EMAIL:eve@example.org\r\nEND:VCARD\r\n",
                           "text/vcard", QStringLiteral("bob")),
@@ -316,6 +304,31 @@ TEST_F(SyncWindows, SynchronizeInTheMemoWindowSendsTheMemosAsTasksThatRing)
     const QMap<QString, QByteArray> household = server->itemsOf(QStringLiteral("/family/tasks/"));
     ASSERT_EQ(household.size(), 1);
     EXPECT_TRUE(household.first().contains("RRULE:FREQ=DAILY")) << household.first().toStdString();
+
+    // A reminder made on Bob's phone comes in as a memo to Bob with its alarm.
+    ASSERT_EQ(LocalRadicale::request(server->url().resolved(QStringLiteral("/bob/tasks/phone-2.ics")), "PUT",
+                                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\n"
+                                     "UID:phone-2\r\nDTSTAMP:20261216T100000Z\r\nDTSTART:20261216T100000\r\n"
+                                     "SUMMARY:Dentist\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Dentist\r\n"
+                                     "TRIGGER:PT2H\r\nEND:VALARM\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+                                     "text/calendar", QStringLiteral("bob")),
+              201);
+    expectSummary(QStringLiteral("The sync is done.\r\nSent: 0\r\nReceived: 1\r\nDeleted: 0"));
+    triggerMenu(memos.get(), QStringLiteral("synchronizeAction"));
+    std::vector<MemoRecord> onDisk;
+    decodeRecordsInto(onDisk, fileBytes(QStringLiteral("Memos.dat")), [](QByteArrayView) { return true; });
+    ASSERT_EQ(onDisk.size(), 3u);
+    EXPECT_EQ(trimBlanks(onDisk.back().MemoTo), QStringLiteral("Bob"));
+    EXPECT_EQ(trimBlanks(onDisk.back().MemoText), QStringLiteral("Dentist"));
+    EXPECT_EQ(trimBlanks(onDisk.back().MemoDate), QStringLiteral("12/16/26 10:00:00 AM"));
+    EXPECT_EQ(trimBlanks(onDisk.back().AlarmTime), QStringLiteral("12:00 PM"));
+    EXPECT_EQ(trimBlanks(onDisk.back().AlarmDate), QStringLiteral("12/16/26"));
+    // The window's alarms were read again: it rings.
+    clock.set(QDateTime(QDate(2026, 12, 16), QTime(12, 0, 5)));
+    prompter.expectMessage(QStringLiteral("There is an Alarm Memo for Bob!"), QStringLiteral("Incoming Alarm Memo!"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"));
+    memos->alarmTick();
 }
 
 TEST_F(SyncWindows, WithoutAnAccountSynchronizeSaysWhereToSetOneUp)
