@@ -125,6 +125,11 @@ struct SyncEngine::Work {
         if (!counted)
             return counted.error().message();
         fileCount = counted.value();
+        // Records past the limit are never read: they would look deleted, and be deleted on the server.
+        if (file.overLimit())
+            return QStringLiteral("%1 holds more records than the program can use, so it is not synchronized; "
+                                  "nothing was changed.")
+                .arg(QLatin1String(kind->dataFile()));
         const StoreResult<QByteArray> all = file.readAllRecords();
         if (!all)
             return all.error().message();

@@ -134,5 +134,31 @@ TEST_F(StateTest, AFullFileLeavesTheNewCardsOnTheServerAndNamesThem)
     EXPECT_EQ(cards(target.collection).size(), 1);
 }
 
+TEST_F(StateTest, AFileOverTheLimitIsNotSyncedSoNothingPastTheLimitLooksDeleted)
+{
+    std::vector<PhoneRecord> marys;
+    for (int i = 0; i < 3; ++i)
+        marys.push_back(address(QStringLiteral("Person %1").arg(i), "555-0100", "Mary"));
+    add(marys);
+    ASSERT_TRUE(sync({target}).error.isEmpty());
+    {
+        // Another program puts the file past the limit, with Mary's records at its end.
+        QFile file(path<PhoneRecord>());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray other = encodeRecord(address("Someone Else", "555-0000", "Bob"));
+        QByteArray all;
+        for (int i = 0; i < MaxRecords; ++i)
+            all += other;
+        for (const PhoneRecord& record : marys)
+            all += encodeRecord(record);
+        file.write(all);
+    }
+    const SyncSummary summary = sync({target});
+    EXPECT_EQ(summary.error, "Phone.dat holds more records than the program can use, so it is not synchronized; "
+                             "nothing was changed.");
+    EXPECT_EQ(summary.deleted, 0);
+    EXPECT_EQ(cards(target.collection).size(), 3);
+}
+
 } // namespace
 } // namespace ves::sync::testing
