@@ -175,6 +175,9 @@ struct SyncEngine::Work {
                 newToken = answer.syncToken;
                 for (const DavResponse& response : answer.responses) {
                     const QString key = hrefKey(response.href);
+                    // A 507 for the collection itself: the server cut the list short.
+                    if (key == collectionKey && response.status == 507)
+                        answered = false;
                     if (key == collectionKey || !inCollection(response.href))
                         continue;
                     if (response.status == 404)
@@ -185,7 +188,13 @@ struct SyncEngine::Work {
             }
         }
         if (!answered) {
-            // No sync tokens here (or the old one is no longer valid): the ETags of every member.
+            // No sync tokens here (or the old one is no longer valid, or the server cut its list
+            // short, where a member missing from the list is not a member deleted): the ETags of
+            // every member.
+            listed.clear();
+            removed.clear();
+            newToken.clear();
+            incremental = false;
             const QByteArray query = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\">"
                                      "<d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
             reply = client().propfind(collection, 1, query);
