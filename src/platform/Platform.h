@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
 #include "platform/HelpViewer.h"
+#include "platform/Notifier.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
@@ -25,6 +26,7 @@ struct Platform {
     Clock& clock;
     PhoneHandover& phoneHandover;
     FileChooser& fileChooser;
+    Notifier& notifier;
     // The desktop's secret store for the sync's server passwords; none: they are asked each time.
     SecretStore* secretStore = nullptr;
 };
