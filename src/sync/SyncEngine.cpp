@@ -125,6 +125,11 @@ struct SyncEngine::Work {
         if (!counted)
             return counted.error().message();
         fileCount = counted.value();
+        // Records past the limit are never read: they would look deleted, and be deleted on the server.
+        if (file.overLimit())
+            return QStringLiteral("%1 holds more records than the program can use, so it is not synchronized; "
+                                  "nothing was changed.")
+                .arg(QLatin1String(kind->dataFile()));
         const StoreResult<QByteArray> all = file.readAllRecords();
         if (!all)
             return all.error().message();
@@ -170,6 +175,9 @@ struct SyncEngine::Work {
                 newToken = answer.syncToken;
                 for (const DavResponse& response : answer.responses) {
                     const QString key = hrefKey(response.href);
+                    // A 507 for the collection itself: the server cut the list short.
+                    if (key == collectionKey && response.status == 507)
+                        answered = false;
                     if (key == collectionKey || !inCollection(response.href))
                         continue;
                     if (response.status == 404)
@@ -180,7 +188,13 @@ struct SyncEngine::Work {
             }
         }
         if (!answered) {
-            // No sync tokens here (or the old one is no longer valid): the ETags of every member.
+            // No sync tokens here (or the old one is no longer valid, or the server cut its list
+            // short, where a member missing from the list is not a member deleted): the ETags of
+            // every member.
+            listed.clear();
+            removed.clear();
+            newToken.clear();
+            incremental = false;
             const QByteArray query = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\">"
                                      "<d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
             reply = client().propfind(collection, 1, query);

@@ -8,6 +8,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "sync/SyncState.h"
+
+#include <functional>
+#include <memory>
+
 namespace ves::sync::testing {
 namespace {
 
@@ -139,18 +144,32 @@ TEST_F(FailureTest, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(summary.error.contains("192.0.2.7")) << describe(summary);
 }
 
-// A server that answers every request with an error, or not at all.
+// A server that answers each whole request as the test says: with an error, a canned answer,
+// or not at all (an empty answer).
 class BrokenServer : public QTcpServer {
 public:
-    explicit BrokenServer(QByteArray answer) : m_answer(std::move(answer))
+    using Answer = std::function<QByteArray(const QByteArray& request)>;
+    explicit BrokenServer(QByteArray answer) : BrokenServer([answer](const QByteArray&) { return answer; }) {}
+    explicit BrokenServer(Answer answer) : m_answer(std::move(answer))
     {
         listen(QHostAddress::LocalHost, 0);
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (!m_answer.isEmpty())
-                        socket->write(m_answer);
+                auto received = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+                    *received += socket->readAll();
+                    const qsizetype headersEnd = received->indexOf("\r\n\r\n");
+                    if (headersEnd < 0)
+                        return;
+                    const QByteArray headers = received->left(headersEnd).toLower();
+                    const qsizetype at = headers.indexOf("content-length:");
+                    const int length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toInt();
+                    if (received->size() < headersEnd + 4 + length)
+                        return;
+                    const QByteArray answer = m_answer(received->left(headersEnd + 4 + length));
+                    received->remove(0, headersEnd + 4 + length);
+                    if (!answer.isEmpty())
+                        socket->write(answer);
                 });
             }
         });
@@ -158,8 +177,50 @@ public:
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(serverPort())); }
 
 private:
-    QByteArray m_answer;
+    Answer m_answer;
 };
+
+QByteArray multistatus(const QByteArray& responses)
+{
+    const QByteArray body = "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\">" + responses + "</d:multistatus>";
+    return "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
+{
+    // The last sync left one card; the server's sync report now ends early (507 for the
+    // collection) and names none, while the full listing still has the card, unchanged.
+    const QByteArray record = encodeRecord(address("Ann Lee", "555-0100", "Mary"));
+    {
+        RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(ReplaceByRewrite(file, folder() + "/phone.tem", [](int, QByteArrayView) { return false; }));
+        ASSERT_TRUE(file.count() && file.append(record));
+    }
+    BrokenServer truncating([](const QByteArray& request) {
+        if (request.startsWith("REPORT"))
+            return multistatus("<d:sync-token>t2</d:sync-token><d:response><d:href>/c/</d:href>"
+                               "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>");
+        return multistatus("<d:response><d:href>/c/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>"
+                           "</d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+                           "<d:response><d:href>/c/a.vcf</d:href><d:propstat><d:prop><d:getetag>\"e1\"</d:getetag>"
+                           "<d:resourcetype/></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
+    });
+    SyncTarget cut{SyncTarget::Kind::AddressRecords, "Mary", {truncating.url(), "alice", "secret"},
+                   truncating.url().resolved(QUrl("/c/"))};
+    {
+        SyncStateFile state(folder());
+        ASSERT_TRUE(state.load().isEmpty());
+        state.target("addresses|Mary|alice|" + cut.collection.toString()).entries.push_back(
+            {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
+        ASSERT_TRUE(state.save().isEmpty());
+    }
+    const SyncSummary summary = syncNow(folder(), {cut}, {}, 5000);
+    EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(summary.deleted, 0) << describe(summary);
+    EXPECT_EQ(namesOf("Mary"), QStringList({"Ann Lee"}));
+}
 
 TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)
 {

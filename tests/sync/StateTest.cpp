@@ -35,6 +35,19 @@ protected:
         target = cardsOf("Mary");
     }
     QString statePath() const { return folder() + "/" + SyncStateFile::FileName; }
+    // Phone.dat written whole by another program: 32767 records of another owner, then `after`.
+    void fillAsAnotherProgram(const std::vector<PhoneRecord>& after)
+    {
+        QFile file(path<PhoneRecord>());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray other = encodeRecord(address("Someone Else", "555-0000", "Bob"));
+        QByteArray all;
+        for (int i = 0; i < MaxRecords; ++i)
+            all += other;
+        for (const PhoneRecord& record : after)
+            all += encodeRecord(record);
+        ASSERT_EQ(file.write(all), all.size());
+    }
     SyncTarget target;
 };
 
@@ -114,15 +127,7 @@ TEST_F(StateTest, WhatARecordCannotHoldStaysOnTheServerAndIsNamed)
 
 TEST_F(StateTest, AFullFileLeavesTheNewCardsOnTheServerAndNamesThem)
 {
-    {
-        QFile file(path<PhoneRecord>());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray other = encodeRecord(address("Someone Else", "555-0000", "Bob"));
-        QByteArray all;
-        for (int i = 0; i < MaxRecords; ++i)
-            all += other;
-        file.write(all);
-    }
+    fillAsAnotherProgram({});
     putCard(target.collection, "carl", card("Carl Brown", "555-0300"));
     const QByteArray before = contents(path<PhoneRecord>());
     const SyncSummary summary = sync({target});
@@ -132,6 +137,22 @@ TEST_F(StateTest, AFullFileLeavesTheNewCardsOnTheServerAndNamesThem)
                                             "32767 records, the most it can.");
     EXPECT_EQ(contents(path<PhoneRecord>()), before);
     EXPECT_EQ(cards(target.collection).size(), 1);
+}
+
+TEST_F(StateTest, AFileOverTheLimitIsNotSyncedSoNothingPastTheLimitLooksDeleted)
+{
+    std::vector<PhoneRecord> marys;
+    for (int i = 0; i < 3; ++i)
+        marys.push_back(address(QStringLiteral("Person %1").arg(i), "555-0100", "Mary"));
+    add(marys);
+    ASSERT_TRUE(sync({target}).error.isEmpty());
+    // Another program puts the file past the limit, with Mary's records at its end.
+    fillAsAnotherProgram(marys);
+    const SyncSummary summary = sync({target});
+    EXPECT_EQ(summary.error, "Phone.dat holds more records than the program can use, so it is not synchronized; "
+                             "nothing was changed.");
+    EXPECT_EQ(summary.deleted, 0);
+    EXPECT_EQ(cards(target.collection).size(), 3);
 }
 
 } // namespace

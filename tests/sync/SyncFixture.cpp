@@ -1,6 +1,5 @@
 #include "SyncFixture.h"
 
-#include "store/Blanks.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -154,22 +153,12 @@ SyncTarget SyncFixture::memosTo(const QString& owner, const QString& login)
 
 QStringList SyncFixture::namesOf(const QString& owner)
 {
-    QStringList names;
-    for (const PhoneRecord& record : stored<PhoneRecord>())
-        if (trimBlanks(record.Owner) == owner)
-            names << trimBlanks(record.Name);
-    names.sort();
-    return names;
+    return fieldOfRecordsOf<PhoneRecord>(&PhoneRecord::Owner, owner, &PhoneRecord::Name);
 }
 
 QStringList SyncFixture::memoTextsTo(const QString& owner)
 {
-    QStringList texts;
-    for (const MemoRecord& record : stored<MemoRecord>())
-        if (trimBlanks(record.MemoTo) == owner)
-            texts << trimBlanks(record.MemoText);
-    texts.sort();
-    return texts;
+    return fieldOfRecordsOf<MemoRecord>(&MemoRecord::MemoTo, owner, &MemoRecord::MemoText);
 }
 
 QJsonArray SyncFixture::cards(const QUrl& book, const QString& login)

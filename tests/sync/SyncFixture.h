@@ -2,6 +2,7 @@
 
 #include "DavServer.h"
 
+#include "store/Blanks.h"
 #include "store/RecordFile.h"
 #include "sync/Discovery.h"
 #include "sync/SyncRun.h"
@@ -93,6 +94,17 @@ protected:
     QString path() const
     {
         return folder() + QLatin1Char('/') + QLatin1String(RecordTraits<R>::DataFile);
+    }
+    // One field of the records of one owner, trimmed and sorted.
+    template <class R>
+    QStringList fieldOfRecordsOf(QString R::*ownerField, const QString& owner, QString R::*field)
+    {
+        QStringList texts;
+        for (const R& record : stored<R>())
+            if (trimBlanks(record.*ownerField) == owner)
+                texts << trimBlanks(record.*field);
+        texts.sort();
+        return texts;
     }
     // Trimmed names of Phone.dat's records of one owner, sorted.
     QStringList namesOf(const QString& owner);
