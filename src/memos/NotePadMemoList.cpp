@@ -177,20 +177,8 @@ void NotePad::deleteMemo()
     // every memo stays.
     const int deleted = m_memoList[m_listPos - 1];
     const int place = m_listPos;
-    const QByteArray shown = m_shownStored;
-    bool shownDeleted = false;
-    auto remaining = ReplaceByRewrite(
-        m_memos, MemoTempFile,
-        [&](int n, QByteArrayView record) {
-            if (n != deleted || record != QByteArrayView(shown))
-                return true;
-            shownDeleted = true;
-            return false;
-        },
-        CloseScope::OwnFiles);
+    auto remaining = DeleteShownRecord(m_memos, MemoTempFile, {deleted, m_shownStored}, CloseScope::OwnFiles);
     m_memos.takeReopened();
-    if (remaining && !shownDeleted)
-        remaining = changedElsewhereError(MemoFile);
     if (!remaining) {
         reportFailure(notDeleted, remaining.error());
         if (auto counted = m_memos.count())

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -347,7 +348,9 @@ StoreStatus put(const QString& dataFile, const struct stat& data, qint64 offset,
     Descriptor fd(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode));
     if (!fd.valid())
         return systemError(name, errno);
-    if (!writeFully(fd.get(), bytes.constData(), bytes.size(), 0) || ::fdatasync(fd.get()) != 0 || !fd.close()) {
+    // Whatever the umask: a journal that is not 0600 is never replayed.
+    if (::fchmod(fd.get(), PrivateMode) != 0 || !writeFully(fd.get(), bytes.constData(), bytes.size(), 0)
+        || ::fdatasync(fd.get()) != 0 || !fd.close()) {
         const int error = errno;
         ::unlink(native.constData());
         return systemError(name, error);
@@ -356,51 +359,107 @@ StoreStatus put(const QString& dataFile, const struct stat& data, qint64 offset,
     return {};
 }
 
-void remove(const QString& dataFile)
+// Removes the journal; gives whether there was one to remove (its removal then wants the
+// folder synced, so that a power cut does not bring it back).
+bool remove(const QString& dataFile)
 {
     const QByteArray native = nativeName(nameOf(dataFile));
+    if (::unlink(native.constData()) == 0)
+        return true;
     // Once more after a failure that may pass: a journal left behind is harmless (its record is
     // on disk already) but should not linger in the folder.
-    if (::unlink(native.constData()) != 0 && errno != ENOENT)
-        ::unlink(native.constData());
+    return errno != ENOENT && ::unlink(native.constData()) == 0;
+}
+
+// The user is told of every journal set aside, once: the windows take these texts when they
+// load their files.
+QStringList& notices()
+{
+    static QStringList pending;
+    return pending;
+}
+
+// A file at the journal's name that this program did not write for this data file (another
+// user's, a hand-made one, a link, folder or pipe) is neither replayed nor removed: it is
+// renamed out of the way, and the user is told.
+void setAside(const QString& dataFile)
+{
+    const QString name = nameOf(dataFile);
+    const QString aside = name + QStringLiteral(".set-aside");
+    const QByteArray native = nativeName(name);
+    if (::rename(native.constData(), nativeName(aside).constData()) != 0) {
+        // Something that cannot be renamed over (a folder at the other name): not replayed
+        // either way, and not looked at again.
+        if (::unlink(native.constData()) != 0 && ::rmdir(native.constData()) != 0)
+            return;
+        notices().append(name + QStringLiteral(" was not written by this program for ") + dataFile
+                         + QStringLiteral(", so it was not used; it has been removed."));
+        return;
+    }
+    notices().append(name + QStringLiteral(" was not written by this program for ") + dataFile
+                     + QStringLiteral(", so it was not used; it has been renamed ") + aside + u'.');
 }
 
 // Finishes an update that a crash interrupted, on the data file open (and locked) as `dataFd`.
-StoreStatus replay(int dataFd, const QString& dataFile)
+// Only a journal this program could have written is replayed: a plain file of the data file's
+// owner, mode 0600, whole (its checksum holds), for this very data file at its present size,
+// holding one record at a record boundary inside the file. A torn journal or one for a file
+// since replaced is this program's own and had not begun its write: it is removed.
+StoreStatus replay(int dataFd, const QString& dataFile, int recordLength)
 {
     const QString name = nameOf(dataFile);
     const QByteArray native = nativeName(name);
-    Descriptor fd(::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) {
-        if (errno != ENOENT)
-            ::unlink(native.constData());   // a link or the like in its place: no journal of ours
+    struct stat atName;
+    if (::lstat(native.constData(), &atName) != 0)
         return {};
-    }
-    struct stat info;
     struct stat data;
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxBytes
-        || info.st_size < qint64(sizeof(Header) + sizeof(quint64)) || ::fstat(dataFd, &data) != 0) {
-        ::unlink(native.constData());
+    if (::fstat(dataFd, &data) != 0)
+        return systemError(dataFile, errno);
+    const auto ours = [&](const struct stat& file) {
+        return S_ISREG(file.st_mode) && file.st_uid == data.st_uid && (file.st_mode & 07777) == PrivateMode
+            && file.st_size <= MaxBytes;
+    };
+    if (!ours(atName)) {
+        setAside(dataFile);
         return {};
     }
-    QByteArray bytes(info.st_size, Qt::Uninitialized);
+    Descriptor fd(::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !ours(info) || !sameFile(info, atName)) {
+        if (fd.valid() || errno != ENOENT)
+            setAside(dataFile);
+        return {};
+    }
+
     Header header;
-    bool valid = readFully(fd.get(), bytes.data(), bytes.size(), 0);
-    if (valid) {
+    quint64 sum = 0;
+    QByteArray bytes(info.st_size, Qt::Uninitialized);
+    bool whole = info.st_size >= qint64(sizeof(Header) + sizeof sum)
+        && readFully(fd.get(), bytes.data(), bytes.size(), 0);
+    if (whole) {
         std::memcpy(&header, bytes.constData(), sizeof header);
-        quint64 sum;
         std::memcpy(&sum, bytes.constData() + bytes.size() - sizeof sum, sizeof sum);
-        valid = std::memcmp(header.magic, Magic, sizeof Magic) == 0 && header.length >= 0
+        whole = std::memcmp(header.magic, Magic, sizeof Magic) == 0 && header.length >= 0
             && qint64(sizeof header) + header.length + qint64(sizeof sum) == bytes.size()
             && checksum(bytes.constData(), bytes.size() - sizeof sum) == sum;
     }
-    if (valid && header.device == quint64(data.st_dev) && header.inode == quint64(data.st_ino)
-        && header.fileSize == data.st_size && header.offset >= 0 && header.offset + header.length <= data.st_size) {
-        if (!writeFully(dataFd, bytes.constData() + sizeof header, header.length, header.offset)
-            || ::fdatasync(dataFd) != 0)
-            return systemError(dataFile, errno);
+    const bool forThisFile = whole && header.device == quint64(data.st_dev) && header.inode == quint64(data.st_ino)
+        && header.fileSize == data.st_size;
+    if (!forThisFile) {
+        if (remove(dataFile))
+            FolderSyncs::start(name);
+        return {};
     }
-    ::unlink(native.constData());
+    if (header.length != recordLength || header.offset < 0 || header.offset % recordLength != 0
+        || header.offset + header.length > data.st_size) {
+        setAside(dataFile);
+        return {};
+    }
+    if (!writeFully(dataFd, bytes.constData() + sizeof header, header.length, header.offset)
+        || ::fdatasync(dataFd) != 0)
+        return systemError(dataFile, errno);
+    if (remove(dataFile))
+        FolderSyncs::start(name);
     return {};
 }
 
@@ -523,7 +582,10 @@ StoreStatus RecordFile::openDescriptor()
 {
     StoreError failure;
     bool readOnly = false;
+    const bool existed = NameTaken(m_fileName);
     int fd = openPlain(m_fileName, O_RDWR | O_CREAT, failure);
+    if (fd >= 0 && !existed)
+        FolderSyncs::start(m_fileName);   // a new data file's name outlasts a power cut
     if (fd < 0 && (errno == EACCES || errno == EROFS) && failure.kind == StoreError::Kind::Failed) {
         // Still worth showing what the file holds; writing is refused later with a message.
         StoreError readFailure;
@@ -540,7 +602,7 @@ StoreStatus RecordFile::openDescriptor()
         // An update that a crash interrupted is finished before anything is read.
         if (const StoreStatus locked = lock(fd, LOCK_EX, m_fileName); !locked)
             return locked;
-        const StoreStatus replayed = journal::replay(fd, m_fileName);
+        const StoreStatus replayed = journal::replay(fd, m_fileName, m_recordLength);
         unlock(fd);
         if (!replayed)
             return replayed;
@@ -742,7 +804,7 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
     }
     if (m_mustRecount || (m_countedSize >= 0 && held.st_size != m_countedSize))
         return changedElsewhere(m_fileName);
-    if (auto replayed = journal::replay(m_fd, m_fileName); !replayed)
+    if (auto replayed = journal::replay(m_fd, m_fileName, m_recordLength); !replayed)
         return replayed.error();
 
     const qint64 size = held.st_size;
@@ -781,12 +843,13 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
             (void)::ftruncate(m_fd, size);
         } else if (writeFully(m_fd, onDisk.constData(), m_recordLength, offset) && ::fdatasync(m_fd) == 0
                    && journal::needed(offset, m_recordLength)) {
-            journal::remove(m_fileName);
+            if (journal::remove(m_fileName))
+                FolderSyncs::start(m_fileName);
         }
         return systemError(m_fileName, error);
     }
-    if (!appending && journal::needed(offset, m_recordLength))
-        journal::remove(m_fileName);
+    if (!appending && journal::needed(offset, m_recordLength) && journal::remove(m_fileName))
+        FolderSyncs::start(m_fileName);
 
     const qint64 newSize = std::max(size, offset + m_recordLength);
     if (m_countedSize >= 0)
@@ -926,16 +989,10 @@ StoreStatus lockTarget(const QString& target, Descriptor& held)
     return changedElsewhere(target);
 }
 
-// Puts the contents that `writeContents` writes in place of `target` through the file
-// `tempName` in the same folder: a stale temporary file is discarded, the new one written and
-// made durable (mode 0600), then renamed over the target in one step, so that a crash leaves
-// the old target or the new one. `held` is the locked descriptor on the target (lockTarget();
-// none when there is no target). `beforeRename` runs just before the rename (to close the
-// handles on the target). On failure the target is unchanged and the temporary file is gone.
-StoreStatus installFile(const QString& target, const QString& tempName, const ContentsWriter& writeContents,
-                        Descriptor& held, const std::function<void()>& beforeRename = {})
+// Writes the contents that `writeContents` writes to the file `tempName` and makes them durable
+// (mode 0600); a stale file at that name is discarded first. On failure the file is gone.
+StoreStatus writeTempFile(const QString& tempName, const ContentsWriter& writeContents)
 {
-    FolderSyncs::finish();
     const QByteArray tempNative = nativeName(tempName);
     // Whatever is at the temporary name goes (a link goes itself, never its target).
     if (::unlink(tempNative.constData()) != 0 && errno != ENOENT)
@@ -952,17 +1009,26 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
         return written;
     if (::fsync(temp.get()) != 0 || !temp.close())
         return systemError(tempName, errno);
+    discardTemp.dismiss();
+    return {};
+}
 
-    if (beforeRename)
-        beforeRename();
+// Renames the durable file `tempName` over `target` in one step, so that a crash leaves the old
+// target or the new one, and releases `held`, the locked descriptor on the target. On failure
+// the target is unchanged and the temporary file is gone.
+StoreStatus putInPlace(const QString& target, const QString& tempName, Descriptor& held)
+{
     // The file being replaced is held open over the rename (with its lock), so that the rename
     // does not wait while the system frees a whole file's pages and blocks; that happens when
     // the last descriptor goes, on a thread of its own, while the program goes on.
-    if (::rename(tempNative.constData(), nativeName(target).constData()) != 0)
-        return systemError(target, errno);
-    discardTemp.dismiss();
+    if (::rename(nativeName(tempName).constData(), nativeName(target).constData()) != 0) {
+        const int error = errno;
+        ::unlink(nativeName(tempName).constData());
+        return systemError(target, error);
+    }
     FolderSyncs::start(target);
-    journal::remove(target);   // a journal of the replaced file has nothing left to finish
+    if (journal::remove(target))   // a journal of the replaced file has nothing left to finish
+        FolderSyncs::start(target);
     if (held.valid()) {
         const int fd = held.release();
         try {
@@ -972,6 +1038,22 @@ StoreStatus installFile(const QString& target, const QString& tempName, const Co
         }
     }
     return {};
+}
+
+// Puts the contents that `writeContents` writes in place of `target` through the file
+// `tempName` in the same folder (writeTempFile(), then putInPlace()). `held` is the locked
+// descriptor on the target (lockTarget(); none when there is no target). `beforeRename` runs
+// just before the rename (to close the handles on the target). On failure the target is
+// unchanged and the temporary file is gone.
+StoreStatus installFile(const QString& target, const QString& tempName, const ContentsWriter& writeContents,
+                        Descriptor& held, const std::function<void()>& beforeRename = {})
+{
+    FolderSyncs::finish();
+    if (const StoreStatus written = writeTempFile(tempName, writeContents); !written)
+        return written;
+    if (beforeRename)
+        beforeRename();
+    return putInPlace(target, tempName, held);
 }
 
 } // namespace
@@ -1003,7 +1085,7 @@ public:
             return changedElsewhere(file.fileName());
         if (pastLimit(under.st_size, file.recordLength()))
             return overLimit(file.fileName());
-        return journal::replay(file.m_fd, file.fileName());
+        return journal::replay(file.m_fd, file.fileName(), file.recordLength());
     }
 
     // The handle open again on the new file; an owner that counted expects its new size.
@@ -1014,6 +1096,22 @@ public:
         if (reopened && counted && ::fstat(file.m_fd, &info) == 0)
             file.m_countedSize = info.st_size;
         return reopened;
+    }
+
+    // Whether record `shown.number` of the locked file still holds the bytes the window showed.
+    static StoreStatus stillHolds(RecordFile& file, const ShownRecord& shown)
+    {
+        auto records = file.countHeld();
+        if (!records)
+            return records.error();
+        if (shown.number < 1 || shown.number > records.value() || shown.bytes.size() != file.recordLength())
+            return changedElsewhere(file.fileName());
+        auto stored = file.read(shown.number);
+        if (!stored)
+            return stored.error();
+        if (stored.value() != shown.bytes)
+            return changedElsewhere(file.fileName());
+        return {};
     }
 
     static bool counted(const RecordFile& file) { return file.m_countedSize >= 0; }
@@ -1095,7 +1193,7 @@ namespace {
 // is read, so that a big file needs no buffer of its size. Gives the new count.
 StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
                                 const std::function<bool(int n, QByteArrayView record)>& survives,
-                                QByteArrayView added, CloseScope scope)
+                                QByteArrayView added, CloseScope scope, const RewriteCheck& check = {})
 {
     const int length = file.recordLength();
     int kept = 0;
@@ -1133,7 +1231,7 @@ StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
             written = out.put(added.data(), added.size());
         return written;
     };
-    if (auto replaced = replaceThroughTemp(file, tempFileName, writeKept, scope); !replaced)
+    if (auto replaced = replaceThroughTemp(file, tempFileName, writeKept, scope, check); !replaced)
         return replaced.error();
     return kept + int(added.size() / length);
 }
@@ -1145,6 +1243,18 @@ StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
                                   CloseScope scope)
 {
     return rewriteKeeping(file, tempFileName, survives, {}, scope);
+}
+
+StoreResult<int> DeleteShownRecord(RecordFile& file, const QString& tempFileName, const ShownRecord& shown,
+                                   CloseScope scope,
+                                   const std::function<bool(int n, QByteArrayView record)>& othersSurvive)
+{
+    // The record the user chose is the one shown, not whatever another program put at its place.
+    const RewriteCheck stillShown = [&] { return FileChange::stillHolds(file, shown); };
+    const auto survives = [&](int n, QByteArrayView record) {
+        return n != shown.number && (!othersSurvive || othersSurvive(n, record));
+    };
+    return rewriteKeeping(file, tempFileName, survives, {}, scope, stillShown);
 }
 
 StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, const QByteArray& records,
@@ -1203,57 +1313,118 @@ bool NameTaken(const QString& fileName)
 
 StoreStatus CopyFile(const QString& source, const QString& destination, int recordLength)
 {
+    return CopyFiles({{source, destination, recordLength}});
+}
+
+namespace {
+
+// One copy of CopyFiles() under way: its source open and locked, its destination locked.
+struct CopyUnderWay {
+    Descriptor in{-1};
+    struct stat from {};
+    Descriptor held{-1};
+    QString part;
+    bool partWritten = false;
+};
+
+// Opens and locks both ends of one copy, once both proved to be plain files that no window of
+// this program holds open.
+StoreStatus prepareCopy(const FileCopy& copy, CopyUnderWay& underWay)
+{
     StoreError failure;
-    Descriptor in(openPlain(source, O_RDONLY, failure));
-    if (!in.valid())
+    underWay.in.reset(openPlain(copy.source, O_RDONLY, failure));
+    if (!underWay.in.valid())
         return failure;
-    struct stat from;
-    if (::fstat(in.get(), &from) != 0)
-        return systemError(source, errno);
+    struct stat& from = underWay.from;
+    if (::fstat(underWay.in.get(), &from) != 0)
+        return systemError(copy.source, errno);
     if (HandleRegistry::anyOpenOn(from))
-        return inUse(source);
-    if (recordLength > 0 && pastLimit(from.st_size, recordLength))
-        return overLimit(source);
+        return inUse(copy.source);
+    if (copy.recordLength > 0 && pastLimit(from.st_size, copy.recordLength))
+        return overLimit(copy.source);
     struct stat to;
-    if (::lstat(nativeName(destination).constData(), &to) == 0) {
+    if (::lstat(nativeName(copy.destination).constData(), &to) == 0) {
         if (!S_ISREG(to.st_mode))
-            return notPlain(destination, S_ISDIR(to.st_mode));
+            return notPlain(copy.destination, S_ISDIR(to.st_mode));
         if (HandleRegistry::anyOpenOn(to))
-            return inUse(destination);
+            return inUse(copy.destination);
     }
     // The source is read under a shared lock, so that no change of another copy's falls in the
     // middle of it; the destination is locked as any replaced file is.
-    if (auto locked = lock(in.get(), LOCK_SH, source); !locked)
+    if (auto locked = lock(underWay.in.get(), LOCK_SH, copy.source); !locked)
         return locked;
-    if (::fstat(in.get(), &from) != 0)
-        return systemError(source, errno);
-    Descriptor held(-1);
-    if (auto locked = lockTarget(destination, held); !locked)
-        return locked;
+    if (::fstat(underWay.in.get(), &from) != 0)
+        return systemError(copy.source, errno);
+    return lockTarget(copy.destination, underWay.held);
+}
 
-    // The copy takes the size the source had once locked, in pieces; a source that shrinks
-    // meanwhile gives an error and leaves the destination as it was.
-    const ContentsWriter copySource = [&](int fd, const QString& fdName) -> StoreStatus {
-        PieceWriter out(fd, fdName);
-        const auto piece = std::make_unique_for_overwrite<char[]>(PieceBytes);
-        for (qint64 at = 0; at < from.st_size; at += PieceBytes) {
-            const qint64 length = std::min<qint64>(PieceBytes, from.st_size - at);
-            if (!readFully(in.get(), piece.get(), length, at))
-                return systemError(source, errno);
-            if (const StoreStatus written = out.put(piece.get(), length); !written)
-                return written;
+} // namespace
+
+StoreStatus CopyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCopy)
+{
+    FolderSyncs::finish();
+    std::vector<std::unique_ptr<CopyUnderWay>> underWay;
+    const auto failed = [&](std::size_t at, StoreStatus status) {
+        for (const auto& copy : underWay) {
+            if (copy->partWritten)
+                ::unlink(nativeName(copy->part).constData());
         }
-        return {};
+        if (failedCopy)
+            *failedCopy = at;
+        return status;
     };
-    return installFile(destination, destination + QStringLiteral(".part"), copySource, held);
+    for (std::size_t at = 0; at < copies.size(); ++at) {
+        underWay.push_back(std::make_unique<CopyUnderWay>());
+        underWay.back()->part = copies[at].destination + QStringLiteral(".part");
+        if (StoreStatus prepared = prepareCopy(copies[at], *underWay.back()); !prepared)
+            return failed(at, prepared);
+    }
+    // Every new file is whole and on the disk before the first takes its place: a full disk or
+    // any other failure on the way replaces nothing.
+    for (std::size_t at = 0; at < copies.size(); ++at) {
+        CopyUnderWay& copy = *underWay[at];
+        // The copy takes the size the source had once locked, in pieces; a source that shrinks
+        // meanwhile gives an error.
+        const ContentsWriter copySource = [&](int fd, const QString& fdName) -> StoreStatus {
+            PieceWriter out(fd, fdName);
+            const auto piece = std::make_unique_for_overwrite<char[]>(PieceBytes);
+            for (qint64 done = 0; done < copy.from.st_size; done += PieceBytes) {
+                const qint64 length = std::min<qint64>(PieceBytes, copy.from.st_size - done);
+                if (!readFully(copy.in.get(), piece.get(), length, done))
+                    return systemError(copies[at].source, errno);
+                if (const StoreStatus written = out.put(piece.get(), length); !written)
+                    return written;
+            }
+            return {};
+        };
+        if (StoreStatus written = writeTempFile(copy.part, copySource); !written)
+            return failed(at, written);
+        copy.partWritten = true;
+    }
+    for (std::size_t at = 0; at < copies.size(); ++at) {
+        CopyUnderWay& copy = *underWay[at];
+        copy.partWritten = false;   // renamed, or removed by a failed rename
+        if (StoreStatus placed = putInPlace(copies[at].destination, copy.part, copy.held); !placed)
+            return failed(at, placed);
+    }
+    return {};
 }
 
 StoreStatus RemoveFile(const QString& fileName)
 {
     FolderSyncs::finish();
-    if (::unlink(nativeName(fileName).constData()) != 0 && errno != ENOENT)
-        return systemError(fileName, errno);
+    if (::unlink(nativeName(fileName).constData()) != 0) {
+        if (errno != ENOENT)
+            return systemError(fileName, errno);
+        return {};
+    }
+    FolderSyncs::start(fileName);
     return {};
+}
+
+QStringList TakeStoreNotices()
+{
+    return std::exchange(journal::notices(), {});
 }
 
 } // namespace ves

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -199,6 +200,22 @@ StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
                                   const std::function<bool(int n, QByteArrayView record)>& survives,
                                   CloseScope scope = CloseScope::AllFiles);
 
+// A record as a window showed it: its number and its bytes as stored when the window read them.
+struct ShownRecord {
+    int number = 0;
+    QByteArray bytes;
+};
+
+// Deletes the record a window showed, by rewriting as ReplaceByRewrite() does, together with the
+// other records for which othersSurvive(n, record) is false (none when it is not given; it sees
+// every other record, in order, so a window can list the records kept as they pass by). Under the
+// lock, before anything is written, record `shown.number` must still hold `shown.bytes`: when
+// another program reordered or changed the file in place meanwhile, nothing is written and the
+// error's kind is ChangedElsewhere, so that no other record goes than the one the user chose.
+StoreResult<int> DeleteShownRecord(RecordFile& file, const QString& tempFileName, const ShownRecord& shown,
+                                   CloseScope scope,
+                                   const std::function<bool(int n, QByteArrayView record)>& othersSurvive = {});
+
 // Adds the given records after the file's own, in one rewrite through the temporary file (all or
 // nothing, as ReplaceByRewrite()): an import of many records. The records the file holds when it
 // is rewritten are kept, whoever added them. Refused with nothing written when the file would hold
@@ -221,6 +238,11 @@ void FinishFolderSyncs();
 // write itself (an export, a lock), after their rename.
 void SyncFolderOf(const QString& fileName);
 
+// What the store has to tell the user about files it set aside since it was last asked (a journal
+// beside a data file that this program did not write for that file: not replayed, but renamed),
+// each text once.
+QStringList TakeStoreNotices();
+
 // Whole-file operations on names in the working folder.
 bool FileExists(const QString& fileName);
 // Whether anything at all is at the name (a plain file, or a link, folder, pipe or device).
@@ -230,6 +252,19 @@ bool NameTaken(const QString& fileName);
 // destination or the new one. With a record length, a source of more than MaxRecords records is
 // refused (OverLimit) before anything is copied.
 StoreStatus CopyFile(const QString& source, const QString& destination, int recordLength = 0);
+
+// One copy of CopyFiles(): as CopyFile() takes it.
+struct FileCopy {
+    QString source;
+    QString destination;
+    int recordLength = 0;
+};
+// Makes every copy, all or none: each source is copied, under the locks CopyFile() takes, to a
+// temporary file beside its destination (`<destination>.part`) and made durable, and only when
+// all of them are written do they take the destinations' places, one rename each. Any failure
+// before that (a full disk, a file in use or not plain, a source past the record limit) leaves
+// every destination as it was and no part file behind; `failedCopy` then says which copy failed.
+StoreStatus CopyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCopy = nullptr);
 StoreStatus RemoveFile(const QString& fileName);
 
 } // namespace ves

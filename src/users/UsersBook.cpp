@@ -123,7 +123,9 @@ void UsersBook::connectCommands()
 void UsersBook::load()
 {
     m_userCount = 0;
-    if (auto opened = m_book.open(); !opened) {
+    const StoreStatus opened = m_book.open();
+    tellStoreNotices(prompter());
+    if (!opened) {
         reportFailure(NotOpened, opened.error());
     } else if (auto counted = m_book.count(); !counted) {
         reportFailure(NotCounted, counted.error());
@@ -489,20 +491,8 @@ void UsersBook::deleteUser()
     // Only the user as he was shown goes; when another program put someone else at his place,
     // every user stays.
     const int deleted = m_currentUser;
-    const QByteArray shown = m_shownBytes;
-    bool shownDeleted = false;
-    auto remaining = ReplaceByRewrite(
-        m_book, BookTempFile,
-        [&](int n, QByteArrayView record) {
-            if (n != deleted || record != QByteArrayView(shown))
-                return true;
-            shownDeleted = true;
-            return false;
-        },
-        CloseScope::AllFiles);
+    auto remaining = DeleteShownRecord(m_book, BookTempFile, {deleted, m_shownBytes}, CloseScope::AllFiles);
     m_book.takeReopened();
-    if (remaining && !shownDeleted)
-        remaining = changedElsewhereError(BookFile);
     if (!remaining) {
         reportRefused(notDeleted, remaining.error());
         return;
