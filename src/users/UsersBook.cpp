@@ -2,6 +2,7 @@
 
 #include "ui_UsersBook.h"
 
+
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
@@ -16,6 +17,7 @@
 #include "users/UserSort.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -270,6 +272,11 @@ bool UsersBook::shownUserStillStored()
     switch (followShownUser()) {
     case Followed::Found: return true;
     case Followed::Failed: return false;
+    case Followed::KeptAsNew:
+        prompter().message(BookFile + QStringLiteral(" has changed since this user was read, and he is no longer "
+                                                     "stored. What you typed is kept as a new user; click "
+                                                     "Finished/Save to add it."));
+        return false;
     case Followed::Gone: break;
     }
     prompter().message(BookFile + QStringLiteral(" has changed since this user was read (it may have been "
@@ -297,8 +304,22 @@ UsersBook::Followed UsersBook::followShownUser()
             return Followed::Found;
         }
     }
+    if (m_updating) {
+        keepTypedAsNewUser();
+        return Followed::KeptAsNew;
+    }
     m_currentUser = m_userCount == 0 ? 0 : qBound(1, m_currentUser, m_userCount);
     return showCurrentUser() ? Followed::Gone : Followed::Failed;
+}
+
+void UsersBook::keepTypedAsNewUser()
+{
+    setMode(Mode::Adding);
+    m_currentRecord.Password.clear();   // a new user starts without a password
+    m_shownBytes.clear();
+    m_currentUser = m_userCount + 1;
+    m_scrollBar->place(1, 1, 1);
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
 }
 
 void UsersBook::readBookAgain()
@@ -400,6 +421,7 @@ void UsersBook::updateUser()
         prompter().message(QStringLiteral("Update cancelled, only possible while Viewing User Records"));
         return;
     }
+    const QScopedValueRollback updating(m_updating, true);
     if (!bookReady(ChangeFailed) || m_userCount == 0)
         return;
     if (lacksNameAndAddress()) {
