@@ -357,17 +357,7 @@ int open(const char* name, int flags, ...)
     return openCounted(next, name, flags, mode);
 }
 
-int open64(const char* name, int flags, ...)
-{
-    static const auto next = REAL(open64);
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = mode_t(va_arg(rest, int));
-        va_end(rest);
-    }
-    return openCounted(next, name, flags, mode);
-}
+// The same call under its large-file name (one function on a 64-bit system).
+int open64(const char* name, int flags, ...) __attribute__((alias("open")));
 
 } // extern "C"
