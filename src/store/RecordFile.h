@@ -2,6 +2,7 @@
 
 #include "store/Records.h"
 #include "store/StoreResult.h"
+#include "store/StoredText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -154,30 +155,6 @@ private:
     qint64 m_countedSize = -1;    // the size at the owner's last count; -1: not counted, no check
     bool m_mustRecount = false;   // the file changed elsewhere: no write until the owner counts
     bool m_changedElsewhere = false;   // not yet taken by the owner
-};
-
-// A text as a stored field would hold it, for comparing fields without decoding them: a field
-// matches when, trimmed of the blanks at both ends, it is exactly the text trimmed of its
-// blanks, as the decoded field would compare with the text. A text with a character that
-// Windows-1252 lacks matches no field.
-class StoredText {
-public:
-    explicit StoredText(const QString& text);
-    bool matches(QByteArrayView field) const
-    {
-        // Most fields of a list start with a byte that already decides: not a blank, and not
-        // the text's first byte.
-        if (!field.isEmpty() && field.front() != ' '
-            && (!m_storable || m_bytes.isEmpty() || field.front() != m_bytes.front()))
-            return false;
-        return matchesAfterBlanks(field);
-    }
-
-private:
-    bool matchesAfterBlanks(QByteArrayView field) const;
-
-    QByteArray m_bytes;
-    bool m_storable = true;
 };
 
 // Closes every RecordFile of the program, whichever window opened it.
