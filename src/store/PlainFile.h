@@ -25,29 +25,34 @@ constexpr mode_t PrivateMode = 0600;
 // file is a few hundred calls.
 constexpr qint64 PieceBytes = 128 * 1024;
 
+// The file name as the system takes it.
 QByteArray nativeName(const QString& fileName);
 
+// The failure `error` (an errno value) of the file, in the system's words.
 StoreError systemError(const QString& fileName, int error);
 
 // A folder is told in the system's own words ("Is a directory"), which say it plainly enough;
 // a link, pipe or device in the store's.
 StoreError notPlain(const QString& fileName, bool folder = false);
 
+// The errors of the kinds ChangedElsewhere and OverLimit.
 StoreError changedElsewhere(const QString& fileName);
-
 StoreError overLimit(const QString& fileName);
 
 // An open that failed because of what is at the name rather than because of the system.
 bool notPlainErrno(int error);
 
+// A copy refused because a window of this program holds the file open.
 StoreError inUse(const QString& fileName);
 
 // Whole records in a file of `size` bytes, a partial record at the end not counting, and no
 // more than the program can use.
 int wholeRecords(qint64 size, int recordLength);
 
+// Whether a file of `size` bytes holds more records than the program can use.
 bool pastLimit(qint64 size, int recordLength);
 
+// Whether the two are one file: the same device and inode.
 bool sameFile(const struct stat& a, const struct stat& b);
 
 // Whether the file under `fd` is still the plain file at the name: not renamed away, and not
@@ -64,6 +69,7 @@ int openPlain(const QString& fileName, int flags, StoreError& failure, mode_t mo
 // hangs. The lock goes with the descriptor's last close, or with unlock().
 StoreStatus lock(int fd, int how, const QString& fileName);
 
+// Lets the lock of lock() go before the descriptor is closed.
 void unlock(int fd);
 
 // A descriptor that closes itself.

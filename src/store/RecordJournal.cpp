@@ -17,7 +17,6 @@ namespace ves {
 
 namespace storage::journal {
 
-
 constexpr char Magic[8] = {'V', 'E', 'S', 'J', 'R', 'N', 'L', '1'};
 constexpr qint64 MaxBytes = 64 * 1024;
 
