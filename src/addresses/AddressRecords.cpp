@@ -287,9 +287,23 @@ void AddressRecords::readPhoneAgain()
             return;
         }
     }
+    if (m_updating) {
+        keepTypedAsNewRecord();
+        return;
+    }
     const int listCount = static_cast<int>(m_recordList.size());
     m_listPos = listCount == 0 ? 0 : std::clamp(m_listPos, 1, listCount);
     showCurrentRecord();
+}
+
+void AddressRecords::keepTypedAsNewRecord()
+{
+    // The record being changed was deleted by another program: what was typed stays, and
+    // Finished/Save adds it as a new record.
+    setMode(Mode::Adding);
+    m_shownStored.clear();
+    m_scrollBar->place(1, 1, 1);
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
 }
 
 void AddressRecords::reportFailure(const QString& what, const StoreError& error)

@@ -68,23 +68,13 @@ void AddressRecords::deleteRecord()
     // The list of the new file is made from the records the rewrite keeps, as they pass by:
     // the new file is not read again for it. Only the record as it was shown goes; when another
     // program put another record at its place, every record stays.
-    const QByteArray shown = m_shownStored;
-    bool shownDeleted = false;
     VisibleRecordList listAfter(userText(), PhoneLength);
-    auto remaining = ReplaceByRewrite(
-        m_phone, PhoneTempFile,
-        [&](int n, QByteArrayView record) {
-            if (n == deleted && record == QByteArrayView(shown)) {
-                shownDeleted = true;
-                return false;
-            }
-            listAfter.take(record);
-            return true;
-        },
-        CloseScope::AllFiles);
+    auto remaining = DeleteShownRecord(m_phone, PhoneTempFile, {deleted, m_shownStored}, CloseScope::AllFiles,
+                                       [&](int, QByteArrayView record) {
+                                           listAfter.take(record);
+                                           return true;
+                                       });
     m_phone.takeReopened();
-    if (remaining && !shownDeleted)
-        remaining = changedElsewhereError(PhoneFile);
 
     // Every file of the program was closed: count the users again, and the records.
     if (auto counted = m_book.count())

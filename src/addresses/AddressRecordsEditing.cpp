@@ -10,6 +10,8 @@
 #include "shell/RecordScrollBar.h"
 #include "shell/UserSelector.h"
 
+#include <QScopedValueRollback>
+
 namespace ves {
 
 namespace {
@@ -111,6 +113,7 @@ void AddressRecords::updateRecord()
     }
     if (!m_users->admitCurrentUser())
         return;
+    const QScopedValueRollback updating(m_updating, true);
     if (updateCurrentRecord())
         prompter().message(QStringLiteral("Update successful"), QStringLiteral("Record updated"));
 }

@@ -235,6 +235,7 @@ StoreStatus DialerWindow::openFiles()
         if (auto counted = m_phone.count())
             m_phoneCount = counted.value();
     }
+    tellStoreNotices(prompter());
     return book;
 }
 
@@ -477,6 +478,12 @@ void DialerWindow::sortRecords()
 {
     const QString notSorted =
         QStringLiteral("The phone records were not sorted; ") + PhoneFile + QStringLiteral(" keeps its order.");
+    // A file another program replaced or removed since the grid was filled is not what the user
+    // asked to sort: the grid is filled again and the user told.
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportRefusedChange(prompter(), notSorted, ready.error(), [this] { readPhoneAgain(); });
+        return;
+    }
     // The whole file as it is now, whoever wrote it last: no record is left behind.
     auto records = m_phone.readAllRecords();
     if (!records) {

@@ -13,6 +13,7 @@
 #include "shell/UserSelector.h"
 #include "shell/Visibility.h"
 #include "store/Blanks.h"
+#include "store/Cp1252.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -242,6 +243,7 @@ void PhoneLogWindow::loggridfill()
     grid.clearRows();
     grid.clearSelection();
     grid.setCurrentCell(1, 0);   // the blank row: nothing chosen
+    m_listedNumbers.clear();
     if (m_logCount <= 0)
         return;
 
@@ -249,8 +251,18 @@ void PhoneLogWindow::loggridfill()
     // The grid let go of the rows listed last: their buffer takes the new ones.
     auto rows = StoredRows::reusing(std::move(m_listedRows), LogLength, callCells());
     const MadeFrom madeFrom(userText());
-    if (!readLog([&](QByteArrayView calls) { rows->list(calls, madeFrom); }) || rows->rowCount() == 0)
+    int number = 0;
+    const auto listed = [&](QByteArrayView call) {
+        ++number;
+        if (!madeFrom(call))
+            return false;
+        m_listedNumbers.push_back(number);
+        return true;
+    };
+    if (!readLog([&](QByteArrayView calls) { rows->list(calls, listed); }) || rows->rowCount() == 0) {
+        m_listedNumbers.clear();
         return;
+    }
     m_listedRows = rows;
     grid.appendRows(std::move(rows));
 
@@ -320,12 +332,17 @@ void PhoneLogWindow::deleteSelectedCall()
     grid.setCurrentCell(row, DateColumn);
     const QString date = trimBlanks(grid.cellText(row, DateColumn));
 
-    // Every call of that date and time goes, whoever made it; the others keep their order.
+    // The call as listed: its record, which must still hold what the row shows (its four fields
+    // are the whole record), so that a log another program reordered meanwhile loses nothing.
+    // Every other call of that date and time goes with it, whoever made it; the others keep
+    // their order.
+    const QStringList cells = grid.rowCells(row);
+    const ShownRecord shown{row <= int(m_listedNumbers.size()) ? m_listedNumbers[row - 1] : 0,
+                            toCp1252(cells.mid(1).join(QString()))};
     const StoredText moment(date);
-    const StoreResult<int> remaining = ReplaceByRewrite(
-        m_log, LogTempFile,
-        [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); },
-        CloseScope::AllFiles);
+    const StoreResult<int> remaining = DeleteShownRecord(
+        m_log, LogTempFile, shown, CloseScope::AllFiles,
+        [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); });
     if (!remaining) {
         reportRefused(remaining.error());
         if (remaining.error().kind == StoreError::Kind::ChangedElsewhere)

@@ -3,15 +3,17 @@
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
+#include <vector>
+
 namespace ves {
 
 namespace {
 
 template <class R>
-BackupPair pairOf()
+BackupPair pairOf(const char* createdBy)
 {
     return {QString::fromLatin1(RecordTraits<R>::DataFile), QString::fromLatin1(RecordTraits<R>::BackupFile),
-            RecordTraits<R>::Length};
+            RecordTraits<R>::Length, QString::fromLatin1(createdBy)};
 }
 
 // What one command says, and in which direction it copies.
@@ -21,6 +23,7 @@ struct Command {
     QString missingText;
     QString inUseText;
     QString failedLead;          // starts the message for any other failure
+    QString nothingReplaced;     // ends it
     QString doneText;
     QString doneTitle;
 };
@@ -33,6 +36,7 @@ const Command Backup{
                    "data files are in use.  Close all Vesmarin modules, "
                    "then try again."),
     QStringLiteral("File backup cancelled because "),
+    QStringLiteral("No backup copy was replaced; the last backup is kept whole."),
     QStringLiteral("BackUp Successful"),
     QStringLiteral("BackUp Complete"),
 };
@@ -45,9 +49,25 @@ const Command Restore{
                    "data files are in use.  Close all Vesmarin modules, "
                    "then try again."),
     QStringLiteral("File restore cancelled because "),
+    QStringLiteral("No data file was replaced; all four are as they were."),
     QStringLiteral("Restore Successful"),
     QStringLiteral("Restore Complete"),
 };
+
+// The fixed message, then each missing file by name and, for a data file, what makes it.
+QString missingMessage(const Command& command, const std::vector<const BackupPair*>& missing)
+{
+    QString text = command.missingText;
+    for (const BackupPair* pair : missing) {
+        text += QStringLiteral("\r\n");
+        if (command.toBackup)
+            text += pair->dataFile + QStringLiteral(" is missing: opening ") + pair->createdBy
+                + QStringLiteral(" creates it.");
+        else
+            text += pair->backupFile + QStringLiteral(" is missing.");
+    }
+    return text;
+}
 
 void tellFailure(const Command& command, Prompter& prompter, const QString& source, const QString& destination,
                  const StoreError& error)
@@ -56,27 +76,35 @@ void tellFailure(const Command& command, Prompter& prompter, const QString& sour
         prompter.message(command.inUseText, command.cancelledTitle);
     else
         prompter.message(command.failedLead + source + QStringLiteral(" could not be copied to ") + destination
-                             + QStringLiteral(".\r\n") + error.message(),
+                             + QStringLiteral(".\r\n") + error.message() + QStringLiteral("\r\n")
+                             + command.nothingReplaced,
                          command.cancelledTitle);
 }
 
 void run(const Command& command, Prompter& prompter)
 {
+    std::vector<const BackupPair*> missing;
     for (const BackupPair& pair : backupPairs()) {
         // Something that is no plain file counts as there: its copy is refused by name.
-        if (!NameTaken(command.toBackup ? pair.dataFile : pair.backupFile)) {
-            prompter.message(command.missingText, command.cancelledTitle);
-            return;
-        }
+        if (!NameTaken(command.toBackup ? pair.dataFile : pair.backupFile))
+            missing.push_back(&pair);
     }
+    if (!missing.empty()) {
+        prompter.message(missingMessage(command, missing), command.cancelledTitle);
+        return;
+    }
+    // All four files or none: each is copied beside its destination first, and only then do the
+    // copies take the destinations' places.
+    std::vector<FileCopy> copies;
     for (const BackupPair& pair : backupPairs()) {
-        const QString& source = command.toBackup ? pair.dataFile : pair.backupFile;
-        const QString& destination = command.toBackup ? pair.backupFile : pair.dataFile;
-        const StoreStatus copied = CopyFile(source, destination, pair.recordLength);
-        if (copied)
-            continue;
-        // The copies made so far stay made.
-        tellFailure(command, prompter, source, destination, copied.error());
+        if (command.toBackup)
+            copies.push_back({pair.dataFile, pair.backupFile, pair.recordLength});
+        else
+            copies.push_back({pair.backupFile, pair.dataFile, pair.recordLength});
+    }
+    std::size_t failed = 0;
+    if (const StoreStatus copied = CopyFiles(copies, &failed); !copied) {
+        tellFailure(command, prompter, copies[failed].source, copies[failed].destination, copied.error());
         return;
     }
     prompter.message(command.doneText, command.doneTitle);
@@ -87,7 +115,8 @@ void run(const Command& command, Prompter& prompter)
 const std::array<BackupPair, 4>& backupPairs()
 {
     static const std::array<BackupPair, 4> pairs{
-        pairOf<MemoRecord>(), pairOf<PhoneRecord>(), pairOf<UserRecord>(), pairOf<LogRecord>()};
+        pairOf<MemoRecord>("Scribbet (the memos)"), pairOf<PhoneRecord>("the address records"),
+        pairOf<UserRecord>("the users book"), pairOf<LogRecord>("the Phone Log")};
     return pairs;
 }
 

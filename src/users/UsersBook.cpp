@@ -2,6 +2,7 @@
 
 #include "ui_UsersBook.h"
 
+
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
@@ -17,6 +18,7 @@
 #include "syncui/AccountDialog.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -126,7 +128,9 @@ void UsersBook::connectCommands()
 void UsersBook::load()
 {
     m_userCount = 0;
-    if (auto opened = m_book.open(); !opened) {
+    const StoreStatus opened = m_book.open();
+    tellStoreNotices(prompter());
+    if (!opened) {
         reportFailure(NotOpened, opened.error());
     } else if (auto counted = m_book.count(); !counted) {
         reportFailure(NotCounted, counted.error());
@@ -271,6 +275,11 @@ bool UsersBook::shownUserStillStored()
     switch (followShownUser()) {
     case Followed::Found: return true;
     case Followed::Failed: return false;
+    case Followed::KeptAsNew:
+        prompter().message(BookFile + QStringLiteral(" has changed since this user was read, and he is no longer "
+                                                     "stored. What you typed is kept as a new user; click "
+                                                     "Finished/Save to add it."));
+        return false;
     case Followed::Gone: break;
     }
     prompter().message(BookFile + QStringLiteral(" has changed since this user was read (it may have been "
@@ -298,8 +307,22 @@ UsersBook::Followed UsersBook::followShownUser()
             return Followed::Found;
         }
     }
+    if (m_updating) {
+        keepTypedAsNewUser();
+        return Followed::KeptAsNew;
+    }
     m_currentUser = m_userCount == 0 ? 0 : qBound(1, m_currentUser, m_userCount);
     return showCurrentUser() ? Followed::Gone : Followed::Failed;
+}
+
+void UsersBook::keepTypedAsNewUser()
+{
+    setMode(Mode::Adding);
+    m_currentRecord.Password.clear();   // a new user starts without a password
+    m_shownBytes.clear();
+    m_currentUser = m_userCount + 1;
+    m_scrollBar->place(1, 1, 1);
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
 }
 
 void UsersBook::readBookAgain()
@@ -401,6 +424,7 @@ void UsersBook::updateUser()
         prompter().message(QStringLiteral("Update cancelled, only possible while Viewing User Records"));
         return;
     }
+    const QScopedValueRollback updating(m_updating, true);
     if (!bookReady(ChangeFailed) || m_userCount == 0)
         return;
     if (lacksNameAndAddress()) {
@@ -512,20 +536,8 @@ void UsersBook::deleteUser()
     // Only the user as he was shown goes; when another program put someone else at his place,
     // every user stays.
     const int deleted = m_currentUser;
-    const QByteArray shown = m_shownBytes;
-    bool shownDeleted = false;
-    auto remaining = ReplaceByRewrite(
-        m_book, BookTempFile,
-        [&](int n, QByteArrayView record) {
-            if (n != deleted || record != QByteArrayView(shown))
-                return true;
-            shownDeleted = true;
-            return false;
-        },
-        CloseScope::AllFiles);
+    auto remaining = DeleteShownRecord(m_book, BookTempFile, {deleted, m_shownBytes}, CloseScope::AllFiles);
     m_book.takeReopened();
-    if (remaining && !shownDeleted)
-        remaining = changedElsewhereError(BookFile);
     if (!remaining) {
         reportRefused(notDeleted, remaining.error());
         return;
