@@ -63,9 +63,11 @@ protected:
     QString browserFile() const { return m_desktop.filePath(QStringLiteral("browser-got")); }
 
     // Installs the phone program and makes it the desktop's default for tel: links.
-    void registerPhoneProgram()
+    void registerPhoneProgram() { registerTelHandler(writeRecorder(QStringLiteral("record-tel"), phoneFile())); }
+
+    // Makes the desktop entry that runs `program` the default for tel: links.
+    void registerTelHandler(const QString& program)
     {
-        const QString program = writeRecorder(QStringLiteral("record-tel"), phoneFile());
         QFile entry(m_desktop.filePath(QStringLiteral("data/applications/record-tel.desktop")));
         ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
         entry.write("[Desktop Entry]\nType=Application\nName=Record Tel\nExec=" + program.toLocal8Bit()
@@ -87,6 +89,20 @@ protected:
         if (!got.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLocal8Bit(got.readAll());
+    }
+
+    QString missingProgram() const { return m_desktop.filePath(QStringLiteral("bin/no-such-phone-program")); }
+
+    // A program that ends with the status `status` and does nothing else.
+    QString writeFailingProgram(int status)
+    {
+        const QString script = m_desktop.filePath(QStringLiteral("bin/fail-tel"));
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit " + QByteArray::number(status) + "\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return script;
     }
 
 private:
@@ -141,8 +157,36 @@ TEST_F(PhoneHandoverX11Test, ThePhoneProgramReceivesExactlyTheLinkOfTheDialedNum
     QFile::remove(phoneFile());
     setOwnAreaCode(settings, QStringLiteral("555"));
     EXPECT_EQ(dialer.dial(QStringLiteral("(555) 123-4567")), PhoneProgramDial::Outcome::HandedOver);
-    EXPECT_EQ(arrived(phoneFile()), QStringLiteral("tel:91234567"));
+    EXPECT_EQ(arrived(phoneFile()), QStringLiteral("tel:+15551234567"));
+    QFile::remove(phoneFile());
+    EXPECT_EQ(dialer.dial(QStringLiteral("123-4567")), PhoneProgramDial::Outcome::HandedOver);
+    EXPECT_EQ(arrived(phoneFile()), QStringLiteral("tel:1234567;phone-context=+1555"));
     EXPECT_FALSE(QFile::exists(browserFile()));
+}
+
+TEST_F(PhoneHandoverX11Test, APhoneProgramThatFailsOrCannotStartTakesNoCall)
+{
+    const struct {
+        const char* what;
+        QString program;
+    } handlers[] = {
+        {"ends with a failure", writeFailingProgram(1)},
+        {"is not there", missingProgram()},
+    };
+    for (const auto& handler : handlers) {
+        SCOPED_TRACE(handler.what);
+        registerTelHandler(handler.program);
+        ASSERT_EQ(QtPhoneHandover::telLinkProgram(), QStringLiteral("record-tel.desktop"));
+
+        QtPhoneHandover handover;
+        PhoneProgramDial dialer(handover, prompter, settings);
+        QSignalSpy handedOver(&dialer, &PhoneProgramDial::handedOver);
+        prompter.expectMessage(test::NoPhoneProgramText, test::NoPhoneProgramTitle);
+        EXPECT_EQ(dialer.dial(QStringLiteral("555-1234")), PhoneProgramDial::Outcome::NoPhoneProgram);
+        prompter.verifyDone();
+        EXPECT_EQ(handedOver.size(), 0);  // so nothing is timed or logged
+        EXPECT_FALSE(QFile::exists(browserFile()));
+    }
 }
 
 TEST_F(PhoneHandoverX11Test, WithNoPhoneProgramNothingIsHandedOverAndTheUserIsTold)

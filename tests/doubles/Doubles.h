@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace ves::test {
@@ -89,10 +91,14 @@ public:
     bool handOver(const QUrl& telLink) override
     {
         links.push_back(telLink);
+        // What the user does while the desktop answers (a second click on Dial).
+        if (const std::function<void()> meanwhile = std::exchange(whileHandingOver, nullptr))
+            meanwhile();
         return takes;
     }
     bool takes = true;
     std::vector<QUrl> links;
+    std::function<void()> whileHandingOver;  // runs once, inside the next handover
 };
 
 // The file dialogs: each question takes the next scripted answer (an empty text = Cancel) and
