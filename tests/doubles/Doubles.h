@@ -35,13 +35,16 @@ private:
 // its CR LF pairs and TABs). A job ends with endDocument(). Can be made to fail.
 class RecordingPrinter : public Printer {
 public:
+    void useFont(Font font) override { pendingFont = font; }
     bool printLine(const QString& text) override;
     bool endDocument() override;
     bool printWindowImage(QWidget& window) override;
     QString lastError() const override { return m_error; }
 
     std::vector<QStringList> jobs;   // finished jobs
+    std::vector<Font> jobFonts;      // the font of each finished job
     QStringList pending;             // lines not yet ended
+    Font pendingFont = Font::Default;
     int windowImages = 0;
     bool failing = false;            // every operation fails, as with no printer
 
