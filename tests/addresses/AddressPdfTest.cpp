@@ -29,14 +29,13 @@ TEST(AddressPdfTest, TheValuesOfARecordStandInOneColumnUnderEachOther)
     const auto printer = QtPrinter::intoPdfFile(pdf);
     ASSERT_TRUE(printAddressListing(*printer, QStringLiteral("All"), {record})) << printer->lastError().toStdString();
 
-    const auto lines = test::linesOf(pdf);
-    const test::Word name = test::wordOnLine(lines, QStringLiteral("Name:"), QStringLiteral("Walt"));
-    ASSERT_FALSE(name.text.isEmpty()) << test::describe(lines);
     // The captions and the run of eleven blanks are equally wide.
-    EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("Address:"), QStringLiteral("12")).left, name.left, 0.5);
-    EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("Springfield"), QStringLiteral("Springfield")).left, name.left, 0.5);
-    EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("USA"), QStringLiteral("USA")).left, name.left, 0.5);
-    EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("Telephone:"), QStringLiteral("(555)")).left, name.left, 0.5);
+    EXPECT_EQ(test::outOfColumn(test::linesOf(pdf), {{"Name:", "Walt"},
+                                                     {"Address:", "12"},
+                                                     {"Springfield", "Springfield"},
+                                                     {"USA", "USA"},
+                                                     {"Telephone:", "(555)"}}),
+              "");
 }
 
 } // namespace

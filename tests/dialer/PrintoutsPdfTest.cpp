@@ -15,9 +15,7 @@ namespace ves {
 namespace {
 
 using test::linesOf;
-using test::wordOnLine;
-
-constexpr double Tolerance = 0.5;   // points
+using test::outOfColumn;
 
 PhoneRecord phone(const QString& name, const QString& number, const QString& rate, const QString& period)
 {
@@ -64,17 +62,10 @@ TEST_F(PrintoutsPdfTest, PhoneRecordsStandInTheirColumnsPastTheNinthRecord)
     ASSERT_TRUE(printPhoneRecords(*printer, listed, QStringLiteral("All"))) << printer->lastError().toStdString();
 
     const auto lines = linesOf(pdf());
-    const test::Word nine = wordOnLine(lines, QStringLiteral("9"), QStringLiteral("Iris"));
-    const test::Word ten = wordOnLine(lines, QStringLiteral("10"), QStringLiteral("MWM"));
-    ASSERT_FALSE(nine.text.isEmpty()) << test::describe(lines);
-    ASSERT_FALSE(ten.text.isEmpty()) << test::describe(lines);
-    EXPECT_NEAR(nine.left, ten.left, Tolerance) << "the names start in one column";
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("9"), QStringLiteral("111-1111")).left,
-                wordOnLine(lines, QStringLiteral("10"), QStringLiteral("(555)")).left, Tolerance);
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("9"), QStringLiteral("$0.10")).left,
-                wordOnLine(lines, QStringLiteral("10"), QStringLiteral("$12.5")).left, Tolerance);
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("9"), QStringLiteral("/Minute")).left,
-                wordOnLine(lines, QStringLiteral("10"), QStringLiteral("/Hour")).left, Tolerance);
+    EXPECT_EQ(outOfColumn(lines, {{"9", "Iris"}, {"10", "MWM"}}), "") << "the names start in one column";
+    EXPECT_EQ(outOfColumn(lines, {{"9", "111-1111"}, {"10", "(555)"}}), "");
+    EXPECT_EQ(outOfColumn(lines, {{"9", "$0.10"}, {"10", "$12.5"}}), "");
+    EXPECT_EQ(outOfColumn(lines, {{"9", "/Minute"}, {"10", "/Hour"}}), "");
 }
 
 TEST_F(PrintoutsPdfTest, LoggedCallsStandUnderTheirHeadings)
@@ -85,16 +76,9 @@ TEST_F(PrintoutsPdfTest, LoggedCallsStandUnderTheirHeadings)
         << printer->lastError().toStdString();
 
     const auto lines = linesOf(pdf());
-    const double callTo = wordOnLine(lines, QStringLiteral("Date"), QStringLiteral("Call")).left;
-    const double number = wordOnLine(lines, QStringLiteral("Date"), QStringLiteral("Number")).left;
-    const double date = wordOnLine(lines, QStringLiteral("Date"), QStringLiteral("Date")).left;
-    ASSERT_GT(number, callTo) << test::describe(lines);
-    ASSERT_FALSE(wordOnLine(lines, QStringLiteral("1/1/26"), QStringLiteral("Iris")).text.isEmpty()) << test::describe(lines);
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("1/1/26"), QStringLiteral("Iris")).left, callTo, Tolerance);
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("12/28/26"), QStringLiteral("MWM")).left, callTo, Tolerance);
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("1/1/26"), QStringLiteral("111-1111")).left, number, Tolerance);
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("12/28/26"), QStringLiteral("(555)")).left, number, Tolerance);
-    EXPECT_NEAR(wordOnLine(lines, QStringLiteral("12/28/26"), QStringLiteral("12/28/26")).left, date, Tolerance);
+    EXPECT_EQ(outOfColumn(lines, {{"Date", "Call"}, {"1/1/26", "Iris"}, {"12/28/26", "MWM"}}), "");
+    EXPECT_EQ(outOfColumn(lines, {{"Date", "Number"}, {"1/1/26", "111-1111"}, {"12/28/26", "(555)"}}), "");
+    EXPECT_EQ(outOfColumn(lines, {{"Date", "Date"}, {"12/28/26", "12/28/26"}}), "");
 }
 
 } // namespace

@@ -35,11 +35,8 @@ TEST(MemoPdfTest, TheValuesAfterTheLabelsStandInOneColumn)
         SCOPED_TRACE(print.what);
         QFile::remove(pdf);
         print.print();
-        const auto lines = test::linesOf(pdf);
-        const test::Word to = test::wordOnLine(lines, QStringLiteral("Message"), QStringLiteral("Mary"));
-        ASSERT_FALSE(to.text.isEmpty()) << test::describe(lines);
-        EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("Date/Time:"), QStringLiteral("12/15/96")).left, to.left, 0.5);
-        EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("From/About:"), QStringLiteral("Bill")).left, to.left, 0.5);
+        EXPECT_EQ(test::outOfColumn(test::linesOf(pdf), {{"Message", "Mary"}, {"Date/Time:", "12/15/96"}, {"From/About:", "Bill"}}),
+                  "");
     }
 }
 

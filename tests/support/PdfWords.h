@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ves::test {
@@ -100,6 +102,12 @@ inline Word wordOnLine(const std::vector<std::vector<Word>>& lines, const QStrin
     return {};
 }
 
+// Which of the words do not stand in the column of the first one (their left edges within half a
+// point), each word given as the first word of its line and the word itself, found as wordOnLine
+// finds it: "" when all do, else the words out of place and where every line's words stand.
+inline std::string outOfColumn(const std::vector<std::vector<Word>>& lines,
+                               const std::vector<std::pair<QString, QString>>& places);
+
 // The lines as text, one a line, each word with its left edge: for failure messages.
 inline std::string describe(const std::vector<std::vector<Word>>& lines)
 {
@@ -110,6 +118,23 @@ inline std::string describe(const std::vector<std::vector<Word>>& lines)
         text += u'\n';
     }
     return text.toStdString();
+}
+
+inline std::string outOfColumn(const std::vector<std::vector<Word>>& lines,
+                               const std::vector<std::pair<QString, QString>>& places)
+{
+    QString wrong;
+    std::optional<double> column;
+    for (const auto& [first, text] : places) {
+        const Word word = wordOnLine(lines, first, text);
+        if (word.text.isEmpty())
+            wrong += QStringLiteral("\"%1\" not found; ").arg(text);
+        else if (!column)
+            column = word.left;
+        else if (std::abs(word.left - *column) > 0.5)
+            wrong += QStringLiteral("\"%1\" at %2, not %3; ").arg(text).arg(word.left).arg(*column);
+    }
+    return wrong.isEmpty() ? std::string() : wrong.toStdString() + "\n" + describe(lines);
 }
 
 } // namespace ves::test

@@ -51,12 +51,11 @@ TEST(UsersPdfTest, PrintedUsersReadBackFromThePdfWithoutTheirPasswords)
     EXPECT_LT(text.indexOf(QLatin1String("Mary Jones")), text.indexOf(QLatin1String("Tom Baker")));
 
     // The labels and the run of blanks under them are equally wide: the values stand in one column.
-    const auto lines = test::linesOf(pdf);
-    const test::Word name = test::wordOnLine(lines, QStringLiteral("User"), QStringLiteral("Mary"));
-    ASSERT_FALSE(name.text.isEmpty()) << test::describe(lines);
-    EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("Address:"), QStringLiteral("12")).left, name.left, 0.5);
-    EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("Springfield"), QStringLiteral("Springfield")).left, name.left, 0.5);
-    EXPECT_NEAR(test::wordOnLine(lines, QStringLiteral("Telephone:"), QStringLiteral("(555)")).left, name.left, 0.5);
+    EXPECT_EQ(test::outOfColumn(test::linesOf(pdf), {{"User", "Mary"},
+                                                     {"Address:", "12"},
+                                                     {"Springfield", "Springfield"},
+                                                     {"Telephone:", "(555)"}}),
+              "");
 }
 
 } // namespace
