@@ -44,9 +44,10 @@ void registerWindows(ves::WindowRegistry& registry, ves::Platform& platform)
     registry.setFactory(ves::WindowId::Memos, [&platform] { return new ves::NotePad(platform); });
 }
 
-// Exit statuses of a start that found the folder held by a running copy.
+// Exit statuses of a start that found the folder held: by a running copy that came to the front,
+// or by a copy that does not answer or a lock file that cannot be taken over.
 constexpr int HandedOverStatus = 0;
-constexpr int UnreachableStatus = 3;
+constexpr int RefusedStatus = 3;
 
 QStringList argumentsOf(int argc, char** argv)
 {
@@ -75,7 +76,6 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    // Before the application is renamed: the lock file records the program file's name.
     ves::SingleInstance instance(QDir::currentPath());
     const ves::SingleInstance::Start start = instance.claim();
 
@@ -98,12 +98,9 @@ int main(int argc, char** argv)
 
     if (start == ves::SingleInstance::Start::HandedOver)
         return HandedOverStatus;
-    if (start == ves::SingleInstance::Start::Unreachable) {
-        prompter.message(QStringLiteral("Vesmarin is already running in this folder, but it does not answer:\r\n"
-                                        "%1\r\n\r\n"
-                                        "Close that copy, or start Vesmarin in another folder.")
-                             .arg(QDir::toNativeSeparators(QDir::currentPath())));
-        return UnreachableStatus;
+    if (start == ves::SingleInstance::Start::Refused) {
+        prompter.message(instance.refusal());
+        return RefusedStatus;
     }
 
     ves::ActivationTracker tracker;
