@@ -31,7 +31,7 @@ std::vector<StoredRows::Column> dialerCells()
 std::vector<GridColumn> dialerColumns()
 {
     using Holds = GridColumn::Holds;
-    constexpr int LongestPeriod = 6;   // "Minute"
+    constexpr int LongestPeriod = 6; // "Minute"
     return {
         {QStringLiteral("Index"), 0, 0, Holds::RowNumbers},
         {QStringLiteral("Name"), 0, NameField.width},

@@ -14,7 +14,7 @@ struct DialingRules {
     QString outsideLinePrefix;    // dialed first, e.g. "9," (digits, "*", "#", "," and blanks)
     QString ownAreaCode;          // digits; the modem dials a number written "(<own area code>) ..." without it
     QString internationalPrefix;  // digits that begin an international number, e.g. "011"
-    QString countryCode = QStringLiteral("1");  // digits: the country of the user's own line
+    QString countryCode = QStringLiteral("1"); // digits: the country of the user's own line
 
     static DialingRules fromSettings(const Settings& settings);
 

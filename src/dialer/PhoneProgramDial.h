@@ -18,11 +18,11 @@ class PhoneProgramDial : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        HandedOver,      // a program of the desktop took the link
-        NoNumber,        // the number box was empty or held only blanks
-        InvalidNumber,   // a character other than a digit, blank, "-", "(" or ")", or no digit at all
-        NoPhoneProgram,  // no program handles tel: links (or it could not be started)
-        Busy,            // a handover was still under way: this dial did nothing
+        HandedOver,     // a program of the desktop took the link
+        NoNumber,       // the number box was empty or held only blanks
+        InvalidNumber,  // a character other than a digit, blank, "-", "(" or ")", or no digit at all
+        NoPhoneProgram, // no program handles tel: links (or it could not be started)
+        Busy,           // a handover was still under way: this dial did nothing
     };
 
     PhoneProgramDial(PhoneHandover& handover, Prompter& prompter, const Settings& settings);

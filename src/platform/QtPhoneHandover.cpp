@@ -48,9 +48,9 @@ std::optional<QString> QtPhoneHandover::telLinkProgram()
     if (xdgMime.isEmpty())
         return std::nullopt;
     QProcess query;
-    const Run run = runWithin(query, xdgMime,
-                              {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")},
-                              QueryMsecs);
+    const Run run = runWithin(
+        query, xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")},
+        QueryMsecs);
     if (run == Run::StillRunning) {
         query.kill();
         query.waitForFinished();

@@ -461,8 +461,8 @@ int PhoneGrid::neededWidth(int column) const
     const QFontMetrics metrics = fontMetrics();
     const int digit = metrics.horizontalAdvance(u'0');
     const int text = content.holds == GridColumn::Holds::RowNumbers ? indexDigits() * digit
-                     : content.holds == GridColumn::Holds::Numbers  ? content.characters * digit
-                                                                     : content.characters * metrics.averageCharWidth();
+        : content.holds == GridColumn::Holds::Numbers               ? content.characters * digit
+                                                                    : content.characters * metrics.averageCharWidth();
     if (text > 0) {
         const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
         width = std::max(width, text + margins);

@@ -18,13 +18,13 @@ namespace ves {
 // (0: as narrow as its heading allows), and what its cells can hold at most, which it shows whole.
 struct GridColumn {
     enum class Holds {
-        Text,        // a text field: its characters counted at the font's average character width
-        Numbers,     // a field of digits and separators: its characters counted as digits
-        RowNumbers,  // the rows' numbers 1, 2, 3...: as wide as the largest one listed
+        Text,       // a text field: its characters counted at the font's average character width
+        Numbers,    // a field of digits and separators: its characters counted as digits
+        RowNumbers, // the rows' numbers 1, 2, 3...: as wide as the largest one listed
     };
     QString header;
     int widthTwips = 0;
-    int characters = 0;  // the most characters a cell holds (a stored field's width); 0: the heading decides
+    int characters = 0; // the most characters a cell holds (a stored field's width); 0: the heading decides
     Holds holds = Holds::Text;
 };
 
@@ -186,7 +186,7 @@ private:
     std::vector<bool> m_dragged;      // columns the user has sized
     std::vector<int> m_headingWidths; // pixels, one a column; empty: not measured
     QFont m_headingFont;
-    int m_sizedIndexDigits = 0;       // the digits of the largest row number the widths were set for
+    int m_sizedIndexDigits = 0; // the digits of the largest row number the widths were set for
     const QStyle* m_headingStyle = nullptr;
     QSize m_reportedHint;             // the size hint the layouts were last told of
     bool m_fitting = false;

@@ -30,11 +30,12 @@ TEST(AddressPdfTest, TheValuesOfARecordStandInOneColumnUnderEachOther)
     ASSERT_TRUE(printAddressListing(*printer, QStringLiteral("All"), {record})) << printer->lastError().toStdString();
 
     // The captions and the run of eleven blanks are equally wide.
-    EXPECT_EQ(test::outOfColumn(test::linesOf(pdf), {{"Name:", "Walt"},
-                                                     {"Address:", "12"},
-                                                     {"Springfield", "Springfield"},
-                                                     {"USA", "USA"},
-                                                     {"Telephone:", "(555)"}}),
+    EXPECT_EQ(test::outOfColumn(test::linesOf(pdf),
+                                {{"Name:", "Walt"},
+                                 {"Address:", "12"},
+                                 {"Springfield", "Springfield"},
+                                 {"USA", "USA"},
+                                 {"Telephone:", "(555)"}}),
               "");
 }
 

@@ -209,7 +209,7 @@ TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
         ASSERT_EQ(printer.jobs.size(), 3u);
         for (const QStringList& job : printer.jobs)
             EXPECT_EQ(job, c.lines);
-        EXPECT_EQ(printer.jobFonts.back(), Printer::Font::Default);   // placed by tab stops
+        EXPECT_EQ(printer.jobFonts.back(), Printer::Font::Default); // placed by tab stops
         EXPECT_TRUE(e()->isVisible());   // the window stays open after printing
     }
 }

@@ -44,8 +44,8 @@ TEST(DialingRulesTest, ChangeWhatIsDialedOnlyAsTheRulesSay)
     // with its area code is made global with the country code ("1" unless set), any other number
     // is local to the user's own line and says so.
     const std::vector<RulesCase> cases = {
-        {"empty rules leave the modem's bytes as they always were", rules("", "", ""),
-         QStringLiteral("(555) 123-4567"), "ATDT(555) 123-4567;\r", QStringLiteral("tel:+15551234567")},
+        {"empty rules leave the modem's bytes as they always were", rules("", "", ""), QStringLiteral("(555) 123-4567"),
+         "ATDT(555) 123-4567;\r", QStringLiteral("tel:+15551234567")},
         {"the international prefix alone does not touch the modem", rules("", "", "011"),
          QStringLiteral("011 44 20 7946 0000"), "ATDT011 44 20 7946 0000;\r", QStringLiteral("tel:+442079460000")},
         {"outside line in front of every number the modem dials, never in a link", rules("9,", "", "011"),
@@ -54,37 +54,44 @@ TEST(DialingRulesTest, ChangeWhatIsDialedOnlyAsTheRulesSay)
          QStringLiteral("(555) 123-4567"), "ATDT123-4567;\r", QStringLiteral("tel:+15551234567")},
         {"blanks inside the parentheses and a dash after them", rules("", "555", ""),
          QStringLiteral("( 555 )-123-4567"), "ATDT123-4567;\r", QStringLiteral("tel:+15551234567")},
-        {"all three rules on a number with its area code", rules("9,", "555", "011"),
-         QStringLiteral("(555) 123-4567"), "ATDT9,123-4567;\r", QStringLiteral("tel:+15551234567")},
+        {"all three rules on a number with its area code", rules("9,", "555", "011"), QStringLiteral("(555) 123-4567"),
+         "ATDT9,123-4567;\r", QStringLiteral("tel:+15551234567")},
         {"another area code is dialed in full", rules("9,", "555", "011"), QStringLiteral("(556) 123-4567"),
          "ATDT9,(556) 123-4567;\r", QStringLiteral("tel:+15561234567")},
-        {"a number without area code is local to the own area", rules("9,", "555", "011"),
-         QStringLiteral("123-4567"), "ATDT9,123-4567;\r", QStringLiteral("tel:1234567;phone-context=+1555")},
+        {"a number without area code is local to the own area", rules("9,", "555", "011"), QStringLiteral("123-4567"),
+         "ATDT9,123-4567;\r", QStringLiteral("tel:1234567;phone-context=+1555")},
         {"an area code that is not in parentheses stays in a local number", rules("", "555", ""),
          QStringLiteral("555-123-4567"), "ATDT555-123-4567;\r", QStringLiteral("tel:5551234567;phone-context=+1555")},
         {"with no own area code a local number is local to the country", rules("", "", "011"),
          QStringLiteral("1 555 123 4567"), "ATDT1 555 123 4567;\r", QStringLiteral("tel:15551234567;phone-context=+1")},
-        {"a number that is only the area code keeps it", rules("", "555", ""), QStringLiteral("(555)"),
-         "ATDT(555);\r", QStringLiteral("tel:555;phone-context=+1555")},
+        {"a number that is only the area code keeps it", rules("", "555", ""), QStringLiteral("(555)"), "ATDT(555);\r",
+         QStringLiteral("tel:555;phone-context=+1555")},
         {"an international number takes no outside line in its link", rules("9,", "555", "011"),
          QStringLiteral("011 44 20 7946 0000"), "ATDT9,011 44 20 7946 0000;\r", QStringLiteral("tel:+442079460000")},
         {"another international prefix", rules("", "", "00"), QStringLiteral("0044-20-7946-0000"),
          "ATDT0044-20-7946-0000;\r", QStringLiteral("tel:+442079460000")},
-        {"the prefix alone is not an international number", rules("", "", "011"), QStringLiteral("011"),
-         "ATDT011;\r", QStringLiteral("tel:011;phone-context=+1")},
+        {"the prefix alone is not an international number", rules("", "", "011"), QStringLiteral("011"), "ATDT011;\r",
+         QStringLiteral("tel:011;phone-context=+1")},
         {"star and hash of the outside line reach the modem alone", rules("*7 #,", "", ""), QStringLiteral("123"),
          "ATDT*7 #,123;\r", QStringLiteral("tel:123;phone-context=+1")},
-        {"another country code", {QString(), QStringLiteral("20"), QStringLiteral("00"), QStringLiteral("44")},
-         QStringLiteral("(161) 496 0000"), "ATDT(161) 496 0000;\r", QStringLiteral("tel:+441614960000")},
-        {"another country code on a local number", {QString(), QStringLiteral("20"), QStringLiteral("00"), QStringLiteral("44")},
-         QStringLiteral("7946 0000"), "ATDT7946 0000;\r", QStringLiteral("tel:79460000;phone-context=+4420")},
+        {"another country code",
+         {QString(), QStringLiteral("20"), QStringLiteral("00"), QStringLiteral("44")},
+         QStringLiteral("(161) 496 0000"),
+         "ATDT(161) 496 0000;\r",
+         QStringLiteral("tel:+441614960000")},
+        {"another country code on a local number",
+         {QString(), QStringLiteral("20"), QStringLiteral("00"), QStringLiteral("44")},
+         QStringLiteral("7946 0000"),
+         "ATDT7946 0000;\r",
+         QStringLiteral("tel:79460000;phone-context=+4420")},
     };
     for (const RulesCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(dialCommand(DialMode::Tone, c.rules.modemNumber(c.number)), c.modemCommand);
         EXPECT_EQ(c.rules.telLink(c.number).toString(QUrl::FullyEncoded), c.telLink);
         EXPECT_TRUE(c.rules.telLink(c.number).isValid());
-        EXPECT_TRUE(isRfc3966TelephoneSubscriber(c.rules.telLink(c.number).path())) << c.rules.telLink(c.number).path().toStdString();
+        EXPECT_TRUE(isRfc3966TelephoneSubscriber(c.rules.telLink(c.number).path()))
+            << c.rules.telLink(c.number).path().toStdString();
     }
 }
 
@@ -116,8 +123,9 @@ TEST(DialingRulesTest, ComeFromTheSettingsStoreBesideThePortAndToneSettings)
     EXPECT_EQ(stored.ownAreaCode, QStringLiteral("555"));
     EXPECT_EQ(stored.internationalPrefix, QString());
     EXPECT_EQ(stored.countryCode, QStringLiteral("44"));
-    EXPECT_EQ(stored.telLink(QStringLiteral("011 44 20")).toString(), QStringLiteral("tel:0114420;phone-context=+44555"));
-    setCountryCode(reopened, QString());  // cleared: 1 again
+    EXPECT_EQ(stored.telLink(QStringLiteral("011 44 20")).toString(),
+              QStringLiteral("tel:0114420;phone-context=+44555"));
+    setCountryCode(reopened, QString()); // cleared: 1 again
     EXPECT_EQ(DialingRules::fromSettings(reopened).countryCode, QStringLiteral("1"));
 
     QSettings raw(folder.filePath(QStringLiteral("Vesmarin.ini")), QSettings::IniFormat);
@@ -181,7 +189,7 @@ TEST_F(DialingRulesDialogTest, RefusesAnEntryThatCannotBeDialedAndKeepsWhatWasTy
          QStringLiteral("internationalPrefixEdit")},
         {QStringLiteral("9,"), QStringLiteral("555"), QStringLiteral("011"),
          QStringLiteral("The country code may hold only digits."), QStringLiteral("countryCodeEdit"),
-         QStringLiteral("1-") },
+         QStringLiteral("1-")},
     };
     for (const Wrong& wrong : wrongs) {
         SCOPED_TRACE(wrong.entry.toStdString());
@@ -193,10 +201,10 @@ TEST_F(DialingRulesDialogTest, RefusesAnEntryThatCannotBeDialedAndKeepsWhatWasTy
         prompter.verifyDone();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(textOf(&dialog, wrong.entry),
-                  wrong.entry == QStringLiteral("outsideLineEdit") ? wrong.outsideLine
-                  : wrong.entry == QStringLiteral("areaCodeEdit")          ? wrong.areaCode
-                  : wrong.entry == QStringLiteral("internationalPrefixEdit") ? wrong.international
-                                                                             : wrong.country);
+                  wrong.entry == QStringLiteral("outsideLineEdit")               ? wrong.outsideLine
+                      : wrong.entry == QStringLiteral("areaCodeEdit")            ? wrong.areaCode
+                      : wrong.entry == QStringLiteral("internationalPrefixEdit") ? wrong.international
+                                                                                 : wrong.country);
         EXPECT_TRUE(settings.values.isEmpty()) << "nothing is saved";
     }
 

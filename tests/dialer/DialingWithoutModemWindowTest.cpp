@@ -108,7 +108,8 @@ TEST_F(DialingWithoutModemTest, ClicksOnDialWhileTheDesktopAnswersPlaceNoSecondC
     EXPECT_FALSE(enabledMeanwhile);
     EXPECT_TRUE(dial->isEnabled());
     EXPECT_EQ(phoneHandover.links.size(), 1u);
-    EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
+    EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")),
+              logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
 }
 
 TEST_F(DialingWithoutModemTest, TheModemReceivesTheNumberAsTheRulesSayAndTheLogKeepsItAsWritten)

@@ -114,7 +114,7 @@ TEST_F(PhoneGridTest, EmptyGridHoldsTheHeaderRowAndOneBlankRow)
 
 TEST_F(PhoneGridTest, ColumnsShowTheirFieldsWholeWhicheverRowsAreListedCanBeDraggedAndTheLastTakesTheRest)
 {
-    grid->setColumns(dialerColumns());   // no least widths: the headings and the fields decide
+    grid->setColumns(dialerColumns()); // no least widths: the headings and the fields decide
     const QFontMetrics headingMetrics(grid->horizontalHeader()->font());
     const QStringList headings = grid->rowCells(0);
     for (int column = 0; column < 6; ++column)
@@ -165,7 +165,7 @@ TEST_F(PhoneGridTest, TheIndexColumnIsAsWideAsTheLargestIndexListed)
     grid->setColumns(dialerColumns());
     const int textMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const int fewRows = grid->columnWidth(0);
-    auto many = std::make_shared<NamedRows>("", 1234568);   // the last row's index: "1234567"
+    auto many = std::make_shared<NamedRows>("", 1234568); // the last row's index: "1234567"
     grid->appendRows(many);
     EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(QStringLiteral("1234567")) + textMargins);
     EXPECT_GT(grid->columnWidth(0), fewRows);

@@ -184,7 +184,7 @@ TEST_F(PhoneHandoverX11Test, APhoneProgramThatFailsOrCannotStartTakesNoCall)
         prompter.expectMessage(test::NoPhoneProgramText, test::NoPhoneProgramTitle);
         EXPECT_EQ(dialer.dial(QStringLiteral("555-1234")), PhoneProgramDial::Outcome::NoPhoneProgram);
         prompter.verifyDone();
-        EXPECT_EQ(handedOver.size(), 0);  // so nothing is timed or logged
+        EXPECT_EQ(handedOver.size(), 0); // so nothing is timed or logged
         EXPECT_FALSE(QFile::exists(browserFile()));
     }
 }

@@ -51,8 +51,8 @@ TEST_F(PhoneProgramDialTest, MakesTheModemDialsChecksAndHandsNothingOverOnAFaile
          PhoneProgramDial::Outcome::NoNumber},
         {QStringLiteral("555-CALL"), QStringLiteral("Not a valid phone number, try again!"), ApplicationTitle,
          PhoneProgramDial::Outcome::InvalidNumber},
-        {QStringLiteral("+44 20 7946 0000"), QStringLiteral("Not a valid phone number, try again!"),
-         ApplicationTitle, PhoneProgramDial::Outcome::InvalidNumber},
+        {QStringLiteral("+44 20 7946 0000"), QStringLiteral("Not a valid phone number, try again!"), ApplicationTitle,
+         PhoneProgramDial::Outcome::InvalidNumber},
         // Separators alone would hand over "tel:" with no number.
         {QStringLiteral("---"), QStringLiteral("Not a valid phone number, try again!"), ApplicationTitle,
          PhoneProgramDial::Outcome::InvalidNumber},

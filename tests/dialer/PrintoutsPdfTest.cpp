@@ -57,8 +57,9 @@ TEST_F(PrintoutsPdfTest, PhoneRecordsStandInTheirColumnsPastTheNinthRecord)
     // Names of narrow and wide letters, numbers of one and two digits.
     std::vector<PhoneRecord> listed;
     for (int i = 1; i <= 10; ++i)
-        listed.push_back(i % 2 ? phone(QStringLiteral("Iris Illi"), QStringLiteral("111-1111"), QStringLiteral("0.10"), "0")
-                               : phone(QStringLiteral("MWM Warm"), QStringLiteral("(555) 000-9999"), QStringLiteral("12.5"), "1"));
+        listed.push_back(
+            i % 2 ? phone(QStringLiteral("Iris Illi"), QStringLiteral("111-1111"), QStringLiteral("0.10"), "0")
+                  : phone(QStringLiteral("MWM Warm"), QStringLiteral("(555) 000-9999"), QStringLiteral("12.5"), "1"));
     ASSERT_TRUE(printPhoneRecords(*printer, listed, QStringLiteral("All"))) << printer->lastError().toStdString();
 
     const auto lines = linesOf(pdf());
@@ -70,8 +71,9 @@ TEST_F(PrintoutsPdfTest, PhoneRecordsStandInTheirColumnsPastTheNinthRecord)
 
 TEST_F(PrintoutsPdfTest, LoggedCallsStandUnderTheirHeadings)
 {
-    const std::vector<LogRecord> calls{call(QStringLiteral("Iris Illi"), QStringLiteral("111-1111"), QStringLiteral("1/1/26 1:01:11 AM")),
-                                       call(QStringLiteral("MWM Warm"), QStringLiteral("(555) 000-9999"), QStringLiteral("12/28/26 10:59:58 PM"))};
+    const std::vector<LogRecord> calls{
+        call(QStringLiteral("Iris Illi"), QStringLiteral("111-1111"), QStringLiteral("1/1/26 1:01:11 AM")),
+        call(QStringLiteral("MWM Warm"), QStringLiteral("(555) 000-9999"), QStringLiteral("12/28/26 10:59:58 PM"))};
     ASSERT_TRUE(printPhoneLog(*printer, QStringLiteral("Mary"), calls, LogHeading::OnFirstLine))
         << printer->lastError().toStdString();
 

@@ -101,7 +101,7 @@ public:
     }
     bool takes = true;
     std::vector<QUrl> links;
-    std::function<void()> whileHandingOver;  // runs once, inside the next handover
+    std::function<void()> whileHandingOver; // runs once, inside the next handover
 };
 
 // The file dialogs: each question takes the next scripted answer (an empty text = Cancel) and

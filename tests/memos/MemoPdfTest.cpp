@@ -35,7 +35,8 @@ TEST(MemoPdfTest, TheValuesAfterTheLabelsStandInOneColumn)
         SCOPED_TRACE(print.what);
         QFile::remove(pdf);
         print.print();
-        EXPECT_EQ(test::outOfColumn(test::linesOf(pdf), {{"Message", "Mary"}, {"Date/Time:", "12/15/96"}, {"From/About:", "Bill"}}),
+        EXPECT_EQ(test::outOfColumn(test::linesOf(pdf),
+                                    {{"Message", "Mary"}, {"Date/Time:", "12/15/96"}, {"From/About:", "Bill"}}),
                   "");
     }
 }

@@ -111,7 +111,8 @@ TEST_F(QtPrinterTest, AJobInTheFixedPitchFontGivesEveryCharacterOneWidthAndTheNe
     const std::vector<Page> pages = wordsOf(pdf());
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].words.size(), 2u);
-    EXPECT_GT((pages[0].words[1].right - pages[0].words[1].left) - (pages[0].words[0].right - pages[0].words[0].left), 5.0);
+    EXPECT_GT((pages[0].words[1].right - pages[0].words[1].left) - (pages[0].words[0].right - pages[0].words[0].left),
+              5.0);
 }
 
 TEST_F(QtPrinterTest, LongListGoesOnAtTheTopOfNewPages)

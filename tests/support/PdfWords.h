@@ -62,7 +62,8 @@ inline std::vector<Page> wordsOf(const QString& pdf)
             pages.push_back({m.captured(1).toDouble(), {}});
         } else if (!pages.empty()) {
             pages.back().words.push_back({m.captured(6), int(pages.size()), m.captured(2).toDouble(),
-                                          m.captured(3).toDouble(), m.captured(5).toDouble(), m.captured(4).toDouble()});
+                                          m.captured(3).toDouble(), m.captured(5).toDouble(),
+                                          m.captured(4).toDouble()});
         }
     }
     return pages;

@@ -51,10 +51,9 @@ TEST(UsersPdfTest, PrintedUsersReadBackFromThePdfWithoutTheirPasswords)
     EXPECT_LT(text.indexOf(QLatin1String("Mary Jones")), text.indexOf(QLatin1String("Tom Baker")));
 
     // The labels and the run of blanks under them are equally wide: the values stand in one column.
-    EXPECT_EQ(test::outOfColumn(test::linesOf(pdf), {{"User", "Mary"},
-                                                     {"Address:", "12"},
-                                                     {"Springfield", "Springfield"},
-                                                     {"Telephone:", "(555)"}}),
+    EXPECT_EQ(test::outOfColumn(
+                  test::linesOf(pdf),
+                  {{"User", "Mary"}, {"Address:", "12"}, {"Springfield", "Springfield"}, {"Telephone:", "(555)"}}),
               "");
 }
 
