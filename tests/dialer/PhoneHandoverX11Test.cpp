@@ -1,9 +1,11 @@
 // The tel: handover through the desktop's real opener (xdg-open and xdg-mime from xdg-utils) on a
 // private X display, with a phone program registered in a private XDG folder: a desktop entry for
 // x-scheme-handler/tel whose program writes the link it gets to a file.
+#include "dialer/DialerWindow.h"
 #include "dialer/PhoneProgramDial.h"
 #include "platform/QtPhoneHandover.h"
 #include "shell/DialingSettings.h"
+#include "store/Records.h"
 
 #include "WindowTest.h"
 #include "NoPhoneProgramText.h"
@@ -11,6 +13,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -92,6 +96,18 @@ protected:
     }
 
     QString missingProgram() const { return m_desktop.filePath(QStringLiteral("bin/no-such-phone-program")); }
+
+    // A phone program that adds every link it is handed to a file, a line each.
+    QString writeCollector(const QString& target)
+    {
+        const QString script = m_desktop.filePath(QStringLiteral("bin/collect-tel"));
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + target.toLocal8Bit() + "'\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return script;
+    }
 
     // A program that ends with the status `status` and does nothing else.
     QString writeFailingProgram(int status)
@@ -187,6 +203,44 @@ TEST_F(PhoneHandoverX11Test, APhoneProgramThatFailsOrCannotStartTakesNoCall)
         EXPECT_EQ(handedOver.size(), 0); // so nothing is timed or logged
         EXPECT_FALSE(QFile::exists(browserFile()));
     }
+}
+
+// Two clicks on Dial 150 ms apart, sent through the X server while the desktop is still being
+// asked: the second meets a disabled button, so one link and one logged call.
+TEST_F(PhoneHandoverX11Test, ASecondClickOnDialWhileTheDesktopAnswersPlacesNoSecondCall)
+{
+    const QString collected = phoneFile() + QStringLiteral("-all");
+    registerTelHandler(writeCollector(collected));
+    QtPhoneHandover handover;
+    Platform dialerPlatform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, handover, fileChooser};
+    setDialingWay(settings, DialingWay::PhoneProgram);
+    DialerWindow window(dialerPlatform, [](WindowId) {});
+    window.loadForShowing();
+    window.activationStep();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    child<QLineEdit>(&window, QStringLiteral("numberEdit"))->setText(QStringLiteral("555-1234"));
+
+    QWidget* dial = child<QWidget>(&window, QStringLiteral("dialButton"));
+    const QPoint centre = dial->mapTo(&window, dial->rect().center());
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window.winId()),
+                   QString::number(centre.x()), QString::number(centre.y()), QStringLiteral("click"),
+                   QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("150"),
+                   QStringLiteral("1")});
+    ASSERT_TRUE(xdotool.waitForFinished(ArrivalMsecs));
+    ASSERT_EQ(xdotool.exitCode(), 0);
+
+    const auto loggedCalls = [this] { return QFileInfo(path(QStringLiteral("Log.dat"))).size() / RecordTraits<LogRecord>::Length; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loggedCalls() >= 1; }, ArrivalMsecs));
+    // Time enough for a second handover, had the second click started one.
+    QTest::qWaitFor([&] { return loggedCalls() >= 2; }, 8000);
+    EXPECT_EQ(loggedCalls(), 1);
+    QFile links(collected);
+    ASSERT_TRUE(links.open(QIODevice::ReadOnly));
+    EXPECT_EQ(links.readAll(), QByteArray("tel:5551234;phone-context=+1\n"));
+    EXPECT_TRUE(dial->isEnabled());
 }
 
 TEST_F(PhoneHandoverX11Test, WithNoPhoneProgramNothingIsHandedOverAndTheUserIsTold)
