@@ -212,7 +212,8 @@ TEST_F(PhoneHandoverX11Test, ASecondClickOnDialWhileTheDesktopAnswersPlacesNoSec
     const QString collected = phoneFile() + QStringLiteral("-all");
     registerTelHandler(writeCollector(collected));
     QtPhoneHandover handover;
-    Platform dialerPlatform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, handover, fileChooser};
+    Platform dialerPlatform{prompter,   clipboard, printer,  serialPort, settings,
+                            helpViewer, clock,     handover, fileChooser};
     setDialingWay(settings, DialingWay::PhoneProgram);
     DialerWindow window(dialerPlatform, [](WindowId) {});
     window.loadForShowing();
@@ -232,7 +233,9 @@ TEST_F(PhoneHandoverX11Test, ASecondClickOnDialWhileTheDesktopAnswersPlacesNoSec
     ASSERT_TRUE(xdotool.waitForFinished(ArrivalMsecs));
     ASSERT_EQ(xdotool.exitCode(), 0);
 
-    const auto loggedCalls = [this] { return QFileInfo(path(QStringLiteral("Log.dat"))).size() / RecordTraits<LogRecord>::Length; };
+    const auto loggedCalls = [this] {
+        return QFileInfo(path(QStringLiteral("Log.dat"))).size() / RecordTraits<LogRecord>::Length;
+    };
     ASSERT_TRUE(QTest::qWaitFor([&] { return loggedCalls() >= 1; }, ArrivalMsecs));
     // Time enough for a second handover, had the second click started one.
     QTest::qWaitFor([&] { return loggedCalls() >= 2; }, 8000);
