@@ -10,6 +10,7 @@
 #include "platform/QtClipboard.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtHelpViewer.h"
+#include "platform/QtNotifier.h"
 #include "platform/QtPhoneHandover.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtPrompter.h"
@@ -22,6 +23,7 @@
 #include "users/UsersBook.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QIcon>
 
@@ -93,8 +95,9 @@ int main(int argc, char** argv)
     ves::QtHelpViewer helpViewer;
     ves::QtPhoneHandover phoneHandover;
     ves::QtFileChooser fileChooser;
+    ves::QtNotifier notifier([] { return QDBusConnection::sessionBus(); });
     ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
-                           fileChooser};
+                           fileChooser, notifier};
 
     if (start == ves::SingleInstance::Start::HandedOver)
         return HandedOverStatus;
