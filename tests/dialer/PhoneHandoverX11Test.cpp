@@ -212,8 +212,8 @@ TEST_F(PhoneHandoverX11Test, ASecondClickOnDialWhileTheDesktopAnswersPlacesNoSec
     const QString collected = phoneFile() + QStringLiteral("-all");
     registerTelHandler(writeCollector(collected));
     QtPhoneHandover handover;
-    Platform dialerPlatform{prompter, clipboard,   printer, serialPort, settings,
-                            helpViewer, clock,       handover, fileChooser, notifier};
+    Platform dialerPlatform{prompter,   clipboard, printer,  serialPort,  settings,
+                            helpViewer, clock,     handover, fileChooser, notifier};
     setDialingWay(settings, DialingWay::PhoneProgram);
     DialerWindow window(dialerPlatform, [](WindowId) {});
     window.loadForShowing();
