@@ -12,7 +12,6 @@
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
-#include "shell/PrintDocument.h"
 #include "shell/RecordFind.h"
 #include "shell/UserSelector.h"
 
@@ -162,7 +161,7 @@ void AddressRecords::printUsersRecords()
     const auto records = readPhoneRecords();
     if (!records)
         return;
-    if (!printDocument(platform().printer, addressListingLines(userText(), *records))) {
+    if (!printAddressListing(platform().printer, userText(), *records)) {
         reportPrinterFailure(prompter(), QStringLiteral("The address records could not be printed."),
                              platform().printer);
         return;

@@ -30,9 +30,15 @@ std::vector<StoredRows::Column> dialerCells()
 
 std::vector<GridColumn> dialerColumns()
 {
+    using Holds = GridColumn::Holds;
+    constexpr int LongestPeriod = 6; // "Minute"
     return {
-        {QStringLiteral("Index")},   {QStringLiteral("Name")},   {QStringLiteral("Phone Number")},
-        {QStringLiteral("Cost($)")}, {QStringLiteral("Period")}, {QStringLiteral("User Name")},
+        {QStringLiteral("Index"), 0, 0, Holds::RowNumbers},
+        {QStringLiteral("Name"), 0, NameField.width},
+        {QStringLiteral("Phone Number"), 0, TelephoneField.width, Holds::Numbers},
+        {QStringLiteral("Cost($)"), 0, RateField.width, Holds::Numbers},
+        {QStringLiteral("Period"), 0, LongestPeriod},
+        {QStringLiteral("User Name"), 0, OwnerField.width},
     };
 }
 

@@ -157,6 +157,7 @@ void DialerWindow::connectCommands()
 void DialerWindow::connectDialer()
 {
     connect(m_dialer.get(), &ModemDialer::dialButtonEnabled, m_ui->dialButton, &QWidget::setEnabled);
+    connect(m_phoneDial.get(), &PhoneProgramDial::dialButtonEnabled, m_ui->dialButton, &QWidget::setEnabled);
     connect(m_dialer.get(), &ModemDialer::numberBoxShows, m_ui->numberEdit, &QLineEdit::setText);
     connect(m_dialer.get(), &ModemDialer::answered, this,
             [this] { m_callTimer.start(platform().clock.now()); });

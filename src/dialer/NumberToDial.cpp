@@ -4,6 +4,8 @@
 #include "shell/Entries.h"
 #include "store/Blanks.h"
 
+#include <algorithm>
+
 namespace ves {
 
 namespace {
@@ -13,6 +15,11 @@ const QString NoNumberSelectedMessage =
 const QString NoNumberSelectedTitle = QStringLiteral("No Number!");
 const QString NoPhoneNumberMessage = QStringLiteral("No phone number, try again!");
 const QString InvalidNumberMessage = QStringLiteral("Not a valid phone number, try again!");
+
+bool holdsADigit(const QString& number)
+{
+    return std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 } // namespace
 
@@ -28,7 +35,8 @@ NumberToDial checkNumberToDial(const QString& numberBoxText, Prompter& prompter,
         prompter.message(NoPhoneNumberMessage);
         return {Check::NoNumber, {}};
     }
-    if (!isValidPhoneNumber(number)) {
+    // Separators alone ("---", "( )") would dial nothing at all.
+    if (!isValidPhoneNumber(number) || !holdsADigit(number)) {
         prompter.message(InvalidNumberMessage);
         return {Check::InvalidNumber, {}};
     }

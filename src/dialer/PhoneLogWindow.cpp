@@ -4,6 +4,7 @@
 
 #include "dialer/CallsExport.h"
 #include "dialer/PhoneLogPrintout.h"
+#include "platform/DateText.h"
 #include "shell/FailureReports.h"
 #include "shell/FieldSpan.h"
 #include "shell/FileCounts.h"
@@ -32,17 +33,27 @@ const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile)
 
 const QString Caption = QStringLiteral("Phone Log");
 
-// Index, the three fields of the caller, the party and the number, and the date, as wide as
-// their texts need.
-const std::vector<GridColumn> LogColumns{
-    {QStringLiteral("Index")},        {QStringLiteral("Call From (User)")}, {QStringLiteral("Call To")},
-    {QStringLiteral("Phone Number")}, {QStringLiteral("Date")},
-};
-constexpr int DateColumn = 4;
-
 constexpr int LogLength = RecordTraits<LogRecord>::Length;
 constexpr FieldSpan CallFromField = fieldSpan(&LogRecord::CallFrom);
 constexpr FieldSpan CallDateField = fieldSpan(&LogRecord::CallDate);
+
+// Index, the three fields of the caller, the party and the number, and the date, as wide as the
+// largest index and the stored fields need; the date as wide as the longest the dialer writes
+// (its field has room to spare).
+std::vector<GridColumn> logColumns()
+{
+    const int longestDate =
+        static_cast<int>(datetext::general(QDateTime(QDate(2026, 12, 28), QTime(22, 59, 59))).size());
+    using Holds = GridColumn::Holds;
+    return {
+        {QStringLiteral("Index"), 0, 0, Holds::RowNumbers},
+        {QStringLiteral("Call From (User)"), 0, CallFromField.width},
+        {QStringLiteral("Call To"), 0, fieldSpan(&LogRecord::CallTo).width},
+        {QStringLiteral("Phone Number"), 0, fieldSpan(&LogRecord::PhoneNumber).width, Holds::Numbers},
+        {QStringLiteral("Date"), 0, std::min(longestDate, CallDateField.width), Holds::Numbers},
+    };
+}
+constexpr int DateColumn = 4;
 
 // Whether a stored call was made from `caller`: its CallFrom trimmed is exactly `caller`
 // trimmed, compared as stored.
@@ -170,7 +181,7 @@ void PhoneLogWindow::reload()
     m_ui->callGrid->clearRows();
     setWindowTitle(Caption);
     openFiles();
-    m_ui->callGrid->setColumns(LogColumns);
+    m_ui->callGrid->setColumns(logColumns());
     m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
 }
 

@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace ves::test {
@@ -35,13 +37,16 @@ private:
 // its CR LF pairs and TABs). A job ends with endDocument(). Can be made to fail.
 class RecordingPrinter : public Printer {
 public:
+    void useFont(Font font) override { pendingFont = font; }
     bool printLine(const QString& text) override;
     bool endDocument() override;
     bool printWindowImage(QWidget& window) override;
     QString lastError() const override { return m_error; }
 
     std::vector<QStringList> jobs;   // finished jobs
+    std::vector<Font> jobFonts;      // the font of each finished job
     QStringList pending;             // lines not yet ended
+    Font pendingFont = Font::Default;
     int windowImages = 0;
     bool failing = false;            // every operation fails, as with no printer
 
@@ -91,10 +96,14 @@ public:
     bool handOver(const QUrl& telLink) override
     {
         links.push_back(telLink);
+        // What the user does while the desktop answers (a second click on Dial).
+        if (const std::function<void()> meanwhile = std::exchange(whileHandingOver, nullptr))
+            meanwhile();
         return takes;
     }
     bool takes = true;
     std::vector<QUrl> links;
+    std::function<void()> whileHandingOver; // runs once, inside the next handover
 };
 
 // The file dialogs: each question takes the next scripted answer (an empty text = Cancel) and
