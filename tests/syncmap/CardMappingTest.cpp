@@ -200,9 +200,9 @@ TEST(CardMapping, ACardTheRecordCannotHoldIsRefusedWithAReason)
 {
     const auto card = [](const QByteArray& body) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + body + "END:VCARD\r\n"; };
     const std::vector<std::pair<QByteArray, const char*>> cases{
-        {card("FN:Ann\r\nTEL:555 0100 0101 0102 0103 0104 0105\r\n"), "its number is longer than the 25 characters of a record"},
+        {card("FN:Ann\r\nTEL:555 0100 0101 0102 0103 0104 0105\r\n"), "the phone number is longer than the 25 characters of the Telephone field"},
         {card("FN:Ann\r\nTEL:555-0100\r\nADR:;;1 Very Long Street Name Avenue West;;;;\r\n"),
-         "its address is longer than the fields of a record"},
+         "the address line is longer than the 25 characters of the Address field"},
         {card("FN:Ann\r\nADR:;;1 Main St;;;;\r\nEMAIL:ann@example.org\r\n"), "no phone number"},
         {card("FN:Ann\r\nTEL:555-0100 ext. 7\r\n"), "no phone number that can be dialed"},
         {card("TEL:555-0100\r\n"), "no name and no street"},
