@@ -10,6 +10,7 @@
 #include "platform/QtClipboard.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtHelpViewer.h"
+#include "platform/QtNotifier.h"
 #include "platform/QtPhoneHandover.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtPrompter.h"
@@ -22,6 +23,7 @@
 #include "users/UsersBook.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QIcon>
 
@@ -44,9 +46,10 @@ void registerWindows(ves::WindowRegistry& registry, ves::Platform& platform)
     registry.setFactory(ves::WindowId::Memos, [&platform] { return new ves::NotePad(platform); });
 }
 
-// Exit statuses of a start that found the folder held by a running copy.
+// Exit statuses of a start that found the folder held: by a running copy that came to the front,
+// or by a copy that does not answer or a lock file that cannot be taken over.
 constexpr int HandedOverStatus = 0;
-constexpr int UnreachableStatus = 3;
+constexpr int RefusedStatus = 3;
 
 QStringList argumentsOf(int argc, char** argv)
 {
@@ -75,7 +78,6 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    // Before the application is renamed: the lock file records the program file's name.
     ves::SingleInstance instance(QDir::currentPath());
     const ves::SingleInstance::Start start = instance.claim();
 
@@ -93,17 +95,15 @@ int main(int argc, char** argv)
     ves::QtHelpViewer helpViewer;
     ves::QtPhoneHandover phoneHandover;
     ves::QtFileChooser fileChooser;
+    ves::QtNotifier notifier([] { return QDBusConnection::sessionBus(); });
     ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
-                           fileChooser};
+                           fileChooser, notifier};
 
     if (start == ves::SingleInstance::Start::HandedOver)
         return HandedOverStatus;
-    if (start == ves::SingleInstance::Start::Unreachable) {
-        prompter.message(QStringLiteral("Vesmarin is already running in this folder, but it does not answer:\r\n"
-                                        "%1\r\n\r\n"
-                                        "Close that copy, or start Vesmarin in another folder.")
-                             .arg(QDir::toNativeSeparators(QDir::currentPath())));
-        return UnreachableStatus;
+    if (start == ves::SingleInstance::Start::Refused) {
+        prompter.message(instance.refusal());
+        return RefusedStatus;
     }
 
     ves::ActivationTracker tracker;

@@ -48,7 +48,9 @@ struct BenchPlatform {
     test::FakeClock clock;
     test::RecordingPhoneHandover phoneHandover;
     test::ScriptedFileChooser fileChooser;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser};
+    test::RecordingNotifier notifier;
+    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
+                      notifier};
 };
 
 } // namespace ves::bench

@@ -590,7 +590,7 @@ void registerWindowBenchmarks()
         BenchPlatform bench;
         SystemClock clock;
         Platform platform{bench.prompter, bench.clipboard, bench.printer, bench.serialPort, bench.settings,
-                          bench.helpViewer, clock, bench.phoneHandover, bench.fileChooser};
+                          bench.helpViewer, clock, bench.phoneHandover, bench.fileChooser, bench.notifier};
         {
             NotePad window(platform);
             window.load();

@@ -12,7 +12,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD:-$here/build/fuzz}"   # FUZZ_BUILD: another build folder
 seconds="${FUZZ_SECONDS:-30}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_record_file fuzz_numbers fuzz_date_text fuzz_phone_number fuzz_memo_text)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_record_file fuzz_numbers fuzz_date_text fuzz_phone_number fuzz_memo_text fuzz_contacts)
 
 CXX=clang++ CC=clang cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESMARIN_FUZZ=ON \
   -DVESMARIN_TESTS=OFF -DVESMARIN_BENCH=OFF >/dev/null

@@ -1,15 +1,18 @@
 #include "addresses/ContactCommands.h"
 
+#include "addresses/ContactCharsetDialog.h"
+#include "addresses/ContactColumnsDialog.h"
+#include "addresses/ContactImportProgress.h"
 #include "addresses/RecordVisibility.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
+#include "contacts/TextDecoding.h"
 #include "shell/Entries.h"
 #include "shell/FailureReports.h"
 #include "store/Blanks.h"
 
-#include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSaveFile>
 
 #include <memory>
@@ -21,13 +24,44 @@ namespace {
 const QString ContactFilter = QStringLiteral("Contacts (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;All files (*)");
 const QString ExportFilter = QStringLiteral("vCard (*.vcf);;CSV (*.csv)");
 const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
-
-// A contacts file larger than this is not a contacts file this program could hold.
-constexpr qint64 MaxContactsFileBytes = 64 * 1024 * 1024;
+const QString NothingImported = QStringLiteral("Nothing was imported.");
+const QString ContactsSection = QStringLiteral("Contacts");
+constexpr int PreviewNames = 8;
+constexpr int ColumnStepRows = 5;
 
 QString shownName(const QString& fileName)
 {
     return QFileInfo(fileName).fileName();
+}
+
+// The settings key under which the columns of a header are remembered.
+QString columnsKey(const QStringList& header)
+{
+    return QStringLiteral("Columns-")
+        + QString::fromLatin1(QCryptographicHash::hash(header.join(u'\x1f').toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// The names of the first contacts of a file as a character set reads them; the first rows
+// themselves for a CSV file whose header the program does not understand.
+QStringList firstNames(contacts::ContactFormat format, const QByteArray& bytes, const QString& charset)
+{
+    QStringList names;
+    contacts::ContactStream stream(format, bytes, charset);
+    while (names.size() < PreviewNames) {
+        const auto contact = stream.next();
+        if (!contact)
+            break;
+        if (const QString name = contacts::contactName(*contact).trimmed(); !name.isEmpty())
+            names.append(name);
+    }
+    if (names.isEmpty() && format == contacts::ContactFormat::Csv) {
+        const contacts::CsvStart start = contacts::csvStart(bytes, charset, PreviewNames - 1);
+        if (!start.header.isEmpty())
+            names.append(start.header.join(QStringLiteral(", ")));
+        for (const QStringList& row : start.firstRows)
+            names.append(row.join(QStringLiteral(", ")));
+    }
+    return names;
 }
 
 } // namespace
@@ -45,6 +79,56 @@ ContactCommands::ContactCommands(Platform& platform, QWidget& parent, RecordFile
 {
 }
 
+std::optional<QString> ContactCommands::askCharset(const QString& fileName, contacts::ContactFormat format,
+                                                   const QByteArray& bytes, QByteArrayView sample)
+{
+    return ContactCharsetDialog::ask(m_parent, shownName(fileName),
+                                     contacts::likelyCharset(sample).value_or(QStringLiteral("windows-1252")),
+                                     [format, &bytes](const QString& charset) { return firstNames(format, bytes, charset); });
+}
+
+std::optional<contacts::CsvColumns> ContactCommands::columnStep(const QString& fileName, const QByteArray& bytes,
+                                                                 const QString& charset)
+{
+    const contacts::CsvStart start = contacts::csvStart(bytes, charset, ColumnStepRows);
+    if (!start.error.isEmpty()) {
+        m_platform.prompter.message(QStringLiteral("%1 cannot be imported.\r\n%2\r\n%3")
+                                        .arg(shownName(fileName), start.error, NothingImported),
+                                    ImportTitle);
+        return std::nullopt;
+    }
+    const QString key = columnsKey(start.header);
+    const auto remembered = contacts::columnsOfText(
+        m_platform.settings.value(settingkeys::Application, ContactsSection, key, {}), start.header.size());
+    const auto chosen = ContactColumnsDialog::ask(m_parent, start.header, start.firstRows,
+                                                  remembered ? *remembered : contacts::recognisedColumns(start.header));
+    if (chosen)
+        m_platform.settings.setValue(settingkeys::Application, ContactsSection, key, contacts::columnsText(*chosen));
+    return chosen;
+}
+
+ContactCommands::Pass ContactCommands::readIntoPlan(contacts::ContactFormat format, const QByteArray& bytes,
+                                                    const QString& charset,
+                                                    const std::optional<contacts::CsvColumns>& columns,
+                                                    contacts::ImportPlan& plan)
+{
+    contacts::ContactStream stream(format, bytes, charset, columns);
+    ContactImportProgress progress(m_parent, ImportTitle, bytes.size(),
+                                   contacts::estimatedContacts(format, bytes) > ProgressFrom);
+    Pass pass;
+    while (const auto contact = stream.next()) {
+        plan.add(*contact);
+        if (!progress.advance(stream.position())) {
+            pass.cancelled = true;
+            return pass;
+        }
+    }
+    pass.cancelled = progress.cancelled();
+    pass.error = stream.error();
+    pass.undeclaredText = stream.undeclaredText();
+    return pass;
+}
+
 void ContactCommands::importContacts()
 {
     Prompter& prompter = m_platform.prompter;
@@ -55,35 +139,36 @@ void ContactCommands::importContacts()
     if (fileName.isEmpty())
         return;
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompter.message(QStringLiteral("%1 could not be read: %2\r\nNothing was imported.")
-                             .arg(shownName(fileName), file.errorString()),
+    const contacts::ContactFileBytes file = contacts::readContactsBytes(fileName);
+    if (!file.ok()) {
+        prompter.message(QStringLiteral("%1 could not be read: %2\r\n%3").arg(shownName(fileName), file.error, NothingImported),
                          ImportTitle);
         return;
     }
-    if (file.size() > MaxContactsFileBytes) {
-        prompter.message(QStringLiteral("%1 is too large to be a contacts file.\r\nNothing was imported.")
-                             .arg(shownName(fileName)),
-                         ImportTitle);
-        return;
-    }
-    const contacts::ContactsRead read = contacts::readContactsFile(fileName, file.readAll());
-    if (!read.ok()) {
-        prompter.message(QStringLiteral("%1 cannot be imported.\r\n%2\r\nNothing was imported.")
-                             .arg(shownName(fileName), read.error),
-                         ImportTitle);
-        return;
+    const contacts::ContactFormat format = contacts::formatOfFile(fileName, file.bytes);
+    QString charset;
+    std::optional<contacts::CsvColumns> columns;
+    if (format == contacts::ContactFormat::Csv) {
+        // A CSV file declares no character set: one that is not UTF-8 is asked for.
+        if (const QByteArray text = contacts::withoutByteOrderMark(file.bytes);
+            !contacts::looksBinary(text) && !contacts::isUtf8(text)) {
+            const auto chosen = askCharset(fileName, format, file.bytes, text);
+            if (!chosen)
+                return;
+            charset = *chosen;
+        }
+        if (!(columns = columnStep(fileName, file.bytes, charset)))
+            return;
     }
 
     // What Phone.dat holds now: its count for the limit, the user's records for the doubles.
     if (auto opened = m_phone.ensureOpen(); !opened) {
-        reportStoreFailure(prompter, QStringLiteral("Nothing was imported."), opened.error());
+        reportStoreFailure(prompter, NothingImported, opened.error());
         return;
     }
     auto stored = m_phone.readAllRecords();
     if (!stored) {
-        reportStoreFailure(prompter, QStringLiteral("Nothing was imported."), stored.error());
+        reportStoreFailure(prompter, NothingImported, stored.error());
         return;
     }
     const int recordLength = m_phone.recordLength();
@@ -94,49 +179,40 @@ void ContactCommands::importContacts()
         if (isVisibleTo(record, *user))
             held.push_back(std::move(record));
     }
+    const contacts::ImportRules rules{trimBlanks(*user), m_newRecord.rate, m_newRecord.ratePeriod,
+                                      m_hooks.internationalPrefix(), isValidPhoneNumber};
 
-    contacts::ImportPlan plan({trimBlanks(*user), m_newRecord.rate, m_newRecord.ratePeriod,
-                               m_hooks.internationalPrefix(), isValidPhoneNumber},
-                              held, recordsInFile);
-    const auto total = static_cast<int>(read.contacts.size());
-    std::unique_ptr<QProgressDialog> progress;
-    if (total > ProgressFrom) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing %1 contacts...").arg(total),
-                                                     QStringLiteral("Cancel"), 0, total, &m_parent);
-        progress->setObjectName(QStringLiteral("importProgressDialog"));
-        progress->setWindowTitle(ImportTitle);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setMinimumDuration(0);
-        progress->setValue(0);
-    }
-    for (int i = 0; i < total; ++i) {
-        if (progress && i % 50 == 0) {
-            progress->setValue(i);
-            if (progress->wasCanceled())
-                break;
-        }
-        plan.add(read.contacts[static_cast<std::size_t>(i)]);
-    }
-    if (progress) {
-        const bool cancelled = progress->wasCanceled();
-        progress.reset();
-        if (cancelled) {
-            prompter.message(QStringLiteral("The import was cancelled.\r\nNothing was imported."), ImportTitle);
+    auto plan = std::make_unique<contacts::ImportPlan>(rules, held, recordsInFile);
+    Pass pass = readIntoPlan(format, file.bytes, charset, columns, *plan);
+    if (!pass.cancelled && pass.error.isEmpty() && !pass.undeclaredText.isEmpty()) {
+        // A vCard value declared no character set and is not UTF-8: read again in the one asked for.
+        const auto chosen = askCharset(fileName, format, file.bytes, pass.undeclaredText);
+        if (!chosen)
             return;
-        }
+        plan = std::make_unique<contacts::ImportPlan>(rules, held, recordsInFile);
+        pass = readIntoPlan(format, file.bytes, *chosen, columns, *plan);
+    }
+    if (pass.cancelled) {
+        prompter.message(QStringLiteral("The import was cancelled.\r\n") + NothingImported, ImportTitle);
+        return;
+    }
+    if (!pass.error.isEmpty()) {
+        prompter.message(QStringLiteral("%1 cannot be imported.\r\n%2\r\n%3").arg(shownName(fileName), pass.error, NothingImported),
+                         ImportTitle);
+        return;
     }
 
-    if (!plan.records().empty()) {
+    if (!plan->records().empty()) {
         QByteArray added;
-        for (const PhoneRecord& record : plan.records())
+        for (const PhoneRecord& record : plan->records())
             added += encodeRecord(record);
         if (auto written = AppendByRewrite(m_phone, PhoneTempFile, added, CloseScope::AllFiles); !written) {
-            reportStoreFailure(prompter, QStringLiteral("Nothing was imported."), written.error());
+            reportStoreFailure(prompter, NothingImported, written.error());
             return;
         }
         m_hooks.reload();
     }
-    prompter.message(plan.summary(), ImportTitle, Buttons::Ok, Icon::Information);
+    prompter.message(plan->summary(), ImportTitle, Buttons::Ok, Icon::Information);
 }
 
 void ContactCommands::exportContacts()
@@ -192,6 +268,7 @@ void ContactCommands::exportContacts()
                          ExportTitle);
         return;
     }
+    SyncFolderOf(fileName);  // the rename of the new file survives a power cut
     prompter.message(QStringLiteral("Exported for %1 to %2: %3")
                          .arg(trimBlanks(*user), shownName(fileName))
                          .arg(visible.size()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contacts/ContactFile.h"
+#include "contacts/ContactRecords.h"
 #include "platform/Platform.h"
 #include "store/RecordFile.h"
 
@@ -36,8 +38,12 @@ public:
     ContactCommands(Platform& platform, QWidget& parent, RecordFile& phone, NewRecord newRecord, Hooks hooks);
 
     // Asks for a .vcf or .csv file and adds its contacts as records of the admitted user, in one
-    // rewrite of Phone.dat (all or nothing), then shows a summary. A file of more than
-    // ProgressFrom contacts shows a progress dialog; cancelling it writes nothing.
+    // rewrite of Phone.dat (all or nothing), then shows a summary. Only a plain file is read. A
+    // file whose text declares no character set and is not UTF-8 asks for one (with the first
+    // names as it reads them); a CSV file goes through the column step, remembered in the
+    // settings' [Contacts] section for the next file with the same header. A file of more than
+    // ProgressFrom contacts shows a progress dialog at once, a smaller one when the reading takes
+    // more than a moment; cancelling it writes nothing.
     void importContacts();
     // Writes the records the admitted user can see to a file the user names, as vCard 3.0 or CSV
     // by its extension; a file that exists is replaced only after a question.
@@ -48,6 +54,18 @@ public:
     static const QString ExportTitle;  // "Export Contacts"
 
 private:
+    struct Pass {
+        bool cancelled = false;
+        QString error;
+        QByteArray undeclaredText;  // values that declare no character set and are not UTF-8
+    };
+    std::optional<QString> askCharset(const QString& fileName, contacts::ContactFormat format, const QByteArray& bytes,
+                                      QByteArrayView sample);
+    std::optional<contacts::CsvColumns> columnStep(const QString& fileName, const QByteArray& bytes,
+                                                   const QString& charset);
+    Pass readIntoPlan(contacts::ContactFormat format, const QByteArray& bytes, const QString& charset,
+                      const std::optional<contacts::CsvColumns>& columns, contacts::ImportPlan& plan);
+
     Platform& m_platform;
     QWidget& m_parent;
     RecordFile& m_phone;

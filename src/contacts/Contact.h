@@ -48,4 +48,18 @@ struct ContactsRead {
     bool ok() const { return error.isEmpty(); }
 };
 
+// Every contact of a stream (next(), error()), or its error and none.
+template <class Stream>
+ContactsRead readAll(Stream& stream)
+{
+    ContactsRead read;
+    while (auto contact = stream.next())
+        read.contacts.push_back(std::move(*contact));
+    if (!stream.error().isEmpty()) {
+        read.contacts.clear();
+        read.error = stream.error();
+    }
+    return read;
+}
+
 } // namespace ves::contacts

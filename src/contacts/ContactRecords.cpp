@@ -49,14 +49,6 @@ QString joinedWithBlanks(const QStringList& parts)
     return given.join(u' ');
 }
 
-QString nameOf(const Contact& contact)
-{
-    if (!contact.formattedName.trimmed().isEmpty())
-        return contact.formattedName;
-    const QString parts = joinedWithBlanks({contact.givenName, contact.middleName, contact.familyName});
-    return parts.isEmpty() ? contact.organisation : parts;
-}
-
 int rankOf(Kind kind)
 {
     switch (kind) {
@@ -89,6 +81,14 @@ std::optional<ContactAddress> chosenAddress(const Contact& contact)
 }
 
 } // namespace
+
+QString contactName(const Contact& contact)
+{
+    if (!contact.formattedName.trimmed().isEmpty())
+        return contact.formattedName;
+    const QString parts = joinedWithBlanks({contact.givenName, contact.middleName, contact.familyName});
+    return parts.isEmpty() ? contact.organisation : parts;
+}
 
 QString cityStateZip(const QString& locality, const QString& region, const QString& postalCode)
 {
@@ -123,8 +123,13 @@ Contact contactOfRecord(const PhoneRecord& record)
     address.street = trimBlanks(record.Address);
     address.country = trimBlanks(record.CountryOther);
     const QString city = trimBlanks(record.CityStateZip);
-    // Only where the text reads back the same through cityStateZip().
-    static const QRegularExpression form(QStringLiteral("^([^,]+), (\\S+(?: \\S+)*) (\\S*\\d\\S*)$"));
+    // Only where the text reads back the same through cityStateZip(). A postal code may hold a
+    // blank (Canada "H2X 1Y4", the UK "SW1A 1AA", the Netherlands "1012 AB", "120 00"); the state
+    // may be missing ("London, SW1A 1AA").
+    static const QRegularExpression form(QStringLiteral(
+        "^([^,]+), (?:(\\S+(?: \\S+)*?) )??("
+        "[A-Za-z]\\d[A-Za-z] \\d[A-Za-z]\\d|[A-Za-z]{1,2}\\d[A-Za-z\\d]? \\d[A-Za-z]{2}|\\d{4} [A-Za-z]{2}|\\d{3} \\d{2}"
+        "|\\S*\\d\\S*)$"));
     const auto match = form.match(city);
     if (match.hasMatch() && cityStateZip(match.captured(1), match.captured(2), match.captured(3)) == city) {
         address.locality = match.captured(1);
@@ -138,6 +143,45 @@ Contact contactOfRecord(const PhoneRecord& record)
     return contact;
 }
 
+namespace {
+
+// The compact forms of an address line, shortest last: blanks run together, the usual
+// abbreviations of street words, no blank after a comma.
+QStringList compactAddressLines(const QString& line)
+{
+    static const std::vector<std::pair<QRegularExpression, QString>> abbreviations = [] {
+        std::vector<std::pair<QRegularExpression, QString>> table;
+        const std::pair<const char*, const char*> words[] = {
+            {"Street", "St"}, {"Avenue", "Ave"}, {"Road", "Rd"}, {"Boulevard", "Blvd"}, {"Drive", "Dr"},
+            {"Lane", "Ln"}, {"Court", "Ct"}, {"Place", "Pl"}, {"Parkway", "Pkwy"}, {"Highway", "Hwy"},
+            {"Square", "Sq"}, {"Suite", "Ste"}, {"Apartment", "Apt"}, {"Building", "Bldg"}, {"Floor", "Fl"},
+        };
+        for (const auto& [word, shortWord] : words)
+            table.emplace_back(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                                  QRegularExpression::CaseInsensitiveOption),
+                               QLatin1String(shortWord));
+        table.emplace_back(QRegularExpression(QStringLiteral("\\bStra(ss|ß)e\\b")), QStringLiteral("Str."));
+        table.emplace_back(QRegularExpression(QStringLiteral("stra(ss|ß)e\\b")), QStringLiteral("str."));
+        return table;
+    }();
+    QStringList forms;
+    QString text = line.simplified();
+    forms.append(text);
+    for (const auto& [word, shortWord] : abbreviations)
+        text.replace(word, shortWord);
+    forms.append(text);
+    forms.append(QString(text).replace(QStringLiteral(", "), QStringLiteral(",")));
+    return forms;
+}
+
+} // namespace
+
+const QString ImportPlan::NameField = QStringLiteral("Name");
+const QString ImportPlan::TelephoneField = QStringLiteral("Telephone");
+const QString ImportPlan::AddressField = QStringLiteral("Address");
+const QString ImportPlan::CityStateZipField = QStringLiteral("City/State/Zip");
+const QString ImportPlan::CountryField = QStringLiteral("Country/Other");
+
 ImportPlan::ImportPlan(ImportRules rules, const std::vector<PhoneRecord>& held, int recordsInFile)
     : m_rules(std::move(rules))
     , m_recordsInFile(recordsInFile)
@@ -146,26 +190,71 @@ ImportPlan::ImportPlan(ImportRules rules, const std::vector<PhoneRecord>& held, 
         m_heldKeys.insert(keyOf(record.Name, record.Telephone));
 }
 
-QString ImportPlan::storedForm(const QString& text, int width, bool& cut, int& replaced) const
+QString ImportPlan::folded(const QString& text, Fitting& fitting) const
 {
-    const FoldedText folded = foldToCp1252(singleLine(text));
-    replaced += folded.replaced;
-    if (folded.text.size() > width) {
-        cut = true;
-        return trimBlanks(folded.text.left(width));
+    const FoldedText result = foldToCp1252(singleLine(text));
+    fitting.replaced += result.replaced;
+    fitting.latinised = fitting.latinised || result.latinised;
+    return result.text.trimmed();  // a space character outside the code page becomes a blank
+}
+
+QString ImportPlan::cutToFit(const QString& text, const QString& field, Fitting& fitting) const
+{
+    const int width = widthOf(fieldMember(field));
+    if (text.size() <= width)
+        return text;
+    fitting.cut.append(field);
+    return trimBlanks(text.left(width));
+}
+
+std::optional<QString> ImportPlan::compactToFit(const QStringList& forms, const QString& field, Fitting& fitting) const
+{
+    const int width = widthOf(fieldMember(field));
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        if (forms[i].size() <= width) {
+            if (i > 0)
+                fitting.compacted.append(field);
+            return forms[i];
+        }
     }
-    return folded.text;
+    fitting.tooLong = QStringLiteral("the %1 is longer than the %2 characters of the %3 field")
+                          .arg(field == TelephoneField ? QStringLiteral("phone number")
+                                   : field == AddressField ? QStringLiteral("address line")
+                                                           : QStringLiteral("city, state and postal code"))
+                          .arg(width)
+                          .arg(field);
+    return std::nullopt;
+}
+
+QString PhoneRecord::* ImportPlan::fieldMember(const QString& field)
+{
+    if (field == NameField)
+        return &PhoneRecord::Name;
+    if (field == TelephoneField)
+        return &PhoneRecord::Telephone;
+    if (field == AddressField)
+        return &PhoneRecord::Address;
+    if (field == CityStateZipField)
+        return &PhoneRecord::CityStateZip;
+    return &PhoneRecord::CountryOther;
+}
+
+void ImportPlan::skip(const QString& name, const QString& reason)
+{
+    ++m_skippedCount;
+    if (m_skipped.size() < MaxSkippedListed)
+        m_skipped.push_back({name, reason});
 }
 
 void ImportPlan::add(const Contact& contact)
 {
     ++m_seen;
-    const QString name = singleLine(nameOf(contact));
+    const QString name = singleLine(contactName(contact));
     const QString shownName = name.isEmpty() ? QStringLiteral("contact %1").arg(m_seen) : name;
     const std::optional<ContactAddress> address = chosenAddress(contact);
 
     if (name.isEmpty() && (!address || address->street.trimmed().isEmpty())) {
-        m_skipped.push_back({shownName, QStringLiteral("no name and no street")});
+        skip(shownName, QStringLiteral("no name and no street"));
         return;
     }
     std::optional<QString> number;
@@ -175,29 +264,46 @@ void ImportPlan::add(const Contact& contact)
             break;
     }
     if (!number) {
-        m_skipped.push_back({shownName, voice.empty() ? QStringLiteral("no phone number")
-                                                      : QStringLiteral("no phone number that can be dialed")});
+        skip(shownName, voice.empty() ? QStringLiteral("no phone number") : QStringLiteral("no phone number that can be dialed"));
         return;
     }
 
-    bool cut = false;
-    int replaced = 0;
+    // A name or a country cut to its field is still the same contact; a number, an address line
+    // or a postal code cut would be a wrong one: written more compactly, or the contact skipped.
+    Fitting fitting;
     PhoneRecord record;
-    record.Name = storedForm(name, widthOf(&PhoneRecord::Name), cut, replaced);
-    record.Telephone = storedForm(*number, widthOf(&PhoneRecord::Telephone), cut, replaced);
-    if (address) {
-        record.Address = storedForm(address->street, widthOf(&PhoneRecord::Address), cut, replaced);
-        record.CityStateZip = storedForm(cityStateZip(address->locality, address->region, address->postalCode),
-                                         widthOf(&PhoneRecord::CityStateZip), cut, replaced);
-        record.CountryOther = storedForm(address->country, widthOf(&PhoneRecord::CountryOther), cut, replaced);
+    record.Name = cutToFit(folded(name, fitting), NameField, fitting);
+    const bool nameLatinised = fitting.latinised;
+    const QString dialable = folded(*number, fitting);
+    std::optional<QString> telephone = compactToFit({dialable, compactNumber(dialable)}, TelephoneField, fitting);
+    if (address && telephone) {
+        const QString street = folded(address->street, fitting);
+        if (const auto fitted = compactToFit(street.size() <= widthOf(&PhoneRecord::Address)
+                                                 ? QStringList{street}
+                                                 : compactAddressLines(street),
+                                             AddressField, fitting))
+            record.Address = *fitted;
+        const QString locality = folded(address->locality, fitting);
+        const QString region = folded(address->region, fitting);
+        const QString code = folded(address->postalCode, fitting);
+        if (const auto city = compactToFit({cityStateZip(locality, region, code).simplified(),
+                                            cityStateZip(locality, {}, code).simplified()},
+                                           CityStateZipField, fitting))
+            record.CityStateZip = *city;
+        record.CountryOther = cutToFit(folded(address->country, fitting), CountryField, fitting);
     }
+    if (!fitting.tooLong.isEmpty() || !telephone) {
+        skip(shownName, fitting.tooLong);
+        return;
+    }
+    record.Telephone = *telephone;
     record.Rate = m_rules.rate;
     record.RatePeriod = m_rules.ratePeriod;
     record.Owner = m_rules.owner;
 
     const QString key = keyOf(record.Name, record.Telephone);
     if (m_heldKeys.contains(key)) {
-        m_skipped.push_back({shownName, QStringLiteral("%1 already has this name and number").arg(m_rules.owner)});
+        skip(shownName, QStringLiteral("%1 already has this name and number").arg(m_rules.owner));
         return;
     }
     if (m_recordsInFile + static_cast<int>(m_records.size()) >= MaxRecords) {
@@ -206,29 +312,48 @@ void ImportPlan::add(const Contact& contact)
     }
     m_heldKeys.insert(key);
     m_records.push_back(record);
-    m_shortened += cut ? 1 : 0;
-    m_replacedCharacters += replaced;
+    for (const QString& field : fitting.cut)
+        ++m_cut[field];
+    for (const QString& field : fitting.compacted)
+        ++m_compacted[field];
+    m_shortened += fitting.cut.isEmpty() ? 0 : 1;
+    m_replacedCharacters += fitting.replaced;
+    m_latinisedNames += nameLatinised ? 1 : 0;
+}
+
+QString ImportPlan::fieldCounts(const std::map<QString, int>& counts)
+{
+    QStringList parts;
+    for (const QString& field : {NameField, TelephoneField, AddressField, CityStateZipField, CountryField}) {
+        if (const auto found = counts.find(field); found != counts.end())
+            parts.append(QStringLiteral("%1 %2").arg(field).arg(found->second));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 QString ImportPlan::summary(int listed) const
 {
     QStringList lines;
     lines.append(QStringLiteral("Imported for %1: %2").arg(m_rules.owner).arg(m_records.size()));
-    if (m_shortened > 0)
-        lines.append(QStringLiteral("Shortened to fit their fields: %1").arg(m_shortened));
+    if (!m_cut.empty())
+        lines.append(QStringLiteral("Shortened to fit their fields: %1").arg(fieldCounts(m_cut)));
+    if (!m_compacted.empty())
+        lines.append(QStringLiteral("Written more compactly to fit their fields: %1").arg(fieldCounts(m_compacted)));
+    if (m_latinisedNames > 0)
+        lines.append(QStringLiteral("Names written in Latin letters: %1").arg(m_latinisedNames));
     if (m_replacedCharacters > 0)
         lines.append(QStringLiteral("Characters replaced by the nearest plain letter or \"?\": %1")
                          .arg(m_replacedCharacters));
     if (m_pastLimit > 0)
         lines.append(QStringLiteral("Not imported, as Phone.dat holds at most %1 records: %2")
                          .arg(MaxRecords).arg(m_pastLimit));
-    if (!m_skipped.empty()) {
-        lines.append(QStringLiteral("Skipped: %1").arg(m_skipped.size()));
+    if (m_skippedCount > 0) {
+        lines.append(QStringLiteral("Skipped: %1").arg(m_skippedCount));
         const auto shown = std::min<std::size_t>(m_skipped.size(), static_cast<std::size_t>(std::max(listed, 0)));
         for (std::size_t i = 0; i < shown; ++i)
             lines.append(QStringLiteral("    %1: %2").arg(m_skipped[i].name, m_skipped[i].reason));
-        if (shown < m_skipped.size())
-            lines.append(QStringLiteral("    and %1 more").arg(m_skipped.size() - shown));
+        if (shown < static_cast<std::size_t>(m_skippedCount))
+            lines.append(QStringLiteral("    and %1 more").arg(static_cast<std::size_t>(m_skippedCount) - shown));
     }
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -4,6 +4,11 @@
 
 #include <QHash>
 
+#include <unicode/utrans.h>
+
+#include <memory>
+#include <mutex>
+
 namespace ves::contacts {
 
 namespace {
@@ -59,25 +64,69 @@ QString decomposed(char32_t c)
     return !plain.isEmpty() && codePageHolds(plain) ? plain : QString();
 }
 
+// The text in Latin letters by ICU's "Any-Latin; Latin-ASCII" (Петров -> Petrov, Παπαδόπουλος ->
+// Papadopoulos); the text as it was when ICU cannot do it.
+QString inLatinLetters(const QString& text)
+{
+    static std::mutex guard;
+    static std::unique_ptr<UTransliterator, decltype(&utrans_close)> latin = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UTransliterator* made = utrans_openU(u"Any-Latin; Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
+        return std::unique_ptr<UTransliterator, decltype(&utrans_close)>(U_SUCCESS(status) ? made : nullptr, &utrans_close);
+    }();
+    if (!latin)
+        return text;
+    const std::lock_guard lock(guard);
+    for (qsizetype capacity = text.size() * 4 + 16;; capacity *= 2) {
+        std::u16string buffer(static_cast<std::size_t>(capacity), u'\0');
+        std::copy(text.utf16(), text.utf16() + text.size(), buffer.begin());
+        auto length = static_cast<int32_t>(text.size());
+        int32_t limit = length;
+        UErrorCode status = U_ZERO_ERROR;
+        utrans_transUChars(latin.get(), buffer.data(), &length, static_cast<int32_t>(capacity), 0, &limit, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR && capacity < text.size() * 64)
+            continue;
+        if (U_FAILURE(status))
+            return text;
+        return QString::fromUtf16(buffer.data(), length);
+    }
+}
+
 } // namespace
 
 FoldedText foldToCp1252(const QString& text)
 {
     FoldedText folded;
+    QString foreign;  // characters for ICU, one word at a time
+    const auto transliterate = [&] {
+        if (foreign.isEmpty())
+            return;
+        for (const char32_t c : inLatinLetters(foreign).toUcs4()) {
+            const bool latin = codePageHolds(c);
+            folded.text += latin ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
+            folded.latinised = folded.latinised || (latin && QChar::isLetter(c));
+        }
+        foreign.clear();
+    };
     // Composed first, so that "e" with a combining acute becomes the é the code page holds.
     for (const char32_t c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (codePageHolds(c)) {
+            transliterate();
             folded.text += QString::fromUcs4(&c, 1);
             continue;
         }
         ++folded.replaced;
-        if (const QString plain = decomposed(c); !plain.isEmpty())
+        if (const QString plain = decomposed(c); !plain.isEmpty()) {
+            transliterate();
             folded.text += plain;
-        else if (const auto found = nearestLetters().find(c); found != nearestLetters().end())
+        } else if (const auto found = nearestLetters().find(c); found != nearestLetters().end()) {
+            transliterate();
             folded.text += found.value();
-        else
-            folded.text += u'?';
+        } else {
+            foreign += QString::fromUcs4(&c, 1);
+        }
     }
+    transliterate();
     return folded;
 }
 

@@ -1,9 +1,13 @@
 #include "contacts/CsvContacts.h"
 
 #include "contacts/Csv.h"
+#include "contacts/TextDecoding.h"
 
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 #include <map>
 #include <optional>
@@ -12,20 +16,114 @@ namespace ves::contacts {
 
 namespace {
 
-enum class Field { FullName, GivenName, MiddleName, FamilyName, Organisation, Phone, PhoneType,
-                   Street, StreetMore, Locality, Region, PostalCode, Country, AddressType };
+using Field = CsvColumn::Field;
+using Column = CsvColumn;
 
-struct Column {
-    Field field;
-    Kind kind = Kind::Other;
-    QString group;       // "phone 1", "address 2", or the kind's name for "Home City" and the like
-    bool voice = true;
-};
-
-QStringList wordsOf(const QString& header)
+QStringList plainWordsOf(const QString& text)
 {
     static const QRegularExpression nonWord(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    return header.toLower().split(nonWord, Qt::SkipEmptyParts);
+    return text.toLower().split(nonWord, Qt::SkipEmptyParts);
+}
+
+// The column names of the common exports in German, French, Spanish, Italian, Portuguese and
+// Dutch, in the English words the classification below reads: phrases first, then words.
+QStringList wordsOf(const QString& header)
+{
+    static const std::vector<std::pair<QString, QString>> phrases{
+        {QStringLiteral("weitere vornamen"), QStringLiteral("middle name")},
+        {QStringLiteral("deuxième prénom"), QStringLiteral("middle name")},
+        {QStringLiteral("second prénom"), QStringLiteral("middle name")},
+        {QStringLiteral("segundo nombre"), QStringLiteral("middle name")},
+        {QStringLiteral("secondo nome"), QStringLiteral("middle name")},
+        {QStringLiteral("nome do meio"), QStringLiteral("middle name")},
+        {QStringLiteral("segundo nome"), QStringLiteral("middle name")},
+        {QStringLiteral("tweede voornaam"), QStringLiteral("middle name")},
+        {QStringLiteral("middelste naam"), QStringLiteral("middle name")},
+        {QStringLiteral("nom de famille"), QStringLiteral("last name")},
+        {QStringLiteral("nom à afficher"), QStringLiteral("display name")},
+        {QStringLiteral("nom complet"), QStringLiteral("full name")},
+        {QStringLiteral("nombre completo"), QStringLiteral("full name")},
+        {QStringLiteral("nome completo"), QStringLiteral("full name")},
+        {QStringLiteral("volledige naam"), QStringLiteral("full name")},
+        {QStringLiteral("vollständiger name"), QStringLiteral("full name")},
+    };
+    static const QHash<QString, QString> words{
+        // German
+        {QStringLiteral("vorname"), QStringLiteral("first name")}, {QStringLiteral("nachname"), QStringLiteral("last name")},
+        {QStringLiteral("familienname"), QStringLiteral("last name")}, {QStringLiteral("anzeigename"), QStringLiteral("display name")},
+        {QStringLiteral("firma"), QStringLiteral("company")}, {QStringLiteral("unternehmen"), QStringLiteral("company")},
+        {QStringLiteral("straße"), QStringLiteral("street")}, {QStringLiteral("strasse"), QStringLiteral("street")},
+        {QStringLiteral("adresse"), QStringLiteral("address")}, {QStringLiteral("ort"), QStringLiteral("city")},
+        {QStringLiteral("stadt"), QStringLiteral("city")}, {QStringLiteral("postleitzahl"), QStringLiteral("postal")},
+        {QStringLiteral("plz"), QStringLiteral("postal")}, {QStringLiteral("land"), QStringLiteral("country")},
+        {QStringLiteral("bundesland"), QStringLiteral("state")}, {QStringLiteral("kanton"), QStringLiteral("state")},
+        {QStringLiteral("telefon"), QStringLiteral("phone")}, {QStringLiteral("mobiltelefon"), QStringLiteral("mobile phone")},
+        {QStringLiteral("mobil"), QStringLiteral("mobile")}, {QStringLiteral("privat"), QStringLiteral("home")},
+        {QStringLiteral("geschäftlich"), QStringLiteral("business")}, {QStringLiteral("dienstlich"), QStringLiteral("business")},
+        {QStringLiteral("nummer"), QStringLiteral("number")}, {QStringLiteral("postfach"), QStringLiteral("po box")},
+        // French
+        {QStringLiteral("prénom"), QStringLiteral("first name")}, {QStringLiteral("nom"), QStringLiteral("last name")},
+        {QStringLiteral("société"), QStringLiteral("company")}, {QStringLiteral("entreprise"), QStringLiteral("company")},
+        {QStringLiteral("rue"), QStringLiteral("street")}, {QStringLiteral("ville"), QStringLiteral("city")},
+        {QStringLiteral("postale"), QStringLiteral("postal")}, {QStringLiteral("pays"), QStringLiteral("country")},
+        {QStringLiteral("état"), QStringLiteral("state")}, {QStringLiteral("département"), QStringLiteral("state")},
+        {QStringLiteral("téléphone"), QStringLiteral("phone")}, {QStringLiteral("tél"), QStringLiteral("phone")},
+        {QStringLiteral("portable"), QStringLiteral("mobile")}, {QStringLiteral("domicile"), QStringLiteral("home")},
+        {QStringLiteral("personnel"), QStringLiteral("home")}, {QStringLiteral("bureau"), QStringLiteral("business")},
+        {QStringLiteral("professionnel"), QStringLiteral("business")}, {QStringLiteral("travail"), QStringLiteral("business")},
+        {QStringLiteral("télécopie"), QStringLiteral("fax")}, {QStringLiteral("courriel"), QStringLiteral("email")},
+        {QStringLiteral("boîte"), QStringLiteral("box")}, {QStringLiteral("messagerie"), QStringLiteral("email")},
+        {QStringLiteral("électronique"), QStringLiteral("email")},
+        // Spanish
+        {QStringLiteral("nombre"), QStringLiteral("first name")}, {QStringLiteral("apellido"), QStringLiteral("last name")},
+        {QStringLiteral("apellidos"), QStringLiteral("last name")}, {QStringLiteral("empresa"), QStringLiteral("company")},
+        {QStringLiteral("compañía"), QStringLiteral("company")}, {QStringLiteral("calle"), QStringLiteral("street")},
+        {QStringLiteral("dirección"), QStringLiteral("address")}, {QStringLiteral("ciudad"), QStringLiteral("city")},
+        {QStringLiteral("país"), QStringLiteral("country")}, {QStringLiteral("estado"), QStringLiteral("state")},
+        {QStringLiteral("teléfono"), QStringLiteral("phone")}, {QStringLiteral("móvil"), QStringLiteral("mobile")},
+        {QStringLiteral("celular"), QStringLiteral("mobile")}, {QStringLiteral("particular"), QStringLiteral("home")},
+        {QStringLiteral("casa"), QStringLiteral("home")}, {QStringLiteral("trabajo"), QStringLiteral("business")},
+        {QStringLiteral("oficina"), QStringLiteral("business")}, {QStringLiteral("correo"), QStringLiteral("email")},
+        {QStringLiteral("apartado"), QStringLiteral("box")}, {QStringLiteral("organización"), QStringLiteral("company")},
+        {QStringLiteral("domicilio"), QStringLiteral("home")}, {QStringLiteral("residencia"), QStringLiteral("home")},
+        {QStringLiteral("electrónico"), QStringLiteral("email")},
+        // Italian
+        {QStringLiteral("nome"), QStringLiteral("first name")}, {QStringLiteral("cognome"), QStringLiteral("last name")},
+        {QStringLiteral("società"), QStringLiteral("company")}, {QStringLiteral("azienda"), QStringLiteral("company")},
+        {QStringLiteral("via"), QStringLiteral("street")}, {QStringLiteral("indirizzo"), QStringLiteral("address")},
+        {QStringLiteral("città"), QStringLiteral("city")}, {QStringLiteral("cap"), QStringLiteral("postal")},
+        {QStringLiteral("paese"), QStringLiteral("country")}, {QStringLiteral("nazione"), QStringLiteral("country")},
+        {QStringLiteral("telefono"), QStringLiteral("phone")}, {QStringLiteral("cellulare"), QStringLiteral("mobile")},
+        {QStringLiteral("abitazione"), QStringLiteral("home")}, {QStringLiteral("ufficio"), QStringLiteral("business")},
+        {QStringLiteral("lavoro"), QStringLiteral("business")}, {QStringLiteral("elettronica"), QStringLiteral("email")},
+        {QStringLiteral("casella"), QStringLiteral("box")},
+        // Portuguese
+        {QStringLiteral("sobrenome"), QStringLiteral("last name")}, {QStringLiteral("apelido"), QStringLiteral("last name")},
+        {QStringLiteral("rua"), QStringLiteral("street")}, {QStringLiteral("endereço"), QStringLiteral("address")},
+        {QStringLiteral("morada"), QStringLiteral("address")}, {QStringLiteral("cidade"), QStringLiteral("city")},
+        {QStringLiteral("localidade"), QStringLiteral("city")}, {QStringLiteral("cep"), QStringLiteral("postal")},
+        {QStringLiteral("telefone"), QStringLiteral("phone")}, {QStringLiteral("telemóvel"), QStringLiteral("mobile")},
+        {QStringLiteral("residencial"), QStringLiteral("home")}, {QStringLiteral("comercial"), QStringLiteral("business")},
+        {QStringLiteral("eletrónico"), QStringLiteral("email")}, {QStringLiteral("eletrônico"), QStringLiteral("email")},
+        {QStringLiteral("caixa"), QStringLiteral("box")},
+        // Dutch
+        {QStringLiteral("voornaam"), QStringLiteral("first name")}, {QStringLiteral("achternaam"), QStringLiteral("last name")},
+        {QStringLiteral("naam"), QStringLiteral("name")}, {QStringLiteral("bedrijf"), QStringLiteral("company")},
+        {QStringLiteral("straat"), QStringLiteral("street")}, {QStringLiteral("adres"), QStringLiteral("address")},
+        {QStringLiteral("plaats"), QStringLiteral("city")}, {QStringLiteral("woonplaats"), QStringLiteral("city")},
+        {QStringLiteral("provincie"), QStringLiteral("state")}, {QStringLiteral("telefoon"), QStringLiteral("phone")},
+        {QStringLiteral("mobiel"), QStringLiteral("mobile")}, {QStringLiteral("thuis"), QStringLiteral("home")},
+        {QStringLiteral("privé"), QStringLiteral("home")}, {QStringLiteral("werk"), QStringLiteral("business")},
+        {QStringLiteral("zakelijk"), QStringLiteral("business")}, {QStringLiteral("postbus"), QStringLiteral("po box")},
+        {QStringLiteral("mobiele"), QStringLiteral("mobile")}, {QStringLiteral("mailadres"), QStringLiteral("email")},
+    };
+    QString joined = u' ' + plainWordsOf(header).join(u' ') + u' ';
+    for (const auto& [phrase, inEnglish] : phrases)
+        joined.replace(u' ' + phrase + u' ', u' ' + inEnglish + u' ');
+    QStringList english;
+    for (const QString& word : joined.split(u' ', Qt::SkipEmptyParts))
+        english.append(words.value(word, word).split(u' '));
+    return english;
 }
 
 bool hasAny(const QStringList& words, std::initializer_list<const char*> wanted)
@@ -119,7 +217,35 @@ std::pair<Kind, bool> kindAndVoiceOf(const QString& value)
     return {kindOfWords(words), !notVoice(words)};
 }
 
-Contact contactOfRow(const std::vector<std::optional<Column>>& columns, const QStringList& row)
+// Digits enough for a number: a first row with one has no header.
+bool holdsNumber(const QString& cell)
+{
+    return std::count_if(cell.cbegin(), cell.cend(), [](QChar c) { return c.isDigit(); }) >= 3;
+}
+
+} // namespace
+
+CsvColumns recognisedColumns(const QStringList& header)
+{
+    CsvColumns columns;
+    for (const QString& name : header)
+        columns.push_back(classify(name));
+    return columns;
+}
+
+bool namesAField(const CsvColumns& columns)
+{
+    return std::any_of(columns.begin(), columns.end(), [](const std::optional<CsvColumn>& column) {
+        return column && column->field != Field::PhoneType && column->field != Field::AddressType;
+    });
+}
+
+bool looksLikeData(const QStringList& firstRow)
+{
+    return std::any_of(firstRow.begin(), firstRow.end(), holdsNumber);
+}
+
+Contact contactOfRow(const CsvColumns& columns, const QStringList& row)
 {
     Contact contact;
     std::map<QString, std::pair<Kind, bool>> groupTypes;  // from the type columns of this row
@@ -143,7 +269,7 @@ Contact contactOfRow(const std::vector<std::optional<Column>>& columns, const QS
         if (!columns[i])
             continue;
         const Column& column = *columns[i];
-        const QString value = row[i].trimmed();
+        const QString value = withoutSpreadsheetGuard(row[i].trimmed());
         if (value.isEmpty())
             continue;
         switch (column.field) {
@@ -186,39 +312,155 @@ Contact contactOfRow(const std::vector<std::optional<Column>>& columns, const QS
     return contact;
 }
 
+namespace {
+
+const QString EmptyFile = QStringLiteral("The file is empty: it holds no contacts.");
+
+// The header row of the file, or the reason there is none.
+std::optional<QStringList> headerOf(const QByteArray& file, CsvRows& rows, QString& error)
+{
+    if (isBlank(file) || file == "\xEF\xBB\xBF") {
+        error = EmptyFile;
+        return std::nullopt;
+    }
+    auto header = rows.next();
+    if (!header)
+        error = rows.error().isEmpty() ? EmptyFile : rows.error();
+    else if (looksLikeData(*header))
+        error = QStringLiteral("The file has no header row: its first line must name the columns, "
+                               "such as Name, Phone, Address, City, State, Postal Code and Country.");
+    return error.isEmpty() ? header : std::nullopt;
+}
+
 } // namespace
 
-ContactsRead readCsvContacts(const QByteArray& file)
+CsvStart csvStart(const QByteArray& file, const QString& charset, int rows)
 {
-    ContactsRead read;
-    if (file.trimmed().isEmpty() || file == "\xEF\xBB\xBF") {
-        read.error = QStringLiteral("The file is empty: it holds no contacts.");
-        return read;
+    CsvStart start;
+    CsvRows csv(file, charset);
+    if (const auto header = headerOf(file, csv, start.error))
+        start.header = *header;
+    while (start.error.isEmpty() && static_cast<int>(start.firstRows.size()) < rows) {
+        auto row = csv.next();
+        if (!row) {
+            start.error = csv.error();
+            break;
+        }
+        start.firstRows.push_back(*row);
     }
-    CsvRead csv = readCsv(file);
-    if (!csv.ok()) {
-        read.error = csv.error;
-        return read;
+    return start;
+}
+
+CsvContactStream::CsvContactStream(const QByteArray& file, const QString& charset,
+                                   const std::optional<CsvColumns>& columns)
+    : m_rows(file, charset)
+{
+    const auto header = headerOf(file, m_rows, m_error);
+    if (!header)
+        return;
+    m_header = *header;
+    m_columns = columns ? *columns : recognisedColumns(m_header);
+    if (!columns && !namesAField(m_columns))
+        m_error = QStringLiteral("The program does not understand the header of this file: none of its column "
+                                 "names is one it knows.");
+}
+
+std::optional<Contact> CsvContactStream::next()
+{
+    if (!m_error.isEmpty())
+        return std::nullopt;
+    auto row = m_rows.next();
+    if (!row) {
+        m_error = m_rows.error();
+        return std::nullopt;
     }
-    if (csv.rows.empty()) {
-        read.error = QStringLiteral("The file is empty: it holds no contacts.");
-        return read;
+    return contactOfRow(m_columns, *row);
+}
+
+ContactsRead readCsvContacts(const QByteArray& file, const QString& charset, const std::optional<CsvColumns>& columns)
+{
+    CsvContactStream stream(file, charset, columns);
+    return readAll(stream);
+}
+
+const std::vector<ColumnChoice>& columnChoices()
+{
+    static const std::vector<ColumnChoice> choices{
+        {QStringLiteral("(not imported)"), std::nullopt},
+        {QStringLiteral("Name"), Column{Field::FullName}},
+        {QStringLiteral("First name"), Column{Field::GivenName}},
+        {QStringLiteral("Middle name"), Column{Field::MiddleName}},
+        {QStringLiteral("Last name"), Column{Field::FamilyName}},
+        {QStringLiteral("Company"), Column{Field::Organisation}},
+        {QStringLiteral("Phone"), Column{Field::Phone}},
+        {QStringLiteral("Home phone"), Column{Field::Phone, Kind::Home}},
+        {QStringLiteral("Mobile phone"), Column{Field::Phone, Kind::Cell}},
+        {QStringLiteral("Work phone"), Column{Field::Phone, Kind::Work}},
+        {QStringLiteral("Fax"), Column{Field::Phone, Kind::Other, {}, false}},
+        {QStringLiteral("Street"), Column{Field::Street}},
+        {QStringLiteral("Street, second line"), Column{Field::StreetMore}},
+        {QStringLiteral("City"), Column{Field::Locality}},
+        {QStringLiteral("State or region"), Column{Field::Region}},
+        {QStringLiteral("Postal code"), Column{Field::PostalCode}},
+        {QStringLiteral("Country"), Column{Field::Country}},
+    };
+    return choices;
+}
+
+int choiceOf(const std::optional<CsvColumn>& column)
+{
+    if (!column || column->field == Field::PhoneType || column->field == Field::AddressType)
+        return 0;
+    const auto& choices = columnChoices();
+    int fieldOnly = 0;
+    for (int i = 1; i < static_cast<int>(choices.size()); ++i) {
+        const CsvColumn& choice = *choices[static_cast<std::size_t>(i)].column;
+        if (choice.field != column->field)
+            continue;
+        if (choice.kind == column->kind && choice.voice == column->voice)
+            return i;
+        if (fieldOnly == 0 && choice.voice == column->voice)
+            fieldOnly = i;
     }
-    std::vector<std::optional<Column>> columns;
-    bool named = false;
-    for (const QString& header : csv.rows.front()) {
-        columns.push_back(classify(header));
-        named = named || (columns.back() && columns.back()->field != Field::PhoneType
-                          && columns.back()->field != Field::AddressType);
+    return fieldOnly;
+}
+
+QString columnsText(const CsvColumns& columns)
+{
+    QStringList parts;
+    for (const auto& column : columns) {
+        parts.append(column ? QStringLiteral("%1:%2:%3:%4")
+                                  .arg(static_cast<int>(column->field))
+                                  .arg(static_cast<int>(column->kind))
+                                  .arg(column->voice ? 1 : 0)
+                                  .arg(column->group)
+                            : QString());
     }
-    if (!named) {
-        read.error = QStringLiteral("The file has no header row: its first line must name the columns, "
-                                    "such as Name, Phone, Address, City, State, Postal Code and Country.");
-        return read;
+    return parts.join(u'|');
+}
+
+std::optional<CsvColumns> columnsOfText(const QString& text, qsizetype count)
+{
+    const QStringList parts = text.split(u'|');
+    if (text.isEmpty() || parts.size() != count)
+        return std::nullopt;
+    CsvColumns columns;
+    for (const QString& part : parts) {
+        if (part.isEmpty()) {
+            columns.push_back(std::nullopt);
+            continue;
+        }
+        const QStringList values = part.split(u':');
+        bool fieldOk = false;
+        bool kindOk = false;
+        const int field = values.value(0).toInt(&fieldOk);
+        const int kind = values.value(1).toInt(&kindOk);
+        if (values.size() != 4 || !fieldOk || !kindOk || field < 0 || field > static_cast<int>(Field::AddressType)
+            || kind < 0 || kind > static_cast<int>(Kind::Other))
+            return std::nullopt;
+        columns.push_back(Column{static_cast<Field>(field), static_cast<Kind>(kind), values[3], values[2] == u"1"});
     }
-    for (std::size_t r = 1; r < csv.rows.size(); ++r)
-        read.contacts.push_back(contactOfRow(columns, csv.rows[r]));
-    return read;
+    return columns;
 }
 
 QByteArray writeCsvContacts(const std::vector<Contact>& contacts)

@@ -3,6 +3,7 @@
 #include "contacts/TextDecoding.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -11,11 +12,6 @@
 namespace ves::contacts {
 
 namespace {
-
-struct LogicalLine {
-    QByteArray text;
-    int lineNumber = 0;  // of its first physical line
-};
 
 // The part before the first ':' that is not inside double quotes; the name and parameters.
 qsizetype valueColon(QByteArrayView line)
@@ -36,31 +32,21 @@ bool isQuotedPrintable(QByteArrayView line)
     return colon > 0 && line.first(colon).toByteArray().toUpper().contains("QUOTED-PRINTABLE");
 }
 
-// Physical lines joined into logical ones: a line that starts with a blank or a TAB continues
-// the one before (the blank is dropped); a QUOTED-PRINTABLE value ending in "=" goes on in the
-// next line.
-std::vector<LogicalLine> logicalLines(const QByteArray& file)
+// Whether the line is one of the properties read, or a card's BEGIN or END: its name, before
+// the first ';' or ':', without its group.
+bool isTaken(QByteArrayView line)
 {
-    std::vector<LogicalLine> lines;
-    const QList<QByteArray> physical = file.split('\n');
-    bool softBreak = false;
-    for (int i = 0; i < physical.size(); ++i) {
-        QByteArray line = physical[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (softBreak && !lines.empty()) {
-            lines.back().text.chop(1);  // the "=" of the soft break
-            lines.back().text += line;
-        } else if (!lines.empty() && !line.isEmpty() && (line[0] == ' ' || line[0] == '\t')
-                   && !lines.back().text.isEmpty()) {
-            lines.back().text += line.mid(1);
-        } else {
-            lines.push_back({line, i + 1});
-        }
-        const QByteArray& current = lines.back().text;
-        softBreak = current.endsWith('=') && isQuotedPrintable(current);
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != ';' && line[end] != ':')
+        ++end;
+    QByteArrayView name = line.first(end).trimmed();
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+        name = name.sliced(dot + 1);
+    for (const char* wanted : {"FN", "N", "ORG", "TEL", "ADR", "BEGIN", "END"}) {
+        if (name.compare(QByteArrayView(wanted), Qt::CaseInsensitive) == 0)
+            return true;
     }
-    return lines;
+    return false;
 }
 
 // Splits at `separator` outside double quotes.
@@ -165,12 +151,10 @@ QByteArray decodeQuotedPrintable(QByteArrayView value)
     return bytes;
 }
 
-// The value as text; its escapes are still in place.
-QString valueText(const Property& property)
+// The bytes of the value, QUOTED-PRINTABLE resolved.
+QByteArray valueBytes(const Property& property)
 {
-    if (property.encoding == "QUOTED-PRINTABLE")
-        return decodeText(decodeQuotedPrintable(property.rawValue), property.charset);
-    return decodeText(property.rawValue, property.charset);
+    return property.encoding == "QUOTED-PRINTABLE" ? decodeQuotedPrintable(property.rawValue) : property.rawValue;
 }
 
 // Splits a structured value (N, ADR) at the semicolons that are not escaped.
@@ -250,14 +234,16 @@ QString telephoneNumber(const Property& property, const QString& value)
     return number.trimmed();
 }
 
-void takeProperty(Contact& contact, const Property& property)
+// "PO Box 12" for a box given as its number alone, else the box as the card gives it.
+QString postOfficeBox(const QString& box)
 {
-    if (property.encoding == "BASE64" || property.encoding == "B")
-        return;
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    return number.match(box).hasMatch() ? QStringLiteral("PO Box ") + box : box;
+}
+
+void takeProperty(Contact& contact, const Property& property, const QString& value)
+{
     const QByteArray& name = property.name;
-    if (name != "FN" && name != "N" && name != "ORG" && name != "TEL" && name != "ADR")
-        return;
-    const QString value = valueText(property);
     if (name == "FN") {
         contact.formattedName = unescaped(value);
     } else if (name == "N") {
@@ -268,16 +254,19 @@ void takeProperty(Contact& contact, const Property& property)
     } else if (name == "ORG") {
         contact.organisation = component(components(value), 0);
     } else if (name == "TEL") {
-        contact.phones.push_back({telephoneNumber(property, value), kindOf(property.types), isVoice(property.types)});
-    } else {  // ADR: post office box; extended address; street; locality; region; postal code; country
+        if (contact.phones.size() < VCardStream::MaxNumbers)
+            contact.phones.push_back({telephoneNumber(property, value), kindOf(property.types), isVoice(property.types)});
+    } else if (name == "ADR") {  // post office box; extended address; street; locality; region; postal code; country
         const QStringList parts = components(value);
         QString street = component(parts, 2);
         const QString extended = component(parts, 1);
+        if (street.isEmpty())
+            street = postOfficeBox(component(parts, 0));
         if (!extended.isEmpty())
             street = street.isEmpty() ? extended : street + QStringLiteral(", ") + extended;
         ContactAddress address{street, component(parts, 3), component(parts, 4), component(parts, 5),
                                component(parts, 6), kindOf(property.types)};
-        if (!address.isEmpty())
+        if (!address.isEmpty() && contact.addresses.size() < VCardStream::MaxAddresses)
             contact.addresses.push_back(address);
     }
 }
@@ -294,64 +283,142 @@ QString lineText(int lineNumber)
 
 } // namespace
 
-bool looksLikeVCard(const QByteArray& file)
+VCardStream::VCardStream(const QByteArray& file, const QString& fallbackCharset)
+    : m_file(withoutByteOrderMark(file))
+    , m_fallback(fallbackCharset)
 {
-    for (const QByteArray& line : withoutByteOrderMark(file).split('\n')) {
-        if (!line.trimmed().isEmpty())
-            return isLine(line, "BEGIN:VCARD");
-    }
-    return false;
+    if (isBlank(m_file))
+        m_error = QStringLiteral("The file is empty: it holds no contacts.");
+    else if (looksBinary(m_file))
+        m_error = QStringLiteral("The file is not a vCard file: it holds bytes that are not text.");
+    if (!m_error.isEmpty())
+        m_pos = m_file.size();
 }
 
-ContactsRead readVCards(const QByteArray& file)
+QByteArrayView VCardStream::physicalLine()
 {
-    ContactsRead read;
-    const QByteArray text = withoutByteOrderMark(file);
-    if (text.trimmed().isEmpty()) {
-        read.error = QStringLiteral("The file is empty: it holds no contacts.");
-        return read;
+    const QByteArrayView file(m_file);
+    const qsizetype start = m_pos;
+    qsizetype end = start;
+    while (end < file.size() && file[end] != '\n' && file[end] != '\r')
+        ++end;
+    m_pos = end + lineEndAt(file, end);
+    ++m_lineNumber;
+    return file.sliced(start, end - start);
+}
+
+// Physical lines joined into a logical one: a line that starts with a blank or a TAB continues
+// the one before (the blank is dropped); a QUOTED-PRINTABLE value ending in "=" goes on in the
+// next line. Lines of properties not read are passed over without being copied.
+bool VCardStream::logicalLine(LogicalLine& line)
+{
+    if (m_pos >= m_file.size())
+        return false;
+    QByteArrayView segment = physicalLine();
+    line.lineNumber = m_lineNumber;
+    line.taken = isTaken(segment);
+    line.text = segment.first(std::min<qsizetype>(segment.size(), line.taken ? MaxValueBytes : 256)).toByteArray();
+    const bool quotedPrintable = segment.endsWith('=') && isQuotedPrintable(segment);
+    bool softBreak = quotedPrintable;
+    bool empty = segment.isEmpty();
+    while (m_pos < m_file.size()) {
+        const qsizetype pos = m_pos;
+        const int lineNumber = m_lineNumber;
+        const QByteArrayView next = physicalLine();
+        QByteArrayView more;
+        if (softBreak) {
+            if (line.taken && line.text.endsWith('='))
+                line.text.chop(1);  // the "=" of the soft break
+            more = next;
+        } else if (!empty && !next.isEmpty() && (next[0] == ' ' || next[0] == '\t')) {
+            more = next.sliced(1);
+        } else {
+            m_pos = pos;  // the start of the next logical line
+            m_lineNumber = lineNumber;
+            break;
+        }
+        if (line.taken && line.text.size() < MaxValueBytes)
+            line.text += more.first(std::min(more.size(), MaxValueBytes - line.text.size()));
+        softBreak = quotedPrintable && next.endsWith('=');
+        empty = false;
     }
-    if (looksBinary(text)) {
-        read.error = QStringLiteral("The file is not a vCard file: it holds bytes that are not text.");
-        return read;
+    return true;
+}
+
+void VCardStream::take(Contact& contact, const QByteArray& line)
+{
+    const auto property = parseProperty(line);
+    if (!property || property->encoding == "BASE64" || property->encoding == "B")
+        return;
+    const QByteArray bytes = valueBytes(*property);
+    QString charset = property->charset;
+    if (charset.isEmpty() && !isUtf8(bytes)) {
+        if (m_undeclared.size() < 64 * 1024)
+            m_undeclared += bytes + '\n';
+        charset = m_fallback;
     }
+    takeProperty(contact, *property, decodeText(bytes, charset));
+}
+
+std::optional<Contact> VCardStream::next()
+{
+    if (!m_error.isEmpty())
+        return std::nullopt;
     Contact contact;
     int depth = 0;       // 1 inside a card; more inside a card nested in it (AGENT)
     int cardLine = 0;
-    for (const LogicalLine& line : logicalLines(text)) {
+    LogicalLine line;
+    while (logicalLine(line)) {
         if (line.text.trimmed().isEmpty())
             continue;
         if (isLine(line.text, "BEGIN:VCARD")) {
             if (depth++ == 0) {
-                contact = Contact();
                 cardLine = line.lineNumber;
+                m_begun = true;
             }
             continue;
         }
         if (depth == 0) {
-            read.contacts.clear();
-            read.error = read.contacts.empty() && cardLine == 0
+            m_error = !m_begun
                 ? QStringLiteral("The file is not a vCard file: it does not begin with BEGIN:VCARD.")
                 : QStringLiteral("The file is not a valid vCard file: %1 stands outside a card.")
                       .arg(lineText(line.lineNumber));
-            return read;
+            return std::nullopt;
         }
         if (isLine(line.text, "END:VCARD")) {
             if (--depth == 0)
-                read.contacts.push_back(contact);
+                return contact;
             continue;
         }
-        if (depth == 1) {
-            if (const auto property = parseProperty(line.text))
-                takeProperty(contact, *property);
-        }
+        if (depth == 1 && line.taken)
+            take(contact, line.text);
     }
-    if (depth > 0) {
-        read.contacts.clear();
-        read.error = QStringLiteral("The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.")
-                         .arg(lineText(cardLine));
+    if (depth > 0)
+        m_error = QStringLiteral("The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.")
+                      .arg(lineText(cardLine));
+    return std::nullopt;
+}
+
+bool looksLikeVCard(const QByteArray& file)
+{
+    const QByteArray head = withoutByteOrderMark(file.first(std::min<qsizetype>(file.size(), 64 * 1024)));
+    qsizetype start = 0;
+    while (start < head.size()) {
+        qsizetype end = start;
+        while (end < head.size() && head[end] != '\n' && head[end] != '\r')
+            ++end;
+        const QByteArray line = head.mid(start, end - start);
+        if (!line.trimmed().isEmpty())
+            return isLine(line, "BEGIN:VCARD");
+        start = end + std::max<qsizetype>(lineEndAt(head, end), 1);
     }
-    return read;
+    return false;
+}
+
+ContactsRead readVCards(const QByteArray& file, const QString& fallbackCharset)
+{
+    VCardStream cards(file, fallbackCharset);
+    return readAll(cards);
 }
 
 } // namespace ves::contacts

@@ -117,6 +117,9 @@ private:
     bool runAlarmScan(AlarmScan& scan);
     // The alarm display for record n.
     AlarmShown showAlarm(int recordNumber, std::optional<StoreError>& failure);
+    // Tells the desktop that the alarm of `memo` rings; clicking the notice brings this window
+    // to the front.
+    void notifyAlarm(const MemoRecord& memo, const QString& addressee);
     // A failed read of showAlarm(): Failed with the error; Stopped once told where another
     // program changed Memos.dat.
     AlarmShown alarmNotShown(const StoreError& error, std::optional<StoreError>& failure);

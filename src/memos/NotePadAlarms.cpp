@@ -8,6 +8,7 @@
 #include "shell/UserSelector.h"
 #include "store/Blanks.h"
 
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -25,7 +26,55 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
+// Whether a password may keep the memos to `addressee` from other eyes: some user of that name
+// has one. An unreadable book counts as a password.
+bool passwordMayGuard(RecordFile& book, const QString& addressee)
+{
+    if (addressee == UserSelector::AllUsers)
+        return false;
+    const auto users = book.readAll<UserRecord>();
+    if (!users)
+        return true;
+    return std::any_of(users.value().begin(), users.value().end(), [&](const UserRecord& user) {
+        return trimBlanks(user.Name) == addressee && !trimBlanks(user.Password).isEmpty();
+    });
+}
+
+// The first line of a memo's text that holds more than blanks.
+QString firstLineOf(const QString& memoText)
+{
+    for (const QStringView line : QStringView(memoText).split(u'\n')) {
+        const QString trimmed = line.trimmed().toString();
+        if (!trimmed.isEmpty())
+            return trimmed;
+    }
+    return {};
+}
+
+void bringToFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    else
+        window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
+
+void NotePad::notifyAlarm(const MemoRecord& memo, const QString& addressee)
+{
+    // A memo behind a password shows on the desktop only that it is there: its text waits for
+    // the password in this window.
+    Notifier::Notice notice{QStringLiteral("Alarm memo for ") + addressee, {}};
+    if (!passwordMayGuard(m_book, addressee))
+        notice.body = firstLineOf(memo.MemoText);
+    platform().notifier.notify(notice, [window = QPointer<QWidget>(this)] {
+        if (window)
+            bringToFront(*window);
+    });
+}
 
 void NotePad::setUpAlarmTimer()
 {
@@ -166,6 +215,7 @@ NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreErro
         return alarmNotShown(memo.error(), failure);
     m_prompts.beep();
     const QString addressee = trimBlanks(memo.value().MemoTo);
+    notifyAlarm(memo.value(), addressee);
     m_prompts.message(alarmtexts::announcement(addressee), alarmtexts::AnnouncementTitle);
 
     // The addressee's password is asked over this window, wherever the user is working.

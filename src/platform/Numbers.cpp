@@ -179,6 +179,23 @@ std::string plainSpelling(const DecimalParts& parts)
     return spelling.toStdString();
 }
 
+// The power of ten of a number's first significant digit: 1 for 12.5, -3 for 0.0042, -999 for
+// 1e-999. An exponent too long to count stands for one far out of any range.
+std::int64_t leadingPowerOfTen(const DecimalParts& parts)
+{
+    constexpr std::int64_t FarOut = std::int64_t(1) << 40;
+    std::int64_t exponent = 0;
+    for (const QChar digit : parts.exponentDigits) {
+        exponent = std::min(exponent * 10 + (digit.unicode() - u'0'), FarOut);
+    }
+    if (parts.exponentNegative)
+        exponent = -exponent;
+    const QString digits = parts.wholeDigits + parts.fractionDigits;
+    const auto firstSignificant = std::find_if(digits.begin(), digits.end(), [](QChar c) { return c != u'0'; });
+    const auto position = static_cast<std::int64_t>(firstSignificant - digits.begin());
+    return static_cast<std::int64_t>(parts.wholeDigits.size()) - 1 - position + exponent;
+}
+
 double roundHalfToEven(double value)
 {
     const bool isTie = std::abs(value - std::trunc(value)) == 0.5;
@@ -284,7 +301,13 @@ std::optional<double> readNumber(const QString& text)
     const std::string spelling = plainSpelling(*parts);
     double value = 0;
     const auto result = std::from_chars(spelling.data(), spelling.data() + spelling.size(), value);
-    if (result.ec != std::errc() || result.ptr != spelling.data() + spelling.size())
+    if (result.ptr != spelling.data() + spelling.size())
+        return std::nullopt;
+    // A number nearer to zero than the smallest double reads as zero, as the currency reader
+    // reads it (0.000...05 is an amount of 0.0000); only one too large for a double fails.
+    if (result.ec == std::errc::result_out_of_range && leadingPowerOfTen(*parts) < 0)
+        return parts->negative ? -0.0 : 0.0;
+    if (result.ec != std::errc())
         return std::nullopt;
     return value;
 }

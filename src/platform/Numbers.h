@@ -22,8 +22,10 @@ inline constexpr std::int64_t CurrencyScale = 10000;
 std::optional<Currency> readCurrency(const QString& text);
 
 // Reads a plain number (the same spellings as readCurrency, and an exponent "e" or "E" with an
-// optional sign: 1e3, 2.5E-2); fails on anything else and on a number a double cannot hold
-// (1e999, 1e-999).
+// optional sign: 1e3, 2.5E-2), as the double nearest to it; fails on anything else and on a
+// number too large for a double (1e309). A number nearer to zero than the smallest double
+// (1e-999, or "0." followed by 400 zeros and a 1) reads as zero, so that every text
+// readCurrency accepts is a number too.
 std::optional<double> readNumber(const QString& text);
 
 // Reads a number and rounds it to a whole number, a half to the even neighbour; fails

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
 #include "platform/HelpViewer.h"
+#include "platform/Notifier.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
@@ -24,6 +25,7 @@ struct Platform {
     Clock& clock;
     PhoneHandover& phoneHandover;
     FileChooser& fileChooser;
+    Notifier& notifier;
 };
 
 } // namespace ves

@@ -4,9 +4,13 @@
 #include "contacts/Csv.h"
 #include "contacts/CsvContacts.h"
 #include "contacts/NumberForm.h"
+#include "contacts/TextDecoding.h"
 #include "contacts/VCardReader.h"
 #include "contacts/VCardWriter.h"
+#include "dialer/CallsExport.h"
 #include "shell/Entries.h"
+
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +143,39 @@ TEST(Csv, LineQuotesOnlyWhereNeeded)
     EXPECT_EQ(str(read.rows[0][1]), "\"q\"\nz");
 }
 
+TEST(Csv, CellsASpreadsheetWouldRunAreWrittenAsText)
+{
+    const struct {
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"=1+2", "'=1+2\r\n"},
+        {"+1 555 0100", "'+1 555 0100\r\n"},
+        {"-2+3", "'-2+3\r\n"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)\r\n"},
+        {"\tx", "'\tx\r\n"},
+        {"\r=1", "\"'\r=1\"\r\n"},
+        {"a=1", "a=1\r\n"},
+        {"555-0100", "555-0100\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvLine({QString::fromLatin1(c.cell)}).toStdString(), c.written) << c.cell;
+
+    // Both exports write through it, and the import reads our own cells back as they were.
+    const QByteArray calls = callsCsv({{QStringLiteral("Bob"), QStringLiteral("=HYPERLINK(\"http://x\")"),
+                                        QStringLiteral("-555"), QStringLiteral("12/15/96 9:04:33 AM")}});
+    EXPECT_TRUE(calls.contains("Bob,\"'=HYPERLINK(\"\"http://x\"\")\",'-555,")) << calls.toStdString();
+    Contact contact;
+    contact.formattedName = QStringLiteral("=1+2");
+    contact.phones.push_back({QStringLiteral("@555"), Kind::Home, true});
+    const QByteArray contacts = writeCsvContacts({contact});
+    EXPECT_TRUE(contacts.contains("\r\n'=1+2,'@555,")) << contacts.toStdString();
+    const ContactsRead read = readCsvContacts(contacts);
+    ASSERT_EQ(read.contacts.size(), 1u);
+    EXPECT_EQ(str(read.contacts[0].formattedName), "=1+2");
+    EXPECT_EQ(str(read.contacts[0].phones.at(0).number), "@555");
+}
+
 TEST(CsvContacts, ContactProgramExportWithByteOrderMarkAndQuotedLineBreaks)
 {
     // A mail program's export: BOM, CR LF, a street over two lines inside quotes, numbered
@@ -205,7 +242,7 @@ TEST(CsvContacts, BadInputGivesAClearError)
     }
 }
 
-TEST(Cp1252Folding, NearestPlainLetterElseQuestionMark)
+TEST(Cp1252Folding, NearestPlainLetterOrLatinLettersElseQuestionMark)
 {
     const struct {
         const char* text;
@@ -218,7 +255,9 @@ TEST(Cp1252Folding, NearestPlainLetterElseQuestionMark)
         {"Cafe\u0301", "Café", 0},            // a combining accent composes into é
         {"Œuvre €5 “x”", "Œuvre €5 “x”", 0},
         {"Ǆ ﬁ", "DZ fi", 2},
-        {"Иван", "????", 4},
+        {"Иван", "Ivan", 4},                  // other scripts in Latin letters
+        {"Петров Иван", "Petrov Ivan", 10},
+        {"Παπαδόπουλος", "Papadopoulos", 12},
         {"😀", "?", 1},
         {"555\u2011123", "555-123", 1},
     };
@@ -227,6 +266,48 @@ TEST(Cp1252Folding, NearestPlainLetterElseQuestionMark)
         EXPECT_EQ(str(folded.text), c.folded) << c.text;
         EXPECT_EQ(folded.replaced, c.replaced) << c.text;
     }
+}
+
+TEST(TextDecoding, Utf8IsToldFromOtherBytes)
+{
+    const struct {
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        {"", true}, {"plain", true}, {"Caf\xC3\xA9", true}, {"\xE2\x82\xAC 5", true}, {"\xF0\x9F\x98\x80", true},
+        {"Ren\xE9", false},            // Windows-1252
+        {"Caf\xC3", false},            // cut short at the end
+        {"\xC0\x80", false},           // overlong
+        {"\xE0\x80\xAF", false},       // overlong
+        {"\xED\xA0\x80", false},       // a surrogate
+        {"\xF4\x90\x80\x80", false},   // past U+10FFFF
+        {"\xC3\x28", false},           // a lead byte without its continuation
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
+}
+
+TEST(TextDecoding, TheLikelyCharacterSetOfAnUndeclaredExport)
+{
+    // What the character set question chooses first, for exports of a few contacts.
+    const struct {
+        const char* encoding;
+        const char* text;
+        const char* likely;
+    } cases[] = {
+        {"windows-1251", "Имя,Телефон\r\nПетров Иван,555-0100\r\nСмирнова Анна,555-0101\r\nКузнецов Сергей,555-0102\r\n",
+         "windows-1251"},
+        {"KOI8-R", "Имя,Телефон\r\nПетров Иван,555-0100\r\nСмирнова Анна,555-0101\r\nКузнецов Сергей,555-0102\r\n",
+         "KOI8-R"},
+        {"windows-1252", "Name,Telefon\r\nJürgen Müller,555-0100\r\nRené Lefèvre,555-0101\r\nAndré Schäfer,555-0102\r\n",
+         "windows-1252"},
+    };
+    for (const auto& c : cases) {
+        QStringEncoder encode(c.encoding);
+        const QByteArray bytes = encode(QString::fromUtf8(c.text));
+        EXPECT_EQ(likelyCharset(bytes).value_or(QStringLiteral("<none>")).toStdString(), c.likely) << c.encoding;
+    }
+    EXPECT_FALSE(likelyCharset("plain ASCII, 555-0100"));
 }
 
 TEST(NumberForm, BroughtToTheAcceptedFormOnlyWhereNothingDialedChanges)

@@ -77,7 +77,7 @@ TEST(ImportPlan, SkipsShortensAndSummarises)
     EXPECT_EQ(plan.shortened(), 1);
     EXPECT_EQ(str(plan.summary()),
               "Imported for Bob: 2\r\n"
-              "Shortened to fit their fields: 1\r\n"
+              "Shortened to fit their fields: Name 1\r\n"
               "Skipped: 5\r\n"
               "    Ann Lee: Bob already has this name and number\r\n"
               "    Cy: no phone number\r\n"
@@ -85,6 +85,17 @@ TEST(ImportPlan, SkipsShortensAndSummarises)
               "    contact 4: no name and no street\r\n"
               "    Maximilian Alexander Longname-Smith: Bob already has this name and number");
     EXPECT_EQ(str(plan.summary(2)).substr(str(plan.summary(2)).rfind("\r\n") + 2), "    and 3 more");
+}
+
+TEST(ImportPlan, TextsAreStoredTrimmedAfterFolding)
+{
+    // A space character outside the code page folds to a blank, which a field never keeps at its ends.
+    ImportPlan plan(rulesFor(QStringLiteral("Bob")), {}, 0);
+    plan.add(named(QStringLiteral("Ann Lee\u2003"), {{QStringLiteral("555-0100"), Kind::Home, true}},
+                   {{QStringLiteral("\u20021 Main St"), {}, {}, {}, {}, Kind::Home}}));
+    ASSERT_EQ(plan.records().size(), 1u);
+    EXPECT_EQ(str(plan.records()[0].Name), "Ann Lee");
+    EXPECT_EQ(str(plan.records()[0].Address), "1 Main St");
 }
 
 TEST(ImportPlan, NothingPastTheRecordLimit)
@@ -112,6 +123,11 @@ TEST(ContactOfRecord, SplitsOnlyWhatReadsBackTheSame)
         {"Doe, Jane", "Rio de Janeiro, RJ 20000-000", "Jane", "Doe", "Rio de Janeiro", "RJ", "20000-000"},
         {"Mom", "Paris 75001", "", "Mom", "Paris 75001", "", ""},
         {"Al Bo", "Leeds, West Yorkshire", "Al", "Bo", "Leeds, West Yorkshire", "", ""},
+        // Postal codes with a blank stay whole.
+        {"Marie Tremblay", "Montréal, QC H2X 1Y4", "Marie", "Tremblay", "Montréal", "QC", "H2X 1Y4"},
+        {"Jo Lee", "London, SW1A 1AA", "Jo", "Lee", "London", "", "SW1A 1AA"},
+        {"An de Vries", "Amsterdam, NH 1012 AB", "An de", "Vries", "Amsterdam", "NH", "1012 AB"},
+        {"Jan Novak", "Praha, 120 00", "Jan", "Novak", "Praha", "", "120 00"},
     };
     for (const auto& c : cases) {
         PhoneRecord record{QString::fromUtf8(c.name).leftJustified(25), QStringLiteral("555  "), {}, {},

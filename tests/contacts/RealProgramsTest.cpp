@@ -1,6 +1,7 @@
 // Our vCard files against address-book programs that no one here wrote: abook and python3-vobject
 // read what we export, and what they export imports back to the same records.
 
+#include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
 #include "contacts/VCardReader.h"
 #include "contacts/VCardWriter.h"
@@ -158,6 +159,38 @@ for given, family, tel, street, city, region, code, country in rows:
     sys.stdout.buffer.write(c.serialize().encode('utf-8'))
 )")});
     expectSameRecords(imported(theirs));
+}
+
+TEST_F(RealProgramsTest, VobjectDecodesTheCorpusNamesAsWeDo)
+{
+    if (!hasVobject())
+        GTEST_SKIP() << "python3-vobject is not installed (scripts/install-deps.sh installs it)";
+    // vobject takes text: each file in the one character set all of its bytes are in.
+    const struct {
+        const char* file;
+        const char* encoding;
+    } files[] = {
+        {"iphone-cr-cr-lf.vcf", "utf-8"}, {"mac-cr.vcf", "utf-8"}, {"nokia-windows-1251.vcf", "cp1251"},
+        {"shift-jis-qp.vcf", "ascii"}, {"iso-8859-2.vcf", "iso-8859-2"}, {"koi8-r.vcf", "koi8-r"},
+        {"utf-16le-no-bom.vcf", "utf-16-le"}, {"post-codes.vcf", "utf-8"},
+    };
+    for (const auto& f : files) {
+        const QString path = QStringLiteral(VES_CONTACTS_CORPUS "/") + QString::fromLatin1(f.file);
+        const QByteArray theirs = run(Vobject, {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, vobject
+for card in vobject.readComponents(open(sys.argv[1], 'rb').read().decode(sys.argv[2])):
+    n = card.n.value if hasattr(card, 'n') else vobject.vcard.Name()
+    print('|'.join([card.fn.value if hasattr(card, 'fn') else '', n.given, n.family]))
+)"), path, QString::fromLatin1(f.encoding)});
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.file;
+        const ContactsRead read = readContactsFile(path, file.readAll());
+        ASSERT_TRUE(read.ok()) << f.file << ": " << read.error.toStdString();
+        QString ours;
+        for (const Contact& contact : read.contacts)
+            ours += QStringList{contact.formattedName, contact.givenName, contact.familyName}.join(u'|') + u'\n';
+        EXPECT_EQ(ours.toStdString(), QString::fromUtf8(theirs).toStdString()) << f.file;
+    }
 }
 
 } // namespace

@@ -124,7 +124,8 @@ protected:
 
     PseudoModem modem;
     QtSerialPort modemPort{settings};
-    Platform dialerPlatform{prompter, clipboard, printer, modemPort, settings, helpViewer, clock, phoneHandover, fileChooser};
+    Platform dialerPlatform{prompter, clipboard, printer, modemPort, settings, helpViewer, clock, phoneHandover, fileChooser,
+                            notifier};
     std::unique_ptr<DialerWindow> window;
     std::vector<WindowId> shownWindows;
 };

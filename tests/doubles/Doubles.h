@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
 #include "platform/HelpViewer.h"
+#include "platform/Notifier.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
 #include "platform/SerialPort.h"
@@ -123,6 +124,19 @@ private:
         answers.erase(answers.begin());
         return answer;
     }
+};
+
+// The desktop's notification service: keeps each notice with its activation, in the order they
+// came; the test plays the user's click on a notice by running its activation.
+class RecordingNotifier : public Notifier {
+public:
+    void notify(const Notice& notice, Activated activated) override
+    {
+        notices.push_back(notice);
+        activations.push_back(std::move(activated));
+    }
+    std::vector<Notice> notices;
+    std::vector<Activated> activations;
 };
 
 // A serial port with no device behind it: every open fails. Windows that do not dial get this.

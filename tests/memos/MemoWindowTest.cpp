@@ -984,6 +984,56 @@ TEST_F(MemoWindow, AnAlarmOnADateTypedInAnotherSpellingRings)
     window->alarmTick();
 }
 
+// The alarm also goes to the desktop's notification service, before its first box waits for
+// the user; a memo behind a password keeps its text off the desktop.
+TEST_F(MemoWindow, ARingingAlarmIsToldToTheDesktopWithTheMemosFirstLineUnlessAPasswordGuardsIt)
+{
+    struct Case {
+        QString addressee;
+        QString memoText;
+        QString body;
+    };
+    const QString text = QStringLiteral("  \r\n  Call the plumber \r\nbefore noon");
+    const std::vector<Case> cases{
+        {QStringLiteral("All"), text, QStringLiteral("Call the plumber")},
+        {QStringLiteral("Mary"), text, QStringLiteral("Call the plumber")},   // no password
+        {QStringLiteral("Tom"), text, QString()},                            // the second Tom has one
+        {QStringLiteral("Mary"), QStringLiteral("   "), QString()},
+    };
+    seedUsers({{QStringLiteral("Mary")}, {QStringLiteral("Tom")}, {QStringLiteral("Tom"), QStringLiteral("pw")}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.addressee.toStdString() + " " + c.memoText.toStdString());
+        seed({{c.addressee, c.memoText, {}, {}, QStringLiteral("09:04 AM")}});
+        openWindow();
+        notifier.notices.clear();
+        clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+        std::size_t noticesAtTheBox = 0;
+        prompter.expectMessage(QStringLiteral("There is an Alarm Memo for ") + c.addressee + u'!',
+                               QStringLiteral("Incoming Alarm Memo!"), Buttons::Ok, Icon::None, Answer::Ok,
+                               [&] { noticesAtTheBox = notifier.notices.size(); });
+        expectDisplayed();   // the first Tom decides, and he has no password
+        window->alarmTick();
+        prompter.verifyDone();
+        EXPECT_EQ(noticesAtTheBox, 1u);
+        ASSERT_EQ(notifier.notices.size(), 1u);
+        EXPECT_EQ(notifier.notices.front().summary, QStringLiteral("Alarm memo for ") + c.addressee);
+        EXPECT_EQ(notifier.notices.front().body, c.body);
+    }
+}
+
+TEST_F(MemoWindow, ANoticeClickedAfterTheWindowClosedDoesNothing)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+    ASSERT_EQ(notifier.activations.size(), 1u);
+    window.reset();
+    notifier.activations.front()();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Delete
 
@@ -1313,7 +1363,8 @@ TEST_F(MemoWindow, ThePicturePrintLeavesTheFocusWhereItWas)
 TEST_F(MemoWindow, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
 {
     SnapshotPrinter snapshot;
-    Platform withSnapshot{prompter, clipboard, snapshot, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser};
+    Platform withSnapshot{prompter, clipboard, snapshot, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
+                          notifier};
     openWindow(withSnapshot);
     window->resize(420, 520);
     QCoreApplication::processEvents();

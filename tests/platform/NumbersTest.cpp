@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace ves::numbers {
 namespace {
@@ -95,9 +97,51 @@ TEST(ReadNumber, AcceptsCurrencySpellingsAndExponents)
 TEST(ReadNumber, RejectsOtherTexts)
 {
     for (const char* text : {"", " ", "abc", "1e", "e3", "1e+", "1e-", "1e3.5", "1e3e3", "1.2.3", "--1",
-                             "inf", "nan", "1,", "1 e3", "1e 3", "1e999", "1e-999"}) {
+                             "inf", "nan", "1,", "1 e3", "1e 3", "1e999", "1e309", "-1e309"}) {
         EXPECT_EQ(readNumber(QString::fromLatin1(text)), std::nullopt) << text;
     }
+}
+
+// Texts at the ends of a double's range: the currency reader and the number reader agree on
+// every one that the currency reader accepts. A number nearer to zero than the smallest double
+// is zero to both; the number reader keeps what a double can hold.
+TEST(ReadNumber, AgreesWithTheCurrencyReaderAtTheEdges)
+{
+    const auto zeros = [](int count) { return std::string(std::size_t(count), '0'); };
+    struct EdgeCase {
+        std::string text;
+        Currency currency;
+        double number;
+    };
+    const EdgeCase cases[] = {
+        {"0." + zeros(324) + "5", 0, 0.0},                      // below half the smallest double
+        {"-0." + zeros(324) + "5", 0, -0.0},
+        {"$0." + zeros(400) + "1", 0, 0.0},
+        {"0." + zeros(323) + "5", 0, 4.9406564584124654e-324}, // the smallest double
+        {"0." + zeros(307) + "22250738585072014", 0, 2.2250738585072014e-308},
+        {"0.00005", 0, 0.00005},
+        {"-0.00015", -2, -0.00015},
+        {zeros(400) + "1.5", 15000, 1.5},
+        {"1." + zeros(400) + "1", 10000, 1.0},
+        {"1,000." + zeros(330) + "9", 10000000, 1000.0},
+        {"922337203685477.5807", std::numeric_limits<Currency>::max(), 922337203685477.5807},
+    };
+    for (const EdgeCase& c : cases) {
+        const QString text = QString::fromStdString(c.text);
+        EXPECT_EQ(readCurrency(text), std::optional<Currency>(c.currency)) << c.text;
+        const std::optional<double> number = readNumber(text);
+        ASSERT_TRUE(number) << c.text;
+        EXPECT_EQ(*number, c.number) << c.text;
+        EXPECT_EQ(std::signbit(*number), std::signbit(c.number)) << c.text;
+    }
+    // Out of range the other way: no double holds it, and it is no amount either.
+    const QString huge = QStringLiteral("1") + QString(309, u'0');
+    EXPECT_EQ(readNumber(huge), std::nullopt);
+    EXPECT_EQ(readCurrency(huge), std::nullopt);
+    // Written with an exponent, a number too near to zero is zero as well.
+    EXPECT_EQ(readNumber(QStringLiteral("1e-999")), std::optional<double>(0.0));
+    EXPECT_EQ(readNumber(QStringLiteral("-2.5e-99999999999999999999")), std::optional<double>(-0.0));
+    EXPECT_EQ(readWhole16(QStringLiteral("1e-999")), std::optional<std::int16_t>(0));
 }
 
 TEST(ReadWhole16, RoundsHalfToEvenWithinSixteenBits)

@@ -246,7 +246,8 @@ using MainWindowHelpViewer = WindowTest;
 TEST_F(MainWindowHelpViewer, OpensTheManualAtItsContents)
 {
     QtHelpViewer realHelp;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, realHelp, clock, phoneHandover, fileChooser};
+    Platform platform{prompter, clipboard, printer, serialPort, settings, realHelp, clock, phoneHandover, fileChooser,
+                      notifier};
     ActivationTracker tracker;
     WindowRegistry registry(tracker);
     MainWindow main(platform, registry);

@@ -53,7 +53,9 @@ protected:
     FakeClock clock;
     RecordingPhoneHandover phoneHandover;
     ScriptedFileChooser fileChooser;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser};
+    RecordingNotifier notifier;
+    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
+                      notifier};
 
 private:
     QTemporaryDir m_dir;
