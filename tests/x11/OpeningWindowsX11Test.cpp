@@ -74,7 +74,8 @@ protected:
     }
 
     ClosingPrompter closingPrompter;
-    Platform boxes{closingPrompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser};
+    Platform boxes{closingPrompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
+                   notifier};
     ActivationTracker tracker;
     WindowRegistry registry{tracker};
     QWidget mainWindow;
