@@ -37,6 +37,7 @@ const QString PasswordNotChanged = QStringLiteral("The password was not changed.
 const QString NotOpened = QStringLiteral("The users book could not open its file.");
 const QString NotCounted = QStringLiteral("The users book could not count its users.");
 const QString NotRead = QStringLiteral("The users book could not read this user.");
+const QString BookNotRead = QStringLiteral("The users book could not read its users.");
 
 const QString HelpTitle = QStringLiteral("Users Information Book Help");
 const QString HelpText = QStringLiteral(
@@ -384,6 +385,8 @@ bool UsersBook::saveNewUser()
         enterIdle();
         return true;
     }
+    if (!bookReady(AddFailed) || !admitsNamesake(0, QStringLiteral("the user was not saved")))
+        return false;
     m_boxes->askPhoneUntilGiven();
     if (!bookReady(AddFailed))
         return false;
@@ -427,11 +430,17 @@ void UsersBook::updateUser()
     const QScopedValueRollback updating(m_updating, true);
     if (!bookReady(ChangeFailed) || m_userCount == 0)
         return;
+    const QString notUpdated = QStringLiteral("the user was not updated");
+    if (!PasswordChange(prompter()).admitsOwner(m_currentRecord.Name, m_currentRecord.Password, notUpdated))
+        return;
     if (lacksNameAndAddress()) {
         prompter().message(
             QStringLiteral("Insufficient information in the present record, it will not be saved/changed"));
         return;
     }
+    if (trimBlanks(m_ui->nameEdit->text()) != trimBlanks(m_currentRecord.Name)
+        && !admitsNamesake(m_currentUser, notUpdated))
+        return;
     m_boxes->askPhoneUntilGiven();
 
     // Written only over the user as he was shown: not over another whom another program put
@@ -444,6 +453,21 @@ void UsersBook::updateUser()
     m_currentRecord = changed;
     m_shownBytes = encodeRecord(changed);
     prompter().message(QStringLiteral("User info in this record updated"));
+}
+
+// A user who takes the name of a protected user would take over his records where the first
+// user of a name decides: only whoever knows that user's password gives his name to another.
+bool UsersBook::admitsNamesake(int except, const QString& notDone)
+{
+    const QString name = trimBlanks(m_ui->nameEdit->text());
+    if (name.isEmpty())
+        return true;
+    auto password = PasswordChange::passwordOfNamesake(m_book, m_userCount, name, except);
+    if (!password) {
+        reportFailure(BookNotRead, password.error());
+        return false;
+    }
+    return PasswordChange(prompter()).admitsOwner(name, password.value(), notDone);
 }
 
 void UsersBook::undoChanges()
@@ -530,7 +554,7 @@ void UsersBook::deleteUser()
 
     if (!PasswordChange(prompter())
              .admitsOwner(m_currentRecord.Name, m_currentRecord.Password,
-                          QStringLiteral("Invalid Password, the user was not deleted")))
+                          QStringLiteral("the user was not deleted")))
         return;
 
     // Only the user as he was shown goes; when another program put someone else at his place,
@@ -598,7 +622,7 @@ void UsersBook::findUsers()
     const int width = UserSearchedWidth;
     auto searched = m_book.readField(0, width);
     if (!searched) {
-        reportFailure(QStringLiteral("The users book could not read its users."), searched.error());
+        reportFailure(BookNotRead, searched.error());
         return;
     }
     const QByteArrayView users = searched.value();

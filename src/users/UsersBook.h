@@ -68,6 +68,9 @@ private:
     void showUserPosition();
     void setMode(Mode mode);
     bool lacksNameAndAddress() const;
+    // Asks the password of a protected user whose name the boxes hold (user `except` left out,
+    // 0 for none); false when it was not given.
+    bool admitsNamesake(int except, const QString& notDone);
     UserRecord recordFromBoxes() const;
 
     // Book.dat before a read or write: reopened and recounted after another window closed it.
