@@ -511,7 +511,7 @@ void UsersBook::setPassword()
 
 void UsersBook::setServerAccount()
 {
-    const QString notChanged = QStringLiteral("Invalid Password, the server account was not changed");
+    const QString notChanged = QStringLiteral("the server account was not changed");
     if (m_mode != Mode::Viewing || m_userCount == 0) {
         prompter().message(QStringLiteral("View the user whose server account it is first."),
                            QStringLiteral("Server Account"));
