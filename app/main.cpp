@@ -14,6 +14,7 @@
 #include "platform/QtPhoneHandover.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtPrompter.h"
+#include "platform/QtSecretStore.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettings.h"
 #include "platform/SystemClock.h"
@@ -21,6 +22,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Translations.h"
 #include "shell/WindowRegistry.h"
+#include "syncui/PeriodicSync.h"
 #include "users/UsersBook.h"
 
 #include <QApplication>
@@ -101,8 +103,9 @@ int main(int argc, char** argv)
     ves::QtPhoneHandover phoneHandover;
     ves::QtFileChooser fileChooser;
     ves::QtNotifier notifier([] { return QDBusConnection::sessionBus(); });
+    ves::QtSecretStore secretStore;
     ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
-                           fileChooser, notifier};
+                           fileChooser, notifier, &secretStore};
 
     if (start == ves::SingleInstance::Start::HandedOver)
         return HandedOverStatus;
@@ -121,6 +124,8 @@ int main(int argc, char** argv)
     mainWindow.load();
     mainWindow.show();
     instance.onSecondStart([&mainWindow] { bringToFront(mainWindow); });
+    // The sync every N minutes, when the household's settings ask for it.
+    ves::PeriodicSync periodicSync(platform, ves::usersOfBook);
 
     return QApplication::exec();
 }

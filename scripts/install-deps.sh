@@ -6,12 +6,17 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-serialport-dev libqt6svg6 libgl-dev fonts-dejavu-core)
 # ICU: the contacts import guesses character sets and writes names in Latin letters.
 packages+=(libicu-dev)
+packages+=(libical-dev qtkeychain-qt6-dev)  # sync: tasks as iCalendar, server passwords in the secret store
 if [ "${1:-}" = "--tests" ]; then
   # Besides the test tools, the programs no one here wrote that the tests check against: an
   # address book and a vCard parser (contacts import and export), xdg-open (the tel: handover),
   # and the accessibility bus with its Python client (what a screen reader reads).
   packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils
              abook python3-vobject xdg-utils libglib2.0-bin dbus dbus-x11 at-spi2-core python3-pyatspi)
+  packages+=(gnome-keyring)  # sync: a Secret Service on a private session bus
+  # The server sync: two CardDAV/CalDAV servers the tests start on 127.0.0.1, a client that plays
+  # the phone, and openssl for a certificate that does not check out.
+  packages+=(radicale xandikos python3-caldav openssl)
 fi
 # The desktop's install: the icon drawn at each size (rsvg-convert) and the Debian package (cpack
 # with dpkg-shlibdeps); the package test checks it with lintian, desktop-file-validate and

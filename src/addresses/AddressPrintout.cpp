@@ -1,6 +1,7 @@
 #include "addresses/AddressPrintout.h"
 
 #include "addresses/RecordVisibility.h"
+#include "shell/PrintDocument.h"
 
 namespace ves {
 
@@ -23,6 +24,11 @@ QStringList addressListingLines(const QString& user, const std::vector<PhoneReco
     }
     lines << QString();
     return lines;
+}
+
+bool printAddressListing(Printer& printer, const QString& user, const std::vector<PhoneRecord>& records)
+{
+    return printListing(printer, addressListingLines(user, records));
 }
 
 } // namespace ves

@@ -15,6 +15,7 @@
 #include "shell/PositionText.h"
 #include "shell/RecordScrollBar.h"
 #include "shell/UserSelector.h"
+#include "syncui/SyncCommand.h"
 
 #include <QCloseEvent>
 
@@ -68,14 +69,7 @@ AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)>
                                           RateEntry(platform.prompter));
     m_contacts = std::make_unique<ContactCommands>(
         platform, *this, m_phone, ContactCommands::NewRecord{RateFields::NewRate, RateFields::NewRatePeriod},
-        ContactCommands::Hooks{[this] { return userForContacts(); },
-                               [this] {
-                                   // The import rewrote Phone.dat: count again, and list it when viewing.
-                                   if (auto counted = m_phone.count())
-                                       m_phoneCount = counted.value();
-                                   if (m_mode == Mode::Viewing)
-                                       buildRecordList();
-                               },
+        ContactCommands::Hooks{[this] { return userForContacts(); }, [this] { phoneFileRewritten(); },
                                [&platform] { return internationalPrefix(platform.settings); }});
     setUpPictures();
     nameSeparators();
@@ -127,6 +121,7 @@ void AddressRecords::connectCommands()
     onMenu(m_ui->printEnvelopeAction, &AddressRecords::printEnvelope);
     connect(m_ui->importContactsAction, &QAction::triggered, this, [this] { m_contacts->importContacts(); });
     connect(m_ui->exportContactsAction, &QAction::triggered, this, [this] { m_contacts->exportContacts(); });
+    onMenu(m_ui->synchronizeAction, &AddressRecords::synchronize);
     onMenu(m_ui->exitAction, &AddressRecords::exitWindow);
     onMenu(m_ui->copyAddressAction, &AddressRecords::copyAddress);
     onMenu(m_ui->findAction, &AddressRecords::findRecords);
@@ -292,9 +287,23 @@ void AddressRecords::readPhoneAgain()
             return;
         }
     }
+    if (m_updating) {
+        keepTypedAsNewRecord();
+        return;
+    }
     const int listCount = static_cast<int>(m_recordList.size());
     m_listPos = listCount == 0 ? 0 : std::clamp(m_listPos, 1, listCount);
     showCurrentRecord();
+}
+
+void AddressRecords::keepTypedAsNewRecord()
+{
+    // The record being changed was deleted by another program: what was typed stays, and
+    // Finished/Save adds it as a new record.
+    setMode(Mode::Adding);
+    m_shownStored.clear();
+    m_scrollBar->place(1, 1, 1);
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
 }
 
 void AddressRecords::reportFailure(const QString& what, const StoreError& error)
@@ -440,6 +449,21 @@ void AddressRecords::exitWindow()
         return;
     CloseAllFiles();
     close();
+}
+
+void AddressRecords::phoneFileRewritten()
+{
+    if (auto counted = m_phone.count())
+        m_phoneCount = counted.value();
+    if (m_mode == Mode::Viewing)
+        buildRecordList();
+}
+
+void AddressRecords::synchronize()
+{
+    const std::optional<QString> user = userForContacts();
+    if (user && SyncCommand(platform(), *this, sync::SyncTarget::Kind::AddressRecords).run(*user))
+        phoneFileRewritten();
 }
 
 } // namespace ves

@@ -75,6 +75,10 @@ private:
     // The contacts import and export (ContactCommands) act for this user: an add in progress is
     // saved first and the gate admits him, or nothing happens.
     std::optional<QString> userForContacts();
+    // File > Synchronize with the server, for the same user; Phone.dat is read again after it.
+    void synchronize();
+    // Another command rewrote Phone.dat: count again, and list it when viewing.
+    void phoneFileRewritten();
     void exitWindow();
     void showBasicHelp();
     void scrollBarMoved(int value);
@@ -120,8 +124,11 @@ private:
     bool readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit);
     // Reads Phone.dat again after another program changed it: counts it, and while viewing
     // lists it anew and follows the record on show to where it is now (the boxes keep what was
-    // typed), or shows the record now at its place when it is gone. An add keeps its boxes.
+    // typed), or shows the record now at its place when it is gone; during an update, a record
+    // gone leaves what was typed as a new record to save (keepTypedAsNewRecord). An add keeps
+    // its boxes.
     void readPhoneAgain();
+    void keepTypedAsNewRecord();
     // Tells what failed; a change refused because another program changed Phone.dat reads it
     // again first (readPhoneAgain).
     void reportFailure(const QString& what, const StoreError& error);
@@ -143,6 +150,7 @@ private:
     int m_listPos = 0;               // position in m_recordList from 1; 0 when it is empty
     PhoneRecord m_currentRecord;     // the record at m_listPos as last read
     QByteArray m_shownStored;        // that record as Phone.dat held it: what an update or delete expects
+    bool m_updating = false;         // an update runs: a record gone meanwhile leaves the boxes as typed
     std::optional<QString> m_rememberedOwner;  // the user box's text an activation found during an add
 };
 

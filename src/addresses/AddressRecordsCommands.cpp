@@ -13,7 +13,6 @@
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
-#include "shell/PrintDocument.h"
 #include "shell/RecordFind.h"
 #include "shell/UserSelector.h"
 
@@ -69,23 +68,13 @@ void AddressRecords::deleteRecord()
     // The list of the new file is made from the records the rewrite keeps, as they pass by:
     // the new file is not read again for it. Only the record as it was shown goes; when another
     // program put another record at its place, every record stays.
-    const QByteArray shown = m_shownStored;
-    bool shownDeleted = false;
     VisibleRecordList listAfter(userText(), PhoneLength);
-    auto remaining = ReplaceByRewrite(
-        m_phone, PhoneTempFile,
-        [&](int n, QByteArrayView record) {
-            if (n == deleted && record == QByteArrayView(shown)) {
-                shownDeleted = true;
-                return false;
-            }
-            listAfter.take(record);
-            return true;
-        },
-        CloseScope::AllFiles);
+    auto remaining = DeleteShownRecord(m_phone, PhoneTempFile, {deleted, m_shownStored}, CloseScope::AllFiles,
+                                       [&](int, QByteArrayView record) {
+                                           listAfter.take(record);
+                                           return true;
+                                       });
     m_phone.takeReopened();
-    if (remaining && !shownDeleted)
-        remaining = changedElsewhereError(PhoneFile);
 
     // Every file of the program was closed: count the users again, and the records.
     if (auto counted = m_book.count())
@@ -173,7 +162,7 @@ void AddressRecords::printUsersRecords()
     const auto records = readPhoneRecords();
     if (!records)
         return;
-    if (!printDocument(platform().printer, addressListingLines(userText(), *records))) {
+    if (!printAddressListing(platform().printer, userText(), *records)) {
         reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The address records could not be printed."),
                              platform().printer);
         return;

@@ -11,6 +11,8 @@
 #include "shell/RecordScrollBar.h"
 #include "shell/UserSelector.h"
 
+#include <QScopedValueRollback>
+
 namespace ves {
 
 namespace {
@@ -112,6 +114,7 @@ void AddressRecords::updateRecord()
     }
     if (!m_users->admitCurrentUser())
         return;
+    const QScopedValueRollback updating(m_updating, true);
     if (updateCurrentRecord())
         prompter().message(QCoreApplication::translate("Vesmarin", "Update successful"), QCoreApplication::translate("Vesmarin", "Record updated"));
 }

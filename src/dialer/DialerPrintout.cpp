@@ -50,7 +50,7 @@ QStringList phoneRecordsPrintout(const std::vector<PhoneRecord>& listed, const Q
 
 bool printPhoneRecords(Printer& printer, const std::vector<PhoneRecord>& listed, const QString& user)
 {
-    return printDocument(printer, phoneRecordsPrintout(listed, user));
+    return printListing(printer, phoneRecordsPrintout(listed, user));
 }
 
 } // namespace ves

@@ -32,10 +32,15 @@ std::vector<StoredRows::Column> dialerCells()
 
 std::vector<GridColumn> dialerColumns()
 {
+    using Holds = GridColumn::Holds;
+    constexpr int LongestPeriod = 6; // "Minute"
     return {
-        {QCoreApplication::translate("Vesmarin", "Index")},   {QCoreApplication::translate("Vesmarin", "Name")},
-        {QCoreApplication::translate("Vesmarin", "Phone Number")}, {QCoreApplication::translate("Vesmarin", "Cost($)")},
-        {QCoreApplication::translate("Vesmarin", "Period")}, {QCoreApplication::translate("Vesmarin", "User Name")},
+        {QStringLiteral("Index"), 0, 0, Holds::RowNumbers},
+        {QStringLiteral("Name"), 0, NameField.width},
+        {QStringLiteral("Phone Number"), 0, TelephoneField.width, Holds::Numbers},
+        {QStringLiteral("Cost($)"), 0, RateField.width, Holds::Numbers},
+        {QStringLiteral("Period"), 0, LongestPeriod},
+        {QStringLiteral("User Name"), 0, OwnerField.width},
     };
 }
 

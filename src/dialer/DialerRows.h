@@ -18,7 +18,8 @@ namespace ves {
 
 // The dialer's phone grid: six columns, one row per phone record that the chosen user may see.
 
-// "Index", "Name", "Phone Number", "Cost($)", "Period", "User Name", as wide as their texts need.
+// "Index", "Name", "Phone Number", "Cost($)", "Period", "User Name", as wide as the largest index
+// and the stored fields need.
 std::vector<GridColumn> dialerColumns();
 
 // "Minute" for a RatePeriod of "0", "Hour" for "1", empty for anything else.

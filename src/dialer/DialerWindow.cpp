@@ -157,6 +157,7 @@ void DialerWindow::connectCommands()
 void DialerWindow::connectDialer()
 {
     connect(m_dialer.get(), &ModemDialer::dialButtonEnabled, m_ui->dialButton, &QWidget::setEnabled);
+    connect(m_phoneDial.get(), &PhoneProgramDial::dialButtonEnabled, m_ui->dialButton, &QWidget::setEnabled);
     connect(m_dialer.get(), &ModemDialer::numberBoxShows, m_ui->numberEdit, &QLineEdit::setText);
     connect(m_dialer.get(), &ModemDialer::answered, this,
             [this] { m_callTimer.start(platform().clock.now()); });
@@ -235,6 +236,7 @@ StoreStatus DialerWindow::openFiles()
         if (auto counted = m_phone.count())
             m_phoneCount = counted.value();
     }
+    tellStoreNotices(prompter());
     return book;
 }
 
@@ -477,6 +479,12 @@ void DialerWindow::sortRecords()
 {
     const QString notSorted =
         QCoreApplication::translate("Vesmarin", "The phone records were not sorted; ") + PhoneFile + QCoreApplication::translate("Vesmarin", " keeps its order.");
+    // A file another program replaced or removed since the grid was filled is not what the user
+    // asked to sort: the grid is filled again and the user told.
+    if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
+        reportRefusedChange(prompter(), notSorted, ready.error(), [this] { readPhoneAgain(); });
+        return;
+    }
     // The whole file as it is now, whoever wrote it last: no record is left behind.
     auto records = m_phone.readAllRecords();
     if (!records) {

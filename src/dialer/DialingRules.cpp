@@ -3,6 +3,7 @@
 #include "shell/DialingSettings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ves {
 
@@ -34,28 +35,41 @@ QString withoutLeadingSeparators(const QString& text)
     return text.mid(start);
 }
 
+// The area code of a number written "(<area code>) <rest>": the digits inside the parentheses,
+// with the digits of the rest; nothing when the number is not written so or either part is empty.
+struct AreaCodeAndRest {
+    QString areaCode;
+    QString rest;
+};
+std::optional<AreaCodeAndRest> parenthesisedAreaCode(const QString& number)
+{
+    if (!number.startsWith(u'('))
+        return std::nullopt;
+    const qsizetype close = number.indexOf(u')');
+    if (close < 0)
+        return std::nullopt;
+    QString inside = number.mid(1, close - 1);
+    inside.remove(u' ');
+    const QString rest = dialableCharacters(number.mid(close + 1));
+    if (inside.isEmpty() || !std::all_of(inside.cbegin(), inside.cend(), isDigit) || rest.isEmpty())
+        return std::nullopt;
+    return AreaCodeAndRest{inside, rest};
+}
+
 } // namespace
 
 DialingRules DialingRules::fromSettings(const Settings& settings)
 {
-    return {ves::outsideLinePrefix(settings), ves::ownAreaCode(settings), ves::internationalPrefix(settings)};
+    return {ves::outsideLinePrefix(settings), ves::ownAreaCode(settings), ves::internationalPrefix(settings),
+            ves::countryCode(settings)};
 }
 
 QString DialingRules::withoutOwnAreaCode(const QString& number) const
 {
-    if (ownAreaCode.isEmpty() || !number.startsWith(u'('))
+    const std::optional<AreaCodeAndRest> written = parenthesisedAreaCode(number);
+    if (ownAreaCode.isEmpty() || !written || written->areaCode != ownAreaCode)
         return number;
-    const qsizetype close = number.indexOf(u')');
-    if (close < 0)
-        return number;
-    QString inside = number.mid(1, close - 1);
-    inside.remove(u' ');
-    if (inside != ownAreaCode)
-        return number;
-    const QString rest = withoutLeadingSeparators(number.mid(close + 1));
-    if (dialableCharacters(rest).isEmpty())
-        return number;
-    return rest;
+    return withoutLeadingSeparators(number.mid(number.indexOf(u')') + 1));
 }
 
 QString DialingRules::modemNumber(const QString& number) const
@@ -66,16 +80,18 @@ QString DialingRules::modemNumber(const QString& number) const
 QUrl DialingRules::telLink(const QString& number) const
 {
     const QString asWritten = dialableCharacters(number);
-    QString subscriber;
+    QString telephone;
     if (!internationalPrefix.isEmpty() && asWritten.startsWith(internationalPrefix)
         && asWritten.size() > internationalPrefix.size()) {
-        subscriber = u'+' + asWritten.mid(internationalPrefix.size());
+        telephone = u'+' + asWritten.mid(internationalPrefix.size());
+    } else if (const std::optional<AreaCodeAndRest> written = parenthesisedAreaCode(number)) {
+        telephone = u'+' + countryCode + written->areaCode + written->rest;
     } else {
-        subscriber = dialableCharacters(outsideLinePrefix) + dialableCharacters(withoutOwnAreaCode(number));
+        telephone = asWritten + QStringLiteral(";phone-context=+") + countryCode + ownAreaCode;
     }
     QUrl link;
     link.setScheme(QStringLiteral("tel"));
-    link.setPath(subscriber);  // "#" is written as %23
+    link.setPath(telephone);
     return link;
 }
 

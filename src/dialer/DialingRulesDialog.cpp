@@ -11,11 +11,22 @@ namespace ves {
 
 namespace {
 
-const TranslatedText RulesTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Dialing Rules"));
-const TranslatedText BadOutsideLineMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The outside line prefix may hold only digits, \"*\", \"#\", \",\" (a pause) and blanks."));
-const TranslatedText BadAreaCodeMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The area code may hold only digits."));
-const TranslatedText BadInternationalPrefixMessage =
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The international access prefix may hold only digits."));
+const QString RulesTitle = QStringLiteral("Dialing Rules");
+const QString BadOutsideLineMessage = QStringLiteral(
+    "The outside line prefix may hold only digits, \"*\", \"#\", \",\" (a pause) and blanks.");
+const QString BadAreaCodeMessage = QStringLiteral("The area code may hold only digits.");
+const QString BadInternationalPrefixMessage =
+    QStringLiteral("The international access prefix may hold only digits.");
+const QString BadCountryCodeMessage = QStringLiteral("The country code may hold only digits.");
+
+// The country code as typed, without the "+" a user may write in front of it.
+QString countryCodeDigits(const QString& typed)
+{
+    QString digits = typed.trimmed();
+    if (digits.startsWith(u'+'))
+        digits.remove(0, 1);
+    return digits;
+}
 
 // The area code as typed, without the parentheses and blanks a user may write around it.
 QString areaCodeDigits(const QString& typed)
@@ -37,6 +48,7 @@ DialingRulesDialog::DialingRulesDialog(Settings& settings, Prompter& prompter, Q
     m_ui->outsideLineEdit->setText(outsideLinePrefix(settings));
     m_ui->areaCodeEdit->setText(ownAreaCode(settings));
     m_ui->internationalPrefixEdit->setText(internationalPrefix(settings));
+    m_ui->countryCodeEdit->setText(countryCode(settings));
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &DialingRulesDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &DialingRulesDialog::reject);
 }
@@ -48,6 +60,7 @@ void DialingRulesDialog::accept()
     const QString outsideLine = m_ui->outsideLineEdit->text().trimmed();
     const QString areaCode = areaCodeDigits(m_ui->areaCodeEdit->text());
     const QString international = m_ui->internationalPrefixEdit->text().trimmed();
+    const QString country = countryCodeDigits(m_ui->countryCodeEdit->text());
 
     QLineEdit* wrongEntry = nullptr;
     if (!isValidOutsideLinePrefix(outsideLine)) {
@@ -59,6 +72,9 @@ void DialingRulesDialog::accept()
     } else if (!isDigitsOnly(international)) {
         m_prompter.message(BadInternationalPrefixMessage, RulesTitle);
         wrongEntry = m_ui->internationalPrefixEdit;
+    } else if (!isDigitsOnly(country)) {
+        m_prompter.message(BadCountryCodeMessage, RulesTitle);
+        wrongEntry = m_ui->countryCodeEdit;
     }
     if (wrongEntry) {
         wrongEntry->setFocus();
@@ -69,6 +85,7 @@ void DialingRulesDialog::accept()
     setOutsideLinePrefix(m_settings, outsideLine);
     setOwnAreaCode(m_settings, areaCode);
     setInternationalPrefix(m_settings, international);
+    setCountryCode(m_settings, country);
     QDialog::accept();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The "Dialing Rules..." dialog of the dialer's Configure menu: the outside-line prefix, the
-// user's own area code and the international access prefix, read from and saved to the settings
-// store. OK checks the three entries; an entry that is not allowed is told in a message box and
+// user's own area code, the international access prefix and the user's country code, read from
+// and saved to the settings store. OK checks the four entries; an entry that is not allowed is told in a message box and
 // the dialog stays open with everything as typed. Cancel saves nothing.
 //
 //     DialingRulesDialog dialog(platform.settings, platform.prompter, this);

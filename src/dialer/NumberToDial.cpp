@@ -5,6 +5,8 @@
 #include "shell/Entries.h"
 #include "store/Blanks.h"
 
+#include <algorithm>
+
 namespace ves {
 
 namespace {
@@ -14,6 +16,11 @@ const TranslatedText NoNumberSelectedMessage =
 const TranslatedText NoNumberSelectedTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Number!"));
 const TranslatedText NoPhoneNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No phone number, try again!"));
 const TranslatedText InvalidNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));
+
+bool holdsADigit(const QString& number)
+{
+    return std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 } // namespace
 
@@ -29,7 +36,8 @@ NumberToDial checkNumberToDial(const QString& numberBoxText, Prompter& prompter,
         prompter.message(NoPhoneNumberMessage);
         return {Check::NoNumber, {}};
     }
-    if (!isValidPhoneNumber(number)) {
+    // Separators alone ("---", "( )") would dial nothing at all.
+    if (!isValidPhoneNumber(number) || !holdsADigit(number)) {
         prompter.message(InvalidNumberMessage);
         return {Check::InvalidNumber, {}};
     }

@@ -8,7 +8,7 @@ class Prompter;
 
 // The checks that every dial makes on the number box's text before anything is dialed, by modem
 // or by the phone program: an empty box, a box of blanks, a character other than a digit, blank,
-// "-", "(" or ")". A number that fails has had its message shown.
+// "-", "(" or ")", a number with no digit. A number that fails has had its message shown.
 struct NumberToDial {
     enum class Check { Accepted, NoNumber, InvalidNumber };
     Check check = Check::NoNumber;

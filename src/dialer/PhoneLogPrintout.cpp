@@ -32,7 +32,7 @@ QStringList phoneLogLines(const QString& user, const std::vector<LogRecord>& cal
 bool printPhoneLog(Printer& printer, const QString& user, const std::vector<LogRecord>& calls,
                    LogHeading heading)
 {
-    return printDocument(printer, phoneLogLines(user, calls, heading));
+    return printListing(printer, phoneLogLines(user, calls, heading));
 }
 
 void printPhoneLogCopies(Prompter& prompter, Printer& printer, const QString& user,

@@ -5,6 +5,7 @@
 
 #include "dialer/CallsExport.h"
 #include "dialer/PhoneLogPrintout.h"
+#include "platform/DateText.h"
 #include "shell/FailureReports.h"
 #include "shell/FieldSpan.h"
 #include "shell/FileCounts.h"
@@ -14,6 +15,7 @@
 #include "shell/UserSelector.h"
 #include "shell/Visibility.h"
 #include "store/Blanks.h"
+#include "store/Cp1252.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -32,21 +34,27 @@ const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile)
 
 const TranslatedText Caption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Phone Log"));
 
-// Index, the three fields of the caller, the party and the number, and the date, as wide as
-// their texts need.
-std::vector<GridColumn> logColumns()
-{
-    return {
-        {QCoreApplication::translate("Vesmarin", "Index")},        {QCoreApplication::translate("Vesmarin", "Call From (User)")},
-        {QCoreApplication::translate("Vesmarin", "Call To")},      {QCoreApplication::translate("Vesmarin", "Phone Number")},
-        {QCoreApplication::translate("Vesmarin", "Date")},
-    };
-}
-constexpr int DateColumn = 4;
-
 constexpr int LogLength = RecordTraits<LogRecord>::Length;
 constexpr FieldSpan CallFromField = fieldSpan(&LogRecord::CallFrom);
 constexpr FieldSpan CallDateField = fieldSpan(&LogRecord::CallDate);
+
+// Index, the three fields of the caller, the party and the number, and the date, as wide as the
+// largest index and the stored fields need; the date as wide as the longest the dialer writes
+// (its field has room to spare).
+std::vector<GridColumn> logColumns()
+{
+    const int longestDate =
+        static_cast<int>(datetext::general(QDateTime(QDate(2026, 12, 28), QTime(22, 59, 59))).size());
+    using Holds = GridColumn::Holds;
+    return {
+        {QStringLiteral("Index"), 0, 0, Holds::RowNumbers},
+        {QStringLiteral("Call From (User)"), 0, CallFromField.width},
+        {QStringLiteral("Call To"), 0, fieldSpan(&LogRecord::CallTo).width},
+        {QStringLiteral("Phone Number"), 0, fieldSpan(&LogRecord::PhoneNumber).width, Holds::Numbers},
+        {QStringLiteral("Date"), 0, std::min(longestDate, CallDateField.width), Holds::Numbers},
+    };
+}
+constexpr int DateColumn = 4;
 
 // Whether a stored call was made from `caller`: its CallFrom trimmed is exactly `caller`
 // trimmed, compared as stored.
@@ -246,6 +254,7 @@ void PhoneLogWindow::loggridfill()
     grid.clearRows();
     grid.clearSelection();
     grid.setCurrentCell(1, 0);   // the blank row: nothing chosen
+    m_listedNumbers.clear();
     if (m_logCount <= 0)
         return;
 
@@ -253,8 +262,18 @@ void PhoneLogWindow::loggridfill()
     // The grid let go of the rows listed last: their buffer takes the new ones.
     auto rows = StoredRows::reusing(std::move(m_listedRows), LogLength, callCells());
     const MadeFrom madeFrom(userText());
-    if (!readLog([&](QByteArrayView calls) { rows->list(calls, madeFrom); }) || rows->rowCount() == 0)
+    int number = 0;
+    const auto listed = [&](QByteArrayView call) {
+        ++number;
+        if (!madeFrom(call))
+            return false;
+        m_listedNumbers.push_back(number);
+        return true;
+    };
+    if (!readLog([&](QByteArrayView calls) { rows->list(calls, listed); }) || rows->rowCount() == 0) {
+        m_listedNumbers.clear();
         return;
+    }
     m_listedRows = rows;
     grid.appendRows(std::move(rows));
 
@@ -324,12 +343,17 @@ void PhoneLogWindow::deleteSelectedCall()
     grid.setCurrentCell(row, DateColumn);
     const QString date = trimBlanks(grid.cellText(row, DateColumn));
 
-    // Every call of that date and time goes, whoever made it; the others keep their order.
+    // The call as listed: its record, which must still hold what the row shows (its four fields
+    // are the whole record), so that a log another program reordered meanwhile loses nothing.
+    // Every other call of that date and time goes with it, whoever made it; the others keep
+    // their order.
+    const QStringList cells = grid.rowCells(row);
+    const ShownRecord shown{row <= int(m_listedNumbers.size()) ? m_listedNumbers[row - 1] : 0,
+                            toCp1252(cells.mid(1).join(QString()))};
     const StoredText moment(date);
-    const StoreResult<int> remaining = ReplaceByRewrite(
-        m_log, LogTempFile,
-        [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); },
-        CloseScope::AllFiles);
+    const StoreResult<int> remaining = DeleteShownRecord(
+        m_log, LogTempFile, shown, CloseScope::AllFiles,
+        [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); });
     if (!remaining) {
         reportRefused(remaining.error());
         if (remaining.error().kind == StoreError::Kind::ChangedElsewhere)

@@ -78,6 +78,7 @@ private:
     RecordFile m_book;
     std::unique_ptr<UserSelector> m_users;
     std::shared_ptr<StoredRows> m_listedRows;   // the grid's rows, listed last
+    std::vector<int> m_listedNumbers;           // the record number of each of those rows
     int m_logCount = 0;    // records in Log.dat
     int m_userCount = 0;   // users in Book.dat
 };

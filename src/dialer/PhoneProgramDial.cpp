@@ -29,15 +29,32 @@ PhoneProgramDial::PhoneProgramDial(PhoneHandover& handover, Prompter& prompter, 
 {
 }
 
+PhoneProgramDial::~PhoneProgramDial()
+{
+    *m_alive = false;
+}
+
 PhoneProgramDial::Outcome PhoneProgramDial::dial(const QString& numberBoxText)
 {
+    if (m_handingOver)
+        return Outcome::Busy;
     const NumberToDial checked = checkNumberToDial(numberBoxText, m_prompter);
     if (checked.check == NumberToDial::Check::NoNumber)
         return Outcome::NoNumber;
     if (checked.check == NumberToDial::Check::InvalidNumber)
         return Outcome::InvalidNumber;
     const QUrl link = DialingRules::fromSettings(m_settings).telLink(checked.number);
-    if (!m_handover.handOver(link)) {
+
+    const std::shared_ptr<bool> alive = m_alive;
+    m_handingOver = true;
+    emit dialButtonEnabled(false);
+    const bool taken = m_handover.handOver(link);
+    if (!*alive)
+        return taken ? Outcome::HandedOver : Outcome::NoPhoneProgram;
+    m_handingOver = false;
+    emit dialButtonEnabled(true);
+
+    if (!taken) {
         m_prompter.message(NoPhoneProgramMessage, NoPhoneProgramTitle);
         return Outcome::NoPhoneProgram;
     }

@@ -50,13 +50,14 @@ QStringList memoPageLines(const MemoPage& page)
 
 bool printMemoPage(Printer& printer, const MemoPage& page)
 {
-    return printDocument(printer, memoPageLines(page));
+    return printListing(printer, memoPageLines(page));
 }
 
 void printMemoCopies(Printer& printer, const MemoPage& page, int copies)
 {
     const QStringList lines = memoPageLines(page);
     for (int copy = 0; copy < copies; ++copy) {
+        printer.useFont(Printer::Font::FixedPitch);
         for (const QString& line : lines)
             printer.printLine(line);
         printer.endDocument();

@@ -11,6 +11,7 @@
 #include "shell/RecordScrollBar.h"
 #include "shell/UserSelector.h"
 #include "store/RecordFile.h"
+#include "syncui/SyncCommand.h"
 
 #include <QCloseEvent>
 #include <QScopedValueRollback>
@@ -117,6 +118,7 @@ void NotePad::connectCommands()
     onClick(m_ui->exitButton, &NotePad::exitWindow);
 
     onMenu(m_ui->printTextAction, &NotePad::printOnce);
+    onMenu(m_ui->synchronizeAction, &NotePad::synchronize);
     onMenu(m_ui->printPictureAction, &NotePad::printPicture);
     onMenu(m_ui->exitAction, &NotePad::exitWindow);
     onMenu(m_ui->cutAction, &NotePad::cutText);
@@ -292,6 +294,17 @@ void NotePad::exitWindow()
     m_memos.close();
     m_book.close();
     close();
+}
+
+void NotePad::synchronize()
+{
+    if (!finishNewMemo() || !m_users->admitCurrentUser())
+        return;
+    if (!SyncCommand(platform(), *this, sync::SyncTarget::Kind::Memos).run(userText()))
+        return;
+    // The sync changed Memos.dat as another program would: count, alarms and list again.
+    m_memos.ensureOpen();
+    readMemosAgain();
 }
 
 } // namespace ves

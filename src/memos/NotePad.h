@@ -85,6 +85,9 @@ private:
     void exitWindow();
     void showBasicHelp();
     void scrollBarMoved(int value);
+    // File > Synchronize with the server, for the addressee in the box and All; Memos.dat and
+    // its alarms are read again after it.
+    void synchronize();
 
     // Loading
     void openBook();
@@ -135,9 +138,11 @@ private:
     StoreStatus memosReady();
     // After another program changed Memos.dat: counts it, reads its alarms and, while viewing,
     // the list again; the memo on show is followed to where it is stored now, and the boxes keep
-    // what the user typed. A memo no longer stored gives way to the one now at its place.
+    // what the user typed. A memo no longer stored gives way to the one now at its place, or,
+    // during an update, leaves what was typed as a new memo to save (keepTypedAsNewMemo).
     void readMemosAgain();
     void followShownMemo();
+    void keepTypedAsNewMemo();
     // Both files before the alarm display: a reopened users book fills the user box afresh.
     StoreStatus filesReady();
     StoreResult<QByteArray> readStoredMemo(int recordNumber);
@@ -175,6 +180,7 @@ private:
     AlarmTable m_alarms;             // entry n: the alarm key of record n
     MemoRecord m_currentMemo;        // the memo on show as last read
     QByteArray m_shownStored;        // the memo on show as Memos.dat held it: what an update expects
+    bool m_updating = false;         // an update runs: a memo gone meanwhile leaves the boxes as typed
     std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
 
     bool m_freshlyLoaded = false;    // loaded, and nothing happened since

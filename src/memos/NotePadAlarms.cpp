@@ -5,6 +5,7 @@
 
 #include "memos/AlarmDialog.h"
 #include "memos/NotePadTexts.h"
+#include "platform/QtPrompter.h"
 #include "shell/UserSelector.h"
 #include "store/Blanks.h"
 
@@ -218,9 +219,14 @@ NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreErro
     notifyAlarm(memo.value(), addressee);
     m_prompts.message(alarmtexts::announcement(addressee), alarmtexts::AnnouncementTitle);
 
-    if (!m_users->setTextForAlarm(addressee)) {
+    // The addressee's password is asked over this window, wherever the user is working.
+    const auto admitsAddressee = [this, &addressee] {
+        const BoxOwner overThisWindow(*this);
+        return m_users->setTextForAlarm(addressee);
+    };
+    if (!admitsAddressee()) {
         m_prompts.message(alarmtexts::WrongPassword, alarmtexts::WrongPasswordTitle);
-        if (!m_users->setTextForAlarm(addressee)) {
+        if (!admitsAddressee()) {
             m_prompts.message(alarmtexts::notShown(addressee), alarmtexts::NotShownTitle);
             stopViewing();
             return AlarmShown::Done;

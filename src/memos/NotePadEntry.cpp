@@ -8,6 +8,8 @@
 #include "platform/DateText.h"
 #include "store/Blanks.h"
 
+#include <QScopedValueRollback>
+
 // A new memo from its start to its save, and the update of the memo on show.
 
 namespace ves {
@@ -112,6 +114,7 @@ void NotePad::updateMemo()
 
 bool NotePad::updateCurrentMemo()
 {
+    const QScopedValueRollback updating(m_updating, true);
     if (auto ready = memosReady(); !ready) {
         reportFailure(ChangeFailed, ready.error());
         return false;

@@ -10,6 +10,7 @@
 #include "shell/FileCounts.h"
 #include "shell/PositionText.h"
 #include "shell/RecordScrollBar.h"
+#include "shell/UserSelector.h"
 #include "shell/Visibility.h"
 #include "store/Blanks.h"
 
@@ -71,8 +72,26 @@ void NotePad::followShownMemo()
             return;
         }
     }
+    if (m_updating) {
+        keepTypedAsNewMemo();
+        return;
+    }
     m_listPos = m_memoList.empty() ? 0 : std::clamp(place, 1, static_cast<int>(m_memoList.size()));
     showCurrentMemo();
+}
+
+void NotePad::keepTypedAsNewMemo()
+{
+    // The memo being changed was deleted by another program: what was typed stays, for the
+    // memo's addressee with its stamp and alarm, and Finished/Save adds it as a new memo.
+    setMode(Mode::Adding);
+    m_users->setText(trimBlanks(m_currentMemo.MemoTo));   // not viewing: no question, no list
+    m_shownStored.clear();
+    m_memoList.clear();
+    m_listPos = 0;
+    m_scrollBar->place(0, 0, 0);
+    ++m_newMemos;
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
 }
 
 bool NotePad::showCurrentMemo()
@@ -178,20 +197,8 @@ void NotePad::deleteMemo()
     // every memo stays.
     const int deleted = m_memoList[m_listPos - 1];
     const int place = m_listPos;
-    const QByteArray shown = m_shownStored;
-    bool shownDeleted = false;
-    auto remaining = ReplaceByRewrite(
-        m_memos, MemoTempFile,
-        [&](int n, QByteArrayView record) {
-            if (n != deleted || record != QByteArrayView(shown))
-                return true;
-            shownDeleted = true;
-            return false;
-        },
-        CloseScope::OwnFiles);
+    auto remaining = DeleteShownRecord(m_memos, MemoTempFile, {deleted, m_shownStored}, CloseScope::OwnFiles);
     m_memos.takeReopened();
-    if (remaining && !shownDeleted)
-        remaining = changedElsewhereError(MemoFile);
     if (!remaining) {
         reportFailure(notDeleted, remaining.error());
         if (auto counted = m_memos.count())

@@ -10,8 +10,9 @@ namespace ves {
 class PhoneHandover {
 public:
     virtual ~PhoneHandover() = default;
-    // Hands the tel: link over; true when a program of the desktop took it, false when none
-    // handles tel: links or it could not be started.
+    // Hands the tel: link over; true only when the desktop's opener said that a program took it,
+    // false when none handles tel: links or the program could not be started. The answer may take
+    // a while (a bounded one): the window's events are handled meanwhile.
     virtual bool handOver(const QUrl& telLink) = 0;
 };
 

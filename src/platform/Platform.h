@@ -8,6 +8,7 @@
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
+#include "platform/SecretStore.h"
 #include "platform/SerialPort.h"
 #include "platform/Settings.h"
 
@@ -26,6 +27,8 @@ struct Platform {
     PhoneHandover& phoneHandover;
     FileChooser& fileChooser;
     Notifier& notifier;
+    // The desktop's secret store for the sync's server passwords; none: they are asked each time.
+    SecretStore* secretStore = nullptr;
 };
 
 } // namespace ves

@@ -11,7 +11,15 @@ namespace ves {
 // says why in words for the user. A failed job is discarded whole.
 class Printer {
 public:
+    // The lettering of a job: the printer's default font, or a font whose characters are all
+    // equally wide, for listings that line their values up by counting characters.
+    enum class Font { Default, FixedPitch };
+
     virtual ~Printer() = default;
+
+    // The font of the job under way, from its first line to endDocument(); every job starts in
+    // the default font.
+    virtual void useFont(Font font) = 0;
 
     // Prints text at the current position and moves to the next line. CR LF pairs inside
     // the text start new lines, a TAB moves to the next tab stop; no wrapping; a full page

@@ -1,6 +1,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/TranslatedText.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -66,6 +67,7 @@ bool QtPrinter::endDocument()
 {
     // The job is sent or discarded whole; either way the next line starts a new one.
     const QStringList lines = std::exchange(m_pendingLines, {});
+    const Font font = std::exchange(m_font, Font::Default);
     std::unique_ptr<QPrinter> printer = startJob();
     if (!printer)
         return false;
@@ -74,6 +76,11 @@ bool QtPrinter::endDocument()
     QPainter painter;
     if (!beginPainting(painter, *printer))
         return false;
+    if (font == Font::FixedPitch) {
+        QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixedPitch.setPointSizeF(painter.font().pointSizeF());
+        painter.setFont(fixedPitch);
+    }
     layOutLines(painter, *printer, lines);
     return finishPainting(painter);
 }

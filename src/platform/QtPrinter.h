@@ -12,9 +12,10 @@ class QPrinter;
 namespace ves {
 
 // Printing on QPrinter. Lines are collected until endDocument(), then laid out in one
-// QPainter session, which is one print job: the printer's default font, CR LF starts a new
-// line, a TAB moves to the next tab stop (every 8 average character widths), no wrapping,
-// and a new page when the next line would not fit.
+// QPainter session, which is one print job: the printer's default font (or the system's
+// fixed-pitch font at its size), CR LF starts a new line, a TAB moves to the next tab stop
+// (every 8 average character widths), no wrapping, and a new page when the next line would not
+// fit.
 class QtPrinter : public Printer {
 public:
     // Prints on the system's default printer.
@@ -22,6 +23,7 @@ public:
     // Prints every job into this PDF file instead, replacing what an earlier job wrote.
     static std::unique_ptr<QtPrinter> intoPdfFile(const QString& fileName);
 
+    void useFont(Font font) override { m_font = font; }
     bool printLine(const QString& text) override;
     bool endDocument() override;
     bool printWindowImage(QWidget& window) override;
@@ -38,6 +40,7 @@ private:
 
     QString m_pdfFileName;
     QStringList m_pendingLines;
+    Font m_font = Font::Default;
     QString m_error;
 };
 

@@ -4,15 +4,24 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 
 namespace ves {
 
 namespace {
+
+QPointer<QWidget> boxOwner;   // set by a BoxOwner
+
+QWidget* boxParent()
+{
+    return boxOwner ? boxOwner.data() : QApplication::activeWindow();
+}
 
 QString titleOrDefault(const QString& title)
 {
@@ -28,12 +37,23 @@ QString displayText(const QString& text)
 }
 
 // A message box fixes its width when shown, from what its layout needs: a strut in the layout
-// makes that the width of the whole title.
-void fitTitle(QMessageBox& box)
+// makes that the width of the whole title, and the text label is as wide as its widest line.
+void fitWidth(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
+    // A message box breaks a line that is wider than about half the screen; a text label as wide
+    // as its widest line keeps each line whole, up to nearly the screen's width.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : box.text().split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QScreen* screen = boxParent() ? boxParent()->screen() : QGuiApplication::primaryScreen();
+        const int room = screen ? screen->availableGeometry().width() * 4 / 5 : widest;
+        label->setMinimumWidth(std::min(widest + 1, room));
+    }
     const QMargins margins = grid->contentsMargins();
     grid->addItem(new QSpacerItem(boxWidthForTitle(box.windowTitle()) - margins.left() - margins.right(), 0,
                                   QSizePolicy::Fixed, QSizePolicy::Minimum),
@@ -87,7 +107,7 @@ Answer answerFor(QMessageBox::StandardButton button)
 QString askForText(const QString& prompt, const QString& title, const QString& defaultText,
                    QLineEdit::EchoMode echoMode)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(boxParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(displayText(prompt));
@@ -105,6 +125,16 @@ QString askForText(const QString& prompt, const QString& title, const QString& d
 
 } // namespace
 
+BoxOwner::BoxOwner(QWidget& window) : m_previous(boxOwner)
+{
+    boxOwner = &window;
+}
+
+BoxOwner::~BoxOwner()
+{
+    boxOwner = m_previous;
+}
+
 int boxWidthForTitle(const QString& title)
 {
     // Window managers draw titles bold, some larger than the application's own text.
@@ -121,14 +151,14 @@ int boxWidthForTitle(const QString& title)
 Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     const ButtonSet set = buttonSetFor(buttons);
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(boxParent());
     box.setWindowTitle(titleOrDefault(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
     box.setIcon(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(set.shown);
     box.setEscapeButton(set.escape);
-    fitTitle(box);
+    fitWidth(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     return answerFor(clicked ? box.standardButton(clicked) : set.escape);

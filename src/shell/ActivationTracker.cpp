@@ -7,6 +7,13 @@
 
 namespace ves {
 
+namespace {
+// How long a window just shown waits for the window manager's activation at most: a window
+// manager that keeps the focus elsewhere (focus-stealing prevention) lets other windows count
+// again after it.
+constexpr qint64 AwaitActivationMsecs = 2000;
+} // namespace
+
 ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);
@@ -31,15 +38,35 @@ void ActivationTracker::track(ProgramWindow* window)
     track(window, [window] { window->activationStep(); });
 }
 
-void ActivationTracker::shown(QWidget* window)
+void ActivationTracker::shown(QWidget* window, bool justLoaded)
 {
-    becameActive(window);
+    if (!m_steps.contains(window))
+        return;
+    if (!window->isActiveWindow()) {
+        m_awaited = window;
+        m_awaitedSince.start();
+    }
+    if (justLoaded)
+        m_last = window;
+    else
+        becameActive(window);
+}
+
+bool ActivationTracker::beforeShownWindowActivates(const QObject* window)
+{
+    if (!m_awaited)
+        return false;
+    if (window == m_awaited || !m_awaited->isVisible() || m_awaitedSince.hasExpired(AwaitActivationMsecs)) {
+        m_awaited = nullptr;
+        return false;
+    }
+    return true;
 }
 
 bool ActivationTracker::eventFilter(QObject* watched, QEvent* event)
 {
     // Activation arrives at the top-level window itself; anything else passes untouched.
-    if (event->type() == QEvent::WindowActivate && m_steps.contains(watched))
+    if (event->type() == QEvent::WindowActivate && m_steps.contains(watched) && !beforeShownWindowActivates(watched))
         becameActive(static_cast<QWidget*>(watched));
     return false;
 }

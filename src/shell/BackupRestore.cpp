@@ -4,26 +4,29 @@
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
+#include <vector>
+
 namespace ves {
 
 namespace {
 
 template <class R>
-BackupPair pairOf()
+BackupPair pairOf(const char* createdBy)
 {
     return {QString::fromLatin1(RecordTraits<R>::DataFile), QString::fromLatin1(RecordTraits<R>::BackupFile),
-            RecordTraits<R>::Length};
+            RecordTraits<R>::Length, QString::fromLatin1(createdBy)};
 }
 
 // What one command says, and in which direction it copies.
 struct Command {
     bool toBackup;               // data file -> backup copy, or back
-    TranslatedText cancelledTitle;
-    TranslatedText missingText;
-    TranslatedText inUseText;
-    TranslatedText failedLead;          // starts the message for any other failure
-    TranslatedText doneText;
-    TranslatedText doneTitle;
+    QString cancelledTitle;
+    QString missingText;
+    QString inUseText;
+    QString failedLead;          // starts the message for any other failure
+    QString nothingReplaced;     // ends it
+    QString doneText;
+    QString doneTitle;
 };
 
 const Command Backup{
@@ -32,10 +35,11 @@ const Command Backup{
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "One or more of the files do not exist, so backup cancelled")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
-                   "then try again.")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because ")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "BackUp Successful")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "BackUp Complete")),
+                   "then try again."),
+    QStringLiteral("File backup cancelled because "),
+    QStringLiteral("No backup copy was replaced; the last backup is kept whole."),
+    QStringLiteral("BackUp Successful"),
+    QStringLiteral("BackUp Complete"),
 };
 
 const Command Restore{
@@ -44,11 +48,27 @@ const Command Restore{
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not All of the Backup files exist, so restore cancelled")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
-                   "then try again.")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because ")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Successful")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Complete")),
+                   "then try again."),
+    QStringLiteral("File restore cancelled because "),
+    QStringLiteral("No data file was replaced; all four are as they were."),
+    QStringLiteral("Restore Successful"),
+    QStringLiteral("Restore Complete"),
 };
+
+// The fixed message, then each missing file by name and, for a data file, what makes it.
+QString missingMessage(const Command& command, const std::vector<const BackupPair*>& missing)
+{
+    QString text = command.missingText;
+    for (const BackupPair* pair : missing) {
+        text += QStringLiteral("\r\n");
+        if (command.toBackup)
+            text += pair->dataFile + QStringLiteral(" is missing: opening ") + pair->createdBy
+                + QStringLiteral(" creates it.");
+        else
+            text += pair->backupFile + QStringLiteral(" is missing.");
+    }
+    return text;
+}
 
 void tellFailure(const Command& command, Prompter& prompter, const QString& source, const QString& destination,
                  const StoreError& error)
@@ -57,27 +77,35 @@ void tellFailure(const Command& command, Prompter& prompter, const QString& sour
         prompter.message(command.inUseText, command.cancelledTitle);
     else
         prompter.message(command.failedLead + source + QCoreApplication::translate("Vesmarin", " could not be copied to ") + destination
-                             + QStringLiteral(".\r\n") + error.message(),
+                             + QStringLiteral(".\r\n") + error.message() + QStringLiteral("\r\n")
+                             + command.nothingReplaced,
                          command.cancelledTitle);
 }
 
 void run(const Command& command, Prompter& prompter)
 {
+    std::vector<const BackupPair*> missing;
     for (const BackupPair& pair : backupPairs()) {
         // Something that is no plain file counts as there: its copy is refused by name.
-        if (!NameTaken(command.toBackup ? pair.dataFile : pair.backupFile)) {
-            prompter.message(command.missingText, command.cancelledTitle);
-            return;
-        }
+        if (!NameTaken(command.toBackup ? pair.dataFile : pair.backupFile))
+            missing.push_back(&pair);
     }
+    if (!missing.empty()) {
+        prompter.message(missingMessage(command, missing), command.cancelledTitle);
+        return;
+    }
+    // All four files or none: each is copied beside its destination first, and only then do the
+    // copies take the destinations' places.
+    std::vector<FileCopy> copies;
     for (const BackupPair& pair : backupPairs()) {
-        const QString& source = command.toBackup ? pair.dataFile : pair.backupFile;
-        const QString& destination = command.toBackup ? pair.backupFile : pair.dataFile;
-        const StoreStatus copied = CopyFile(source, destination, pair.recordLength);
-        if (copied)
-            continue;
-        // The copies made so far stay made.
-        tellFailure(command, prompter, source, destination, copied.error());
+        if (command.toBackup)
+            copies.push_back({pair.dataFile, pair.backupFile, pair.recordLength});
+        else
+            copies.push_back({pair.backupFile, pair.dataFile, pair.recordLength});
+    }
+    std::size_t failed = 0;
+    if (const StoreStatus copied = CopyFiles(copies, &failed); !copied) {
+        tellFailure(command, prompter, copies[failed].source, copies[failed].destination, copied.error());
         return;
     }
     prompter.message(command.doneText, command.doneTitle);
@@ -88,7 +116,8 @@ void run(const Command& command, Prompter& prompter)
 const std::array<BackupPair, 4>& backupPairs()
 {
     static const std::array<BackupPair, 4> pairs{
-        pairOf<MemoRecord>(), pairOf<PhoneRecord>(), pairOf<UserRecord>(), pairOf<LogRecord>()};
+        pairOf<MemoRecord>("Scribbet (the memos)"), pairOf<PhoneRecord>("the address records"),
+        pairOf<UserRecord>("the users book"), pairOf<LogRecord>("the Phone Log")};
     return pairs;
 }
 

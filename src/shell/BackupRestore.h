@@ -13,20 +13,23 @@ struct BackupPair {
     QString dataFile;
     QString backupFile;
     int recordLength;
+    QString createdBy;   // the windows whose opening creates the data file
 };
 
 // The four pairs in the order both commands copy them: memos, phone records, users, call log.
 const std::array<BackupPair, 4>& backupPairs();
 
 // File > Back Up All Data Files: copies every data file over its backup copy, once all four
-// data files exist. A copy that fails ends the command at once; the copies made before it stay.
-// A link, folder, pipe or device at either end of a copy, or a data file with more records than
-// the program can use, fails that copy with a message naming the file (nothing is read from it
-// or written through it, and no part file stays). Every copy made is mode 0600.
+// data files exist (a missing one is named, with the window that creates it). All four copies
+// are made or none: each is written beside its backup copy first, and only when all four are
+// written do they replace the backup copies. A link, folder, pipe or device at either end of a
+// copy, a data file with more records than the program can use, a full disk or any other
+// failure replaces no backup copy and is told with the file and the reason (no part file stays).
+// Every copy made is mode 0600.
 void backUpDataFiles(Prompter& prompter);
 
 // File > Restore Backed Up Files: copies every backup copy over its data file, once all four
-// backup copies exist, with the same failure rule as the backup.
+// backup copies exist, all four or none, as the backup does.
 void restoreDataFiles(Prompter& prompter);
 
 } // namespace ves

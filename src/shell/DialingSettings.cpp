@@ -65,4 +65,15 @@ void setInternationalPrefix(Settings& settings, const QString& prefix)
     setDialingValue(settings, dialingsettings::InternationalPrefixKey, prefix);
 }
 
+QString countryCode(const Settings& settings)
+{
+    const QString code = dialingValue(settings, dialingsettings::CountryCodeKey);
+    return code.isEmpty() ? dialingsettings::CountryCodeDefault : code;
+}
+
+void setCountryCode(Settings& settings, const QString& code)
+{
+    setDialingValue(settings, dialingsettings::CountryCodeKey, code);
+}
+
 } // namespace ves

@@ -21,6 +21,8 @@ inline const QString OutsideLineKey = QStringLiteral("OutsideLine");
 inline const QString AreaCodeKey = QStringLiteral("AreaCode");
 inline const QString InternationalPrefixKey = QStringLiteral("InternationalPrefix");
 inline const QString InternationalPrefixDefault = QStringLiteral("011");
+inline const QString CountryCodeKey = QStringLiteral("CountryCode");
+inline const QString CountryCodeDefault = QStringLiteral("1");
 } // namespace dialingsettings
 
 // Any stored value other than "PhoneProgram" reads as the modem.
@@ -39,5 +41,10 @@ void setOwnAreaCode(Settings& settings, const QString& areaCode);
 // an empty text once the user has cleared it).
 QString internationalPrefix(const Settings& settings);
 void setInternationalPrefix(Settings& settings, const QString& prefix);
+
+// The country code of the user's own phone line, digits only: a phone program receives numbers as
+// they are dialed from there. "1" unless set, and when cleared.
+QString countryCode(const Settings& settings);
+void setCountryCode(Settings& settings, const QString& code);
 
 } // namespace ves

@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
+#include "store/RecordFile.h"
 #include "store/StoreResult.h"
 
 #include <QString>
@@ -26,6 +27,15 @@ inline void reportRefusedChange(Prompter& prompter, const QString& what, const S
     if (error.kind == StoreError::Kind::ChangedElsewhere && readAgain)
         readAgain();
     reportStoreFailure(prompter, what, error);
+}
+
+// Tells the user, once each, of the files the store set aside since it was last asked (a journal
+// beside a data file that this program did not write: not used, but renamed). A window calls it
+// after it opened its files.
+inline void tellStoreNotices(Prompter& prompter)
+{
+    for (const QString& notice : TakeStoreNotices())
+        prompter.message(notice);
 }
 
 // Tells the user what could not be printed (`what`) and, on the next line, why.

@@ -22,7 +22,9 @@ void tellIfOverLimit(const RecordFile& file, Prompter& prompter)
 
 int openAndCount(RecordFile& file, Prompter& prompter, const QString& failed)
 {
-    if (auto opened = file.open(); !opened) {
+    const StoreStatus opened = file.open();
+    tellStoreNotices(prompter);
+    if (!opened) {
         reportStoreFailure(prompter, failed, opened.error());
         return 0;
     }

@@ -28,8 +28,6 @@ namespace {
 
 constexpr QChar CellSeparator = u'\t';
 constexpr double TwipsPerInch = 1440.0;
-// Rows measured for the column widths even before the grid knows its height.
-constexpr int MeasuredRowsAtLeast = 20;
 // Room beside the text of the widest cell, so that it never touches the grid line.
 constexpr int CellSlack = 4;
 // The widest a grid asks to be: a window of a 1024 by 768 screen.
@@ -226,26 +224,6 @@ private:
 
 } // namespace
 
-void CharacterAdvances::use(const QFont& font)
-{
-    if (m_metrics && m_font == font)
-        return;
-    m_font = font;
-    m_metrics.emplace(font);
-    m_latin1.fill(Unknown);
-}
-
-int CharacterAdvances::of(QChar character)
-{
-    const char16_t code = character.unicode();
-    if (code >= m_latin1.size())
-        return m_metrics->horizontalAdvance(character);
-    int& advance = m_latin1[code];
-    if (advance == Unknown)
-        advance = m_metrics->horizontalAdvance(character);
-    return advance;
-}
-
 GridModel::GridModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -398,8 +376,8 @@ PhoneGrid::PhoneGrid(QWidget* parent)
         if (m_headerPressed && !m_fitting && column >= 0 && column < static_cast<int>(m_dragged.size()))
             m_dragged[static_cast<size_t>(column)] = true;
     });
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &PhoneGrid::fitColumns);
-    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &PhoneGrid::fitColumns);
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &PhoneGrid::followLargestIndex);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &PhoneGrid::followLargestIndex);
     connect(this, &QAbstractItemView::clicked, this, &PhoneGrid::cellClicked);
 }
 
@@ -410,27 +388,20 @@ void PhoneGrid::setColumns(const std::vector<GridColumn>& columns)
         headers.append(column.header);
     m_model.setHeaders(headers);
     m_selectedRow = 0;
-    const double pixelsPerTwip = logicalDpiX() / TwipsPerInch;
-    m_leastWidths.clear();
-    for (const GridColumn& column : columns)
-        m_leastWidths.push_back(qRound(column.widthTwips * pixelsPerTwip));
+    m_columns = columns;
     m_dragged.assign(columns.size(), false);
     m_headingWidths.clear();
-    fitColumns();
+    sizeColumns();
 }
 
-void PhoneGrid::fitColumns()
+void PhoneGrid::sizeColumns()
 {
-    // The rows a screen can show: a long list costs no more than a short one.
-    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
-    const int shownRows = std::max(MeasuredRowsAtLeast, viewport()->height() / rowHeight + 1);
-    const int rows = std::min(gridRows(), shownRows);
     const QScopedValueRollback fitting(m_fitting, true);
     measureHeadings();
-    m_advances.use(font());
+    m_sizedIndexDigits = indexDigits();
     for (int column = 0; column < columns(); ++column) {
         if (!m_dragged[static_cast<size_t>(column)])
-            setColumnWidth(column, neededWidth(column, rows));
+            setColumnWidth(column, neededWidth(column));
     }
     // A layout that placed the grid by its size hint places it again only when the hint moved.
     const QSize hint = sizeHint();
@@ -438,6 +409,25 @@ void PhoneGrid::fitColumns()
         m_reportedHint = hint;
         updateGeometry();
     }
+}
+
+void PhoneGrid::followLargestIndex()
+{
+    // Only the number of digits of the largest index can change what a column needs.
+    if (indexDigits() != m_sizedIndexDigits)
+        sizeColumns();
+}
+
+int PhoneGrid::indexDigits() const
+{
+    return static_cast<int>(QString::number(std::max(1, gridRows())).size());
+}
+
+void PhoneGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        sizeColumns();
 }
 
 QSize PhoneGrid::sizeHint() const
@@ -463,19 +453,19 @@ void PhoneGrid::measureHeadings()
     m_headingStyle = header.style();
 }
 
-int PhoneGrid::neededWidth(int column, int rows)
+int PhoneGrid::neededWidth(int column) const
 {
-    // A text is measured by the advances of its characters, which the font keeps, rather than
-    // laid out as a whole: kerning only ever narrows these names, numbers and dates.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
-    int width = std::max(m_leastWidths[static_cast<size_t>(column)], m_headingWidths[static_cast<size_t>(column)]);
-    for (int row = 0; row < rows; ++row) {
-        const QString shown = withoutTrailingBlanks(m_model.cell(row, column));
-        int advance = 0;
-        for (const QChar character : shown)
-            advance += m_advances.of(character);
-        if (advance > 0)
-            width = std::max(width, advance + margins);
+    const GridColumn& content = m_columns[static_cast<size_t>(column)];
+    const double pixelsPerTwip = logicalDpiX() / TwipsPerInch;
+    int width = std::max(qRound(content.widthTwips * pixelsPerTwip), m_headingWidths[static_cast<size_t>(column)]);
+    const QFontMetrics metrics = fontMetrics();
+    const int digit = metrics.horizontalAdvance(u'0');
+    const int text = content.holds == GridColumn::Holds::RowNumbers ? indexDigits() * digit
+        : content.holds == GridColumn::Holds::Numbers               ? content.characters * digit
+                                                                    : content.characters * metrics.averageCharWidth();
+    if (text > 0) {
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + CellSlack;
+        width = std::max(width, text + margins);
     }
     return width;
 }

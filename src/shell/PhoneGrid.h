@@ -4,40 +4,28 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
-#include <QFontMetrics>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace ves {
 
-// One column of a grid: its header text and the least width it ever starts from, in 1/1440
-// inch (0: as narrow as its heading and first rows allow).
+// One column of a grid: its header text, the least width it ever starts from, in 1/1440 inch
+// (0: as narrow as its heading allows), and what its cells can hold at most, which it shows whole.
 struct GridColumn {
+    enum class Holds {
+        Text,       // a text field: its characters counted at the font's average character width
+        Numbers,    // a field of digits and separators: its characters counted as digits
+        RowNumbers, // the rows' numbers 1, 2, 3...: as wide as the largest one listed
+    };
     QString header;
     int widthTwips = 0;
-};
-
-// The advances of characters in one font, as QFontMetrics gives them, kept for the characters of
-// Latin-1: the columns are fitted on every fill, and asking the font for each character of the
-// cells measured was most of what a fit cost.
-class CharacterAdvances {
-public:
-    // Measures in `font` from now on (forgetting what was kept when it is another font).
-    void use(const QFont& font);
-    int of(QChar character);
-
-private:
-    static constexpr int Unknown = -1;
-    QFont m_font;
-    std::optional<QFontMetrics> m_metrics;
-    std::array<int, 256> m_latin1{};
+    int characters = 0; // the most characters a cell holds (a stored field's width); 0: the heading decides
+    Holds holds = Holds::Text;
 };
 
 // The cells of a grid: a header row and the data rows, plus one blank row that always
@@ -109,11 +97,12 @@ public:
 
     // Sets the columns: their count, header texts and least widths. Removes every data row.
     //
-    // A column starts as wide as its heading and the cells of the first rows need (the rows
-    // a screen shows, never the whole list), and no narrower than its least width; the last
-    // column takes whatever width the grid has left. The user may drag a column wider or
-    // narrower: it keeps that width until the columns are set again. The widths are fitted
-    // again whenever rows come or go.
+    // A column is as wide as its heading and what its cells can hold at most (the characters
+    // of its field, or the digits of the largest row number listed), never narrower than its
+    // least width, whichever rows are listed or shown; the last column takes whatever width the
+    // grid has left. The user may drag a column wider or narrower: it keeps that width until
+    // the columns are set again. The widths change with the font or the style, and when the
+    // largest row number gains or loses a digit; a fill of the same size leaves them alone.
     void setColumns(const std::vector<GridColumn>& columns);
     int columns() const;
 
@@ -176,25 +165,28 @@ protected:
     QSize sizeHint() const override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QModelIndex modelIndex(int row, int column) const;
-    // Sets the widths of the columns the user has not dragged from their headings and first rows.
-    void fitColumns();
-    int neededWidth(int column, int rows);
+    // Sets the widths of the columns the user has not dragged.
+    void sizeColumns();
+    // Sizes the columns again when the largest row number gained or lost a digit.
+    void followLargestIndex();
+    int indexDigits() const;
+    int neededWidth(int column) const;
     // The headings' widths as the header measures them, taken again when the headings, the
-    // header's font or its style changed: measuring lays out every heading, and the columns
-    // are fitted twice on every fill.
+    // header's font or its style changed: measuring lays out every heading.
     void measureHeadings();
     // Emits currentCellMoved() when the user's input moved the current cell.
     void reportIfCurrentMoved();
 
     GridModel m_model;
-    std::vector<int> m_leastWidths;   // pixels, one a column
+    std::vector<GridColumn> m_columns;
     std::vector<bool> m_dragged;      // columns the user has sized
     std::vector<int> m_headingWidths; // pixels, one a column; empty: not measured
     QFont m_headingFont;
-    CharacterAdvances m_advances;
+    int m_sizedIndexDigits = 0; // the digits of the largest row number the widths were set for
     const QStyle* m_headingStyle = nullptr;
     QSize m_reportedHint;             // the size hint the layouts were last told of
     bool m_fitting = false;

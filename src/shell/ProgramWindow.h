@@ -13,7 +13,7 @@ namespace ves {
 // A top-level window of the program (main window, users book, address records, dialer, phone
 // log, memos). The window registry creates it, runs its load step once (loadForShowing), and
 // shows it; the activation tracker runs its activation step each time it becomes the active
-// program window after another one was, and right after it was shown. It opens where the user
+// program window after another one was, and when the registry shows it again while it is open. It opens where the user
 // last left it, and always wholly on its screen (WindowPlacement).
 class ProgramWindow : public QMainWindow {
     Q_OBJECT
@@ -28,10 +28,9 @@ public:
     virtual void load() {}
     // The windows with a user box reload themselves here.
     virtual void activationStep() {}
-    // The load the registry runs before it shows the window. Opening a window is one command:
-    // the activation step of that first showing follows at once, before events are handled
-    // again, and a window whose step only loads again skips it (takeJustLoaded), so that it
-    // reads its files once and tells a failure once.
+    // A load that the activation step follows at once, before events are handled again (the
+    // registry runs no step after its own load): a window whose step only loads again skips
+    // that step (takeJustLoaded), so that it reads its files once and tells a failure once.
     void loadForShowing()
     {
         load();
@@ -48,8 +47,8 @@ protected:
     Platform& platform() { return m_platform; }
     Prompter& prompter() { return m_platform.prompter; }
 
-    // True once, for the activation step of the showing that loadForShowing() has just loaded
-    // for (until the next turn of the event loop); clears the mark. Any later step loads again.
+    // True once, for the activation step that follows loadForShowing() (until the next turn of
+    // the event loop); clears the mark. Any later step loads again.
     bool takeJustLoaded() { return std::exchange(m_justLoaded, false); }
 
 private:

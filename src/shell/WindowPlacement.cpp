@@ -27,7 +27,7 @@ constexpr int FramingChecks = 50;
 constexpr int FramingCheckMsecs = 20;
 
 // "x,y,width,height": the window inside its frame, on the desktop. Kept without the frame, which
-// may be unknown when the window is placed again.
+// is unknown when the window is placed again.
 QString placeText(const QWidget& window)
 {
     const QRect inside = window.geometry();
@@ -51,16 +51,13 @@ std::optional<QRect> placeFrom(const QString& text)
     return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
-// The frame round the window: as the window manager reports it, or, before it has framed the
-// window, as large as a title bar and borders usually are.
+// The frame round the window as the window manager reports it; none before it has framed the
+// window. A guessed frame would move a window that stands against the screen's edge a little
+// further in each time it opens.
 QMargins frameMargins(const QWidget& window)
 {
-    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
-    const QStyle* style = window.style();
-    const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window), 8);
-    const int titleBar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 24);
-    return {border, titleBar + border, border, border};
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 } // namespace
@@ -88,15 +85,22 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        if (!place())
-            fitWhenFramed(FramingChecks);
+        m_activatedSinceShown = false;
+        place();
+        fitWhenFramed(FramingChecks);
+        break;
+    case QEvent::WindowActivate:
+        m_activatedSinceShown = true;
         break;
     case QEvent::Move:
     case QEvent::Resize:
         // Noted only: a drag moves the window many times a second, and the store is written once,
         // when the window goes.
-        if (m_window.isVisible() && !m_window.isMinimized() && !m_window.isMaximized() && !m_window.isFullScreen())
+        if (m_window.isVisible() && !m_window.isMinimized() && !m_window.isMaximized() && !m_window.isFullScreen()) {
             m_place = placeText(m_window);
+            if (isUsersChange(*event))
+                m_placedByUser = true;
+        }
         break;
     case QEvent::Close:
     case QEvent::Hide:
@@ -108,14 +112,31 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+// The window manager places and frames a window before it activates it, and tells each change
+// as the window system's event; the program's own changes are no events of the window system,
+// and the window system's answer to one of them brings back the geometry asked for.
+bool WindowPlacement::isUsersChange(const QEvent& event) const
+{
+    return event.spontaneous() && m_activatedSinceShown && m_window.geometry() != m_requested;
+}
+
+void WindowPlacement::setPlace(const QRect& inside)
+{
+    const bool wasAdjusting = std::exchange(m_adjusting, true);
+    m_window.setGeometry(inside);
+    m_adjusting = wasAdjusting;
+    m_requested = m_window.geometry();
+}
+
 // One request for the window's place, made as it shows: a second one while the window system
-// still answers the first would see stale sizes and places come back.
-bool WindowPlacement::place()
+// still answers the first would see stale sizes and places come back. The frame, once the window
+// manager has put it round the window, is moved onto the screen where it is not wholly on it.
+void WindowPlacement::place()
 {
     const std::optional<QRect> kept = placeFrom(m_settings.value(settingkeys::Application, WindowsSection, key(), {}));
     // A window that nobody placed is placed by the window manager.
     if (!kept && !m_window.testAttribute(Qt::WA_Moved))
-        return false;
+        return;
     QRect inside = kept.value_or(m_window.geometry());
     inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
 
@@ -128,12 +149,8 @@ bool WindowPlacement::place()
         inside = fitted(frame, screen->availableGeometry()).marginsRemoved(margins);
         inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
     }
-    if (inside != m_window.geometry()) {
-        const bool wasAdjusting = std::exchange(m_adjusting, true);
-        m_window.setGeometry(inside);
-        m_adjusting = wasAdjusting;
-    }
-    return true;
+    // Also where the window stands there already: a place set is one the window manager keeps.
+    setPlace(inside);
 }
 
 void WindowPlacement::fitWhenFramed(int checksLeft)
@@ -156,14 +173,12 @@ void WindowPlacement::fitWhenFramed(int checksLeft)
         return;
     QRect inside = fitted(frame, screen->availableGeometry()).marginsRemoved(handle->frameMargins());
     inside.setSize(inside.size().expandedTo(m_window.minimumSize()));
-    const bool wasAdjusting = std::exchange(m_adjusting, true);
-    m_window.setGeometry(inside);
-    m_adjusting = wasAdjusting;
+    setPlace(inside);
 }
 
 void WindowPlacement::save()
 {
-    if (key().isEmpty() || m_place.isEmpty() || m_place == m_saved)
+    if (!m_placedByUser || key().isEmpty() || m_place.isEmpty() || m_place == m_saved)
         return;
     m_settings.setValue(settingkeys::Application, WindowsSection, key(), m_place);
     m_saved = m_place;

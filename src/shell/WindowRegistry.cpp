@@ -24,11 +24,12 @@ ProgramWindow* WindowRegistry::show(WindowId id)
         return nullptr;
 
     QPointer<ProgramWindow>& open = m_open[id];
-    if (!open) {
+    const bool loading = !open;
+    if (loading) {
         open = factory->second();
         open->setAttribute(Qt::WA_DeleteOnClose);
         m_tracker.track(open.data());
-        open->loadForShowing();
+        open->load();
         if (!open)   // the load step gave up and closed its window
             return nullptr;
     }
@@ -40,7 +41,7 @@ ProgramWindow* WindowRegistry::show(WindowId id)
         window->show();
     window->raise();
     window->activateWindow();
-    m_tracker.shown(window);
+    m_tracker.shown(window, loading);
     return open;   // null when the activation step closed the window
 }
 

@@ -29,8 +29,9 @@ public:
     bool canShow(WindowId id) const { return m_factories.contains(id); }
 
     // Creates and loads the window when it is not open, shows it, brings it to the front and
-    // makes it active; its activation step runs (see ActivationTracker). Null when the window
-    // has no factory.
+    // makes it active. The activation step of a window that was open runs (see
+    // ActivationTracker); a window loaded for this showing runs none, so that opening it reads
+    // its files, and tells their failures, once. Null when the window has no factory.
     ProgramWindow* show(WindowId id);
 
     // The open window, or null.

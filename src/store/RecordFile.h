@@ -2,10 +2,12 @@
 
 #include "store/Records.h"
 #include "store/StoreResult.h"
+#include "store/StoredText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -155,30 +157,6 @@ private:
     bool m_changedElsewhere = false;   // not yet taken by the owner
 };
 
-// A text as a stored field would hold it, for comparing fields without decoding them: a field
-// matches when, trimmed of the blanks at both ends, it is exactly the text trimmed of its
-// blanks, as the decoded field would compare with the text. A text with a character that
-// Windows-1252 lacks matches no field.
-class StoredText {
-public:
-    explicit StoredText(const QString& text);
-    bool matches(QByteArrayView field) const
-    {
-        // Most fields of a list start with a byte that already decides: not a blank, and not
-        // the text's first byte.
-        if (!field.isEmpty() && field.front() != ' '
-            && (!m_storable || m_bytes.isEmpty() || field.front() != m_bytes.front()))
-            return false;
-        return matchesAfterBlanks(field);
-    }
-
-private:
-    bool matchesAfterBlanks(QByteArrayView field) const;
-
-    QByteArray m_bytes;
-    bool m_storable = true;
-};
-
 // Closes every RecordFile of the program, whichever window opened it.
 void CloseAllFiles();
 
@@ -198,6 +176,22 @@ enum class CloseScope {
 StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
                                   const std::function<bool(int n, QByteArrayView record)>& survives,
                                   CloseScope scope = CloseScope::AllFiles);
+
+// A record as a window showed it: its number and its bytes as stored when the window read them.
+struct ShownRecord {
+    int number = 0;
+    QByteArray bytes;
+};
+
+// Deletes the record a window showed, by rewriting as ReplaceByRewrite() does, together with the
+// other records for which othersSurvive(n, record) is false (none when it is not given; it sees
+// every other record, in order, so a window can list the records kept as they pass by). Under the
+// lock, before anything is written, record `shown.number` must still hold `shown.bytes`: when
+// another program reordered or changed the file in place meanwhile, nothing is written and the
+// error's kind is ChangedElsewhere, so that no other record goes than the one the user chose.
+StoreResult<int> DeleteShownRecord(RecordFile& file, const QString& tempFileName, const ShownRecord& shown,
+                                   CloseScope scope,
+                                   const std::function<bool(int n, QByteArrayView record)>& othersSurvive = {});
 
 // Adds the given records after the file's own, in one rewrite through the temporary file (all or
 // nothing, as ReplaceByRewrite()): an import of many records. The records the file holds when it
@@ -221,6 +215,11 @@ void FinishFolderSyncs();
 // write itself (an export, a lock), after their rename.
 void SyncFolderOf(const QString& fileName);
 
+// What the store has to tell the user about files it set aside since it was last asked (a journal
+// beside a data file that this program did not write for that file: not replayed, but renamed),
+// each text once.
+QStringList TakeStoreNotices();
+
 // Whole-file operations on names in the working folder.
 bool FileExists(const QString& fileName);
 // Whether anything at all is at the name (a plain file, or a link, folder, pipe or device).
@@ -230,6 +229,19 @@ bool NameTaken(const QString& fileName);
 // destination or the new one. With a record length, a source of more than MaxRecords records is
 // refused (OverLimit) before anything is copied.
 StoreStatus CopyFile(const QString& source, const QString& destination, int recordLength = 0);
+
+// One copy of CopyFiles(): as CopyFile() takes it.
+struct FileCopy {
+    QString source;
+    QString destination;
+    int recordLength = 0;
+};
+// Makes every copy, all or none: each source is copied, under the locks CopyFile() takes, to a
+// temporary file beside its destination (`<destination>.part`) and made durable, and only when
+// all of them are written do they take the destinations' places, one rename each. Any failure
+// before that (a full disk, a file in use or not plain, a source past the record limit) leaves
+// every destination as it was and no part file behind; `failedCopy` then says which copy failed.
+StoreStatus CopyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCopy = nullptr);
 StoreStatus RemoveFile(const QString& fileName);
 
 } // namespace ves

@@ -3,11 +3,19 @@
 
 #include "shell/FieldSpan.h"
 #include "store/Blanks.h"
+#include "store/Cp1252.h"
+#include "store/RecordFile.h"
+#include "store/Records.h"
+
+#include <algorithm>
 
 namespace ves {
 
 namespace {
 constexpr int PasswordWidth = fieldSpan(&UserRecord::Password).width;
+constexpr int UserLength = RecordTraits<UserRecord>::Length;
+constexpr FieldSpan NameField = fieldSpan(&UserRecord::Name);
+constexpr FieldSpan PasswordField = fieldSpan(&UserRecord::Password);
 } // namespace
 
 PasswordChange::PasswordChange(Prompter& prompter)
@@ -44,19 +52,45 @@ std::optional<QString> PasswordChange::ask(const QString& storedPassword) const
 }
 
 bool PasswordChange::admitsOwner(const QString& userName, const QString& storedPassword,
-                                 const QString& refusal) const
+                                 const QString& notDone) const
 {
     const QString password = trimBlanks(storedPassword);
     if (password.isEmpty())
         return true;
-    const QString answer = askHidden(QCoreApplication::translate("Vesmarin", "Input Password for '") + trimBlanks(userName) + u'\'');
-    if (answer.isEmpty())
+    const QString name = trimBlanks(userName);
+    const QString answer = askHidden(QCoreApplication::translate("Vesmarin", "Input Password for '") + name + u'\'');
+    if (answer.isEmpty()) {
+        m_prompter.message(QStringLiteral("No password was given for '") + name + QStringLiteral("', so ") + notDone);
         return false;
+    }
     if (answer != password) {
-        m_prompter.message(refusal);
+        m_prompter.message(QStringLiteral("Invalid Password, ") + notDone);
         return false;
     }
     return true;
+}
+
+StoreResult<QString> PasswordChange::passwordOfNamesake(RecordFile& book, int userCount, const QString& name,
+                                                        int except)
+{
+    const StoredText wanted(trimBlanks(name));
+    const qsizetype users = std::max(userCount, 0);
+    qsizetype n = 0;
+    QString password;
+    const StoreStatus read = book.readInPieces([&](QByteArrayView piece) {
+        for (qsizetype at = 0; at < piece.size() && n < users; at += UserLength) {
+            const QByteArrayView user = piece.sliced(at, UserLength);
+            if (++n == except || !wanted.matches(fieldOf(user, NameField)))
+                continue;
+            password = trimBlanks(fromCp1252(fieldOf(user, PasswordField)));
+            if (!password.isEmpty())
+                return false;
+        }
+        return n < users;
+    });
+    if (!read)
+        return read.error();
+    return password;
 }
 
 QString PasswordChange::askHidden(const QString& prompt) const

@@ -32,7 +32,7 @@ QStringList printedLines(const std::vector<UserRecord>& users)
 
 bool printUsers(Printer& printer, const std::vector<UserRecord>& users)
 {
-    return printDocument(printer, printedLines(users));
+    return printListing(printer, printedLines(users));
 }
 
 } // namespace ves

@@ -3,6 +3,7 @@
 
 #include "ui_UsersBook.h"
 
+
 #include "shell/AddressBoxes.h"
 #include "shell/FailureReports.h"
 #include "shell/FileCounts.h"
@@ -15,8 +16,10 @@
 #include "users/UserFind.h"
 #include "users/UserPrintout.h"
 #include "users/UserSort.h"
+#include "syncui/AccountDialog.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -29,12 +32,13 @@ const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempF
 
 const TranslatedText NoUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Users"));
 
-const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
-const TranslatedText ChangeFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
-const TranslatedText PasswordNotChanged = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The password was not changed."));
-const TranslatedText NotOpened = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not open its file."));
-const TranslatedText NotCounted = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not count its users."));
-const TranslatedText NotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read this user."));
+const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
+const QString ChangeFailed = QStringLiteral("The most recent change record failed");
+const QString PasswordNotChanged = QStringLiteral("The password was not changed.");
+const QString NotOpened = QStringLiteral("The users book could not open its file.");
+const QString NotCounted = QStringLiteral("The users book could not count its users.");
+const QString NotRead = QStringLiteral("The users book could not read this user.");
+const QString BookNotRead = QStringLiteral("The users book could not read its users.");
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Users Information Book Help"));
 const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "This information is used to supply user names for the "
@@ -112,6 +116,8 @@ void UsersBook::connectCommands()
     onMenu(m_ui->sortAction, &UsersBook::sortUsers);
     onMenu(m_ui->undoAction, &UsersBook::undoChanges);
     onMenu(m_ui->passwordAction, &UsersBook::setPassword);
+    onMenu(m_ui->serverAccountAction, &UsersBook::setServerAccount);
+    onMenu(m_ui->householdSyncAction, &UsersBook::setHouseholdSync);
     onMenu(m_ui->basicHelpAction, &UsersBook::showBasicHelp);
     connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
@@ -123,7 +129,9 @@ void UsersBook::connectCommands()
 void UsersBook::load()
 {
     m_userCount = 0;
-    if (auto opened = m_book.open(); !opened) {
+    const StoreStatus opened = m_book.open();
+    tellStoreNotices(prompter());
+    if (!opened) {
         reportFailure(NotOpened, opened.error());
     } else if (auto counted = m_book.count(); !counted) {
         reportFailure(NotCounted, counted.error());
@@ -268,6 +276,11 @@ bool UsersBook::shownUserStillStored()
     switch (followShownUser()) {
     case Followed::Found: return true;
     case Followed::Failed: return false;
+    case Followed::KeptAsNew:
+        prompter().message(BookFile + QStringLiteral(" has changed since this user was read, and he is no longer "
+                                                     "stored. What you typed is kept as a new user; click "
+                                                     "Finished/Save to add it."));
+        return false;
     case Followed::Gone: break;
     }
     prompter().message(BookFile + QCoreApplication::translate("Vesmarin", " has changed since this user was read (it may have been "
@@ -295,8 +308,22 @@ UsersBook::Followed UsersBook::followShownUser()
             return Followed::Found;
         }
     }
+    if (m_updating) {
+        keepTypedAsNewUser();
+        return Followed::KeptAsNew;
+    }
     m_currentUser = m_userCount == 0 ? 0 : qBound(1, m_currentUser, m_userCount);
     return showCurrentUser() ? Followed::Gone : Followed::Failed;
+}
+
+void UsersBook::keepTypedAsNewUser()
+{
+    setMode(Mode::Adding);
+    m_currentRecord.Password.clear();   // a new user starts without a password
+    m_shownBytes.clear();
+    m_currentUser = m_userCount + 1;
+    m_scrollBar->place(1, 1, 1);
+    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
 }
 
 void UsersBook::readBookAgain()
@@ -358,6 +385,8 @@ bool UsersBook::saveNewUser()
         enterIdle();
         return true;
     }
+    if (!bookReady(AddFailed) || !admitsNamesake(0, QStringLiteral("the user was not saved")))
+        return false;
     m_boxes->askPhoneUntilGiven();
     if (!bookReady(AddFailed))
         return false;
@@ -398,13 +427,20 @@ void UsersBook::updateUser()
         prompter().message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing User Records"));
         return;
     }
+    const QScopedValueRollback updating(m_updating, true);
     if (!bookReady(ChangeFailed) || m_userCount == 0)
+        return;
+    const QString notUpdated = QStringLiteral("the user was not updated");
+    if (!PasswordChange(prompter()).admitsOwner(m_currentRecord.Name, m_currentRecord.Password, notUpdated))
         return;
     if (lacksNameAndAddress()) {
         prompter().message(
             QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved/changed"));
         return;
     }
+    if (trimBlanks(m_ui->nameEdit->text()) != trimBlanks(m_currentRecord.Name)
+        && !admitsNamesake(m_currentUser, notUpdated))
+        return;
     m_boxes->askPhoneUntilGiven();
 
     // Written only over the user as he was shown: not over another whom another program put
@@ -417,6 +453,21 @@ void UsersBook::updateUser()
     m_currentRecord = changed;
     m_shownBytes = encodeRecord(changed);
     prompter().message(QCoreApplication::translate("Vesmarin", "User info in this record updated"));
+}
+
+// A user who takes the name of a protected user would take over his records where the first
+// user of a name decides: only whoever knows that user's password gives his name to another.
+bool UsersBook::admitsNamesake(int except, const QString& notDone)
+{
+    const QString name = trimBlanks(m_ui->nameEdit->text());
+    if (name.isEmpty())
+        return true;
+    auto password = PasswordChange::passwordOfNamesake(m_book, m_userCount, name, except);
+    if (!password) {
+        reportFailure(BookNotRead, password.error());
+        return false;
+    }
+    return PasswordChange(prompter()).admitsOwner(name, password.value(), notDone);
 }
 
 void UsersBook::undoChanges()
@@ -458,6 +509,26 @@ void UsersBook::setPassword()
     m_shownBytes = encodeRecord(changed);
 }
 
+void UsersBook::setServerAccount()
+{
+    const QString notChanged = QStringLiteral("the server account was not changed");
+    if (m_mode != Mode::Viewing || m_userCount == 0) {
+        prompter().message(QStringLiteral("View the user whose server account it is first."),
+                           QStringLiteral("Server Account"));
+        return;
+    }
+    if (!bookReady(QStringLiteral("The server account was not changed.")))
+        return;
+    if (!PasswordChange(prompter()).admitsOwner(m_currentRecord.Name, m_currentRecord.Password, notChanged))
+        return;
+    AccountDialog(platform(), trimBlanks(m_currentRecord.Name), this).exec();
+}
+
+void UsersBook::setHouseholdSync()
+{
+    AccountDialog(platform(), syncsettings::Household, this).exec();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Delete, sort, find
 
@@ -483,26 +554,14 @@ void UsersBook::deleteUser()
 
     if (!PasswordChange(prompter())
              .admitsOwner(m_currentRecord.Name, m_currentRecord.Password,
-                          QCoreApplication::translate("Vesmarin", "Invalid Password, the user was not deleted")))
+                          QStringLiteral("the user was not deleted")))
         return;
 
     // Only the user as he was shown goes; when another program put someone else at his place,
     // every user stays.
     const int deleted = m_currentUser;
-    const QByteArray shown = m_shownBytes;
-    bool shownDeleted = false;
-    auto remaining = ReplaceByRewrite(
-        m_book, BookTempFile,
-        [&](int n, QByteArrayView record) {
-            if (n != deleted || record != QByteArrayView(shown))
-                return true;
-            shownDeleted = true;
-            return false;
-        },
-        CloseScope::AllFiles);
+    auto remaining = DeleteShownRecord(m_book, BookTempFile, {deleted, m_shownBytes}, CloseScope::AllFiles);
     m_book.takeReopened();
-    if (remaining && !shownDeleted)
-        remaining = changedElsewhereError(BookFile);
     if (!remaining) {
         reportRefused(notDeleted, remaining.error());
         return;
@@ -563,7 +622,7 @@ void UsersBook::findUsers()
     const int width = UserSearchedWidth;
     auto searched = m_book.readField(0, width);
     if (!searched) {
-        reportFailure(QCoreApplication::translate("Vesmarin", "The users book could not read its users."), searched.error());
+        reportFailure(BookNotRead, searched.error());
         return;
     }
     const QByteArrayView users = searched.value();

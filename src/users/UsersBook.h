@@ -46,6 +46,9 @@ private:
     void findUsers();
     void undoChanges();
     void setPassword();
+    // The server account of the user on show, once his password is given; the household's.
+    void setServerAccount();
+    void setHouseholdSync();
     void copyAddress();
     void printAllUsers();
     void exitBook();
@@ -65,6 +68,9 @@ private:
     void showUserPosition();
     void setMode(Mode mode);
     bool lacksNameAndAddress() const;
+    // Asks the password of a protected user whose name the boxes hold (user `except` left out,
+    // 0 for none); false when it was not given.
+    bool admitsNamesake(int except, const QString& notDone);
     UserRecord recordFromBoxes() const;
 
     // Book.dat before a read or write: reopened and recounted after another window closed it.
@@ -74,9 +80,13 @@ private:
     bool shownUserStillStored();
     // The user on show, found where he is stored now (the count is fresh); the boxes keep what
     // the user typed. When he is no longer stored, the user now at his place is shown instead
-    // (Gone); a failed read is told (Failed).
-    enum class Followed { Found, Gone, Failed };
+    // (Gone), or, during an update, what was typed stays as a new user to save (KeptAsNew); a
+    // failed read is told (Failed).
+    enum class Followed { Found, Gone, KeptAsNew, Failed };
     Followed followShownUser();
+    // The user being changed is no longer stored: the boxes keep what was typed, as a new user
+    // that Finished/Save adds.
+    void keepTypedAsNewUser();
     // After another program changed Book.dat: counts it again; an add goes on at its end, the
     // user on show is followed.
     void readBookAgain();
@@ -94,6 +104,7 @@ private:
     int m_currentUser = 0;        // record number on show; while adding, the one the new user gets
     UserRecord m_currentRecord;   // the user on show as stored, or the one being added
     QByteArray m_shownBytes;      // the user on show as Book.dat held him: what an update expects
+    bool m_updating = false;      // an update runs: a user gone meanwhile leaves the boxes as typed
 };
 
 } // namespace ves

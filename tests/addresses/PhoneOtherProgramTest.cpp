@@ -48,20 +48,32 @@ TEST_F(PhoneOtherProgram, AnUpdateOfARecordReorderedInPlaceFollowsIt)
     EXPECT_EQ(phoneBytes(), stored({{"Bobby", "2"}, Ann, Cy}));
 }
 
-// A record another program deleted cannot be followed: the record now at its place is shown.
-TEST_F(PhoneOtherProgram, AnUpdateOfARecordDeletedElsewhereShowsWhatIsThereNow)
+// A record that another program deleted while it was being changed cannot be followed: what was
+// typed stays in the boxes, as a new record that Finished/Save adds, whether the other program
+// renamed a new file over Phone.dat or rewrote it in place.
+TEST_F(PhoneOtherProgram, AnUpdateOfARecordDeletedElsewhereKeepsWhatWasTypedAsANewRecord)
 {
-    seed({Ann, Bob, Cy});
-    openWindow();
-    view();
-    moveTo(2);
-    typeInto(w(), "nameEdit", QStringLiteral("by"));
-    replaceElsewhere(path("Phone.dat"), stored({Ann, Cy}));
-    prompter.expectMessage(refused(QStringLiteral("The most recent change record failed")));
-    click(w(), "updateButton");
-    EXPECT_EQ(phoneBytes(), stored({Ann, Cy}));
-    EXPECT_EQ(shownName(), QStringLiteral("Cy"));
-    EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
+    for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
+        SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
+        seed({Ann, Bob, Cy});
+        openWindow();
+        view();
+        moveTo(2);
+        typeInto(w(), "nameEdit", QStringLiteral("by"));
+        deleteElsewhere(path("Phone.dat"), stored({Ann, Cy}));
+        prompter.expectMessage(refused(QStringLiteral("The most recent change record failed")));
+        click(w(), "updateButton");
+        EXPECT_EQ(phoneBytes(), stored({Ann, Cy}));
+        EXPECT_EQ(shownName(), QStringLiteral("Bobby"));
+        EXPECT_EQ(modeCaptions(), Adding);
+        EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
+
+        click(w(), "makeOrSaveButton");
+        EXPECT_EQ(phoneBytes(), stored({Ann, Cy, {"Bobby", "2"}}));
+        EXPECT_EQ(modeCaptions(), Idle);
+        prompter.verifyDone();
+        window.reset();
+    }
 }
 
 TEST_F(PhoneOtherProgram, AnAddRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)

@@ -73,6 +73,8 @@ TEST_F(PrintRecords, ListsTheUsersAndTheSharedRecordsAsStoredThenReloadsIdle)
     triggerMenu(w(), "printUsersRecordsAction");
     ASSERT_EQ(printer.jobs.size(), 3u);
     EXPECT_EQ(printer.jobs[2], heading("All") + QStringList{""});
+    // The captions and the blanks under them line the values up only in a fixed-pitch font.
+    EXPECT_EQ(printer.jobFonts, std::vector<Printer::Font>(3, Printer::Font::FixedPitch));
 }
 
 TEST_F(PrintRecords, ProtectedUserChosenWhileIdleIsAskedForHisPasswordFirst)
@@ -207,6 +209,7 @@ TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
         ASSERT_EQ(printer.jobs.size(), 3u);
         for (const QStringList& job : printer.jobs)
             EXPECT_EQ(job, c.lines);
+        EXPECT_EQ(printer.jobFonts.back(), Printer::Font::Default); // placed by tab stops
         EXPECT_TRUE(e()->isVisible());   // the window stays open after printing
     }
 }

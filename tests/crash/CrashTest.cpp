@@ -106,15 +106,20 @@ std::string modes(const Files& expected)
     return found;
 }
 
-// The program starting again after the kill: every data file there is opened once, which
-// finishes an update in place that the kill interrupted.
+// The program starting again after the kill: every data file there is opened once (with its
+// own record length, as the windows open it), which finishes an update in place that the kill
+// interrupted.
 void startAgain(const Scenario& scenario)
 {
     for (const auto& [name, bytes] : scenario.after) {
-        if (!name.endsWith(QStringLiteral(".dat")) || !contentsOf(name))
+        if (!contentsOf(name))
             continue;
-        RecordFile file(name, 1);
-        (void)file.open();
+        for (const Layout& layout : Layouts) {
+            if (name != QLatin1String(layout.data))
+                continue;
+            RecordFile file(name, layout.length);
+            (void)file.open();
+        }
     }
 }
 
@@ -138,13 +143,16 @@ void sweep(const Scenario& scenario, const WorkFolder& folder, Tally& tally)
                 Armed armed(at, action);
                 ok = scenario.operation();
             }
-            ::_exit(!plan().orderViolation.empty() ? 3 : ok ? 0 : 1);
+            if (!plan().nameChangeNotDurable.empty())
+                std::fprintf(stderr, "%s\n", plan().nameChangeNotDurable.c_str());
+            ::_exit(!plan().orderViolation.empty() ? 3 : !plan().nameChangeNotDurable.empty() ? 4 : ok ? 0 : 1);
         }
         int status = 0;
         EXPECT_EQ(::waitpid(child, &status, 0), child);
         if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
             EXPECT_TRUE(WIFEXITED(status));
             EXPECT_NE(WEXITSTATUS(status), 3) << scenario.name << ": a file was renamed into place before it was synced";
+            EXPECT_NE(WEXITSTATUS(status), 4) << scenario.name << ": a power cut could take back a name it changed";
             EXPECT_EQ(WEXITSTATUS(status), 0) << scenario.name << ": the operation failed";
             EXPECT_EQ(differences(scenario.after, true), "") << scenario.name;
             EXPECT_EQ(modes(scenario.after), "") << scenario.name;

@@ -254,6 +254,25 @@ TEST_F(StoreFaults, NoChangeReachesTheDiskBeforeTheRenameOfTheRewriteBeforeIt)
     EXPECT_EQ(contentsOf(Book), makeRecords(1, UserLength, 3) + users.mid(3 * UserLength) + makeRecords(1, UserLength, 2));
 }
 
+// A first data file, made by the first window that opens it, and a removed file keep their names
+// through a power cut: their folder is synced before the operation is over.
+TEST_F(StoreFaults, ANewDataFileAndARemovedOneOutlastAPowerCut)
+{
+    {
+        Armed watching(0, Action::None);
+        RecordFile book(Book, UserLength);
+        ASSERT_TRUE(book.open());
+        ASSERT_TRUE(book.append(makeRecords(1, UserLength, 1)));
+    }
+    EXPECT_EQ(plan().nameChangeNotDurable, "");
+    EXPECT_EQ(contentsOf(Book), makeRecords(1, UserLength, 1));
+    {
+        Armed watching(0, Action::None);
+        ASSERT_TRUE(RemoveFile(Book));
+    }
+    EXPECT_EQ(plan().nameChangeNotDurable, "");
+}
+
 // --- A file that shrinks between count and read -----------------------------------------------
 
 TEST_F(StoreFaults, AFileThatShrinksWhileItIsReadGivesAnErrorNotGarbage)

@@ -3,6 +3,7 @@
 #include "store/RecordFile.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <chrono>
 #include <csignal>
 #include <mutex>
@@ -115,6 +116,21 @@ bool& renameNotDurable()
     return pending;
 }
 
+// The last name created, removed or renamed while armed, until its folder is synced: a power cut
+// would take it back.
+std::string& nameChangePending()
+{
+    static std::string pending;
+    return pending;
+}
+
+void markNameChanged(const char* what, const char* name)
+{
+    const std::lock_guard guard(hookMutex());
+    if (plan().armed)
+        nameChangePending() = std::string(what) + " " + name;
+}
+
 // A write or a rename must not go before the sync of an earlier rename's folder: on a power cut
 // it could reach the disk while that rename did not.
 void checkFolderSynced(const char* call)
@@ -162,6 +178,7 @@ Armed::Armed(int at, Action action, int error)
     p.error = error;
     unsynced().clear();
     renameNotDurable() = false;
+    nameChangePending().clear();
     p.armed = true;
 }
 
@@ -170,6 +187,7 @@ Armed::~Armed()
     FinishFolderSyncs();
     const std::lock_guard guard(hookMutex());
     plan().armed = false;
+    plan().nameChangeNotDurable = nameChangePending();
 }
 
 } // namespace ves::crash
@@ -241,6 +259,7 @@ int fsync(int fd)
     if (done == 0 && folder) {
         const std::lock_guard guard(hookMutex());
         renameNotDurable() = false;
+        nameChangePending().clear();
     }
     after();
     return done;
@@ -294,6 +313,7 @@ int rename(const char* from, const char* to)
         return -1;
     const int done = next(from, to);
     if (done == 0) {
+        markNameChanged("rename to", to);
         const std::lock_guard guard(hookMutex());
         renameNotDurable() = plan().armed;
     }
@@ -307,8 +327,37 @@ int unlink(const char* name)
     if (before() != Step::Go)
         return -1;
     const int done = next(name);
+    if (done == 0)
+        markNameChanged("unlink of", name);
     after();
     return done;
 }
+
+// Opening only counts when it creates a file: the new name is a change of the folder.
+static int openCounted(int (*next)(const char*, int, ...), const char* name, int flags, mode_t mode)
+{
+    struct stat info;
+    const bool creates = (flags & O_CREAT) != 0 && plan().armed && ::lstat(name, &info) != 0 && errno == ENOENT;
+    const int fd = next(name, flags, mode);
+    if (fd >= 0 && creates)
+        markNameChanged("creation of", name);
+    return fd;
+}
+
+int open(const char* name, int flags, ...)
+{
+    static const auto next = REAL(open);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = mode_t(va_arg(rest, int));
+        va_end(rest);
+    }
+    return openCounted(next, name, flags, mode);
+}
+
+// The same call under its large-file name (one function on a 64-bit system).
+int open64(const char* name, int flags, ...) __attribute__((alias("open")));
 
 } // extern "C"

@@ -4,8 +4,8 @@
 #include <string>
 
 // The file system calls by which the record store changes files (write, pwrite, fsync,
-// fdatasync, ftruncate, fchmod, rename, unlink), and pread, pass through this hook in the test
-// programs. While armed, the hook counts the changing calls and, at the chosen one, kills the
+// fdatasync, ftruncate, fchmod, rename, unlink), and pread and open, pass through this hook in
+// the test programs. While armed, the hook counts the changing calls and, at the chosen one, kills the
 // process, fails the call, or writes only part of the data first. It also watches the order of
 // the calls: a file renamed into place must have been synced after its last write, and no file
 // is written or renamed into place before the folder of an earlier rename was synced.
@@ -34,6 +34,10 @@ struct HookPlan {
     std::string orderViolation; // the first rename of a file with unsynced writes
     std::string changeBeforeFolderSync; // the first write or rename while an earlier rename's
                                         // folder was not yet synced
+    // Set when the hook is disarmed (after the folder syncs under way finished): the last file
+    // created, removed or renamed while armed whose folder has not been synced since. A power cut
+    // would take that change back.
+    std::string nameChangeNotDurable;
 };
 
 HookPlan& plan();

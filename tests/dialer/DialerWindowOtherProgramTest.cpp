@@ -3,6 +3,7 @@
 #include "DialerWindowTest.h"
 #include "OtherProgram.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 namespace ves::test {
@@ -53,6 +54,21 @@ TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFil
         window.reset();
         CloseAllFiles();
     }
+}
+
+// Phone.dat removed by another program: the sort is refused and told, not passed over in silence,
+// and the grid lists what is there now.
+TEST_F(DialerOtherProgramTest, ASortAfterAnotherProgramRemovedThePhoneFileIsTold)
+{
+    writePhones({phone("Zeller", "555-6", "All"), phone("Adams", "555-4", "All")});
+    openWindow();
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Phone.dat"))));
+
+    prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\n"
+                                          "Phone.dat: Another program changed the file meanwhile, so nothing "
+                                          "was written. The file has been read again; please try once more."));
+    click(window.get(), QStringLiteral("sortButton"));
+    EXPECT_EQ(listedNames(), QStringList());
 }
 
 TEST_F(DialerOtherProgramTest, FilesPastTheRecordLimitAreToldOnLoad)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include <cerrno>
@@ -84,6 +85,23 @@ TEST_F(DialerGridTest, ListsTheSharedRecordsForAllAndAUsersOwnBesideThemExactly)
     chooseUser("Mary");
     EXPECT_EQ(userBox().currentText(), QStringLiteral("All"));
     EXPECT_EQ(listedNames(), (QStringList{"Baker", "Dent"}));
+}
+
+TEST_F(DialerGridTest, TheIndexOfTheLastRowOfALongListIsShownWhole)
+{
+    // The grid opens on its last row, far below the first ones.
+    const int count = 10916;
+    QByteArray records;
+    for (int i = 0; i < count; ++i)
+        records += encodeRecord(phone("Adams", "555-0101", "All"));
+    writeFile(QStringLiteral("Phone.dat"), records);
+    openWindow();
+    ASSERT_EQ(grid().gridRows(), count);
+    EXPECT_EQ(grid().currentRow(), count);
+    EXPECT_EQ(grid().cellText(count, 0), QStringLiteral("10916"));
+
+    const int textMargins = 2 * (grid().style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid()) + 1);
+    EXPECT_GE(grid().columnWidth(0), grid().fontMetrics().horizontalAdvance(QStringLiteral("10916")) + textMargins);
 }
 
 TEST_F(DialerGridTest, EmptyPhoneFileListsNothingAndTheBoxesKeepTheirTexts)

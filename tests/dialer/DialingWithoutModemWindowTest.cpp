@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace ves::test {
@@ -67,7 +68,7 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
     chooseUser("Mary");
     click(window.get(), QStringLiteral("dialButton"));
     ASSERT_EQ(phoneHandover.links.size(), 1u);
-    EXPECT_EQ(phoneHandover.links[0].toString(), QStringLiteral("tel:5551234567"));
+    EXPECT_EQ(phoneHandover.links[0].toString(), QStringLiteral("tel:+15551234567"));
     EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
     EXPECT_EQ(modem.received(0), QByteArray());  // the modem is left alone
     clock.advanceSeconds(90);
@@ -87,6 +88,28 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
     window.reset();
     openWindow();
     EXPECT_TRUE(menuItem("phoneProgramAction").isChecked());
+}
+
+TEST_F(DialingWithoutModemTest, ClicksOnDialWhileTheDesktopAnswersPlaceNoSecondCall)
+{
+    writeUsers({user("Mary")});
+    writePhones({phone("Adams", "(555) 123-4567", "Mary")});
+    setDialingWay(settings, DialingWay::PhoneProgram);
+    openWindow();
+    chooseUser("Mary");
+    QWidget* dial = child<QWidget>(window.get(), QStringLiteral("dialButton"));
+    bool enabledMeanwhile = true;
+    phoneHandover.whileHandingOver = [&] {
+        enabledMeanwhile = dial->isEnabled();
+        QTest::mouseClick(dial, Qt::LeftButton);
+        triggerMenu(window.get(), QStringLiteral("dialAction"));
+    };
+    click(window.get(), QStringLiteral("dialButton"));
+    EXPECT_FALSE(enabledMeanwhile);
+    EXPECT_TRUE(dial->isEnabled());
+    EXPECT_EQ(phoneHandover.links.size(), 1u);
+    EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")),
+              logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
 }
 
 TEST_F(DialingWithoutModemTest, TheModemReceivesTheNumberAsTheRulesSayAndTheLogKeepsItAsWritten)

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -111,28 +112,34 @@ TEST_F(PhoneGridTest, EmptyGridHoldsTheHeaderRowAndOneBlankRow)
     EXPECT_EQ(grid->columnWidth(1), qRound(grid->logicalDpiX() * 1800 / 1440.0));
 }
 
-TEST_F(PhoneGridTest, ColumnsFitTheirHeadingsAndFirstRowsCanBeDraggedAndTheLastTakesTheRest)
+TEST_F(PhoneGridTest, ColumnsShowTheirFieldsWholeWhicheverRowsAreListedCanBeDraggedAndTheLastTakesTheRest)
 {
-    const QStringList headings{"Index", "Name", "Phone Number", "Cost($)", "Period", "Date"};
-    std::vector<GridColumn> columns;
-    for (const QString& heading : headings)
-        columns.push_back({heading, 0});   // no least width: the texts decide
-    grid->setColumns(columns);
+    grid->setColumns(dialerColumns()); // no least widths: the headings and the fields decide
     const QFontMetrics headingMetrics(grid->horizontalHeader()->font());
+    const QStringList headings = grid->rowCells(0);
     for (int column = 0; column < 6; ++column)
         EXPECT_GT(grid->columnWidth(column), headingMetrics.horizontalAdvance(headings[column])) << column;
 
-    // The widest of the first rows decides; the padding blanks of a stored field take no room.
-    const QString number = QStringLiteral("+1 (555) 123-4567 x 890").leftJustified(40);
-    grid->appendRows(QStringList{
-        "1\tAdams\t555-0101\t0.10\tMinute\t12/16/26 9:03:11 AM",
-        "2\tBartholomew Montgomery\t" + number + "\t0.10\tMinute\t12/16/26 10:03:11 PM",
-    });
+    // A full field shows whole before any row is listed: 25 digits of a number, 9 of a rate.
     const QFontMetrics metrics(grid->font());
+    EXPECT_GT(grid->columnWidth(2), metrics.horizontalAdvance(QString(25, u'8')));
     EXPECT_GT(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("Bartholomew Montgomery")));
-    EXPECT_GT(grid->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("+1 (555) 123-4567 x 890")));
-    EXPECT_LT(grid->columnWidth(2), metrics.horizontalAdvance(number));
-    EXPECT_GT(grid->columnWidth(5), metrics.horizontalAdvance(QStringLiteral("12/16/26 10:03:11 PM")));
+    EXPECT_GT(grid->columnWidth(3), metrics.horizontalAdvance(QStringLiteral("1234.5678")));
+    EXPECT_GT(grid->columnWidth(4), metrics.horizontalAdvance(QStringLiteral("Minute")));
+
+    // Fills of other rows, long or short, leave the widths as they are.
+    const auto widths = [this] {
+        std::vector<int> all;
+        for (int column = 0; column < 6; ++column)
+            all.push_back(grid->columnWidth(column));
+        return all;
+    };
+    const std::vector<int> empty = widths();
+    grid->appendRows(QStringList{
+        "1\tAdams\t555-0101\t0.10\tMinute\tAll",
+        "2\tBartholomew Montgomery\t+1 (555) 123-4567 x 890\t0.10\tMinute\tMary",
+    });
+    EXPECT_EQ(widths(), empty);
 
     // On screen the last column reaches the grid's right edge.
     window.show();
@@ -140,9 +147,8 @@ TEST_F(PhoneGridTest, ColumnsFitTheirHeadingsAndFirstRowsCanBeDraggedAndTheLastT
     QHeaderView* header = grid->horizontalHeader();
     EXPECT_EQ(header->sectionViewportPosition(5) + header->sectionSize(5), grid->viewport()->width());
 
-    // A column the user drags keeps its width when the rows change; the others fit again.
+    // A column the user drags keeps its width when the rows change.
     const int nameWidth = grid->columnWidth(1);
-    const int numberWidth = grid->columnWidth(2);
     const QPoint edge(header->sectionViewportPosition(1) + nameWidth - 1, header->height() / 2);
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
     QTest::mouseMove(header->viewport(), edge + QPoint(60, 0));
@@ -151,7 +157,23 @@ TEST_F(PhoneGridTest, ColumnsFitTheirHeadingsAndFirstRowsCanBeDraggedAndTheLastT
     grid->clearRows();
     grid->appendRow(QStringLiteral("1\tAl\t555\t0.10\tHour\t"));
     EXPECT_EQ(grid->columnWidth(1), nameWidth + 60);
-    EXPECT_LT(grid->columnWidth(2), numberWidth);
+    EXPECT_EQ(grid->columnWidth(2), empty[2]);
+}
+
+TEST_F(PhoneGridTest, TheIndexColumnIsAsWideAsTheLargestIndexListed)
+{
+    grid->setColumns(dialerColumns());
+    const int textMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int fewRows = grid->columnWidth(0);
+    auto many = std::make_shared<NamedRows>("", 1234568); // the last row's index: "1234567"
+    grid->appendRows(many);
+    EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(QStringLiteral("1234567")) + textMargins);
+    EXPECT_GT(grid->columnWidth(0), fewRows);
+    EXPECT_LT(many->asked, 1000) << "sized without going through the rows";
+
+    grid->clearRows();
+    fill(3);
+    EXPECT_EQ(grid->columnWidth(0), fewRows);
 }
 
 TEST_F(PhoneGridTest, PaintsEachCellsTextInsideItsCellInTheColoursOfItsState)

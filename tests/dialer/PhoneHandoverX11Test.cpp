@@ -1,9 +1,11 @@
 // The tel: handover through the desktop's real opener (xdg-open and xdg-mime from xdg-utils) on a
 // private X display, with a phone program registered in a private XDG folder: a desktop entry for
 // x-scheme-handler/tel whose program writes the link it gets to a file.
+#include "dialer/DialerWindow.h"
 #include "dialer/PhoneProgramDial.h"
 #include "platform/QtPhoneHandover.h"
 #include "shell/DialingSettings.h"
+#include "store/Records.h"
 
 #include "WindowTest.h"
 #include "NoPhoneProgramText.h"
@@ -11,6 +13,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -63,9 +67,11 @@ protected:
     QString browserFile() const { return m_desktop.filePath(QStringLiteral("browser-got")); }
 
     // Installs the phone program and makes it the desktop's default for tel: links.
-    void registerPhoneProgram()
+    void registerPhoneProgram() { registerTelHandler(writeRecorder(QStringLiteral("record-tel"), phoneFile())); }
+
+    // Makes the desktop entry that runs `program` the default for tel: links.
+    void registerTelHandler(const QString& program)
     {
-        const QString program = writeRecorder(QStringLiteral("record-tel"), phoneFile());
         QFile entry(m_desktop.filePath(QStringLiteral("data/applications/record-tel.desktop")));
         ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
         entry.write("[Desktop Entry]\nType=Application\nName=Record Tel\nExec=" + program.toLocal8Bit()
@@ -87,6 +93,32 @@ protected:
         if (!got.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLocal8Bit(got.readAll());
+    }
+
+    QString missingProgram() const { return m_desktop.filePath(QStringLiteral("bin/no-such-phone-program")); }
+
+    // A phone program that adds every link it is handed to a file, a line each.
+    QString writeCollector(const QString& target)
+    {
+        const QString script = m_desktop.filePath(QStringLiteral("bin/collect-tel"));
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + target.toLocal8Bit() + "'\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return script;
+    }
+
+    // A program that ends with the status `status` and does nothing else.
+    QString writeFailingProgram(int status)
+    {
+        const QString script = m_desktop.filePath(QStringLiteral("bin/fail-tel"));
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit " + QByteArray::number(status) + "\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return script;
     }
 
 private:
@@ -141,8 +173,77 @@ TEST_F(PhoneHandoverX11Test, ThePhoneProgramReceivesExactlyTheLinkOfTheDialedNum
     QFile::remove(phoneFile());
     setOwnAreaCode(settings, QStringLiteral("555"));
     EXPECT_EQ(dialer.dial(QStringLiteral("(555) 123-4567")), PhoneProgramDial::Outcome::HandedOver);
-    EXPECT_EQ(arrived(phoneFile()), QStringLiteral("tel:91234567"));
+    EXPECT_EQ(arrived(phoneFile()), QStringLiteral("tel:+15551234567"));
+    QFile::remove(phoneFile());
+    EXPECT_EQ(dialer.dial(QStringLiteral("123-4567")), PhoneProgramDial::Outcome::HandedOver);
+    EXPECT_EQ(arrived(phoneFile()), QStringLiteral("tel:1234567;phone-context=+1555"));
     EXPECT_FALSE(QFile::exists(browserFile()));
+}
+
+TEST_F(PhoneHandoverX11Test, APhoneProgramThatFailsOrCannotStartTakesNoCall)
+{
+    const struct {
+        const char* what;
+        QString program;
+    } handlers[] = {
+        {"ends with a failure", writeFailingProgram(1)},
+        {"is not there", missingProgram()},
+    };
+    for (const auto& handler : handlers) {
+        SCOPED_TRACE(handler.what);
+        registerTelHandler(handler.program);
+        ASSERT_EQ(QtPhoneHandover::telLinkProgram(), QStringLiteral("record-tel.desktop"));
+
+        QtPhoneHandover handover;
+        PhoneProgramDial dialer(handover, prompter, settings);
+        QSignalSpy handedOver(&dialer, &PhoneProgramDial::handedOver);
+        prompter.expectMessage(test::NoPhoneProgramText, test::NoPhoneProgramTitle);
+        EXPECT_EQ(dialer.dial(QStringLiteral("555-1234")), PhoneProgramDial::Outcome::NoPhoneProgram);
+        prompter.verifyDone();
+        EXPECT_EQ(handedOver.size(), 0); // so nothing is timed or logged
+        EXPECT_FALSE(QFile::exists(browserFile()));
+    }
+}
+
+// Two clicks on Dial 150 ms apart, sent through the X server while the desktop is still being
+// asked: the second meets a disabled button, so one link and one logged call.
+TEST_F(PhoneHandoverX11Test, ASecondClickOnDialWhileTheDesktopAnswersPlacesNoSecondCall)
+{
+    const QString collected = phoneFile() + QStringLiteral("-all");
+    registerTelHandler(writeCollector(collected));
+    QtPhoneHandover handover;
+    Platform dialerPlatform{prompter,   clipboard, printer,  serialPort,  settings,
+                            helpViewer, clock,     handover, fileChooser, notifier};
+    setDialingWay(settings, DialingWay::PhoneProgram);
+    DialerWindow window(dialerPlatform, [](WindowId) {});
+    window.loadForShowing();
+    window.activationStep();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    child<QLineEdit>(&window, QStringLiteral("numberEdit"))->setText(QStringLiteral("555-1234"));
+
+    QWidget* dial = child<QWidget>(&window, QStringLiteral("dialButton"));
+    const QPoint centre = dial->mapTo(&window, dial->rect().center());
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window.winId()),
+                   QString::number(centre.x()), QString::number(centre.y()), QStringLiteral("click"),
+                   QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("150"),
+                   QStringLiteral("1")});
+    ASSERT_TRUE(xdotool.waitForFinished(ArrivalMsecs));
+    ASSERT_EQ(xdotool.exitCode(), 0);
+
+    const auto loggedCalls = [this] {
+        return QFileInfo(path(QStringLiteral("Log.dat"))).size() / RecordTraits<LogRecord>::Length;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loggedCalls() >= 1; }, ArrivalMsecs));
+    // Time enough for a second handover, had the second click started one.
+    QTest::qWaitFor([&] { return loggedCalls() >= 2; }, 8000);
+    EXPECT_EQ(loggedCalls(), 1);
+    QFile links(collected);
+    ASSERT_TRUE(links.open(QIODevice::ReadOnly));
+    EXPECT_EQ(links.readAll(), QByteArray("tel:5551234;phone-context=+1\n"));
+    EXPECT_TRUE(dial->isEnabled());
 }
 
 TEST_F(PhoneHandoverX11Test, WithNoPhoneProgramNothingIsHandedOverAndTheUserIsTold)

@@ -600,9 +600,13 @@ TEST_F(PhoneLogTest, FailingPrinterIsReportedAndTheWindowGoesOn)
 // ---------------------------------------------------------------------------------------------
 // Another program changes Log.dat under the window
 
+// The call the user chose is deleted only while its record still holds it: a log another program
+// reordered or changed in place (same file, same size) loses nothing, not even a call of the
+// same date and time.
 TEST_F(PhoneLogTest, ADeleteAfterAnotherProgramChangedTheLogListsItAgainAndKeepsTheirCalls)
 {
     const Call allLater{"All", "Vet", "555-0130", "12/19/96 1:00:00 PM"};
+    const Call otherAtSecond{"All", "Locksmith", "555-0140", AllSameSecond.date};
     struct Case {
         const char* change;
         void (*otherProgram)(const QString& path, const QByteArray& records);
@@ -617,6 +621,11 @@ TEST_F(PhoneLogTest, ADeleteAfterAnotherProgramChangedTheLogListsItAgainAndKeeps
          {rowOf(1, AllFirst), rowOf(2, AllSameSecond), rowOf(3, allLater)}, stored({AllSameSecond, allLater})},
         {"replaced", replaceElsewhere, stored({AllFirst, allLater}), stored({AllFirst, allLater}), false,
          {rowOf(1, AllFirst), rowOf(2, allLater)}, stored({allLater})},
+        {"reordered in place", rewriteInPlaceElsewhere, stored({AllSameSecond, AllFirst}),
+         stored({AllSameSecond, AllFirst}), true, {rowOf(1, AllSameSecond), rowOf(2, AllFirst)}, stored({AllFirst})},
+        {"another call of the same moment in its place", rewriteInPlaceElsewhere, stored({AllFirst, otherAtSecond}),
+         stored({AllFirst, otherAtSecond}), true, {rowOf(1, AllFirst), rowOf(2, otherAtSecond)},
+         stored({otherAtSecond})},
     };
     const QString refused = QStringLiteral("The call was not deleted; Log.dat keeps all its records.\r\nLog.dat: "
                                            "Another program changed the file meanwhile, so nothing was written. "

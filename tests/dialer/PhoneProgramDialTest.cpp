@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <optional>
+
 namespace ves {
 namespace {
 
@@ -22,7 +24,7 @@ TEST_F(PhoneProgramDialTest, HandsTheLinkOverAndTellsTheNumberAsShownForTheLog)
 
     EXPECT_EQ(dialer.dial(QStringLiteral("  (555) 123-4567 ")), PhoneProgramDial::Outcome::HandedOver);
     ASSERT_EQ(phoneHandover.links.size(), 1u);
-    EXPECT_EQ(phoneHandover.links[0].toString(), QStringLiteral("tel:91234567"));
+    EXPECT_EQ(phoneHandover.links[0].toString(), QStringLiteral("tel:+15551234567"));
     ASSERT_EQ(handedOver.size(), 1);
     EXPECT_EQ(handedOver[0][0].toString(), QStringLiteral("(555) 123-4567"));
 
@@ -49,8 +51,13 @@ TEST_F(PhoneProgramDialTest, MakesTheModemDialsChecksAndHandsNothingOverOnAFaile
          PhoneProgramDial::Outcome::NoNumber},
         {QStringLiteral("555-CALL"), QStringLiteral("Not a valid phone number, try again!"), ApplicationTitle,
          PhoneProgramDial::Outcome::InvalidNumber},
-        {QStringLiteral("+44 20 7946 0000"), QStringLiteral("Not a valid phone number, try again!"),
-         ApplicationTitle, PhoneProgramDial::Outcome::InvalidNumber},
+        {QStringLiteral("+44 20 7946 0000"), QStringLiteral("Not a valid phone number, try again!"), ApplicationTitle,
+         PhoneProgramDial::Outcome::InvalidNumber},
+        // Separators alone would hand over "tel:" with no number.
+        {QStringLiteral("---"), QStringLiteral("Not a valid phone number, try again!"), ApplicationTitle,
+         PhoneProgramDial::Outcome::InvalidNumber},
+        {QStringLiteral(" ( ) "), QStringLiteral("Not a valid phone number, try again!"), ApplicationTitle,
+         PhoneProgramDial::Outcome::InvalidNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box.toStdString());
@@ -60,6 +67,29 @@ TEST_F(PhoneProgramDialTest, MakesTheModemDialsChecksAndHandsNothingOverOnAFaile
     }
     EXPECT_TRUE(phoneHandover.links.empty());
     EXPECT_EQ(handedOver.size(), 0);
+}
+
+TEST_F(PhoneProgramDialTest, ADialWhileTheDesktopAnswersDoesNothingAndDialIsDisabledMeanwhile)
+{
+    QSignalSpy dialButton(&dialer, &PhoneProgramDial::dialButtonEnabled);
+    std::optional<PhoneProgramDial::Outcome> secondDial;
+    phoneHandover.whileHandingOver = [&] {
+        EXPECT_EQ(dialButton.size(), 1);
+        secondDial = dialer.dial(QStringLiteral("555-9876"));
+    };
+    EXPECT_EQ(dialer.dial(QStringLiteral("555-1234")), PhoneProgramDial::Outcome::HandedOver);
+    EXPECT_EQ(secondDial, PhoneProgramDial::Outcome::Busy);
+    EXPECT_EQ(phoneHandover.links.size(), 1u);
+    ASSERT_EQ(handedOver.size(), 1);
+    EXPECT_EQ(handedOver[0][0].toString(), QStringLiteral("555-1234"));
+    ASSERT_EQ(dialButton.size(), 2);
+    EXPECT_FALSE(dialButton[0][0].toBool());
+    EXPECT_TRUE(dialButton[1][0].toBool());
+
+    // Over: the next dial goes through.
+    phoneHandover.whileHandingOver = nullptr;
+    EXPECT_EQ(dialer.dial(QStringLiteral("555-9876")), PhoneProgramDial::Outcome::HandedOver);
+    EXPECT_EQ(phoneHandover.links.size(), 2u);
 }
 
 TEST_F(PhoneProgramDialTest, SaysPlainlyWhenNoProgramTakesPhoneLinks)

@@ -1,5 +1,7 @@
 #include "Doubles.h"
 
+#include <utility>
+
 namespace ves::test {
 
 bool RecordingPrinter::printLine(const QString& text)
@@ -17,9 +19,11 @@ bool RecordingPrinter::endDocument()
     if (failing) {
         m_error = QStringLiteral("No printer is installed.");
         pending.clear();
+        pendingFont = Font::Default;
         return false;
     }
     jobs.push_back(pending);
+    jobFonts.push_back(std::exchange(pendingFont, Font::Default));
     pending.clear();
     return true;
 }

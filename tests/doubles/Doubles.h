@@ -7,6 +7,7 @@
 #include "platform/Notifier.h"
 #include "platform/PhoneHandover.h"
 #include "platform/Printer.h"
+#include "platform/SecretStore.h"
 #include "platform/SerialPort.h"
 #include "platform/Settings.h"
 
@@ -15,6 +16,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace ves::test {
@@ -34,13 +37,16 @@ private:
 // its CR LF pairs and TABs). A job ends with endDocument(). Can be made to fail.
 class RecordingPrinter : public Printer {
 public:
+    void useFont(Font font) override { pendingFont = font; }
     bool printLine(const QString& text) override;
     bool endDocument() override;
     bool printWindowImage(QWidget& window) override;
     QString lastError() const override { return m_error; }
 
     std::vector<QStringList> jobs;   // finished jobs
+    std::vector<Font> jobFonts;      // the font of each finished job
     QStringList pending;             // lines not yet ended
+    Font pendingFont = Font::Default;
     int windowImages = 0;
     bool failing = false;            // every operation fails, as with no printer
 
@@ -90,10 +96,14 @@ public:
     bool handOver(const QUrl& telLink) override
     {
         links.push_back(telLink);
+        // What the user does while the desktop answers (a second click on Dial).
+        if (const std::function<void()> meanwhile = std::exchange(whileHandingOver, nullptr))
+            meanwhile();
         return takes;
     }
     bool takes = true;
     std::vector<QUrl> links;
+    std::function<void()> whileHandingOver; // runs once, inside the next handover
 };
 
 // The file dialogs: each question takes the next scripted answer (an empty text = Cancel) and
@@ -162,6 +172,34 @@ public:
 
 private:
     int m_number = 1;
+};
+
+// The desktop's secret store in memory; `available` false plays a desktop without one.
+class MemorySecretStore : public SecretStore {
+public:
+    Answer read(const QString& key) override
+    {
+        if (!available)
+            return {Status::Unavailable, {}, QStringLiteral("No secret store")};
+        const auto found = secrets.constFind(key);
+        return found == secrets.cend() ? Answer{Status::NotFound, {}, {}} : Answer{Status::Ok, *found, {}};
+    }
+    Answer write(const QString& key, const QString& secret) override
+    {
+        if (!available)
+            return {Status::Unavailable, {}, QStringLiteral("No secret store")};
+        secrets.insert(key, secret);
+        return {Status::Ok, {}, {}};
+    }
+    Answer remove(const QString& key) override
+    {
+        if (!available)
+            return {Status::Unavailable, {}, QStringLiteral("No secret store")};
+        secrets.remove(key);
+        return {Status::Ok, {}, {}};
+    }
+    bool available = true;
+    QHash<QString, QString> secrets;
 };
 
 } // namespace ves::test

@@ -1445,6 +1445,36 @@ TEST_F(MemoWindow, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedText)
     EXPECT_EQ(textsOnDisk(), (QStringList{"m2 changed", "m1", "m3"}));
 }
 
+// A memo that another program deleted while it was being changed cannot be followed: what was
+// typed stays, as a new memo that Finished/Save adds, whether the other program renamed a new
+// file over Memos.dat or rewrote it in place.
+TEST_F(MemoWindow, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
+{
+    for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
+        SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
+        seed({{QStringLiteral("All"), QStringLiteral("m1")},
+              {QStringLiteral("All"), QStringLiteral("m2")},
+              {QStringLiteral("All"), QStringLiteral("m3")}});
+        openWindow();
+        view();
+        moveTo(2);
+        setMemoText(QStringLiteral("m2 changed"));
+        deleteElsewhere(path(QStringLiteral("Memos.dat")), memos({"m1", "m3"}));
+        prompter.expectMessage(refusedElsewhere(QStringLiteral("The most recent change record failed")));
+        click(w(), "updateButton");
+        EXPECT_EQ(textsOnDisk(), (QStringList{"m1", "m3"}));
+        EXPECT_EQ(memoText(), QStringLiteral("m2 changed"));
+        EXPECT_EQ(captions(), Adding);
+        EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
+
+        newMemo();
+        EXPECT_EQ(textsOnDisk(), (QStringList{"m1", "m3", "m2 changed"}));
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+    }
+}
+
 TEST_F(MemoWindow, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
 {
     struct Case {

@@ -1,5 +1,7 @@
 #include "platform/QtPrinter.h"
 
+#include "PdfWords.h"
+
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -17,15 +19,10 @@
 namespace ves {
 namespace {
 
-// The output of a poppler tool run on a PDF file; empty when it fails.
-QString runTool(const QString& tool, QStringList arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::Page;
+using test::runTool;
+using test::Word;
+using test::wordsOf;
 
 int pageCount(const QString& pdf)
 {
@@ -35,45 +32,11 @@ int pageCount(const QString& pdf)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-struct Word {
-    QString text;
-    int page = 0;
-    double left = 0;
-    double top = 0;
-    double bottom = 0;
-    double right = 0;
-};
-
-struct Page {
-    double height = 0;
-    std::vector<Word> words;
-};
-
-// The words of every page with their boxes in points, from pdftotext -bbox.
-std::vector<Page> wordsOf(const QString& pdf)
-{
-    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression token(QStringLiteral(
-        "<page width=\"[\\d.]+\" height=\"([\\d.]+)\">|"
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Page> pages;
-    for (const QRegularExpressionMatch& m : token.globalMatch(html)) {
-        if (!m.captured(1).isEmpty()) {
-            pages.push_back({m.captured(1).toDouble(), {}});
-        } else if (!pages.empty()) {
-            pages.back().words.push_back({m.captured(6), int(pages.size()), m.captured(2).toDouble(),
-                                          m.captured(3).toDouble(), m.captured(5).toDouble(), m.captured(4).toDouble()});
-        }
-    }
-    return pages;
-}
-
 class QtPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        if (!test::havePdfTools())
             GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed";
         ASSERT_TRUE(m_dir.isValid());
         m_printer = QtPrinter::intoPdfFile(pdf());
@@ -118,6 +81,38 @@ TEST_F(QtPrinterTest, LinesBreakAtCrLfAndTabsMoveToTheNextStop)
     EXPECT_NEAR(at["Twin"].top - at["Tab4"].top, line, tolerance);
     EXPECT_NEAR(at["Tail"].top - at["Twin"].top, 2 * line, tolerance);   // CR LF CR LF: a blank line between
     EXPECT_NEAR(at["Tail"].left, margin, tolerance);
+}
+
+TEST_F(QtPrinterTest, AJobInTheFixedPitchFontGivesEveryCharacterOneWidthAndTheNextIsInTheDefaultFont)
+{
+    // How much wider five wide letters are than five narrow ones, in the job's font.
+    const auto widthDifference = [this](Printer::Font font) {
+        m_printer->useFont(font);
+        EXPECT_TRUE(m_printer->printLine(QStringLiteral("iiiii")));
+        EXPECT_TRUE(m_printer->printLine(QStringLiteral("MMMMM")));
+        EXPECT_TRUE(m_printer->endDocument()) << m_printer->lastError().toStdString();
+        const std::vector<Page> pages = wordsOf(pdf());
+        EXPECT_EQ(pages.size(), 1u);
+        if (pages.empty() || pages[0].words.size() != 2)
+            return -1.0;
+        const Word& narrow = pages[0].words[0];
+        const Word& wide = pages[0].words[1];
+        return (wide.right - wide.left) - (narrow.right - narrow.left);
+    };
+    EXPECT_NEAR(widthDifference(Printer::Font::FixedPitch), 0.0, 0.5);
+    EXPECT_GT(widthDifference(Printer::Font::Default), 5.0);
+
+    // A job without a word about its font is in the default font, whatever the one before used.
+    m_printer->useFont(Printer::Font::FixedPitch);
+    ASSERT_TRUE(m_printer->endDocument());
+    ASSERT_TRUE(m_printer->printLine(QStringLiteral("iiiii")));
+    ASSERT_TRUE(m_printer->printLine(QStringLiteral("MMMMM")));
+    ASSERT_TRUE(m_printer->endDocument());
+    const std::vector<Page> pages = wordsOf(pdf());
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].words.size(), 2u);
+    EXPECT_GT((pages[0].words[1].right - pages[0].words[1].left) - (pages[0].words[0].right - pages[0].words[0].left),
+              5.0);
 }
 
 TEST_F(QtPrinterTest, LongListGoesOnAtTheTopOfNewPages)

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,6 +160,60 @@ TEST(QtPrompterTest, MessageIsModalOverTheActiveWindow)
     QtPrompter().message(QStringLiteral("Record saved"));
     EXPECT_EQ(parent, &window);
     EXPECT_NE(modality, Qt::NonModal);
+}
+
+// A box asked for by a window in the background appears over that window.
+TEST(QtPrompterTest, BoxOwnerPutsTheBoxesOverItsWindow)
+{
+    QWidget active;
+    QWidget behind;
+    behind.show();
+    active.show();
+    QApplication::setActiveWindow(&active);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+
+    const auto parentOfMessage = [] {
+        QWidget* parent = nullptr;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            parent = box.parentWidget();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QtPrompter().message(QStringLiteral("Memo Alarm"));
+        return parent;
+    };
+    const BoxOwner owner(behind);
+    QWidget* inputParent = nullptr;
+    whenShown<QInputDialog>([&](QInputDialog& dialog) {
+        inputParent = dialog.parentWidget();
+        dialog.reject();
+    });
+    QtPrompter().hiddenInput(QStringLiteral("Input Password for 'Ann'"));
+    EXPECT_EQ(inputParent, &behind);
+    EXPECT_EQ(parentOfMessage(), &behind);
+}
+
+// A message box breaks a line wider than about half the screen, though the screen has room.
+TEST(QtPrompterTest, LinesOfAMessageStayWhole)
+{
+    const QString lines[] = {
+        QStringLiteral("This program is an easy to use phone dialer, address and note database."),
+        QStringLiteral("The address records could not be opened; Phone.dat is kept as it was, with every record."),
+    };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        int labelHeight = 0;
+        int lineHeight = 0;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            labelHeight = label->height();
+            lineHeight = QFontMetrics(label->font()).lineSpacing();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QtPrompter().message(line + QStringLiteral("\r\n") + line);
+        EXPECT_GT(lineHeight, 0);
+        EXPECT_LT(labelHeight, 3 * lineHeight);   // two lines, each whole
+    }
 }
 
 struct InputSeen {

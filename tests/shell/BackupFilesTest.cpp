@@ -55,8 +55,11 @@ protected:
     static QString cannotCopy(const char* lead, const QString& source, const QString& destination,
                               const QString& refused)
     {
+        const bool backup = QString::fromLatin1(lead).contains("backup");
         return QString::fromLatin1(lead) + source + " could not be copied to " + destination + ".\r\n" + refused + ": "
-            + notPlainFileReason();
+            + notPlainFileReason() + "\r\n"
+            + (backup ? "No backup copy was replaced; the last backup is kept whole."
+                      : "No data file was replaced; all four are as they were.");
     }
 
     QTemporaryDir outside;
@@ -117,13 +120,16 @@ TEST_F(BackupFilesTest, AFileFarPastTheRecordLimitIsToldOnceAndNotCopied)
     EXPECT_EQ(openAndCount(log, prompter, QStringLiteral("The log could not be read.")), MaxRecords);
     log.close();
 
-    // The three copies before it are made; the log's is refused before a byte is copied.
+    // Refused before a byte is copied, and none of the other three copies is made either.
+    const QByteArray memosBackup = fileBytes("Memos.bak");
     prompter.expectMessage(QStringLiteral("File backup cancelled because Log.dat could not be copied to Log.bak.\r\n"
                                           "Log.dat: ")
-                               + overLimitReason(),
+                               + overLimitReason()
+                               + QStringLiteral("\r\nNo backup copy was replaced; the last backup is kept whole."),
                            "Backup Cancelled");
     backUpDataFiles(prompter);
     EXPECT_EQ(QFileInfo(path("Log.bak")).size(), RecordTraits<LogRecord>::Length);
+    EXPECT_EQ(fileBytes("Memos.bak"), memosBackup);
 }
 
 // A window's recount before a command: a file that another program replaced is counted again

@@ -1,5 +1,6 @@
 // Backup and restore from the main window's File menu: the four data files and their backup
-// copies in the temporary working folder, the messages exact, partial copies kept.
+// copies in the temporary working folder, the messages exact, all four files copied or none.
+#include "FileSizeLimit.h"
 #include "WindowTest.h"
 #include "shell/ActivationTracker.h"
 #include "shell/MainWindow.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <cerrno>
 
@@ -27,6 +29,7 @@ struct Direction {
     QString cancelledTitle;
     QString inUseText;
     QString failedLead;
+    QString nothingReplaced;
     QString doneText;
     QString doneTitle;
 };
@@ -34,13 +37,21 @@ const Direction Backup{"backUpAction", DataFiles, BackupFiles,
                        "One or more of the files do not exist, so backup cancelled", "Backup Cancelled",
                        "File backup cancelled because one or more of the data files are in use.  "
                        "Close all Vesmarin modules, then try again.",
-                       "File backup cancelled because ", "BackUp Successful", "BackUp Complete"};
+                       "File backup cancelled because ",
+                       "No backup copy was replaced; the last backup is kept whole.", "BackUp Successful",
+                       "BackUp Complete"};
 const Direction Restore{"restoreAction", BackupFiles, DataFiles,
                         "Not All of the Backup files exist, so restore cancelled", "Restore Cancelled",
                         "File restore cancelled because one or more of the data files are in use.  "
                         "Close all Vesmarin modules, then try again.",
-                        "File restore cancelled because ", "Restore Successful", "Restore Complete"};
+                        "File restore cancelled because ", "No data file was replaced; all four are as they were.",
+                        "Restore Successful", "Restore Complete"};
 const Direction Directions[] = {Backup, Restore};
+// Which window's opening creates each data file.
+const QMap<QString, QString> CreatedBy{{"Memos.dat", "Scribbet (the memos)"},
+                                       {"Phone.dat", "the address records"},
+                                       {"Book.dat", "the users book"},
+                                       {"Log.dat", "the Phone Log"}};
 
 class MainWindowBackupTest : public WindowTest {
 protected:
@@ -85,7 +96,12 @@ TEST_F(MainWindowBackupTest, ACommandCopiesNothingUnlessAllFourSourcesExist)
             writeFiles(direction.destinations, "old");
             QFile::remove(path(missing));
 
-            prompter.expectMessage(direction.missingText, direction.cancelledTitle);
+            // The fixed message, then the missing file by name (a data file with the window that
+            // creates it).
+            const QString told = &direction == &Directions[0]
+                ? missing + " is missing: opening " + CreatedBy.value(missing) + " creates it."
+                : missing + " is missing.";
+            prompter.expectMessage(direction.missingText + "\r\n" + told, direction.cancelledTitle);
             run(direction);
             for (const QString& name : direction.destinations)
                 EXPECT_EQ(fileBytes(name), contentOf(name, "old")) << name.toStdString();
@@ -93,10 +109,12 @@ TEST_F(MainWindowBackupTest, ACommandCopiesNothingUnlessAllFourSourcesExist)
     }
 }
 
-TEST_F(MainWindowBackupTest, BackupBeforeAnyCallWasLoggedIsRefused)
+TEST_F(MainWindowBackupTest, BackupBeforeThePhoneLogWasOpenedSaysWhatToDo)
 {
     writeFiles({"Memos.dat", "Phone.dat", "Book.dat"}, "new");
-    prompter.expectMessage("One or more of the files do not exist, so backup cancelled", "Backup Cancelled");
+    prompter.expectMessage("One or more of the files do not exist, so backup cancelled\r\n"
+                           "Log.dat is missing: opening the Phone Log creates it.",
+                           "Backup Cancelled");
     run(Backup);
     for (const QString& name : BackupFiles)
         EXPECT_FALSE(QFileInfo::exists(path(name))) << name.toStdString();
@@ -122,20 +140,19 @@ TEST_F(MainWindowBackupTest, EachRunReplacesEveryCopyWhole)
     }
 }
 
-// A window holding a file open makes the copy of that file fail: the command stops there and
-// keeps the copies it made before, in the order memos, phone records, users, call log.
-TEST_F(MainWindowBackupTest, AFileHeldOpenStopsTheCommandAndKeepsEarlierCopies)
+// A window holding a file open makes the copy of that file fail: the command replaces none of
+// the four files, whichever of them is held (memos, phone records, users, call log).
+TEST_F(MainWindowBackupTest, AFileHeldOpenStopsTheCommandAndReplacesNothing)
 {
     struct Case {
         Direction direction;
         const char* heldOpen;
-        int copiedBefore;
     };
     const Case cases[] = {
-        {Backup, "Phone.dat", 1},   // the dialer or the address window is open
-        {Backup, "Memos.bak", 0},   // a destination held open counts as well
-        {Restore, "Book.dat", 2},   // the users book is open
-        {Restore, "Log.dat", 3},    // the phone log is open
+        {Backup, "Phone.dat"},   // the dialer or the address window is open
+        {Backup, "Memos.bak"},   // a destination held open counts as well
+        {Restore, "Book.dat"},   // the users book is open
+        {Restore, "Log.dat"},    // the phone log is open
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.direction.menu) + " while " + c.heldOpen + " is open");
@@ -148,11 +165,8 @@ TEST_F(MainWindowBackupTest, AFileHeldOpenStopsTheCommandAndKeepsEarlierCopies)
 
         prompter.expectMessage(direction.inUseText, direction.cancelledTitle);
         run(direction);
-        for (int i = 0; i < direction.destinations.size(); ++i) {
-            const QByteArray expected = i < c.copiedBefore ? contentOf(direction.sources[i], "new")
-                                                           : contentOf(direction.destinations[i], "old");
-            EXPECT_EQ(fileBytes(direction.destinations[i]), expected) << direction.destinations[i].toStdString();
-        }
+        for (const QString& name : direction.destinations)
+            EXPECT_EQ(fileBytes(name), contentOf(name, "old")) << name.toStdString();
 
         // The user closes the module window and tries again.
         window.close();
@@ -160,6 +174,33 @@ TEST_F(MainWindowBackupTest, AFileHeldOpenStopsTheCommandAndKeepsEarlierCopies)
         run(direction);
         for (int i = 0; i < direction.destinations.size(); ++i)
             EXPECT_EQ(fileBytes(direction.destinations[i]), contentOf(direction.sources[i], "new"));
+    }
+}
+
+// The disk fills up half-way: the small files would fit, the users' copy does not. Nothing is
+// replaced, no part file stays, and the message says so.
+TEST_F(MainWindowBackupTest, ACommandThatRunsOutOfSpaceReplacesNothing)
+{
+    for (const Direction& direction : Directions) {
+        SCOPED_TRACE(direction.menu);
+        removeAll();
+        writeFiles(direction.sources, "new");
+        writeFiles(direction.destinations, "old");
+        const QString bigSource = direction.sources[2];   // Book.dat or Book.bak
+        writeFile(bigSource, QByteArray(6000 * RecordFile::lengthOf<UserRecord>(), 'b'));
+
+        const QString bigDestination = direction.destinations[2];
+        prompter.expectMessage(direction.failedLead + bigSource + " could not be copied to " + bigDestination
+                                   + ".\r\n" + bigDestination + ".part: " + qt_error_string(EFBIG) + "\r\n"
+                                   + direction.nothingReplaced,
+                               direction.cancelledTitle);
+        {
+            const FileSizeLimit diskFull(300 * 1024);
+            run(direction);
+        }
+        for (const QString& name : direction.destinations)
+            EXPECT_EQ(fileBytes(name), contentOf(name, "old")) << name.toStdString();
+        EXPECT_EQ(QDir(path(".")).entryList({"*.part"}, QDir::Files), QStringList());
     }
 }
 
@@ -178,11 +219,12 @@ TEST_F(MainWindowBackupTest, AnyOtherCopyFailureNamesTheFileAndTheReason)
         ASSERT_TRUE(QDir(path(".")).mkdir(blocked));
 
         prompter.expectMessage(direction.failedLead + direction.sources.last() + " could not be copied to " + blocked
-                                   + ".\r\n" + blocked + ": " + qt_error_string(EISDIR),
+                                   + ".\r\n" + blocked + ": " + qt_error_string(EISDIR) + "\r\n"
+                                   + direction.nothingReplaced,
                                direction.cancelledTitle);
         run(direction);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(fileBytes(direction.destinations[i]), contentOf(direction.sources[i], "new"));
+            EXPECT_EQ(fileBytes(direction.destinations[i]), contentOf(direction.destinations[i], "old"));
         EXPECT_TRUE(QFileInfo(path(blocked)).isDir());
         ASSERT_TRUE(QDir(path(".")).rmdir(blocked));
     }

@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, EachLauncherShowsItsWindowOnce)
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         EXPECT_EQ(window->loads, 1);
-        EXPECT_EQ(window->steps, 1);
+        EXPECT_EQ(window->steps, 0);   // opened: loaded, with no step after the load
 
         // The user comes back to the main window and clicks the picture: the same window comes
         // to the front and reloads.
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, EachLauncherShowsItsWindowOnce)
         EXPECT_EQ(shown(launcher.id), window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         EXPECT_EQ(window->loads, 1);
-        EXPECT_EQ(window->steps, 2);
+        EXPECT_EQ(window->steps, 1);
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(RegistryTest, ShowCreatesLoadsAndActivatesOneWindow)
     EXPECT_TRUE(shown->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
     EXPECT_EQ(dialer()->loads, 1);
-    EXPECT_EQ(dialer()->steps, 1);
+    EXPECT_EQ(dialer()->steps, 0);   // the load has just read what the step would
 
     // Shown again from another window: the same window, not loaded again, its step runs once.
     activateOther();
@@ -178,7 +178,7 @@ TEST_F(RegistryTest, ShowCreatesLoadsAndActivatesOneWindow)
     QTest::qWait(20);   // let any late activation arrive: it must not run the step again
     EXPECT_EQ(created, 1);
     EXPECT_EQ(dialer()->loads, 1);
-    EXPECT_EQ(dialer()->steps, 2);
+    EXPECT_EQ(dialer()->steps, 1);
 }
 
 TEST_F(RegistryTest, MinimizedWindowComesBack)
@@ -201,7 +201,7 @@ TEST_F(RegistryTest, ClosedWindowIsCreatedAndLoadedAnew)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(created, 2);
     EXPECT_EQ(dialer()->loads, 1);
-    EXPECT_EQ(dialer()->steps, 1);
+    EXPECT_EQ(dialer()->steps, 0);
 }
 
 TEST_F(RegistryTest, WindowWithoutFactoryIsNotShown)

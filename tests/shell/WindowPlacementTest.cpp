@@ -52,18 +52,18 @@ protected:
     }
 };
 
-TEST_F(WindowPlacementTest, MovedWindowOpensThereAgain)
+// The user's own moves are proven under a window manager (tests/x11): here the program moves the
+// window, which is no reason to keep its place.
+TEST_F(WindowPlacementTest, KeptPlaceOpensThereAndTheProgramsMovesAreNotKept)
 {
+    keep(QStringLiteral("50,60,300,200"));
     auto first = window();
     first->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
-    first->setGeometry(50, 60, 300, 200);
+    EXPECT_EQ(first->geometry(), QRect(50, 60, 300, 200));
+    first->setGeometry(70, 80, 320, 220);
     first->close();
     EXPECT_EQ(kept(), QStringLiteral("50,60,300,200"));
-
-    auto second = window();
-    second->show();
-    EXPECT_EQ(second->geometry(), QRect(50, 60, 300, 200));
 }
 
 TEST_F(WindowPlacementTest, KeptPlaceOffTheScreenIsBroughtWhollyOntoIt)

@@ -133,6 +133,54 @@ TEST_F(ChangedElsewhereTest, ASortRefusesWhenARecordChangedInPlaceSinceItWasRead
     EXPECT_FALSE(QFile::exists(path("book.tem")));
 }
 
+// A delete names the record the user chose as it was shown: when another program reordered or
+// changed the file in place (same file, same size), nothing is written and no record is lost.
+TEST_F(ChangedElsewhereTest, ADeleteOfARecordChangedInPlaceSinceItWasShownIsRefused)
+{
+    struct Case {
+        const char* change;
+        QStringList inPlace;   // the file once the other program is done; empty: untouched
+        QStringList after;     // once Bob, shown as record 2, is deleted
+    };
+    const Case cases[] = {
+        {"untouched", {}, {"Ann", "Cy"}},
+        {"reordered", {"Bob", "Ann", "Cy"}, {"Bob", "Ann", "Cy"}},
+        {"another user at his place", {"Ann", "Bea", "Cy"}, {"Ann", "Bea", "Cy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        writeFile("Book.dat", users({"Ann", "Bob", "Cy"}));
+        ASSERT_TRUE(book.open());
+        ASSERT_EQ(book.count().value(), 3);
+        const ShownRecord bob{2, book.read(2).value()};
+        if (!c.inPlace.isEmpty())
+            writeFile("Book.dat", users(c.inPlace));   // the same file, rewritten in place
+
+        QStringList othersSeen;
+        auto left = DeleteShownRecord(book, QStringLiteral("book.tem"), bob, CloseScope::AllFiles,
+                                      [&](int, QByteArrayView record) {
+                                          othersSeen += namesIn(record.toByteArray());
+                                          return true;
+                                      });
+        EXPECT_EQ(namesIn(fileBytes("Book.dat")), c.after);
+        EXPECT_FALSE(QFile::exists(path("book.tem")));
+        if (c.inPlace.isEmpty()) {
+            ASSERT_TRUE(left);
+            EXPECT_EQ(left.value(), 2);
+            EXPECT_EQ(othersSeen, QStringList({"Ann", "Cy"}));
+        } else {
+            ASSERT_FALSE(left);
+            expectChangedElsewhere(left.error());
+        }
+    }
+
+    // A record number past the end, as after another program shortened the file.
+    ASSERT_EQ(book.count().value(), 3);
+    auto past = DeleteShownRecord(book, QStringLiteral("book.tem"), {4, users({"Dan"})}, CloseScope::AllFiles);
+    ASSERT_FALSE(past);
+    expectChangedElsewhere(past.error());
+}
+
 // The program's own windows keep their counts in step among themselves: an append through one
 // handle is no change "elsewhere" for another handle of the program on the same file.
 TEST_F(ChangedElsewhereTest, HandlesOfThisProgramFollowEachOthersAppends)

@@ -77,7 +77,7 @@ TEST_F(DeleteTest, ProtectedUserNeedsHisPassword)
     };
     const Case cases[] = {
         {"PW", "Invalid Password, the user was not deleted", both},
-        {"", nullptr, both},   // cancelled
+        {"", "No password was given for 'Ann', so the user was not deleted", both},   // cancelled
         {" pw ", "User Deleted", stored({Bob})},
     };
     for (const Case& c : cases) {
@@ -204,6 +204,7 @@ TEST_F(FindTest, NothingFoundLeavesTheShownUser)
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
 
     typeInto(w(), "nameEdit", "by");
+    prompter.expectHiddenInput("Input Password for 'Bob'", ApplicationTitle, "b");
     prompter.expectMessage("User info in this record updated");
     click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "a"}, {.name = "Bobby", .password = "b"}}));

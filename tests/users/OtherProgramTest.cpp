@@ -136,19 +136,30 @@ TEST_F(OtherProgramTest, ASortAfterAnotherProgramAddedAUserKeepsHim)
     EXPECT_EQ(bookBytes(), stored({Ann, Bob, Cy}));
 }
 
-// A user that another program deleted cannot be followed: the user now at his place is shown.
-TEST_F(OtherProgramTest, AnUpdateOfAUserDeletedElsewhereShowsWhoIsThereNow)
+// A user that another program deleted while he was being changed cannot be followed: what was
+// typed stays in the boxes, as a new user that Finished/Save adds, whether the other program
+// renamed a new file over Book.dat or rewrote it in place.
+TEST_F(OtherProgramTest, AnUpdateOfAUserDeletedElsewhereKeepsWhatWasTypedAsANewUser)
 {
-    seed({Ann, Bob, Cy});
-    openBook();
-    view(2);
-    typeInto(w(), "nameEdit", "by");
-    replaceElsewhere(path("Book.dat"), stored({Ann, Cy}));
-    prompter.expectMessage(refused("The most recent change record failed"));
-    click(w(), "updateButton");
-    EXPECT_EQ(bookBytes(), stored({Ann, Cy}));
-    EXPECT_EQ(shownName(), QStringLiteral("Cy"));
-    EXPECT_EQ(status(), QStringLiteral("User No.  2 0f  2"));
+    for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
+        SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
+        seed({Ann, Bob, Cy});
+        openBook();
+        view(2);
+        typeInto(w(), "nameEdit", "by");
+        deleteElsewhere(path("Book.dat"), stored({Ann, Cy}));
+        prompter.expectMessage(refused("The most recent change record failed"));
+        click(w(), "updateButton");
+        EXPECT_EQ(bookBytes(), stored({Ann, Cy}));
+        EXPECT_EQ(shownName(), QStringLiteral("Bobby"));
+        EXPECT_EQ(modeCaptions(), QStringLiteral("Finished/Save|View User Records"));
+        EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
+
+        click(w(), "makeOrSaveButton");
+        EXPECT_EQ(bookBytes(), stored({Ann, Cy, {.name = "Bobby", .phone = "2"}}));
+        prompter.verifyDone();
+        window.reset();
+    }
 }
 
 TEST_F(OtherProgramTest, ABookPastTheRecordLimitIsToldOnLoad)

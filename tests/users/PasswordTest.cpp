@@ -1,6 +1,8 @@
 // Setting, changing and removing a user's password in the users book.
 #include "UsersBookTest.h"
 
+#include <QLineEdit>
+
 namespace ves::test {
 
 namespace {
@@ -138,6 +140,78 @@ TEST_F(PasswordTest, PasswordSetWhileAddingGoesWithTheSaveOrTheCancel)
     click(w(), "makeOrSaveButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Bob", .phone = "555", .password = "bobs"},
                                    {.name = "Cy", .phone = "555"}}));
+}
+
+// Renaming a protected user would lift his password in the user boxes, which look users up by
+// name: an update of a protected user asks his password first, and only a right answer writes.
+TEST_F(PasswordTest, UpdatingAProtectedUserNeedsHisPassword)
+{
+    const StoredUser mary{.name = "Mary Smith", .address = "Road", .password = "pw"};
+    struct Case {
+        const char* answer;
+        const char* message;
+        QByteArray left;
+    };
+    const Case cases[] = {
+        {"PW", "Invalid Password, the user was not updated", stored({mary})},
+        {"", "No password was given for 'Mary Smith', so the user was not updated", stored({mary})},
+        {" pw ", "User info in this record updated", stored({{.name = "Mary X", .address = "Road", .password = "pw"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        seed({mary});
+        openBook();
+        view(1);
+        child<QLineEdit>(w(), "nameEdit")->setText("Mary X");
+        expectHidden(prompter, "Input Password for 'Mary Smith'", QString::fromLatin1(c.answer));
+        prompter.expectMessage(QString::fromLatin1(c.message));
+        click(w(), "updateButton");
+        prompter.verifyDone();
+        EXPECT_EQ(bookBytes(), c.left);
+        window.reset();
+    }
+}
+
+// A second user of a protected user's name, sorted before him, would be the one the phone log
+// and the memo window ask about: giving a user that name, by an add or an update, asks the
+// protected user's password.
+TEST_F(PasswordTest, GivingAProtectedUsersNameToAnotherNeedsHisPassword)
+{
+    const StoredUser mary{.name = "Mary Smith", .address = "Road", .password = "pw"};
+    const StoredUser bob{.name = "Bob", .address = "Lane"};
+    seed({mary, bob});
+    openBook();
+
+    // An add under her name, with an address that would sort first.
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Mary Smith ");
+    typeInto(w(), "addressEdit", "A");
+    expectHidden(prompter, "Input Password for 'Mary Smith'", "guess");
+    prompter.expectMessage("Invalid Password, the user was not saved");
+    click(w(), "makeOrSaveButton");
+    prompter.verifyDone();
+    EXPECT_EQ(bookBytes(), stored({mary, bob}));
+    EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));   // the add goes on: the name can change
+    click(w(), "deleteButton");                                   // cancels it
+
+    // Bob renamed to her name.
+    view(2);
+    child<QLineEdit>(w(), "nameEdit")->setText("Mary Smith");
+    expectHidden(prompter, "Input Password for 'Mary Smith'", "");
+    prompter.expectMessage("No password was given for 'Mary Smith', so the user was not updated");
+    click(w(), "updateButton");
+    prompter.verifyDone();
+    EXPECT_EQ(bookBytes(), stored({mary, bob}));
+
+    // Whoever knows her password may: a second Mary Smith is added.
+    click(w(), "makeOrSaveButton");
+    typeInto(w(), "nameEdit", "Mary Smith");
+    typeInto(w(), "addressEdit", "Lane");
+    expectHidden(prompter, "Input Password for 'Mary Smith'", "pw");
+    expectNumberEntry("555");
+    click(w(), "makeOrSaveButton");
+    prompter.verifyDone();
+    EXPECT_EQ(bookBytes(), stored({mary, bob, {.name = "Mary Smith", .phone = "555", .address = "Lane"}}));
 }
 
 } // namespace ves::test

@@ -7,6 +7,7 @@
 #include "users/UsersBook.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -76,7 +77,14 @@ TEST_F(ScreenFitX11Test, MovedUsersBookOpensThereAgain)
     QWidget* book = registry.show(WindowId::UsersBook);
     ASSERT_NE(book, nullptr);
     framed(book);
-    book->move(200, 150);
+    // Moved as a user moves it, through the window manager, once it has the focus.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book->isActiveWindow(); }, 10000));
+    QTest::qWait(1200);
+    QProcess move;
+    move.start(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(book->winId()),
+                                           QStringLiteral("200"), QStringLiteral("150")});
+    ASSERT_TRUE(move.waitForFinished(10000) && move.exitCode() == 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book->geometry().topLeft() == QPoint(200, 150); }, 10000));
     QTest::qWait(300);
     const QRect left = book->frameGeometry();
     book->close();

@@ -235,6 +235,7 @@ TEST_F(UsersBookTest, UpdateWritesTheBoxesAndKeepsThePassword)
     openBook();
     view(1);
     typeInto(w(), "addressEdit", "s End");
+    prompter.expectHiddenInput(QStringLiteral("Input Password for 'Ann'"), ApplicationTitle, QStringLiteral("secret"));
     prompter.expectMessage("User info in this record updated");
     click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555", .address = "Old Roads End", .password = "secret"},

@@ -2,6 +2,8 @@
 #include "platform/QtPrinter.h"
 #include "users/UserPrintout.h"
 
+#include "PdfWords.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,7 +41,7 @@ TEST(UsersPdfTest, PrintedUsersReadBackFromThePdfWithoutTheirPasswords)
     QProcess tool;
     tool.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(tool.waitForFinished(30000));
-    // The printer's proportional font makes pdftotext fold the label padding into one blank.
+    // pdftotext folds the label padding into one blank or keeps it, as the font's blanks fall.
     const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
 
     for (const char* expected : {"User Records/Vesmarin v1.5", "User Name: Mary Jones", "Address: 12 Elm Street",
@@ -47,6 +49,12 @@ TEST(UsersPdfTest, PrintedUsersReadBackFromThePdfWithoutTheirPasswords)
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("Secret1")));
     EXPECT_LT(text.indexOf(QLatin1String("Mary Jones")), text.indexOf(QLatin1String("Tom Baker")));
+
+    // The labels and the run of blanks under them are equally wide: the values stand in one column.
+    EXPECT_EQ(test::outOfColumn(
+                  test::linesOf(pdf),
+                  {{"User", "Mary"}, {"Address:", "12"}, {"Springfield", "Springfield"}, {"Telephone:", "(555)"}}),
+              "");
 }
 
 } // namespace

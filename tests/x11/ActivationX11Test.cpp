@@ -152,20 +152,21 @@ TEST_F(ActivationX11Test, AnotherApplicationInBetweenIsNoActivation)
     EXPECT_EQ(firstSteps, 0);
 }
 
-// The registry's show and the window manager's activation that follows it run one step.
+// The registry's show and the window manager's activation that follows it run one step; a
+// window the show has just loaded runs none.
 TEST_F(ActivationX11Test, ShowingAnOpenWindowRunsItsStepOnce)
 {
     WindowRegistry registry(tracker);
     registry.setFactory(WindowId::Dialer, [this] { return new FakeProgramWindow(platform); });
     auto* dialer = static_cast<FakeProgramWindow*>(registry.show(WindowId::Dialer));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialer->isActiveWindow(); }, 10000));
-    EXPECT_EQ(dialer->steps, 1);
+    EXPECT_EQ(dialer->steps, 0);
 
     ASSERT_TRUE(activateThroughWindowManager(&first));
     EXPECT_EQ(registry.show(WindowId::Dialer), dialer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialer->isActiveWindow(); }, 10000));
     EXPECT_EQ(dialer->loads, 1);
-    EXPECT_EQ(dialer->steps, 2);
+    EXPECT_EQ(dialer->steps, 1);
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+#include "store/HandleRegistry.h"
+
+namespace ves {
+
+void CloseAllFiles()
+{
+    HandleRegistry::closeAll();
+}
+
+} // namespace ves

@@ -1,0 +1,253 @@
+#include "sync/DavClient.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QStringList>
+#include <QTimer>
+
+namespace ves::sync {
+
+namespace {
+
+constexpr int MaxRedirects = 5;
+
+bool isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString hostOf(const QUrl& url)
+{
+    return url.port() > 0 ? url.host() + QLatin1Char(':') + QString::number(url.port()) : url.host();
+}
+
+} // namespace
+
+DavClient::DavClient(ServerAccount account)
+    : m_account(std::move(account)), m_network(std::make_unique<QNetworkAccessManager>())
+{
+    // Redirects are followed here, so that a PROPFIND stays a PROPFIND and each address is checked.
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+DavClient::~DavClient()
+{
+    if (m_running)
+        m_running->abort();
+}
+
+void DavClient::cancel()
+{
+    m_cancelled = true;
+    if (m_running)
+        m_running->abort();
+}
+
+QString DavClient::serverName() const
+{
+    return hostOf(m_account.server);
+}
+
+QString DavClient::refusal(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return QStringLiteral("\"%1\" is not a server address (https://server/...).").arg(url.toDisplayString());
+    if (scheme == QLatin1String("http") && !isLoopback(url.host()))
+        return QStringLiteral("The server %1 would be reached over plain http, which sends the password "
+                              "unprotected; plain http is only used with this computer (localhost). Use an "
+                              "https address.")
+            .arg(hostOf(url));
+    return {};
+}
+
+QString DavClient::problem(const DavReply& reply) const
+{
+    if (reply.cancelled)
+        return QStringLiteral("The sync was cancelled.");
+    if (!reply.failure.isEmpty())
+        return reply.failure;
+    const QString server = serverName();
+    switch (reply.status) {
+    case 401:
+        return QStringLiteral("The server %1 refused the login \"%2\": check the account's login and password.")
+            .arg(server, m_account.login);
+    case 403:
+        return QStringLiteral("The server %1 does not allow this account to do that (403 Forbidden).").arg(server);
+    case 404:
+        return QStringLiteral("The server %1 does not have the address book or task list any more (404 Not Found).")
+            .arg(server);
+    case 412:
+        return QStringLiteral("The record was changed on the server %1 meanwhile (412 Precondition Failed).").arg(server);
+    default:
+        break;
+    }
+    if (reply.status >= 500)
+        return QStringLiteral("The server %1 has a problem of its own (%2): nothing more was changed; "
+                              "the next sync finishes the work.")
+            .arg(server)
+            .arg(reply.status);
+    return QStringLiteral("The server %1 gave an unexpected answer (%2).").arg(server).arg(reply.status);
+}
+
+DavReply DavClient::send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers)
+{
+    QUrl at = url;
+    for (int redirects = 0;; ++redirects) {
+        DavReply reply = sendOnce(verb, at, body, headers, sameServer(at, url));
+        const bool redirect = reply.answered() && reply.status >= 300 && reply.status < 400 && reply.status != 304
+            && !reply.location.isEmpty();
+        if (!redirect)
+            return reply;
+        if (redirects == MaxRedirects) {
+            reply.failure = QStringLiteral("The server %1 sends the request round in circles (too many redirects).")
+                                .arg(serverName());
+            return reply;
+        }
+        const QUrl next = at.resolved(QUrl::fromEncoded(reply.location));
+        if (at.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
+            reply.failure = QStringLiteral("The server %1 redirects from https to an unprotected address (%2); "
+                                           "the sync was stopped.")
+                                .arg(serverName(), next.toDisplayString());
+            return reply;
+        }
+        at = next;
+    }
+}
+
+bool DavClient::sameServer(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
+}
+
+DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
+                             bool withLogin)
+{
+    DavReply result;
+    if (m_cancelled) {
+        result.cancelled = true;
+        return result;
+    }
+    if (const QString refused = refusal(url); !refused.isEmpty()) {
+        result.failure = refused;
+        return result;
+    }
+
+    QNetworkRequest request(url);
+    const QByteArray credentials = (m_account.login + QLatin1Char(':') + m_account.password).toUtf8();
+    if (withLogin && !m_account.login.isEmpty())
+        request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
+    request.setRawHeader("User-Agent", "Vesmarin");
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
+        request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
+
+    QNetworkReply* reply = m_network->sendCustomRequest(request, verb, body);
+    m_running = reply;
+    QStringList certificateErrors;
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&certificateErrors](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors)
+            certificateErrors << error.errorString();
+    });
+
+    // A server that stops answering: the wait restarts with every piece that comes or goes.
+    bool timedOut = false;
+    QTimer silence;
+    silence.setSingleShot(true);
+    silence.setInterval(m_timeout);
+    QObject::connect(&silence, &QTimer::timeout, reply, [&timedOut, reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &silence, qOverload<>(&QTimer::start));
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &silence, qOverload<>(&QTimer::start));
+    silence.start();
+
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    silence.stop();
+    m_running = nullptr;
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.status = status.isValid() ? status.toInt() : 0;
+    if (reply->isOpen())
+        result.body = reply->readAll();
+    result.etag = reply->rawHeader("ETag");
+    result.location = reply->rawHeader("Location");
+    const QString server = hostOf(url);
+    if (timedOut) {
+        result.status = 0;
+        result.failure = QStringLiteral("The server %1 did not answer within %2 seconds. The records are as they "
+                                        "were; the next sync catches up.")
+                             .arg(server)
+                             .arg((m_timeout + 999) / 1000);
+    } else if (m_cancelled) {
+        result.status = 0;
+        result.cancelled = true;
+    } else if (!certificateErrors.isEmpty() || reply->error() == QNetworkReply::SslHandshakeFailedError) {
+        result.status = 0;
+        result.failure = QStringLiteral("The certificate of the server %1 does not check out (%2), so the sync "
+                                        "was stopped and nothing was sent to it.")
+                             .arg(server, certificateErrors.isEmpty() ? reply->errorString()
+                                                                      : certificateErrors.join(QStringLiteral("; ")));
+    } else if (result.status == 0) {
+        result.failure = QStringLiteral("The server %1 cannot be reached (%2). The records are as they were; the "
+                                        "next sync catches up.")
+                             .arg(server, reply->errorString());
+    }
+    // Deleted now, not later: a later delete would wait for the end of the whole sync, which runs
+    // inside one event, and keep every answer of it in memory until then.
+    delete reply;
+    return result;
+}
+
+DavReply DavClient::propfind(const QUrl& url, int depth, const QByteArray& body)
+{
+    return send("PROPFIND", url, body, {{"Depth", QByteArray::number(depth)}});
+}
+
+DavReply DavClient::report(const QUrl& url, int depth, const QByteArray& body)
+{
+    return send("REPORT", url, body, {{"Depth", QByteArray::number(depth)}});
+}
+
+DavReply DavClient::get(const QUrl& url)
+{
+    return send("GET", url);
+}
+
+DavReply DavClient::put(const QUrl& url, const QByteArray& body, const QByteArray& contentType, const QByteArray& etag)
+{
+    Headers headers{{"Content-Type", contentType}};
+    if (etag.isEmpty())
+        headers.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
+    else
+        headers.append(qMakePair(QByteArray("If-Match"), etag));
+    return send("PUT", url, body, headers);
+}
+
+DavReply DavClient::remove(const QUrl& url, const QByteArray& etag)
+{
+    Headers headers;
+    if (!etag.isEmpty())
+        headers.append(qMakePair(QByteArray("If-Match"), etag));
+    return send("DELETE", url, {}, headers);
+}
+
+DavReply DavClient::mkcol(const QUrl& url, const QByteArray& body)
+{
+    return send("MKCOL", url, body);
+}
+
+} // namespace ves::sync

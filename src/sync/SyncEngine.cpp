@@ -1,0 +1,759 @@
+#include "sync/SyncEngine.h"
+
+#include "store/RecordFile.h"
+#include "sync/DavClient.h"
+#include "sync/Multistatus.h"
+#include "sync/RecordKind.h"
+#include "sync/SyncState.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace ves::sync {
+
+namespace {
+
+constexpr int MultigetBatch = 100;
+// While the server is changed the state is saved now and then, so that a crash repeats little;
+// at the record limit the state is some megabytes, so not after every request.
+constexpr qint64 SaveEveryMs = 5000;
+// Pairing changed records by likeness looks at no more pairs than this (it is for the few
+// records changed since the last sync, not for whole files).
+constexpr qsizetype MaxPairsWeighed = 4'000'000;
+constexpr int LikeEnough = 2;
+
+QString hrefKey(const QString& href)
+{
+    return QUrl(href.trimmed()).path(QUrl::FullyDecoded);
+}
+
+QUrl asFolder(QUrl url)
+{
+    if (!url.path().endsWith(QLatin1Char('/')))
+        url.setPath(url.path() + QLatin1Char('/'));
+    return url;
+}
+
+QString stateKey(const SyncTarget& target)
+{
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(target.kind == SyncTarget::Kind::Memos ? QStringLiteral("memos") : QStringLiteral("addresses"),
+             target.owner.trimmed(), target.account.login, asFolder(target.collection).toString());
+}
+
+struct Local {
+    int n = 0;
+    QByteArray bytes;
+    bool used = false;
+};
+
+struct ServerItem {
+    QString href;
+    QByteArray etag;
+    QByteArray body;
+    bool fetched = false;
+    bool gone = false;
+};
+
+struct Operation {
+    enum class Type { Update, Create, Remove };
+    Type type;
+    int entry = -1;        // Update, Remove: the entry in `next`
+    QByteArray record;     // Update, Create: the record to send
+    QString cameBack;      // Create: the summary's line when it goes because it came back
+};
+
+} // namespace
+
+struct SyncEngine::Work {
+    SyncEngine& engine;
+    std::unique_ptr<RecordKind> kind;
+    QUrl collection;
+    QString owner;
+    TargetState& state;
+    RecordFile file;
+    QString tempFile;
+    int fileCount = 0;
+    std::vector<Local> locals;
+
+    std::vector<ServerItem> changed;
+    QSet<QString> removed;  // keys of hrefs gone from the server
+    QString newToken;
+
+    std::vector<std::optional<SyncEntry>> next;
+    struct Write {
+        int n;
+        QByteArray old, now;
+    };
+    std::vector<Write> writes;
+    std::vector<std::pair<QByteArray, int>> appends;  // record, its entry in `next` (or -1)
+    std::map<int, QByteArray> deletes;                // record number -> its bytes
+    std::vector<Operation> ops;
+    int done = 0, total = 0;
+
+    Work(SyncEngine& e)
+        : engine(e), kind(RecordKind::of(e.m_target.kind)), collection(asFolder(e.m_target.collection)),
+          owner(e.m_target.owner.trimmed()), state(e.m_state.target(stateKey(e.m_target))),
+          file(QDir(e.m_folder).filePath(QLatin1String(kind->dataFile())), kind->recordLength()),
+          tempFile(QDir(e.m_folder).filePath(QLatin1String(kind->tempFile())))
+    {
+    }
+
+    DavClient& client() { return engine.m_client; }
+    SyncSummary& summary() { return engine.m_summary; }
+    void step(int by = 1)
+    {
+        done += by;
+        if (engine.m_progress)
+            engine.m_progress(std::min(done, total), total);
+    }
+
+    // ---- the records of the target in the data file
+
+    QString readLocal()
+    {
+        if (const StoreStatus opened = file.open(); !opened)
+            return opened.error().message();
+        const StoreResult<int> counted = file.count();
+        if (!counted)
+            return counted.error().message();
+        fileCount = counted.value();
+        // Records past the limit are never read: they would look deleted, and be deleted on the server.
+        if (file.overLimit())
+            return QStringLiteral("%1 holds more records than the program can use, so it is not synchronized; "
+                                  "nothing was changed.")
+                .arg(QLatin1String(kind->dataFile()));
+        const StoreResult<QByteArray> all = file.readAllRecords();
+        if (!all)
+            return all.error().message();
+        const StoredText ownerText(owner);
+        const int length = kind->recordLength();
+        for (int n = 1; n * qsizetype(length) <= all.value().size(); ++n) {
+            const QByteArray record = all.value().mid(qsizetype(n - 1) * length, length);
+            if (ownerText.matches(QByteArrayView(record).sliced(kind->ownerOffset(), kind->ownerWidth())))
+                locals.push_back({n, record});
+        }
+        return {};
+    }
+
+    // ---- what changed on the server since the last sync
+
+    // Only members of the collection are read, written or deleted: an href that names another
+    // server or another place is passed over.
+    bool inCollection(const QString& href) const
+    {
+        const QUrl url = resolveHref(collection, href);
+        return DavClient::sameServer(url, collection) && url.path().startsWith(collection.path());
+    }
+
+    QString listChanges()
+    {
+        const QString collectionKey = hrefKey(collection.path());
+        QHash<QString, std::pair<QString, QByteArray>> listed;  // key -> href, etag
+        bool incremental = false;
+        bool answered = false;
+
+        const QByteArray syncQuery = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                     "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>"
+            + xmlEscaped(state.syncToken)
+            + "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
+        DavReply reply = client().send("REPORT", collection, syncQuery, {{"Depth", "0"}});
+        if (!reply.answered() || reply.status == 401 || reply.status >= 500)
+            return client().problem(reply);
+        if (reply.status == 207) {
+            const Multistatus answer = parseMultistatus(reply.body);
+            if (answer.valid && !answer.syncToken.isEmpty()) {
+                answered = true;
+                incremental = !state.syncToken.isEmpty();
+                newToken = answer.syncToken;
+                for (const DavResponse& response : answer.responses) {
+                    const QString key = hrefKey(response.href);
+                    // A 507 for the collection itself: the server cut the list short.
+                    if (key == collectionKey && response.status == 507)
+                        answered = false;
+                    if (key == collectionKey || !inCollection(response.href))
+                        continue;
+                    if (response.status == 404)
+                        removed.insert(key);
+                    else if (const DavProperty* etag = response.property(DavNs, "getetag"))
+                        listed.insert(key, {response.href, etag->text.trimmed().toUtf8()});
+                }
+            }
+        }
+        if (!answered) {
+            // No sync tokens here (or the old one is no longer valid, or the server cut its list
+            // short, where a member missing from the list is not a member deleted): the ETags of
+            // every member.
+            listed.clear();
+            removed.clear();
+            newToken.clear();
+            incremental = false;
+            const QByteArray query = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\">"
+                                     "<d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
+            reply = client().propfind(collection, 1, query);
+            if (reply.status != 207)
+                return client().problem(reply);
+            for (const DavResponse& response : parseMultistatus(reply.body).responses) {
+                const QString key = hrefKey(response.href);
+                const DavProperty* type = response.property(DavNs, "resourcetype");
+                const DavProperty* etag = response.property(DavNs, "getetag");
+                if (key == collectionKey || !etag || (type && !type->children.isEmpty()) || !inCollection(response.href))
+                    continue;
+                listed.insert(key, {response.href, etag->text.trimmed().toUtf8()});
+            }
+        }
+
+        QHash<QString, const SyncEntry*> known;
+        for (const SyncEntry& entry : state.entries)
+            known.insert(hrefKey(entry.href), &entry);
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+            const SyncEntry* entry = known.value(it.key());
+            if (!entry || entry->etag != it.value().second)
+                changed.push_back({it.value().first, it.value().second, {}});
+        }
+        if (!incremental)
+            for (auto it = known.cbegin(); it != known.cend(); ++it)
+                if (!listed.contains(it.key()))
+                    removed.insert(it.key());
+        return {};
+    }
+
+    QString fetchBodies()
+    {
+        QHash<QString, ServerItem*> byKey;
+        for (ServerItem& item : changed)
+            byKey.insert(hrefKey(item.href), &item);
+        for (std::size_t first = 0; first < changed.size(); first += MultigetBatch) {
+            const std::size_t last = std::min(changed.size(), first + MultigetBatch);
+            QByteArrayList hrefs;
+            for (std::size_t i = first; i < last; ++i)
+                hrefs << xmlEscaped(changed[i].href);
+            const DavReply reply = client().report(collection, 1, kind->multigetQuery(hrefs));
+            if (!reply.answered() || reply.status == 401 || reply.status >= 500)
+                return client().problem(reply);
+            if (reply.status == 207)
+                for (const DavResponse& response : parseMultistatus(reply.body).responses) {
+                    ServerItem* item = byKey.value(hrefKey(response.href));
+                    const DavProperty* data = response.property(kind->dataNamespace(), kind->dataProperty());
+                    if (!item || !data)
+                        continue;
+                    item->body = data->text.toUtf8();
+                    if (const DavProperty* etag = response.property(DavNs, "getetag"))
+                        item->etag = etag->text.trimmed().toUtf8();
+                    item->fetched = true;
+                }
+            // What the report did not give comes one by one.
+            for (std::size_t i = first; i < last; ++i) {
+                ServerItem& item = changed[i];
+                if (item.fetched)
+                    continue;
+                const DavReply got = client().get(collection.resolved(QUrl(item.href)));
+                if (got.answered() && got.status == 404) {
+                    item.gone = true;
+                    removed.insert(hrefKey(item.href));
+                    continue;
+                }
+                if (!got.success())
+                    return client().problem(got);
+                item.body = got.body;
+                if (!got.etag.isEmpty())
+                    item.etag = got.etag;
+                item.fetched = true;
+            }
+            step(int(last - first));
+        }
+        return {};
+    }
+
+    // ---- pairing the records with what the last sync left
+
+    // For every entry of the state: the local record it is now (-1: deleted here).
+    std::vector<int> pairWithState()
+    {
+        std::vector<int> paired(state.entries.size(), -1);
+        QHash<QByteArray, QList<int>> byBytes;
+        for (int i = 0; i < int(locals.size()); ++i)
+            byBytes[locals[i].bytes].append(i);
+        std::vector<int> unpairedEntries;
+        for (int e = 0; e < int(state.entries.size()); ++e) {
+            QList<int>& same = byBytes[state.entries[e].record];
+            if (same.isEmpty()) {
+                unpairedEntries.push_back(e);
+                continue;
+            }
+            paired[e] = same.takeFirst();
+            locals[paired[e]].used = true;
+        }
+        // Records changed since: the most alike pairs first.
+        std::vector<int> unpairedLocals;
+        for (int i = 0; i < int(locals.size()); ++i)
+            if (!locals[i].used)
+                unpairedLocals.push_back(i);
+        if (qsizetype(unpairedEntries.size()) * qsizetype(unpairedLocals.size()) > MaxPairsWeighed)
+            return paired;
+        struct Candidate {
+            int score, entry, local;
+        };
+        std::vector<Candidate> candidates;
+        for (int e : unpairedEntries)
+            for (int i : unpairedLocals)
+                if (const int score = kind->likeness(state.entries[e].record, locals[i].bytes); score >= LikeEnough)
+                    candidates.push_back({score, e, i});
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+        for (const Candidate& candidate : candidates) {
+            if (paired[candidate.entry] >= 0 || locals[candidate.local].used)
+                continue;
+            paired[candidate.entry] = candidate.local;
+            locals[candidate.local].used = true;
+        }
+        return paired;
+    }
+
+    // ---- deciding
+
+    int room() const { return MaxRecords - fileCount - int(appends.size()); }
+
+    void leaveOnServer(const QString& what, const QString& why)
+    {
+        summary().leftOnServer << QStringLiteral("%1 was left on the server: %2.").arg(what, why);
+    }
+
+    QString fullReason() const
+    {
+        return QStringLiteral("%1 holds %2 records, the most it can").arg(QLatin1String(kind->dataFile())).arg(MaxRecords);
+    }
+
+    void noteShortened(const QByteArray& record, const ServerRecord& mapped)
+    {
+        if (!mapped.shortened.isEmpty())
+            summary().leftOnServer << QStringLiteral("%1 was taken with its %2 shortened to fit; the server keeps the "
+                                                     "whole text.")
+                                          .arg(kind->nameOf(record), mapped.shortened.join(QStringLiteral(", ")));
+    }
+
+    QString conflictLine(const QByteArray& local) const
+    {
+        return QStringLiteral("%1 was changed both here and on the server: the server's version is in its place, "
+                              "and this computer's version is kept as a new %2.")
+            .arg(kind->nameOf(local),
+                 kind->ownerOffset() == 0 ? QStringLiteral("memo") : QStringLiteral("record"));
+    }
+
+    static SyncEntry entryOf(const ServerItem& item, const QByteArray& uid, const QByteArray& record)
+    {
+        return {item.href, item.etag, uid, item.body, record};
+    }
+
+    void decide()
+    {
+        const std::vector<int> paired = pairWithState();
+        QHash<QString, const ServerItem*> changedByKey;
+        for (const ServerItem& item : changed)
+            if (item.fetched)
+                changedByKey.insert(hrefKey(item.href), &item);
+        QSet<QString> handled;
+
+        for (int e = 0; e < int(state.entries.size()); ++e) {
+            const SyncEntry& entry = state.entries[e];
+            const QString key = hrefKey(entry.href);
+            handled.insert(key);
+            const Local* local = paired[e] >= 0 ? &locals[paired[e]] : nullptr;
+            const bool localChanged = local && local->bytes != entry.record;
+            const ServerItem* server = changedByKey.value(key);
+            const bool serverGone = !server && removed.contains(key);
+            const int at = int(next.size());
+            next.emplace_back(entry);
+
+            if (!local) {
+                if (serverGone) {
+                    next[at].reset();
+                } else if (!server) {
+                    ops.push_back({Operation::Type::Remove, at, {}, {}});
+                } else {
+                    // Deleted here, changed there: it comes back.
+                    const ServerRecord mapped = kind->fromServer(server->body, owner, entry.record);
+                    next[at].reset();
+                    if (!mapped.record) {
+                        leaveOnServer(kind->nameOnServer(server->body), mapped.whyNot);
+                    } else if (room() <= 0) {
+                        leaveOnServer(kind->nameOf(*mapped.record), fullReason());
+                    } else {
+                        next[at] = entryOf(*server, entry.uid, *mapped.record);
+                        appends.emplace_back(*mapped.record, at);
+                        summary().cameBack << QStringLiteral("%1 was deleted here but changed on the server, so it "
+                                                             "came back.")
+                                                  .arg(kind->nameOf(*mapped.record));
+                        ++summary().received;
+                    }
+                }
+                continue;
+            }
+
+            if (serverGone) {
+                if (localChanged) {
+                    next[at].reset();
+                    ops.push_back({Operation::Type::Create, -1, local->bytes,
+                                   QStringLiteral("%1 was deleted on the server but changed here, so it was sent "
+                                                  "to the server again.")
+                                       .arg(kind->nameOf(local->bytes))});
+                } else {
+                    next[at].reset();
+                    deletes.emplace(local->n, local->bytes);
+                    ++summary().deleted;
+                }
+                continue;
+            }
+
+            if (!server) {
+                if (localChanged)
+                    ops.push_back({Operation::Type::Update, at, local->bytes, {}});
+                continue;
+            }
+
+            const ServerRecord mapped = kind->fromServer(server->body, owner, local->bytes);
+            if (!mapped.record) {
+                // Kept as it was here; the server's copy is named each time it is seen.
+                leaveOnServer(kind->nameOnServer(server->body), mapped.whyNot);
+                continue;
+            }
+            if (kind->canonical(*mapped.record) == kind->canonical(local->bytes)) {
+                next[at] = entryOf(*server, entry.uid, local->bytes);
+                continue;
+            }
+            if (localChanged) {
+                if (room() <= 0) {
+                    leaveOnServer(kind->nameOf(*mapped.record), fullReason() + QStringLiteral(
+                                                                    ", so this computer's changed version stays in its place"));
+                    continue;
+                }
+                summary().conflicts << conflictLine(local->bytes);
+                appends.emplace_back(local->bytes, -1);
+                ops.push_back({Operation::Type::Create, -1, local->bytes, {}});
+            }
+            writes.push_back({local->n, local->bytes, *mapped.record});
+            next[at] = entryOf(*server, entry.uid, *mapped.record);
+            noteShortened(*mapped.record, mapped);
+            ++summary().received;
+        }
+
+        // New here: the records no entry is paired with. Those that the server already holds (an
+        // earlier sync cut short, a lost state) are paired by content, not sent twice.
+        QHash<QByteArray, QList<int>> newHere;
+        for (int i = 0; i < int(locals.size()); ++i)
+            if (!locals[i].used)
+                newHere[kind->canonical(locals[i].bytes)].append(i);
+
+        for (const ServerItem& item : changed) {
+            const QString key = hrefKey(item.href);
+            if (!item.fetched || handled.contains(key) || !kind->holdsOne(item.body))
+                continue;
+            const ServerRecord mapped = kind->fromServer(item.body, owner, {});
+            if (!mapped.record) {
+                leaveOnServer(kind->nameOnServer(item.body), mapped.whyNot);
+                continue;
+            }
+            QList<int>& same = newHere[kind->canonical(*mapped.record)];
+            if (!same.isEmpty()) {
+                Local& local = locals[same.takeFirst()];
+                local.used = true;
+                next.emplace_back(entryOf(item, kind->uidOf(item.body), local.bytes));
+                continue;
+            }
+            if (room() <= 0) {
+                leaveOnServer(kind->nameOf(*mapped.record), fullReason());
+                continue;
+            }
+            next.emplace_back(entryOf(item, kind->uidOf(item.body), *mapped.record));
+            appends.emplace_back(*mapped.record, int(next.size()) - 1);
+            noteShortened(*mapped.record, mapped);
+            ++summary().received;
+        }
+        for (const Local& local : locals)
+            if (!local.used)
+                ops.push_back({Operation::Type::Create, -1, local.bytes, {}});
+    }
+
+    // ---- the data file
+
+    QString applyHere()
+    {
+        for (const Write& write : writes)
+            if (const StoreStatus written = file.write(write.n, write.now, write.old); !written)
+                return written.error().message();
+        if (!appends.empty()) {
+            QByteArray records;
+            for (const auto& [record, entry] : appends)
+                records += record;
+            const StoreResult<int> appended = AppendByRewrite(file, tempFile, records, CloseScope::OwnFiles);
+            if (!appended)
+                return appended.error().message();
+        }
+        if (!deletes.empty()) {
+            const StoreResult<int> kept = ReplaceByRewrite(
+                file, tempFile,
+                [this](int n, QByteArrayView record) {
+                    const auto found = deletes.find(n);
+                    return found == deletes.end() || record != QByteArrayView(found->second);
+                },
+                CloseScope::OwnFiles);
+            if (!kept)
+                return kept.error().message();
+        }
+        return {};
+    }
+
+    // Where a record of the target is now (the numbers move with deletes and appends), or 0.
+    StoreResult<int> find(const QByteArray& bytes)
+    {
+        const StoreResult<int> counted = file.count();
+        if (!counted)
+            return counted.error();
+        const StoreResult<QByteArray> all = file.readAllRecords();
+        if (!all)
+            return all.error();
+        const int length = kind->recordLength();
+        for (int n = 1; n * qsizetype(length) <= all.value().size(); ++n)
+            if (QByteArrayView(all.value()).sliced(qsizetype(n - 1) * length, length) == QByteArrayView(bytes))
+                return n;
+        return 0;
+    }
+
+    QString appendHere(const QByteArray& record)
+    {
+        const StoreResult<int> counted = file.count();
+        if (!counted)
+            return counted.error().message();
+        const StoreResult<int> appended = file.append(record);
+        return appended ? QString() : appended.error().message();
+    }
+
+    // ---- the server
+
+    QByteArray etagAfterPut(const DavReply& reply, const QUrl& url)
+    {
+        if (!reply.etag.isEmpty() && !reply.etag.startsWith("W/"))
+            return reply.etag;
+        const DavReply asked = client().propfind(
+            url, 0, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop></d:propfind>");
+        if (asked.status == 207)
+            for (const DavResponse& response : parseMultistatus(asked.body).responses)
+                if (const DavProperty* etag = response.property(DavNs, "getetag"))
+                    return etag->text.trimmed().toUtf8();
+        return {};  // an empty ETag: the next sync fetches the card again and pairs it by content
+    }
+
+    QString create(const QByteArray& record, const QString& cameBack)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QByteArray uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8();
+            const QUrl url = collection.resolved(QUrl(QString::fromUtf8(uid) + kind->fileExtension()));
+            const QByteArray body = kind->toServer(record, uid, {});
+            const DavReply reply = client().put(url, body, kind->contentType(), {});
+            if (reply.answered() && reply.status == 412)
+                continue;  // that name is taken: another one
+            if (!reply.success())
+                return client().problem(reply);
+            next.emplace_back(SyncEntry{url.path(QUrl::FullyEncoded), etagAfterPut(reply, url), uid, body, record});
+            if (cameBack.isEmpty())
+                ++summary().sent;
+            else
+                summary().cameBack << cameBack;
+            return {};
+        }
+        DavReply taken;
+        taken.status = 412;
+        return client().problem(taken);
+    }
+
+    // The server's copy changed since the last sync, seen only now (a PUT or DELETE got 412).
+    QString changedMeanwhile(int at, const QByteArray& local)
+    {
+        SyncEntry& entry = *next[at];
+        const QUrl url = collection.resolved(QUrl(entry.href));
+        const DavReply got = client().get(url);
+        if (got.answered() && got.status == 404) {
+            next[at].reset();
+            return local.isEmpty()
+                ? QString()
+                : create(local, QStringLiteral("%1 was deleted on the server but changed here, so it was sent to "
+                                               "the server again.")
+                                    .arg(kind->nameOf(local)));
+        }
+        if (!got.success())
+            return client().problem(got);
+        const ServerRecord mapped = kind->fromServer(got.body, owner, local.isEmpty() ? entry.record : local);
+        if (!mapped.record) {
+            leaveOnServer(kind->nameOnServer(got.body), mapped.whyNot);
+            if (local.isEmpty())
+                next[at].reset();
+            return {};
+        }
+        const QByteArray etag = got.etag.isEmpty() ? etagAfterPut(DavReply(), url) : got.etag;
+        if (local.isEmpty()) {
+            // Deleted here, changed there: it comes back.
+            if (QString failed = appendHere(*mapped.record); !failed.isEmpty())
+                return failed;
+            entry = {entry.href, etag, entry.uid, got.body, *mapped.record};
+            summary().cameBack << QStringLiteral("%1 was deleted here but changed on the server, so it came back.")
+                                      .arg(kind->nameOf(*mapped.record));
+            ++summary().received;
+            return {};
+        }
+        if (kind->canonical(*mapped.record) != kind->canonical(local)) {
+            const StoreResult<int> n = find(local);
+            if (!n)
+                return n.error().message();
+            if (n.value() > 0) {
+                if (const StoreStatus written = file.write(n.value(), *mapped.record, local); !written)
+                    return written.error().message();
+                if (QString failed = appendHere(local); !failed.isEmpty())
+                    return failed;
+                summary().conflicts << conflictLine(local);
+                ++summary().received;
+                entry = {entry.href, etag, entry.uid, got.body, *mapped.record};
+                return create(local, {});
+            }
+        }
+        entry = {entry.href, etag, entry.uid, got.body, local};
+        return {};
+    }
+
+    QString perform(const Operation& op)
+    {
+        switch (op.type) {
+        case Operation::Type::Create:
+            return create(op.record, op.cameBack);
+        case Operation::Type::Update: {
+            SyncEntry& entry = *next[op.entry];
+            const QUrl url = collection.resolved(QUrl(entry.href));
+            const QByteArray body = kind->toServer(op.record, entry.uid, entry.serverCopy);
+            const DavReply reply = client().put(url, body, kind->contentType(), entry.etag);
+            if (reply.answered() && (reply.status == 412 || reply.status == 404))
+                return changedMeanwhile(op.entry, op.record);
+            if (!reply.success())
+                return client().problem(reply);
+            entry = {entry.href, etagAfterPut(reply, url), entry.uid, body, op.record};
+            ++summary().sent;
+            return {};
+        }
+        case Operation::Type::Remove: {
+            const SyncEntry& entry = *next[op.entry];
+            const DavReply reply = client().remove(collection.resolved(QUrl(entry.href)), entry.etag);
+            if (reply.answered() && reply.status == 412)
+                return changedMeanwhile(op.entry, {});
+            if (!reply.success() && !(reply.answered() && reply.status == 404))
+                return client().problem(reply);
+            next[op.entry].reset();
+            ++summary().deleted;
+            return {};
+        }
+        }
+        return {};
+    }
+
+    // ---- the state
+
+    // Whether this round leaves the state as it found it (a sync with nothing to do writes nothing).
+    bool stateAsFound() const
+    {
+        if (next.size() != state.entries.size())
+            return false;
+        for (std::size_t i = 0; i < next.size(); ++i)
+            if (!next[i] || !(*next[i] == state.entries[i]))
+                return false;
+        return true;
+    }
+
+    QString keep(bool withNewToken)
+    {
+        state.entries.clear();
+        for (const std::optional<SyncEntry>& entry : next)
+            if (entry)
+                state.entries.push_back(*entry);
+        if (withNewToken)
+            state.syncToken = newToken;
+        return engine.m_state.save();
+    }
+
+    // One round: list the server's changes, decide, change the data file, then the server.
+    QString run()
+    {
+        if (QString refused = DavClient::refusal(collection); !refused.isEmpty())
+            return refused;
+        if (QString failed = listChanges(); !failed.isEmpty())
+            return failed;
+        total = int(changed.size());
+        if (QString failed = fetchBodies(); !failed.isEmpty())
+            return failed;
+        // The records are read once the server has answered: what they are now is what is decided on.
+        if (QString failed = readLocal(); !failed.isEmpty())
+            return failed;
+
+        decide();
+        total = done + int(ops.size());
+        if (QString failed = applyHere(); !failed.isEmpty())
+            return failed;
+        if (ops.empty() && stateAsFound())
+            return newToken == state.syncToken ? QString() : keep(true);
+        if (QString failed = keep(false); !failed.isEmpty())
+            return failed;
+
+        QElapsedTimer sinceSaved;
+        sinceSaved.start();
+        for (const Operation& op : ops) {
+            if (client().cancelled())
+                break;
+            QString failed = perform(op);
+            if (!failed.isEmpty() || client().cancelled()) {
+                const QString kept = keep(false);
+                return !failed.isEmpty() ? failed : kept;
+            }
+            step();
+            if (sinceSaved.elapsed() >= SaveEveryMs) {
+                sinceSaved.restart();
+                if (QString kept = keep(false); !kept.isEmpty())
+                    return kept;
+            }
+        }
+        return keep(!client().cancelled());
+    }
+};
+
+SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStateFile& state, DavClient& client,
+                       SyncSummary& summary, Progress progress)
+    : m_folder(folder), m_target(target), m_state(state), m_client(client), m_summary(summary),
+      m_progress(std::move(progress))
+{
+}
+
+QString SyncEngine::run()
+{
+    // A sync token names the server's state before this sync's own changes, and a server may
+    // report only the difference between two states: a card made here and deleted by a phone
+    // before the next sync would then be in neither. So after changing the server, the changes
+    // are listed once more, which takes a token after them; a sync still changing the server
+    // after a few rounds (a phone busy at the same time) leaves no token, and the next sync
+    // compares every ETag.
+    constexpr int Rounds = 3;
+    for (int round = 1;; ++round) {
+        Work work(*this);
+        if (QString failed = work.run(); !failed.isEmpty() || m_client.cancelled())
+            return failed;
+        if (work.ops.empty())
+            return {};
+        if (round == Rounds) {
+            work.state.syncToken.clear();
+            return m_state.save();
+        }
+    }
+}
+
+} // namespace ves::sync

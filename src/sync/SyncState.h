@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace ves::sync {
+
+// What the last sync left of one record: where it lies on the server, its ETag and UID, the
+// server's copy as it was then (a local change is merged into it), and the record's bytes in
+// the data file then. Records carry no identifier of their own, so those bytes are how the
+// record is found again.
+struct SyncEntry {
+    QString href;
+    QByteArray etag;
+    QByteArray uid;
+    QByteArray serverCopy;
+    QByteArray record;
+
+    bool operator==(const SyncEntry&) const = default;
+};
+
+// One target (the records of an owner against a collection): its sync token and its records.
+struct TargetState {
+    QString syncToken;
+    std::vector<SyncEntry> entries;
+};
+
+// The sync state of a working folder, in a file of its own beside the data files ("Sync.state").
+// It is written as the store writes: a complete temporary file, synced, renamed over the old one,
+// the folder synced; mode 0600, plain files only. A file that cannot be read as a state is
+// damaged: load() says so and sets it aside, and the next sync matches records by their
+// contents, so that no record is lost or doubled.
+class SyncStateFile {
+public:
+    explicit SyncStateFile(const QString& folder);
+
+    static constexpr const char* FileName = "Sync.state";
+    static constexpr const char* DamagedName = "Sync.state.damaged";
+
+    // Reads the file (none yet: an empty state). On failure gives the message and keeps the
+    // state empty; a damaged file is renamed to Sync.state.damaged first.
+    QString load();
+    // Writes the whole state; gives the message of a failure (nothing changed then).
+    QString save() const;
+
+    TargetState& target(const QString& key) { return m_targets[key]; }
+
+    QString path() const { return m_path; }
+
+private:
+    QString m_folder;
+    QString m_path;
+    QHash<QString, TargetState> m_targets;
+};
+
+} // namespace ves::sync

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sync/DavTypes.h"
+
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace ves::sync::testing {
+
+// A real CardDAV/CalDAV server from Debian, started on 127.0.0.1 at a free port with its data in
+// a folder of the test's own (or the benchmark's). Radicale asks for a login (alice/secret, bob/secret2); Xandikos
+// asks for none and has an address book and a calendar ready.
+class DavServer {
+public:
+    enum class Kind { Radicale, Xandikos };
+
+    // Gives nothing, and says why in `why`, when the server is not installed or does not start.
+    static std::unique_ptr<DavServer> start(Kind kind, const QString& folder, QString& why, bool https = false);
+    ~DavServer();
+
+    Kind kind() const { return m_kind; }
+    QUrl url() const;
+    ServerAccount account(const QString& login = QStringLiteral("alice")) const;
+    QString password(const QString& login) const;
+
+    // Ends the server at once, as a crash or a pulled plug would (SIGKILL).
+    void kill();
+    // Starts it again on the same port and folder.
+    bool restart(QString& why);
+
+    static const char* name(Kind kind) { return kind == Kind::Radicale ? "Radicale" : "Xandikos"; }
+
+private:
+    DavServer(Kind kind, QString folder, int port, bool https);
+    bool run(QString& why);
+
+    Kind m_kind;
+    QString m_folder;
+    int m_port;
+    bool m_https;
+    QProcess m_process;
+};
+
+} // namespace ves::sync::testing

@@ -1,0 +1,274 @@
+// What the sync does when the server fails it: a clear message, the records untouched, and the
+// next sync finishing the work.
+
+#include "SyncFixture.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "sync/SyncState.h"
+
+#include <functional>
+#include <memory>
+
+namespace ves::sync::testing {
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FailureTest : public SyncFixture {
+protected:
+    void SetUp() override
+    {
+        startServer(Kind::Radicale);
+        std::vector<PhoneRecord> many;
+        for (int i = 0; i < 60; ++i)
+            many.push_back(address(QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0')),
+                                   QStringLiteral("555-%1").arg(1000 + i), "Mary"));
+        add(many);
+        target = cardsOf("Mary");
+    }
+
+    // The sync is complete: every record once on each side.
+    void expectInStep()
+    {
+        EXPECT_EQ(namesOf("Mary").size(), 60);
+        EXPECT_EQ(cardNames(target.collection), namesOf("Mary"));
+    }
+
+    SyncTarget target;
+};
+
+TEST_F(FailureTest, AWrongPasswordStopsWithTheLoginNamedAndNothingChanged)
+{
+    const QByteArray before = contents(path<PhoneRecord>());
+    SyncTarget wrong = target;
+    wrong.account.password = "not-it";
+    const SyncSummary summary = sync({wrong});
+    EXPECT_EQ(summary.error, QStringLiteral("The server %1 refused the login \"alice\": check the account's login "
+                                            "and password.")
+                                 .arg(server->url().authority()));
+    EXPECT_EQ(summary.sent, 0);
+    EXPECT_EQ(contents(path<PhoneRecord>()), before);
+    EXPECT_EQ(cards(target.collection).size(), 0);
+}
+
+TEST_F(FailureTest, AServerThatIsDownIsToldAndTheNextSyncCatchesUp)
+{
+    const QByteArray before = contents(path<PhoneRecord>());
+    server->kill();
+    SyncSummary summary = sync({target});
+    EXPECT_TRUE(summary.error.startsWith(QStringLiteral("The server %1 cannot be reached").arg(server->url().authority())))
+        << describe(summary);
+    EXPECT_EQ(contents(path<PhoneRecord>()), before);
+
+    QString why;
+    ASSERT_TRUE(server->restart(why)) << why.toStdString();
+    summary = sync({target});
+    EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
+    expectInStep();
+}
+
+TEST_F(FailureTest, CancelLeavesBothSidesConsistentAndTheNextSyncFinishes)
+{
+    const SyncSummary summary = sync({target}, [](SyncRun& run, int done, int) {
+        if (done == 10)
+            run.cancel();
+    });
+    EXPECT_TRUE(summary.cancelled) << describe(summary);
+    EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_GE(summary.sent, 9);
+    EXPECT_LT(summary.sent, 60);
+    EXPECT_EQ(cards(target.collection).size(), summary.sent);
+
+    const SyncSummary next = sync({target});
+    EXPECT_TRUE(next.error.isEmpty()) << describe(next);
+    EXPECT_EQ(summary.sent + next.sent, 60) << describe(next);
+    expectInStep();
+}
+
+TEST_F(FailureTest, AServerKilledInTheMiddleLosesAndDoublesNothing)
+{
+    // The phone has cards of its own to come down as well.
+    for (int i = 0; i < 5; ++i)
+        putCard(target.collection, QStringLiteral("phone%1").arg(i),
+                QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Phone %1\r\nN:Phone %1;;;;\r\nTEL:555-9%1\r\n"
+                               "UID:phone%1\r\nEND:VCARD\r\n")
+                    .arg(i)
+                    .toUtf8());
+    const SyncSummary summary = sync({target}, [&](SyncRun&, int done, int) {
+        if (done == 25)
+            server->kill();
+    });
+    EXPECT_TRUE(summary.error.contains(server->url().authority())) << describe(summary);
+    QString why;
+    ASSERT_TRUE(server->restart(why)) << why.toStdString();
+
+    const SyncSummary next = sync({target});
+    EXPECT_TRUE(next.error.isEmpty()) << describe(next);
+    const QStringList here = namesOf("Mary");
+    EXPECT_EQ(here.size(), 65);
+    EXPECT_EQ(cardNames(target.collection), here);
+    EXPECT_EQ(QSet<QString>(here.begin(), here.end()).size(), 65);
+}
+
+TEST_F(FailureTest, ACertificateThatDoesNotCheckOutStopsTheSyncAndNamesTheServer)
+{
+    QString why;
+    const auto secure = DavServer::start(Kind::Radicale, m_dir.filePath("secure"), why, true);
+    ASSERT_TRUE(secure) << why.toStdString();
+    SyncTarget overHttps = target;
+    overHttps.account = secure->account();
+    overHttps.collection = secure->url().resolved(QUrl("/alice/contacts/"));
+    const QByteArray before = contents(path<PhoneRecord>());
+    const SyncSummary summary = sync({overHttps});
+    EXPECT_TRUE(summary.error.startsWith(
+        QStringLiteral("The certificate of the server %1 does not check out").arg(secure->url().authority())))
+        << describe(summary);
+    EXPECT_EQ(contents(path<PhoneRecord>()), before);
+}
+
+TEST_F(FailureTest, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSent)
+{
+    SyncTarget far = target;
+    far.account.server = QUrl("http://192.0.2.7/");
+    far.collection = QUrl("http://192.0.2.7/alice/contacts/");
+    const SyncSummary summary = sync({far});
+    EXPECT_TRUE(summary.error.contains("plain http")) << describe(summary);
+    EXPECT_TRUE(summary.error.contains("192.0.2.7")) << describe(summary);
+}
+
+// A server that answers each whole request as the test says: with an error, a canned answer,
+// or not at all (an empty answer).
+class BrokenServer : public QTcpServer {
+public:
+    using Answer = std::function<QByteArray(const QByteArray& request)>;
+    explicit BrokenServer(QByteArray answer) : BrokenServer([answer](const QByteArray&) { return answer; }) {}
+    explicit BrokenServer(Answer answer) : m_answer(std::move(answer))
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                auto received = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+                    *received += socket->readAll();
+                    const qsizetype headersEnd = received->indexOf("\r\n\r\n");
+                    if (headersEnd < 0)
+                        return;
+                    const QByteArray headers = received->left(headersEnd).toLower();
+                    const qsizetype at = headers.indexOf("content-length:");
+                    const int length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toInt();
+                    if (received->size() < headersEnd + 4 + length)
+                        return;
+                    const QByteArray answer = m_answer(received->left(headersEnd + 4 + length));
+                    received->remove(0, headersEnd + 4 + length);
+                    if (!answer.isEmpty())
+                        socket->write(answer);
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(serverPort())); }
+
+private:
+    Answer m_answer;
+};
+
+QByteArray multistatus(const QByteArray& responses)
+{
+    const QByteArray body = "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\">" + responses + "</d:multistatus>";
+    return "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
+{
+    // The last sync left one card; the server's sync report now ends early (507 for the
+    // collection) and names none, while the full listing still has the card, unchanged.
+    const QByteArray record = encodeRecord(address("Ann Lee", "555-0100", "Mary"));
+    {
+        RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(ReplaceByRewrite(file, folder() + "/phone.tem", [](int, QByteArrayView) { return false; }));
+        ASSERT_TRUE(file.count() && file.append(record));
+    }
+    BrokenServer truncating([](const QByteArray& request) {
+        if (request.startsWith("REPORT"))
+            return multistatus("<d:sync-token>t2</d:sync-token><d:response><d:href>/c/</d:href>"
+                               "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>");
+        return multistatus("<d:response><d:href>/c/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>"
+                           "</d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+                           "<d:response><d:href>/c/a.vcf</d:href><d:propstat><d:prop><d:getetag>\"e1\"</d:getetag>"
+                           "<d:resourcetype/></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
+    });
+    SyncTarget cut{SyncTarget::Kind::AddressRecords, "Mary", {truncating.url(), "alice", "secret"},
+                   truncating.url().resolved(QUrl("/c/"))};
+    {
+        SyncStateFile state(folder());
+        ASSERT_TRUE(state.load().isEmpty());
+        state.target("addresses|Mary|alice|" + cut.collection.toString()).entries.push_back(
+            {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
+        ASSERT_TRUE(state.save().isEmpty());
+    }
+    const SyncSummary summary = syncNow(folder(), {cut}, {}, 5000);
+    EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(summary.deleted, 0) << describe(summary);
+    EXPECT_EQ(namesOf("Mary"), QStringList({"Ann Lee"}));
+}
+
+TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)
+{
+    const struct {
+        QByteArray answer;
+        QString message;
+    } cases[] = {
+        {"HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n",
+         "The server %1 has a problem of its own (503): nothing more was changed; the next sync finishes the work."},
+        {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\noops!",
+         "The server %1 has a problem of its own (500): nothing more was changed; the next sync finishes the work."},
+        {{}, "The server %1 did not answer within 1 seconds. The records are as they were; the next sync catches up."},
+    };
+    const QByteArray before = contents(path<PhoneRecord>());
+    for (const auto& c : cases) {
+        BrokenServer broken(c.answer);
+        SyncTarget target{SyncTarget::Kind::AddressRecords, "Mary", {broken.url(), "alice", "secret"},
+                          broken.url().resolved(QUrl("/alice/contacts/"))};
+        const SyncSummary summary = syncNow(folder(), {target}, {}, 1000);
+        EXPECT_EQ(summary.error, c.message.arg(broken.url().authority())) << describe(summary);
+        EXPECT_EQ(contents(path<PhoneRecord>()), before);
+    }
+}
+
+TEST_F(FailureTest, ARedirectToAnotherServerGetsNoLogin)
+{
+    // The second server listens on another loopback address and tells what it was sent.
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress("127.0.0.2"), 0));
+    QByteArray seen;
+    QObject::connect(&elsewhere, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = elsewhere.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&seen, socket] {
+            seen += socket->readAll();
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
+        });
+    });
+    BrokenServer redirecting(QStringLiteral("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.2:%1/alice/"
+                                            "contacts/\r\nContent-Length: 0\r\n\r\n")
+                                 .arg(elsewhere.serverPort())
+                                 .toUtf8());
+    SyncTarget target{SyncTarget::Kind::AddressRecords, "Mary", {redirecting.url(), "alice", "secret"},
+                      redirecting.url().resolved(QUrl("/alice/contacts/"))};
+    const SyncSummary summary = syncNow(folder(), {target}, {}, 5000);
+    EXPECT_TRUE(summary.error.contains("503")) << describe(summary);
+    EXPECT_TRUE(seen.startsWith("REPORT /alice/contacts/")) << seen.toStdString();
+    EXPECT_FALSE(seen.toLower().contains("authorization")) << seen.toStdString();
+}
+
+} // namespace
+} // namespace ves::sync::testing
