@@ -50,7 +50,7 @@ TEST_F(QtNotifierTest, ANoticeCarriesTheProgramsNameIconUrgencyAndADefaultAction
     ASSERT_EQ(call.actions.size(), 2);
     EXPECT_EQ(call.actions.front(), QStringLiteral("default"));
     EXPECT_EQ(call.expireTimeout, -1);
-    // The specification of the service wants the urgency as a byte: 1 is normal.
+    // The notification protocol wants the urgency as a byte: 1 is normal.
     const QVariant urgency = call.hints.value(QStringLiteral("urgency"));
     EXPECT_EQ(urgency.metaType(), QMetaType::fromType<uchar>());
     EXPECT_EQ(urgency.value<uchar>(), 1);
