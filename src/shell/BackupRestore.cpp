@@ -20,13 +20,13 @@ BackupPair pairOf(const char* createdBy)
 // What one command says, and in which direction it copies.
 struct Command {
     bool toBackup;               // data file -> backup copy, or back
-    QString cancelledTitle;
-    QString missingText;
-    QString inUseText;
-    QString failedLead;          // starts the message for any other failure
-    QString nothingReplaced;     // ends it
-    QString doneText;
-    QString doneTitle;
+    TranslatedText cancelledTitle;
+    TranslatedText missingText;
+    TranslatedText inUseText;
+    TranslatedText failedLead;          // starts the message for any other failure
+    TranslatedText nothingReplaced;     // ends it
+    TranslatedText doneText;
+    TranslatedText doneTitle;
 };
 
 const Command Backup{
@@ -35,11 +35,11 @@ const Command Backup{
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "One or more of the files do not exist, so backup cancelled")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
-                   "then try again."),
-    QStringLiteral("File backup cancelled because "),
-    QStringLiteral("No backup copy was replaced; the last backup is kept whole."),
-    QStringLiteral("BackUp Successful"),
-    QStringLiteral("BackUp Complete"),
+                   "then try again.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because ")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No backup copy was replaced; the last backup is kept whole.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "BackUp Successful")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "BackUp Complete")),
 };
 
 const Command Restore{
@@ -48,11 +48,11 @@ const Command Restore{
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not All of the Backup files exist, so restore cancelled")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because one or more of the "
                    "data files are in use.  Close all Vesmarin modules, "
-                   "then try again."),
-    QStringLiteral("File restore cancelled because "),
-    QStringLiteral("No data file was replaced; all four are as they were."),
-    QStringLiteral("Restore Successful"),
-    QStringLiteral("Restore Complete"),
+                   "then try again.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because ")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No data file was replaced; all four are as they were.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Successful")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Complete")),
 };
 
 // The fixed message, then each missing file by name and, for a data file, what makes it.
