@@ -90,6 +90,9 @@ TEST_F(WindowPlacementX11Test, MovedWindowOpensWhereTheUserLeftIt)
             SCOPED_TRACE(run);
             auto again = window();
             ASSERT_TRUE(showFramedAndActive(*again));
+            // On a slow machine the window manager's last configure can come after the window
+            // is already active: a place that drifted stays wrong however long it is waited for.
+            QTest::qWaitFor([&] { return again->frameGeometry() == left; }, 5000);
             EXPECT_EQ(again->frameGeometry(), left);
             EXPECT_EQ(again->size(), size);
         }
