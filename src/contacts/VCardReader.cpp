@@ -1,6 +1,7 @@
 #include "contacts/VCardReader.h"
 
 #include "contacts/TextDecoding.h"
+#include "contacts/VCardText.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -157,42 +158,10 @@ QByteArray valueBytes(const Property& property)
     return property.encoding == "QUOTED-PRINTABLE" ? decodeQuotedPrintable(property.rawValue) : property.rawValue;
 }
 
-// Splits a structured value (N, ADR) at the semicolons that are not escaped.
-QStringList components(const QString& value)
-{
-    QStringList parts;
-    QString part;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\' && i + 1 < value.size()) {
-            part += value[i];
-            part += value[++i];
-        } else if (value[i] == u';') {
-            parts.append(part);
-            part.clear();
-        } else {
-            part += value[i];
-        }
-    }
-    parts.append(part);
-    return parts;
-}
-
 // Resolves \\, \, \; \: and \n; line breaks inside a value become ", ".
 QString unescaped(const QString& value)
 {
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\' && i + 1 < value.size()) {
-            const QChar next = value[++i];
-            text += (next == u'n' || next == u'N') ? QStringLiteral(", ") : QString(next);
-        } else if (value[i] == u'\r' || value[i] == u'\n') {
-            if (!text.endsWith(QStringLiteral(", ")))
-                text += QStringLiteral(", ");
-        } else {
-            text += value[i];
-        }
-    }
-    return text.trimmed();
+    return unescapedVCardText(value, {QStringLiteral(", "), true}).trimmed();
 }
 
 QString component(const QStringList& parts, int index)
@@ -247,17 +216,17 @@ void takeProperty(Contact& contact, const Property& property, const QString& val
     if (name == "FN") {
         contact.formattedName = unescaped(value);
     } else if (name == "N") {
-        const QStringList parts = components(value);
+        const QStringList parts = vCardComponents(value);
         contact.familyName = component(parts, 0);
         contact.givenName = component(parts, 1);
         contact.middleName = component(parts, 2);
     } else if (name == "ORG") {
-        contact.organisation = component(components(value), 0);
+        contact.organisation = component(vCardComponents(value), 0);
     } else if (name == "TEL") {
         if (contact.phones.size() < VCardStream::MaxNumbers)
             contact.phones.push_back({telephoneNumber(property, value), kindOf(property.types), isVoice(property.types)});
     } else if (name == "ADR") {  // post office box; extended address; street; locality; region; postal code; country
-        const QStringList parts = components(value);
+        const QStringList parts = vCardComponents(value);
         QString street = component(parts, 2);
         const QString extended = component(parts, 1);
         if (street.isEmpty())

@@ -186,9 +186,11 @@ public:
     {
         return todoOfMemo(decodeRecord<MemoRecord>(record), uid, serverCopy);
     }
-    ServerRecord fromServer(const QByteArray& serverCopy, const QString& owner, const QByteArray&) const override
+    // A task that tells neither its start nor its creation keeps the date of the memo it replaces.
+    ServerRecord fromServer(const QByteArray& serverCopy, const QString& owner, const QByteArray& local) const override
     {
-        return asServerRecord(memoOfTodo(serverCopy, owner));
+        return asServerRecord(
+            memoOfTodo(serverCopy, owner, local.isEmpty() ? QString() : decodeRecord<MemoRecord>(local).MemoDate));
     }
     QByteArray uidOf(const QByteArray& serverCopy) const override { return uidOfTodo(serverCopy); }
     bool holdsOne(const QByteArray& serverCopy) const override { return serverCopy.contains("BEGIN:VTODO"); }

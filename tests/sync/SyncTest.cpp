@@ -4,6 +4,7 @@
 #include "SyncFixture.h"
 
 #include "store/Blanks.h"
+#include "sync/RecordKind.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -161,6 +162,20 @@ TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
     const QJsonObject bob = todoWith(todos(mary.collection), "Call Bob about the roof");
     EXPECT_EQ(bob.value("uid").toString(), "call-bob");
     EXPECT_EQ(bob.value("categories").toArray(), QJsonArray({"Family"}));
+}
+
+// The phone changed a task that tells neither its start nor its creation (stamping it anew):
+// the memo it replaces keeps its date, so the memo is not changed by a mere read.
+TEST(MemoKind, ATaskWithoutStartOrCreationKeepsTheDateOfItsMemo)
+{
+    const std::unique_ptr<RecordKind> memos = RecordKind::of(SyncTarget::Kind::Memos);
+    const QByteArray local = encodeRecord(memo("Mary", "Milk", "12/24/26 6:30:00 PM"));
+    const QByteArray task = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\n"
+                            "DTSTAMP:20270107T150000Z\r\nSUMMARY:Oat milk\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    const ServerRecord read = memos->fromServer(task, QStringLiteral("Mary"), local);
+    ASSERT_TRUE(read.record) << read.whyNot.toStdString();
+    EXPECT_EQ(trimBlanks(decodeRecord<MemoRecord>(*read.record).MemoDate), "12/24/26 6:30:00 PM");
+    EXPECT_EQ(trimBlanks(decodeRecord<MemoRecord>(*read.record).MemoText), "Oat milk");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SyncTest, ::testing::Values(Kind::Radicale, Kind::Xandikos),

@@ -249,6 +249,36 @@ TEST_F(TodoMapping, AChangeHereKeepsWhatTheMemoCannotHold)
     expectSameFields(*memoOfTodo(datedAgain, QStringLiteral("Bob")).record, alarm);
 }
 
+// A task that tells neither its start nor its creation: the same date on every read, the one its
+// memo already has, else the moment it was stamped or last changed.
+TEST_F(TodoMapping, ATaskWithoutStartOrCreationGetsTheSameDateOnEveryRead)
+{
+    const auto task = [](const QByteArray& body) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\nSUMMARY:Milk\r\n" + body
+            + "END:VTODO\r\nEND:VCALENDAR\r\n";
+    };
+    struct Case {
+        QByteArray task;
+        const char* knownDate;
+        const char* date;
+    };
+    const std::vector<Case> cases{
+        {task("LAST-MODIFIED:20270105T150000Z\r\n"), "", "1/5/27 10:00:00 AM"},
+        {task("DTSTAMP:20270107T150000Z\r\nLAST-MODIFIED:20270105T150000Z\r\n"), "", "1/7/27 10:00:00 AM"},
+        // The phone stamps the task anew with each change; the memo keeps its date.
+        {task("DTSTAMP:20270107T150000Z\r\n"), "12/24/26 6:30:00 PM", "12/24/26 6:30:00 PM"},
+        {task(""), "12/24/26 6:30:00 PM", "12/24/26 6:30:00 PM"},
+        // A start or a creation still decides.
+        {task("CREATED:20270105T150000Z\r\n"), "12/24/26 6:30:00 PM", "1/5/27 10:00:00 AM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task.toStdString());
+        const FromServer<MemoRecord> read = memoOfTodo(c.task, QStringLiteral("Bob"), QString::fromLatin1(c.knownDate));
+        ASSERT_TRUE(read.record) << str(read.whyNot);
+        EXPECT_EQ(str(read.record->MemoDate), c.date);
+    }
+}
+
 TEST_F(TodoMapping, ATaskTheMemoCannotHoldIsRefusedAndACutFromAboutIsNamed)
 {
     const auto task = [](const QByteArray& body) {

@@ -1,5 +1,7 @@
 #include "sync/mapping/CardLines.h"
 
+#include "contacts/VCardText.h"
+
 #include <cstring>
 
 namespace ves::sync {
@@ -201,34 +203,14 @@ QString escapedText(const QString& text)
 
 QString unescapedText(const QString& value)
 {
-    QString out;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\' && i + 1 < value.size()) {
-            const QChar next = value[++i];
-            out += (next == u'n' || next == u'N') ? QChar(u'\n') : next;
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
+    return contacts::unescapedVCardText(value);
 }
 
 QStringList components(const QString& value)
 {
-    QStringList parts;
-    QString part;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\' && i + 1 < value.size()) {
-            part += value[i];
-            part += value[++i];
-        } else if (value[i] == u';') {
-            parts.append(unescapedText(part));
-            part.clear();
-        } else {
-            part += value[i];
-        }
-    }
-    parts.append(unescapedText(part));
+    QStringList parts = contacts::vCardComponents(value);
+    for (QString& part : parts)
+        part = unescapedText(part);
     return parts;
 }
 

@@ -14,7 +14,8 @@
 // Where a memo's fields go in a task:
 //   first line of the text   SUMMARY
 //   the text                 DESCRIPTION (LF line breaks)
-//   the date it was begun    DTSTART (local time) and CREATED (UTC)
+//   the date it was begun    DTSTART (local time) and CREATED (UTC); read from DTSTART, else
+//                            CREATED, else the memo's date so far, else DTSTAMP or LAST-MODIFIED
 //   a dated alarm            a VALARM with TRIGGER;VALUE=DATE-TIME at that moment (UTC)
 //   an every-day alarm       RRULE:FREQ=DAILY on the task and a VALARM whose TRIGGER is the
 //                            alarm's time of day after DTSTART's, so it rings at that time each day
@@ -65,7 +66,9 @@ QByteArray uidOfCard(const QByteArray& card);
 // The server's calendar object (empty for a new task) with the memo put into its first VTODO,
 // every other property and component kept.
 QByteArray todoOfMemo(const MemoRecord& memo, const QByteArray& uid, const QByteArray& serverCalendar);
-FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& addressee);
+// `knownDate`: the date of the memo the task replaces, which a task that tells neither its start
+// nor its creation keeps.
+FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& addressee, const QString& knownDate = {});
 QByteArray uidOfTodo(const QByteArray& calendar);
 
 } // namespace ves::sync

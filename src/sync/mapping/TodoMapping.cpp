@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <initializer_list>
 #include <memory>
 
 namespace ves::sync {
@@ -137,15 +138,32 @@ QString memoText(icalcomponent* todo)
     return summary + QStringLiteral("\r\n") + description;
 }
 
-QDateTime memoMoment(icalcomponent* todo)
+icaltimetype timeOf(icalcomponent* todo, icalproperty_kind kind, icaltimetype (*value)(const icalproperty*))
 {
-    for (icaltimetype time : {icalcomponent_get_dtstart(todo),
-                              icalproperty_get_created(icalcomponent_get_first_property(todo, ICAL_CREATED_PROPERTY)),
-                              icalcomponent_get_dtstamp(todo)}) {
-        if (const QDateTime moment = localMoment(time); moment.isValid())
-            return moment;
-    }
-    return {};
+    const icalproperty* property = icalcomponent_get_first_property(todo, kind);
+    return property == nullptr ? icaltime_null_time() : value(property);
+}
+
+// The moment the memo was begun: the task's start, else its creation; a task without either
+// keeps the date its memo already has, else takes the moment it was last stamped or changed, so
+// that reading it again gives the same date.
+QString memoDate(icalcomponent* todo, const QString& knownDate)
+{
+    const auto firstOf = [](std::initializer_list<icaltimetype> times) {
+        for (icaltimetype time : times)
+            if (const QDateTime moment = localMoment(time); moment.isValid())
+                return moment;
+        return QDateTime();
+    };
+    if (const QDateTime begun = firstOf({icalcomponent_get_dtstart(todo),
+                                         timeOf(todo, ICAL_CREATED_PROPERTY, icalproperty_get_created)});
+        begun.isValid())
+        return datetext::general(begun);
+    if (!trimBlanks(knownDate).isEmpty())
+        return trimBlanks(knownDate);
+    const QDateTime stamped = firstOf({timeOf(todo, ICAL_DTSTAMP_PROPERTY, icalproperty_get_dtstamp),
+                                       timeOf(todo, ICAL_LASTMODIFIED_PROPERTY, icalproperty_get_lastmodified)});
+    return datetext::general(stamped.isValid() ? stamped : QDateTime::currentDateTime());
 }
 
 struct Alarm {
@@ -301,7 +319,7 @@ FromServer<MemoRecord> refused(const QString& why)
 
 } // namespace
 
-FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& addressee)
+FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& addressee, const QString& knownDate)
 {
     const Component component = parsed(calendar);
     icalcomponent* todo = todoIn(component.get());
@@ -322,8 +340,7 @@ FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& add
     memo.MemoTo = trimBlanks(addressee);
     memo.FromAbout = fromAbout.text;
     memo.MemoText = text.text;
-    const QDateTime begun = memoMoment(todo);
-    memo.MemoDate = datetext::general(begun.isValid() ? begun : QDateTime::currentDateTime());
+    memo.MemoDate = memoDate(todo, knownDate);
     if (const Alarm alarm = alarmOf(todo); alarm.moment.isValid()) {
         memo.AlarmTime = datetext::mediumTime(alarm.moment.time());
         memo.AlarmDate = alarm.everyDay ? QString() : datetext::shortDate(alarm.moment.date());
