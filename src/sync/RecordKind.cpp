@@ -113,6 +113,7 @@ ServerRecord asServerRecord(const FromServer<R>& mapped)
 
 class AddressRecords final : public RecordKind {
 public:
+    explicit AddressRecords(const QString& internationalPrefix) { m_rules.internationalPrefix = internationalPrefix; }
     const char* dataFile() const override { return RecordTraits<PhoneRecord>::DataFile; }
     const char* tempFile() const override { return RecordTraits<PhoneRecord>::TempFile; }
     int recordLength() const override { return RecordTraits<PhoneRecord>::Length; }
@@ -129,11 +130,11 @@ public:
 
     QByteArray toServer(const QByteArray& record, const QByteArray& uid, const QByteArray& serverCopy) const override
     {
-        return cardOfRecord(decodeRecord<PhoneRecord>(record), uid, serverCopy, CardVersion::V3);
+        return cardOfRecord(decodeRecord<PhoneRecord>(record), uid, serverCopy, CardVersion::V3, m_rules);
     }
     ServerRecord fromServer(const QByteArray& serverCopy, const QString& owner, const QByteArray& local) const override
     {
-        CardRules rules;
+        CardRules rules = m_rules;
         if (!local.isEmpty()) {
             const PhoneRecord kept = decodeRecord<PhoneRecord>(local);
             rules.rate = trimBlanks(kept.Rate);
@@ -164,6 +165,9 @@ public:
     {
         return QStringLiteral("The card \"%1\"").arg(firstValue(serverCopy, "FN"));
     }
+
+private:
+    CardRules m_rules;
 };
 
 class Memos final : public RecordKind {
@@ -216,11 +220,11 @@ public:
 
 } // namespace
 
-std::unique_ptr<RecordKind> RecordKind::of(SyncTarget::Kind kind)
+std::unique_ptr<RecordKind> RecordKind::of(const SyncTarget& target)
 {
-    if (kind == SyncTarget::Kind::Memos)
+    if (target.kind == SyncTarget::Kind::Memos)
         return std::make_unique<Memos>();
-    return std::make_unique<AddressRecords>();
+    return std::make_unique<AddressRecords>(target.internationalPrefix);
 }
 
 } // namespace ves::sync

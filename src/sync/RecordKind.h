@@ -25,7 +25,9 @@ class RecordKind {
 public:
     virtual ~RecordKind() = default;
 
-    static std::unique_ptr<RecordKind> of(SyncTarget::Kind kind);
+    // The kind of the target's records, with the target's rules (an address record's prefix for
+    // international numbers).
+    static std::unique_ptr<RecordKind> of(const SyncTarget& target);
 
     virtual const char* dataFile() const = 0;
     virtual const char* tempFile() const = 0;

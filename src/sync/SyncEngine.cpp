@@ -99,7 +99,7 @@ struct SyncEngine::Work {
     int done = 0, total = 0;
 
     Work(SyncEngine& e)
-        : engine(e), kind(RecordKind::of(e.m_target.kind)), collection(asFolder(e.m_target.collection)),
+        : engine(e), kind(RecordKind::of(e.m_target)), collection(asFolder(e.m_target.collection)),
           owner(e.m_target.owner.trimmed()), state(e.m_state.target(stateKey(e.m_target))),
           file(QDir(e.m_folder).filePath(QLatin1String(kind->dataFile())), kind->recordLength()),
           tempFile(QDir(e.m_folder).filePath(QLatin1String(kind->tempFile())))

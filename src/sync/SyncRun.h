@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/DialingSettings.h"
 #include "sync/DavTypes.h"
 
 #include <QObject>
@@ -20,6 +21,8 @@ struct SyncTarget {
     QString owner;  // a user's name or "All"
     ServerAccount account;
     QUrl collection;
+    // What replaces the "+" of a card's number in an address record: the user's dialing setting.
+    QString internationalPrefix = dialingsettings::InternationalPrefixDefault;
 };
 
 // What a sync did, for the summary the window shows.

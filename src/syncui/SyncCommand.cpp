@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "store/Blanks.h"
+#include "shell/DialingSettings.h"
 #include "syncui/AccountPassword.h"
 #include "syncui/SyncSettings.h"
 
@@ -61,7 +62,8 @@ std::optional<SyncPlan> planSync(Platform& platform, const QStringList& owners,
                 }
                 passwords.insert(key, *password);
             }
-            plan.targets.push_back({kind, owner, {account.server, account.login, passwords.value(key)}, collection});
+            plan.targets.push_back({kind, owner, {account.server, account.login, passwords.value(key)}, collection,
+                                    internationalPrefix(platform.settings)});
             any = true;
         }
         if (!any)

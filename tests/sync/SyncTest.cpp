@@ -110,6 +110,28 @@ QJsonObject todoWith(const QJsonArray& todos, const QString& summary)
     return itemWith(todos, "summary", summary);
 }
 
+// A number the phone wrote with "+" is dialed from here with the user's own international
+// prefix, and goes back to the phone as the phone wrote it.
+TEST_P(SyncTest, APhonesInternationalNumberTakesTheUsersPrefix)
+{
+    SyncTarget mary = cardsOf("Mary");
+    mary.internationalPrefix = QStringLiteral("00");
+    putCard(mary.collection, "ann", vcard("Ann Lee", "+44 20 7946 0000"));
+    SyncSummary summary = sync({mary});
+    ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(fieldOfRecordsOf(&PhoneRecord::Owner, "Mary", &PhoneRecord::Telephone), QStringList({"0044 20 7946 0000"}));
+
+    RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
+    ASSERT_TRUE(file.open() && file.count());
+    PhoneRecord changed = file.readRecord<PhoneRecord>(1).value();
+    changed.Address = QStringLiteral("2 Oak Ave");
+    ASSERT_TRUE(file.writeRecord(1, changed));
+    summary = sync({mary});
+    ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(summary.sent, 1) << describe(summary);
+    EXPECT_EQ(cardNamed(cards(mary.collection), "Ann Lee").value("tel").toArray(), QJsonArray({"+44 20 7946 0000"}));
+}
+
 TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
 {
     add<MemoRecord>({memo("Mary", "Buy milk\r\nand bread", "12/20/26 8:15:00 AM", "09:30 AM", "12/24/26"),
@@ -168,7 +190,7 @@ TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
 // the memo it replaces keeps its date, so the memo is not changed by a mere read.
 TEST(MemoKind, ATaskWithoutStartOrCreationKeepsTheDateOfItsMemo)
 {
-    const std::unique_ptr<RecordKind> memos = RecordKind::of(SyncTarget::Kind::Memos);
+    const std::unique_ptr<RecordKind> memos = RecordKind::of(SyncTarget{SyncTarget::Kind::Memos});
     const QByteArray local = encodeRecord(memo("Mary", "Milk", "12/24/26 6:30:00 PM"));
     const QByteArray task = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\n"
                             "DTSTAMP:20270107T150000Z\r\nSUMMARY:Oat milk\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";

@@ -3,6 +3,7 @@
 
 #include "WindowTest.h"
 
+#include "shell/DialingSettings.h"
 #include "syncui/PeriodicSync.h"
 #include "syncui/SyncCommand.h"
 #include "syncui/SyncSettings.h"
@@ -163,6 +164,7 @@ TEST_F(SyncCommandTest, SyncsTheUserInTheBoxAndAllEachWithItsAccountAndOneSyncAt
     setAccount(QStringLiteral("Bob"), QStringLiteral("bob"));
     setAccount(syncsettings::Household, QStringLiteral("family"));
     setAccount(QStringLiteral("Ann"), QStringLiteral("ann"));
+    setInternationalPrefix(settings, QStringLiteral("00"));
     // A second sync asked for while one runs (the timer's, or another window's) waits.
     prompter.expectMessage(QStringLiteral("A sync is running already; try again when it is done."), SyncTitle);
     log.whileRunning = [&] {
@@ -181,6 +183,7 @@ TEST_F(SyncCommandTest, SyncsTheUserInTheBoxAndAllEachWithItsAccountAndOneSyncAt
     EXPECT_EQ(targets[0].account.login, QStringLiteral("bob"));
     EXPECT_EQ(targets[0].account.password, QStringLiteral("pw-bob"));
     EXPECT_EQ(targets[0].collection, QUrl(QStringLiteral("https://dav.example.org/bob/t/")));
+    EXPECT_EQ(targets[0].internationalPrefix, QStringLiteral("00"));  // the user's dialing setting
     EXPECT_EQ(targets[1].owner, QStringLiteral("All"));
     EXPECT_EQ(targets[1].account.password, QStringLiteral("pw-family"));
     EXPECT_EQ(targets[1].collection, QUrl(QStringLiteral("https://dav.example.org/family/t/")));

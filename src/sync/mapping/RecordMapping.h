@@ -25,6 +25,7 @@
 //                            not know; the text and the summary stay the memo's own)
 //   to                       not stored: the task list it lives in says whose it is
 
+#include "shell/DialingSettings.h"
 #include "store/Records.h"
 
 #include <QByteArray>
@@ -46,10 +47,11 @@ struct FromServer {
 enum class CardVersion { V3, V4 };
 
 // How a card becomes an address record: what the entries accept as a number, the international
-// access prefix that replaces a leading "+", and the rate a new record gets. The defaults are
-// the address window's: the entries' phone check, "011", 0.10 per minute.
+// access prefix that replaces a leading "+" (the sync passes the user's dialing setting), and the
+// rate a new record gets. The defaults are the address window's: the entries' phone check, the
+// dialing settings' default prefix, 0.10 per minute.
 struct CardRules {
-    QString internationalPrefix = QStringLiteral("011");
+    QString internationalPrefix = dialingsettings::InternationalPrefixDefault;
     std::function<bool(const QString&)> acceptsNumber;  // empty: the entries' phone check
     QString rate = QStringLiteral("0.10");
     QString ratePeriod = QStringLiteral("0");
