@@ -55,6 +55,16 @@ DavProperty readProperty(QXmlStreamReader& xml)
                 --depth;
             } else if (is(xml, CalNs, "comp")) {
                 property.components << xml.attributes().value(QLatin1String("name")).toString().toUpper();
+            } else if (is(xml, CardNs, "address-data-type")) {
+                // Without attributes an address data type is a vCard 3.0.
+                const QXmlStreamAttributes attributes = xml.attributes();
+                const QString type = attributes.hasAttribute(QLatin1String("content-type"))
+                    ? attributes.value(QLatin1String("content-type")).toString()
+                    : QStringLiteral("text/vcard");
+                if (type.trimmed().compare(QLatin1String("text/vcard"), Qt::CaseInsensitive) == 0)
+                    property.cardVersions << (attributes.hasAttribute(QLatin1String("version"))
+                                                  ? attributes.value(QLatin1String("version")).toString().trimmed()
+                                                  : QStringLiteral("3.0"));
             }
             break;
         case QXmlStreamReader::EndElement:

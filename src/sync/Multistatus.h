@@ -16,6 +16,7 @@ struct DavProperty {
     QStringList hrefs;       // the <href> elements inside (home sets, principals)
     QStringList children;    // the inner elements as "namespace|name" (a resource type)
     QStringList components;  // the name="..." of <comp> elements (supported components)
+    QStringList cardVersions;  // the vCard versions of <address-data-type> elements, in their order
 };
 
 // One <response> of a 207 Multi-Status answer: its href, the properties found (status 200)

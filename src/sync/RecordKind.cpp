@@ -128,9 +128,20 @@ public:
     const char* dataNamespace() const override { return CardNs; }
     const char* dataProperty() const override { return "address-data"; }
 
+    QByteArray formatQuery() const override
+    {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\" xmlns:card=\""
+            + QByteArray(CardNs) + "\"><d:prop><card:supported-address-data/></d:prop></d:propfind>";
+    }
+    void takeFormat(const DavResponse* collection) override
+    {
+        const DavProperty* taken = collection ? collection->property(CardNs, "supported-address-data") : nullptr;
+        m_newCardVersion = preferredCardVersion(taken ? taken->cardVersions : QStringList());
+    }
+
     QByteArray toServer(const QByteArray& record, const QByteArray& uid, const QByteArray& serverCopy) const override
     {
-        return cardOfRecord(decodeRecord<PhoneRecord>(record), uid, serverCopy, CardVersion::V3, m_rules);
+        return cardOfRecord(decodeRecord<PhoneRecord>(record), uid, serverCopy, m_newCardVersion, m_rules);
     }
     ServerRecord fromServer(const QByteArray& serverCopy, const QString& owner, const QByteArray& local) const override
     {
@@ -168,6 +179,7 @@ public:
 
 private:
     CardRules m_rules;
+    CardVersion m_newCardVersion = CardVersion::V3;
 };
 
 class Memos final : public RecordKind {

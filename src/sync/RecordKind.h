@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sync/Multistatus.h"
 #include "sync/SyncRun.h"
 
 #include <QByteArray>
@@ -43,6 +44,12 @@ public:
     // The property of a multiget answer that holds the body: address-data, calendar-data.
     virtual const char* dataNamespace() const = 0;
     virtual const char* dataProperty() const = 0;
+
+    // How a new item is written may depend on what the collection takes (the vCard versions of
+    // an address book): the PROPFIND body that asks the collection, or an empty one when this
+    // kind asks nothing. `takeFormat` gets the collection's answer, nothing when none came.
+    virtual QByteArray formatQuery() const { return {}; }
+    virtual void takeFormat(const DavResponse*) {}
 
     // The server's copy (empty for a new one) with the record put in; every other property kept.
     virtual QByteArray toServer(const QByteArray& record, const QByteArray& uid, const QByteArray& serverCopy) const = 0;

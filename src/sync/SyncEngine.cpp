@@ -96,6 +96,7 @@ struct SyncEngine::Work {
     std::vector<std::pair<QByteArray, int>> appends;  // record, its entry in `next` (or -1)
     std::map<int, QByteArray> deletes;                // record number -> its bytes
     std::vector<Operation> ops;
+    bool formatAsked = false;
     int done = 0, total = 0;
 
     Work(SyncEngine& e)
@@ -550,8 +551,30 @@ struct SyncEngine::Work {
         return {};  // an empty ETag: the next sync fetches the card again and pairs it by content
     }
 
+    // Asked once a round, before the first new item: how the collection wants it written. A
+    // collection that does not say gets the kind's usual form.
+    void askFormat()
+    {
+        formatAsked = true;
+        const QByteArray query = kind->formatQuery();
+        if (query.isEmpty())
+            return;
+        const DavReply reply = client().propfind(collection, 0, query);
+        if (reply.status != 207) {
+            kind->takeFormat(nullptr);
+            return;
+        }
+        const Multistatus answer = parseMultistatus(reply.body);
+        const auto at = std::find_if(answer.responses.begin(), answer.responses.end(), [this](const DavResponse& r) {
+            return hrefKey(r.href) == hrefKey(collection.path());
+        });
+        kind->takeFormat(at == answer.responses.end() ? nullptr : &*at);
+    }
+
     QString create(const QByteArray& record, const QString& cameBack)
     {
+        if (!formatAsked)
+            askFormat();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const QByteArray uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8();
             const QUrl url = collection.resolved(QUrl(QString::fromUtf8(uid) + kind->fileExtension()));

@@ -1,6 +1,7 @@
 // What the sync does when the server fails it: a clear message, the records untouched, and the
 // next sync finishing the work.
 
+#include "ScriptedServer.h"
 #include "SyncFixture.h"
 
 #include <QFile>
@@ -144,49 +145,6 @@ TEST_F(FailureTest, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(summary.error.contains("192.0.2.7")) << describe(summary);
 }
 
-// A server that answers each whole request as the test says: with an error, a canned answer,
-// or not at all (an empty answer).
-class BrokenServer : public QTcpServer {
-public:
-    using Answer = std::function<QByteArray(const QByteArray& request)>;
-    explicit BrokenServer(QByteArray answer) : BrokenServer([answer](const QByteArray&) { return answer; }) {}
-    explicit BrokenServer(Answer answer) : m_answer(std::move(answer))
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                auto received = std::make_shared<QByteArray>();
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
-                    *received += socket->readAll();
-                    const qsizetype headersEnd = received->indexOf("\r\n\r\n");
-                    if (headersEnd < 0)
-                        return;
-                    const QByteArray headers = received->left(headersEnd).toLower();
-                    const qsizetype at = headers.indexOf("content-length:");
-                    const int length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toInt();
-                    if (received->size() < headersEnd + 4 + length)
-                        return;
-                    const QByteArray answer = m_answer(received->left(headersEnd + 4 + length));
-                    received->remove(0, headersEnd + 4 + length);
-                    if (!answer.isEmpty())
-                        socket->write(answer);
-                });
-            }
-        });
-    }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(serverPort())); }
-
-private:
-    Answer m_answer;
-};
-
-QByteArray multistatus(const QByteArray& responses)
-{
-    const QByteArray body = "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\">" + responses + "</d:multistatus>";
-    return "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-}
-
 TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
 {
     // The last sync left one card; the server's sync report now ends early (507 for the
@@ -198,7 +156,7 @@ TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
         ASSERT_TRUE(ReplaceByRewrite(file, folder() + "/phone.tem", [](int, QByteArrayView) { return false; }));
         ASSERT_TRUE(file.count() && file.append(record));
     }
-    BrokenServer truncating([](const QByteArray& request) {
+    ScriptedServer truncating([](const QByteArray& request) {
         if (request.startsWith("REPORT"))
             return multistatus("<d:sync-token>t2</d:sync-token><d:response><d:href>/c/</d:href>"
                                "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>");
@@ -236,7 +194,7 @@ TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)
     };
     const QByteArray before = contents(path<PhoneRecord>());
     for (const auto& c : cases) {
-        BrokenServer broken(c.answer);
+        ScriptedServer broken(c.answer);
         SyncTarget target{SyncTarget::Kind::AddressRecords, "Mary", {broken.url(), "alice", "secret"},
                           broken.url().resolved(QUrl("/alice/contacts/"))};
         const SyncSummary summary = syncNow(folder(), {target}, {}, 1000);
@@ -258,7 +216,7 @@ TEST_F(FailureTest, ARedirectToAnotherServerGetsNoLogin)
             socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
         });
     });
-    BrokenServer redirecting(QStringLiteral("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.2:%1/alice/"
+    ScriptedServer redirecting(QStringLiteral("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.2:%1/alice/"
                                             "contacts/\r\nContent-Length: 0\r\n\r\n")
                                  .arg(elsewhere.serverPort())
                                  .toUtf8());

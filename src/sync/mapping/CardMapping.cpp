@@ -265,6 +265,17 @@ FromServer<PhoneRecord> recordOfCard(const QByteArray& card, const QString& owne
     return result;
 }
 
+CardVersion preferredCardVersion(const QStringList& versionsTaken)
+{
+    for (const QString& version : versionsTaken) {
+        if (version.trimmed() == QLatin1String("3.0"))
+            return CardVersion::V3;
+        if (version.trimmed() == QLatin1String("4.0"))
+            return CardVersion::V4;
+    }
+    return CardVersion::V3;
+}
+
 QByteArray uidOfCard(const QByteArray& card)
 {
     const std::optional<CardLines> parsed = CardLines::parse(card);

@@ -46,6 +46,12 @@ struct FromServer {
 
 enum class CardVersion { V3, V4 };
 
+// The version a new card is written in, from the vCard versions an address book lists as the
+// ones it takes (its supported-address-data, in the server's order): the first of them that
+// this program writes, as a server lists first what it prefers; 3.0 when it lists neither
+// (every CardDAV server takes 3.0).
+CardVersion preferredCardVersion(const QStringList& versionsTaken);
+
 // How a card becomes an address record: what the entries accept as a number, the international
 // access prefix that replaces a leading "+" (the sync passes the user's dialing setting), and the
 // rate a new record gets. The defaults are the address window's: the entries' phone check, the

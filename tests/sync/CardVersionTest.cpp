@@ -1,0 +1,85 @@
+// The vCard version of a new card: the one the address book lists first among those it takes.
+
+#include "ScriptedServer.h"
+#include "SyncFixture.h"
+
+#include <QDir>
+
+namespace ves::sync::testing {
+namespace {
+
+// An address book that starts empty, lists the vCard versions it takes as `supported` (the inside
+// of its supported-address-data), and keeps the body of each PUT.
+struct AddressBook {
+    explicit AddressBook(QByteArray supported)
+        : server([this, supported](const QByteArray& request) {
+              if (request.startsWith("REPORT"))
+                  return multistatus("<d:sync-token>t1</d:sync-token>");
+              if (request.startsWith("PROPFIND"))
+                  return multistatus("<d:response><d:href>/c/</d:href><d:propstat><d:prop>" + supported
+                                     + "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
+              if (request.startsWith("PUT")) {
+                  puts << request.mid(request.indexOf("\r\n\r\n") + 4);
+                  return QByteArray("HTTP/1.1 201 Created\r\nETag: \"e") + QByteArray::number(puts.size())
+                      + "\"\r\nContent-Length: 0\r\n\r\n";
+              }
+              return QByteArray("HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n");
+          })
+    {
+    }
+    SyncTarget target() const
+    {
+        return {SyncTarget::Kind::AddressRecords, "Mary", {server.url(), "alice", "secret"},
+                server.url().resolved(QUrl("/c/"))};
+    }
+    QByteArrayList puts;
+    ScriptedServer server;
+};
+
+class CardVersionTest : public SyncFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        add<PhoneRecord>({address("Ann Lee", "555-0100", "Mary")});
+    }
+};
+
+TEST_F(CardVersionTest, ANewCardIsWrittenInTheVersionTheAddressBookListsFirst)
+{
+    const auto type = [](const char* version) {
+        return QByteArray("<card:address-data-type content-type=\"text/vcard\" version=\"") + version + "\"/>";
+    };
+    const auto supported = [](const QByteArray& types) {
+        return "<card:supported-address-data xmlns:card=\"urn:ietf:params:xml:ns:carddav\">" + types
+            + "</card:supported-address-data>";
+    };
+    const struct {
+        QByteArray listed;
+        const char* version;
+        const char* numberLine;
+    } cases[] = {
+        {supported(type("4.0") + type("3.0")), "VERSION:4.0", "TEL;VALUE=text;TYPE=home,voice:555-0100"},
+        {supported("<card:address-data-type content-type=\"application/vcard+json\" version=\"4.0\"/>" + type("4.0")),
+         "VERSION:4.0", "TEL;VALUE=text;TYPE=home,voice:555-0100"},
+        {supported(type("3.0") + type("4.0")), "VERSION:3.0", "TEL;TYPE=HOME,VOICE:555-0100"},
+        // No attributes: a vCard 3.0.
+        {supported("<card:address-data-type/>" + type("4.0")), "VERSION:3.0", "TEL;TYPE=HOME,VOICE:555-0100"},
+        // An address book that does not say.
+        {"", "VERSION:3.0", "TEL;TYPE=HOME,VOICE:555-0100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed.toStdString());
+        QFile::remove(folder() + "/Sync.state");
+        AddressBook book(c.listed);
+        const SyncSummary summary = syncNow(folder(), {book.target()}, {}, 5000);
+        EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
+        ASSERT_EQ(book.puts.size(), 1);
+        const QByteArrayList lines = book.puts.front().split('\n');
+        EXPECT_TRUE(lines.contains(QByteArray(c.version) + '\r')) << book.puts.front().toStdString();
+        EXPECT_TRUE(lines.contains(QByteArray(c.numberLine) + '\r')) << book.puts.front().toStdString();
+    }
+}
+
+} // namespace
+} // namespace ves::sync::testing
