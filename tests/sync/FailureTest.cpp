@@ -122,7 +122,7 @@ TEST_F(FailureTest, AServerKilledInTheMiddleLosesAndDoublesNothing)
 TEST_F(FailureTest, ACertificateThatDoesNotCheckOutStopsTheSyncAndNamesTheServer)
 {
     QString why;
-    const auto secure = DavServer::start(Kind::Radicale, m_dir.filePath("secure"), why, true);
+    const auto secure = DavServer::start(Kind::Radicale, m_dir.filePath("secure"), why, {.https = true});
     ASSERT_TRUE(secure) << why.toStdString();
     SyncTarget overHttps = target;
     overHttps.account = secure->account();

@@ -1,26 +1,28 @@
 #pragma once
 
+#include "DavServer.h"
+
 #include <QByteArray>
 #include <QMap>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <memory>
+
 namespace ves::test {
 
 // A Radicale server of the test's own on 127.0.0.1 (a free port, a temporary folder), which
-// takes any login; stopped when the object goes. `started()` is false when Radicale is not
+// takes any login (started by the sync tests' DavServer); stopped when the object goes. `started()` is false when Radicale is not
 // installed or did not come up.
 class LocalRadicale {
 public:
     LocalRadicale();
-    ~LocalRadicale();
     LocalRadicale(const LocalRadicale&) = delete;
     LocalRadicale& operator=(const LocalRadicale&) = delete;
 
-    bool started() const { return m_started; }
-    QUrl url() const { return m_url; }
+    bool started() const { return m_server != nullptr; }
+    QUrl url() const { return m_server ? m_server->url() : QUrl(); }
 
     // The items of a collection as the server keeps them (file name -> contents); `path` is the
     // collection's path on the server ("/bob/contacts/").
@@ -33,9 +35,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_process;
-    QUrl m_url;
-    bool m_started = false;
+    std::unique_ptr<sync::testing::DavServer> m_server;
 };
 
 } // namespace ves::test

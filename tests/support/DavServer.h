@@ -11,14 +11,24 @@
 namespace ves::sync::testing {
 
 // A real CardDAV/CalDAV server from Debian, started on 127.0.0.1 at a free port with its data in
-// a folder of the test's own (or the benchmark's). Radicale asks for a login (alice/secret, bob/secret2); Xandikos
+// a folder of the test's own (or the benchmark's): the one starter of the sync's tests and of its
+// benchmark. Radicale asks for a login (alice/secret, bob/secret2, checked against a plain
+// htpasswd file) unless it is to take any login; its items are in <folder>/collections. Xandikos
 // asks for none and has an address book and a calendar ready.
 class DavServer {
 public:
     enum class Kind { Radicale, Xandikos };
+    struct Options {
+        bool https = false;     // Radicale over https, with a certificate of its own
+        bool anyLogin = false;  // Radicale takes any login and password
+    };
 
     // Gives nothing, and says why in `why`, when the server is not installed or does not start.
-    static std::unique_ptr<DavServer> start(Kind kind, const QString& folder, QString& why, bool https = false);
+    static std::unique_ptr<DavServer> start(Kind kind, const QString& folder, QString& why, Options options);
+    static std::unique_ptr<DavServer> start(Kind kind, const QString& folder, QString& why)
+    {
+        return start(kind, folder, why, Options());
+    }
     ~DavServer();
 
     Kind kind() const { return m_kind; }
@@ -34,13 +44,13 @@ public:
     static const char* name(Kind kind) { return kind == Kind::Radicale ? "Radicale" : "Xandikos"; }
 
 private:
-    DavServer(Kind kind, QString folder, int port, bool https);
+    DavServer(Kind kind, QString folder, int port, Options options);
     bool run(QString& why);
 
     Kind m_kind;
     QString m_folder;
     int m_port;
-    bool m_https;
+    Options m_options;
     QProcess m_process;
 };
 

@@ -26,8 +26,8 @@ bool write(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-DavServer::DavServer(Kind kind, QString folder, int port, bool https)
-    : m_kind(kind), m_folder(std::move(folder)), m_port(port), m_https(https)
+DavServer::DavServer(Kind kind, QString folder, int port, Options options)
+    : m_kind(kind), m_folder(std::move(folder)), m_port(port), m_options(options)
 {
 }
 
@@ -40,9 +40,9 @@ DavServer::~DavServer()
     }
 }
 
-std::unique_ptr<DavServer> DavServer::start(Kind kind, const QString& folder, QString& why, bool https)
+std::unique_ptr<DavServer> DavServer::start(Kind kind, const QString& folder, QString& why, Options options)
 {
-    std::unique_ptr<DavServer> server(new DavServer(kind, folder, freePort(), https));
+    std::unique_ptr<DavServer> server(new DavServer(kind, folder, freePort(), options));
     if (!server->run(why))
         return nullptr;
     return server;
@@ -50,7 +50,7 @@ std::unique_ptr<DavServer> DavServer::start(Kind kind, const QString& folder, QS
 
 QUrl DavServer::url() const
 {
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2/").arg(m_https ? "https" : "http").arg(m_port));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/").arg(m_options.https ? "https" : "http").arg(m_port));
 }
 
 QString DavServer::password(const QString& login) const
@@ -88,10 +88,14 @@ bool DavServer::run(QString& why)
     if (m_kind == Kind::Radicale) {
         const QString config = QDir(m_folder).filePath("config");
         QByteArray text = QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n").arg(m_port).toUtf8();
-        if (m_https)
+        if (m_options.https)
             text += QStringLiteral("ssl = True\ncertificate = %1/cert.pem\nkey = %1/key.pem\n").arg(m_folder).toUtf8();
-        text += QStringLiteral("[auth]\ntype = htpasswd\nhtpasswd_filename = %1/users\nhtpasswd_encryption = plain\n"
-                               "[storage]\nfilesystem_folder = %1/collections\n[rights]\ntype = owner_only\n"
+        text += m_options.anyLogin
+            ? QByteArray("[auth]\ntype = none\n")
+            : QStringLiteral("[auth]\ntype = htpasswd\nhtpasswd_filename = %1/users\nhtpasswd_encryption = plain\n")
+                  .arg(m_folder)
+                  .toUtf8();
+        text += QStringLiteral("[storage]\nfilesystem_folder = %1/collections\n[rights]\ntype = owner_only\n"
                                "[logging]\nlevel = warning\n")
                     .arg(m_folder)
                     .toUtf8();
@@ -99,7 +103,7 @@ bool DavServer::run(QString& why)
             why = QStringLiteral("cannot write the configuration of Radicale");
             return false;
         }
-        if (m_https && !QFile::exists(QDir(m_folder).filePath("cert.pem"))) {
+        if (m_options.https && !QFile::exists(QDir(m_folder).filePath("cert.pem"))) {
             QProcess openssl;
             openssl.setStandardOutputFile(QProcess::nullDevice());
             openssl.setStandardErrorFile(QProcess::nullDevice());
