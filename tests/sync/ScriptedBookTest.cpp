@@ -1,4 +1,5 @@
-// The vCard version of a new card: the one the address book lists first among those it takes.
+// Against an address book the test plays: the vCard version of a new card (the one the address
+// book lists first among those it takes), and the requests of a sync with nothing to do.
 
 #include "ScriptedServer.h"
 #include "SyncFixture.h"
@@ -13,6 +14,7 @@ namespace {
 struct AddressBook {
     explicit AddressBook(QByteArray supported)
         : server([this, supported](const QByteArray& request) {
+              requests << request.left(request.indexOf(' '));
               if (request.startsWith("REPORT"))
                   return multistatus("<d:sync-token>t1</d:sync-token>");
               if (request.startsWith("PROPFIND"))
@@ -33,10 +35,11 @@ struct AddressBook {
                 server.url().resolved(QUrl("/c/"))};
     }
     QByteArrayList puts;
+    QByteArrayList requests;  // the verbs, in order
     ScriptedServer server;
 };
 
-class CardVersionTest : public SyncFixture {
+class ScriptedBookTest : public SyncFixture {
 protected:
     void SetUp() override
     {
@@ -45,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(CardVersionTest, ANewCardIsWrittenInTheVersionTheAddressBookListsFirst)
+TEST_F(ScriptedBookTest, ANewCardIsWrittenInTheVersionTheAddressBookListsFirst)
 {
     const auto type = [](const char* version) {
         return QByteArray("<card:address-data-type content-type=\"text/vcard\" version=\"") + version + "\"/>";
@@ -79,6 +82,19 @@ TEST_F(CardVersionTest, ANewCardIsWrittenInTheVersionTheAddressBookListsFirst)
         EXPECT_TRUE(lines.contains(QByteArray(c.version) + '\r')) << book.puts.front().toStdString();
         EXPECT_TRUE(lines.contains(QByteArray(c.numberLine) + '\r')) << book.puts.front().toStdString();
     }
+}
+
+// The server's sync token says nothing changed there, and nothing changed here: one request.
+TEST_F(ScriptedBookTest, ASyncWithNothingChangedMakesOneRequest)
+{
+    AddressBook book("");
+    SyncSummary summary = syncNow(folder(), {book.target()}, {}, 5000);
+    ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
+    ASSERT_EQ(book.puts.size(), 1);
+    book.requests.clear();
+    summary = syncNow(folder(), {book.target()}, {}, 5000);
+    EXPECT_EQ(describe(summary), describe(SyncSummary{}));
+    EXPECT_EQ(book.requests, QByteArrayList({"REPORT"}));
 }
 
 } // namespace
