@@ -9,6 +9,12 @@
 //   FirstSyncVdirsyncer  vdirsyncer (Debian's package) uploading the same cards from a folder of
 //                        .vcf files to an empty address book of a second Radicale
 //   NoChangeSync         a sync with nothing changed (one sync-collection report per collection)
+//   SeededFirstSync      a third Radicale whose address book already holds the same cards (put
+//                        into its folder, not uploaded: at the record limit an upload takes
+//                        hours of the server's time): the sync fetches every card and pairs it
+//                        with its record, as after a lost state, and sends nothing; its peak
+//                        memory is that of a full sync at the limit
+//   SeededNoChangeSync   then a sync with nothing changed there
 //
 //   vesmarin_sync_bench [--records=N] [Google Benchmark flags]     (N: 32767 unless given)
 #include "DavServer.h"
@@ -49,9 +55,9 @@ struct Server {
 
 struct Run {
     QTemporaryDir dir;
-    Server ours, theirs;
-    SyncTarget target;
-    QString folder;
+    Server ours, theirs, seeded;
+    SyncTarget target, seededTarget;
+    QString folder, seededFolder;
 };
 
 Run* shared = nullptr;
@@ -76,9 +82,9 @@ void resetPeak()
         clear.write("5");
 }
 
-SyncSummary syncOnce(const Run& run)
+SyncSummary syncOnce(const QString& folder, const SyncTarget& target)
 {
-    SyncRun sync(run.folder, {run.target});
+    SyncRun sync(folder, {target});
     SyncSummary summary;
     QEventLoop wait;
     QObject::connect(&sync, &SyncRun::finished, &wait, [&](const SyncSummary& got) {
@@ -194,7 +200,7 @@ void FirstSync(benchmark::State& state)
         resetPeak();
         QElapsedTimer timer;
         timer.start();
-        const SyncSummary summary = syncOnce(*shared);
+        const SyncSummary summary = syncOnce(shared->folder, shared->target);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!summary.error.isEmpty() || summary.sent != records)
             state.SkipWithError(qPrintable(summary.error.isEmpty() ? QStringLiteral("not every record was sent")
@@ -253,12 +259,67 @@ void FirstSyncVdirsyncer(benchmark::State& state)
     }
 }
 
+// The third server with the cards already in its address book, and a data folder of its own.
+bool prepareSeeded(Run& run)
+{
+    const QString serverFolder = run.dir.filePath(QStringLiteral("server3"));
+    if (!startServer(run.seeded, serverFolder))
+        return false;
+    const QDir cards(run.dir.filePath(QStringLiteral("cards")));
+    const QString book = serverFolder + QStringLiteral("/collections/collection-root") + run.seeded.addressBook.path();
+    for (const QString& name : cards.entryList(QDir::Files))
+        if (!QFile::copy(cards.filePath(name), QDir(book).filePath(name)))
+            return false;
+    run.seededFolder = run.dir.filePath(QStringLiteral("data3"));
+    QDir().mkpath(run.seededFolder);
+    run.seededTarget = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), run.seeded.dav->account(),
+                        run.seeded.addressBook};
+    return QFile::copy(run.folder + QStringLiteral("/Phone.dat"), run.seededFolder + QStringLiteral("/Phone.dat"));
+}
+
+void SeededFirstSync(benchmark::State& state)
+{
+    if (!prepareSeeded(*shared)) {
+        state.SkipWithError("the seeded server did not start");
+        return;
+    }
+    for (auto _ : state) {
+        const long before = statusKb(QStringLiteral("self"), "VmRSS:");
+        resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        const SyncSummary summary = syncOnce(shared->seededFolder, shared->seededTarget);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
+            state.SkipWithError(qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));
+        state.counters["records"] = records;
+        state.counters["rss_kb_before"] = double(before);
+        state.counters["peak_kb_during"] = double(statusKb(QStringLiteral("self"), "VmHWM:"));
+    }
+}
+
+void SeededNoChangeSync(benchmark::State& state)
+{
+    if (!shared->seeded.dav) {
+        state.SkipWithError("SeededFirstSync did not run");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const SyncSummary summary = syncOnce(shared->seededFolder, shared->seededTarget);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
+            state.SkipWithError("the sync with nothing changed moved records");
+    }
+}
+
 void NoChangeSync(benchmark::State& state)
 {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const SyncSummary summary = syncOnce(*shared);
+        const SyncSummary summary = syncOnce(shared->folder, shared->target);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
             state.SkipWithError("the sync with nothing changed moved records");
@@ -269,6 +330,8 @@ BENCHMARK(IdleProgram)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond)
 BENCHMARK(FirstSync)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(FirstSyncVdirsyncer)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(NoChangeSync)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SeededFirstSync)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SeededNoChangeSync)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
