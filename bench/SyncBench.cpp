@@ -96,6 +96,20 @@ SyncSummary syncOnce(const QString& folder, const SyncTarget& target)
     return summary;
 }
 
+// One sync, timed, with this process's resident size before it and its peak during it.
+SyncSummary measuredSync(benchmark::State& state, const QString& folder, const SyncTarget& target)
+{
+    const long before = statusKb(QStringLiteral("self"), "VmRSS:");
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    const SyncSummary summary = syncOnce(folder, target);
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    state.counters["rss_kb_before"] = double(before);
+    state.counters["peak_kb_during"] = double(statusKb(QStringLiteral("self"), "VmHWM:"));
+    return summary;
+}
+
 bool startServer(Server& server, const QString& folder)
 {
     QString why;
@@ -196,19 +210,11 @@ void IdleProgram(benchmark::State& state)
 void FirstSync(benchmark::State& state)
 {
     for (auto _ : state) {
-        const long before = statusKb(QStringLiteral("self"), "VmRSS:");
-        resetPeak();
-        QElapsedTimer timer;
-        timer.start();
-        const SyncSummary summary = syncOnce(shared->folder, shared->target);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const SyncSummary summary = measuredSync(state, shared->folder, shared->target);
         if (!summary.error.isEmpty() || summary.sent != records)
             state.SkipWithError(qPrintable(summary.error.isEmpty() ? QStringLiteral("not every record was sent")
                                                                     : summary.error));
         state.counters["records"] = records;
-        state.counters["rss_kb_before"] = double(before);
-        state.counters["peak_kb_during"] = double(statusKb(QStringLiteral("self"), "VmHWM:"));
-        state.counters["rss_kb_after"] = double(statusKb(QStringLiteral("self"), "VmRSS:"));
     }
 }
 
@@ -284,17 +290,10 @@ void SeededFirstSync(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const long before = statusKb(QStringLiteral("self"), "VmRSS:");
-        resetPeak();
-        QElapsedTimer timer;
-        timer.start();
-        const SyncSummary summary = syncOnce(shared->seededFolder, shared->seededTarget);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const SyncSummary summary = measuredSync(state, shared->seededFolder, shared->seededTarget);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
             state.SkipWithError(qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));
         state.counters["records"] = records;
-        state.counters["rss_kb_before"] = double(before);
-        state.counters["peak_kb_during"] = double(statusKb(QStringLiteral("self"), "VmHWM:"));
     }
 }
 
@@ -305,10 +304,7 @@ void SeededNoChangeSync(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const SyncSummary summary = syncOnce(shared->seededFolder, shared->seededTarget);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const SyncSummary summary = measuredSync(state, shared->seededFolder, shared->seededTarget);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
             state.SkipWithError("the sync with nothing changed moved records");
     }
@@ -317,10 +313,7 @@ void SeededNoChangeSync(benchmark::State& state)
 void NoChangeSync(benchmark::State& state)
 {
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const SyncSummary summary = syncOnce(shared->folder, shared->target);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const SyncSummary summary = measuredSync(state, shared->folder, shared->target);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
             state.SkipWithError("the sync with nothing changed moved records");
     }
