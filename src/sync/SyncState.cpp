@@ -73,10 +73,40 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-QJsonValue bytesValue(const QByteArray& bytes)
+// A text as a JSON string, quotes and escapes included.
+QByteArray jsonString(const QString& text)
 {
-    return QString::fromLatin1(bytes.toBase64());
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.sliced(1, array.size() - 2);
 }
+
+// The state's JSON written to a file in pieces as it is made: at the record limit the whole
+// text, and a document built of it, would be tens of megabytes.
+class JsonPieces {
+public:
+    explicit JsonPieces(int fd) : m_fd(fd) {}
+    JsonPieces& operator<<(const QByteArray& text)
+    {
+        m_piece += text;
+        if (m_piece.size() >= Piece)
+            flush();
+        return *this;
+    }
+    // Base64 in quotes.
+    JsonPieces& bytes(const QByteArray& bytes) { return *this << '"' + bytes.toBase64() + '"'; }
+    bool flush()
+    {
+        m_ok = m_ok && writeAll(m_fd, m_piece);
+        m_piece.clear();
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype Piece = 128 * 1024;
+    int m_fd;
+    QByteArray m_piece;
+    bool m_ok = true;
+};
 
 QByteArray bytesOf(const QJsonValue& value)
 {
@@ -143,23 +173,29 @@ QString SyncStateFile::load()
                       : QStringLiteral("left as it is"));
 }
 
+bool SyncStateFile::write(int fd) const
+{
+    JsonPieces json(fd);
+    json << "{\"version\":" + QByteArray::number(Version) + ",\"targets\":{";
+    for (auto it = m_targets.begin(); it != m_targets.end(); ++it) {
+        json << (it == m_targets.begin() ? "" : ",") + jsonString(it.key()) + ":{\"token\":" + jsonString(it->syncToken)
+                + ",\"entries\":[";
+        for (std::size_t i = 0; i < it->entries.size(); ++i) {
+            const SyncEntry& entry = it->entries[i];
+            json << (i == 0 ? "{\"href\":" : ",{\"href\":") + jsonString(entry.href) + ",\"etag\":";
+            json.bytes(entry.etag) << ",\"uid\":";
+            json.bytes(entry.uid) << ",\"server\":";
+            json.bytes(entry.serverCopy) << ",\"record\":";
+            json.bytes(entry.record) << "}";
+        }
+        json << "]}";
+    }
+    json << "}}";
+    return json.flush();
+}
+
 QString SyncStateFile::save() const
 {
-    QJsonObject all;
-    for (auto it = m_targets.begin(); it != m_targets.end(); ++it) {
-        QJsonArray entries;
-        for (const SyncEntry& entry : it->entries)
-            entries.append(QJsonObject{{QLatin1String("href"), entry.href},
-                                       {QLatin1String("etag"), bytesValue(entry.etag)},
-                                       {QLatin1String("uid"), bytesValue(entry.uid)},
-                                       {QLatin1String("server"), bytesValue(entry.serverCopy)},
-                                       {QLatin1String("record"), bytesValue(entry.record)}});
-        all.insert(it.key(), QJsonObject{{QLatin1String("token"), it->syncToken}, {QLatin1String("entries"), entries}});
-    }
-    const QByteArray contents =
-        QJsonDocument(QJsonObject{{QLatin1String("version"), Version}, {QLatin1String("targets"), all}})
-            .toJson(QJsonDocument::Compact);
-
     FinishFolderSyncs();
     const QString temporary = m_path + QLatin1String(".new");
     const QByteArray temporaryName = QFile::encodeName(temporary);
@@ -171,7 +207,7 @@ QString SyncStateFile::save() const
     const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return failed(errno);
-    if (!writeAll(fd, contents) || ::fsync(fd) != 0) {
+    if (!write(fd) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         return failed(error);

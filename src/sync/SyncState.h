@@ -51,6 +51,9 @@ public:
     QString path() const { return m_path; }
 
 private:
+    // The state as JSON into the open file, in pieces.
+    bool write(int fd) const;
+
     QString m_folder;
     QString m_path;
     QHash<QString, TargetState> m_targets;

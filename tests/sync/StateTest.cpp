@@ -6,6 +6,8 @@
 #include "sync/SyncState.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QJsonObject>
 
 #include <sys/stat.h>
@@ -50,6 +52,32 @@ protected:
     }
     SyncTarget target;
 };
+
+// The state is written in pieces as it is made: what is read back is what was saved, whatever
+// the texts hold, and more than one piece of it.
+TEST(SyncStateFile, WhatIsSavedIsReadBackWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SyncStateFile saved(dir.path());
+    const QString odd = QStringLiteral("Zo\u00eb \"quoted\" back\\slash\ttab \u0001 \u4e2d");
+    TargetState& first = saved.target(QStringLiteral("addresses|") + odd);
+    first.syncToken = QStringLiteral("http://radicale.org/ns/sync/") + odd;
+    for (int i = 0; i < 2000; ++i)
+        first.entries.push_back({QStringLiteral("/alice/c/%1 %2.vcf").arg(i).arg(odd), "\"etag-" + QByteArray::number(i) + '"',
+                                 QByteArray::number(i), QByteArray("BEGIN:VCARD\r\n\0\xff", 15) + QByteArray(200, 'x'),
+                                 QByteArray(180, char(i % 256))});
+    saved.target(QStringLiteral("memos|All|alice|/t/")).syncToken = QString();
+    ASSERT_EQ(saved.save(), QString());
+    ASSERT_GT(QFileInfo(saved.path()).size(), 4 * 128 * 1024);
+
+    SyncStateFile read(dir.path());
+    ASSERT_EQ(read.load(), QString());
+    const TargetState& back = read.target(QStringLiteral("addresses|") + odd);
+    EXPECT_EQ(back.syncToken, first.syncToken);
+    EXPECT_TRUE(back.entries == first.entries);
+    EXPECT_TRUE(read.target(QStringLiteral("memos|All|alice|/t/")).entries.empty());
+}
 
 TEST_F(StateTest, TheStateIsPrivateAndADamagedOneIsToldAndLosesOrDoublesNothing)
 {
