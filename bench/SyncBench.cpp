@@ -20,6 +20,7 @@
 #include "DavServer.h"
 
 #include "store/RecordFile.h"
+#include "sync/DavClient.h"
 #include "sync/Discovery.h"
 #include "sync/SyncRun.h"
 #include "sync/mapping/RecordMapping.h"
@@ -85,6 +86,8 @@ void resetPeak()
 SyncSummary syncOnce(const QString& folder, const SyncTarget& target)
 {
     SyncRun sync(folder, {target});
+    // Radicale's answers at the record limit take longer than the program's 30 s of patience.
+    sync.setTimeout(30 * 60 * 1000);
     SyncSummary summary;
     QEventLoop wait;
     QObject::connect(&sync, &SyncRun::finished, &wait, [&](const SyncSummary& got) {
@@ -276,6 +279,14 @@ bool prepareSeeded(Run& run)
     for (const QString& name : cards.entryList(QDir::Files))
         if (!QFile::copy(cards.filePath(name), QDir(book).filePath(name)))
             return false;
+    // Radicale reads cards it has not seen for the first listing, which at the limit takes longer
+    // than a sync waits: it has seen them before the sync is measured.
+    DavClient client(run.seeded.dav->account());
+    client.setTimeout(30 * 60 * 1000);
+    if (client.propfind(run.seeded.addressBook, 1,
+                        "<?xml version=\"1.0\"?><d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop></d:propfind>")
+            .status != 207)
+        return false;
     run.seededFolder = run.dir.filePath(QStringLiteral("data3"));
     QDir().mkpath(run.seededFolder);
     run.seededTarget = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), run.seeded.dav->account(),
