@@ -11,8 +11,11 @@ QString propertyKey(const char* ns, const char* name)
 
 const DavProperty* DavResponse::property(const char* ns, const char* name) const
 {
-    const auto found = properties.constFind(propertyKey(ns, name));
-    return found == properties.cend() ? nullptr : &found.value();
+    const QString key = propertyKey(ns, name);
+    for (const auto& [found, property] : properties)
+        if (found == key)
+            return &property;
+    return nullptr;
 }
 
 QUrl resolveHref(const QUrl& base, const QString& href)
@@ -84,13 +87,13 @@ DavProperty readProperty(QXmlStreamReader& xml)
 
 void readPropstat(QXmlStreamReader& xml, DavResponse& response)
 {
-    QHash<QString, DavProperty> found;
+    std::vector<std::pair<QString, DavProperty>> found;
     int status = 200;
     while (xml.readNextStartElement()) {
         if (is(xml, DavNs, "prop")) {
             while (xml.readNextStartElement()) {
                 const QString key = xml.namespaceUri().toString() + QLatin1Char('|') + xml.name().toString();
-                found.insert(key, readProperty(xml));
+                found.emplace_back(key, readProperty(xml));
             }
         } else if (is(xml, DavNs, "status")) {
             status = statusOf(xml.readElementText());
@@ -99,7 +102,7 @@ void readPropstat(QXmlStreamReader& xml, DavResponse& response)
         }
     }
     if (status >= 200 && status < 300)
-        response.properties.insert(found);
+        std::move(found.begin(), found.end(), std::back_inserter(response.properties));
 }
 
 DavResponse readResponse(QXmlStreamReader& xml)

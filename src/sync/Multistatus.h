@@ -24,7 +24,9 @@ struct DavProperty {
 struct DavResponse {
     QString href;
     int status = 200;
-    QHash<QString, DavProperty> properties;  // by "namespace|name"
+    // By "namespace|name". A list, not a hash: a response holds a few properties, and a hash's
+    // smallest table is kilobytes, which at thousands of responses is most of a sync's memory.
+    std::vector<std::pair<QString, DavProperty>> properties;
 
     const DavProperty* property(const char* ns, const char* name) const;
 };

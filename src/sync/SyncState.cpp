@@ -2,12 +2,14 @@
 
 #include "store/RecordFile.h"
 
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,124 +20,52 @@ namespace ves::sync {
 
 namespace {
 
-constexpr int Version = 1;
+// The file: a first line naming it and its version, then the number of targets and for each its
+// key, its sync token, the number of its entries and each entry's href, ETag, UID, server's copy
+// and record. Every number is 4 bytes (little endian); every text or bytes is its length so and
+// then its bytes (texts in UTF-8). Version 1 was JSON (the bytes in base64), which is still read:
+// at the record limit it took a second to read, and tens of megabytes.
+constexpr QByteArrayView Heading = "Vesmarin sync state 2\n";
+constexpr int JsonVersion = 1;
 
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Reads a plain file whole without following a link; a missing file is no error (empty).
-bool readPlain(const QString& path, QByteArray& contents, QString& failure)
+// Opens a plain file for reading without following a link: -1 with `failure` empty when there is
+// none, -1 with `failure` told when it cannot be read.
+int openPlain(const QString& path, QString& failure)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT)
-            return true;
-        failure = systemReason(errno);
-        return false;
+        if (errno != ENOENT)
+            failure = systemReason(errno);
+        return -1;
     }
     struct stat held {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
         ::close(fd);
         failure = QStringLiteral("It is not a plain file");
-        return false;
+        return -1;
     }
-    contents.resize(held.st_size);
-    qsizetype done = 0;
-    while (done < contents.size()) {
-        const ssize_t got = ::read(fd, contents.data() + done, size_t(contents.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            failure = got < 0 ? systemReason(errno) : QStringLiteral("The file ended early");
-            ::close(fd);
-            return false;
-        }
-        done += got;
-    }
-    ::close(fd);
-    return true;
+    return fd;
 }
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += put;
-    }
-    return true;
-}
-
-// A text as a JSON string, quotes and escapes included.
-QByteArray jsonString(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.sliced(1, array.size() - 2);
-}
-
-// The state's JSON written to a file in pieces as it is made: at the record limit the whole
-// text, and a document built of it, would be tens of megabytes.
-class JsonPieces {
-public:
-    explicit JsonPieces(int fd) : m_fd(fd) {}
-    JsonPieces& operator<<(const QByteArray& text)
-    {
-        m_piece += text;
-        if (m_piece.size() >= Piece)
-            flush();
-        return *this;
-    }
-    // Base64 in quotes.
-    JsonPieces& bytes(const QByteArray& bytes) { return *this << '"' + bytes.toBase64() + '"'; }
-    bool flush()
-    {
-        m_ok = m_ok && writeAll(m_fd, m_piece);
-        m_piece.clear();
-        return m_ok;
-    }
-
-private:
-    static constexpr qsizetype Piece = 128 * 1024;
-    int m_fd;
-    QByteArray m_piece;
-    bool m_ok = true;
-};
 
 QByteArray bytesOf(const QJsonValue& value)
 {
     return QByteArray::fromBase64(value.toString().toLatin1());
 }
 
-} // namespace
-
-SyncStateFile::SyncStateFile(const QString& folder)
-    : m_folder(folder), m_path(QDir(folder).filePath(QLatin1String(FileName)))
+// A state of version 1 (JSON).
+bool readJson(const QByteArray& contents, QHash<QString, TargetState>& targets)
 {
-}
-
-QString SyncStateFile::load()
-{
-    m_targets.clear();
-    QByteArray contents;
-    QString failure;
-    if (!readPlain(m_path, contents, failure))
-        return QStringLiteral("%1: %2").arg(QLatin1String(FileName), failure);
-    if (contents.isEmpty())
-        return {};
-
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     const QJsonObject root = document.object();
     bool sound = error.error == QJsonParseError::NoError && document.isObject()
-        && root.value(QLatin1String("version")).toInt() == Version && root.value(QLatin1String("targets")).isObject();
-    QHash<QString, TargetState> targets;
+        && root.value(QLatin1String("version")).toInt() == JsonVersion && root.value(QLatin1String("targets")).isObject();
     const QJsonObject all = root.value(QLatin1String("targets")).toObject();
     for (auto it = all.begin(); sound && it != all.end(); ++it) {
         const QJsonObject target = it.value().toObject();
@@ -156,6 +86,105 @@ QString SyncStateFile::load()
         }
         targets.insert(it.key(), std::move(state));
     }
+    return sound;
+}
+
+// The state read from the file's bytes. Any length past their end, or bytes that end early or go
+// on, is a damaged state.
+class StateReader {
+public:
+    explicit StateReader(QByteArray contents) : m_contents(std::move(contents)) {}
+
+    bool read(QHash<QString, TargetState>& targets)
+    {
+        if (QByteArrayView(take(Heading.size())) != Heading)
+            return false;
+        quint32 count = 0;
+        if (!number(count))
+            return false;
+        for (quint32 t = 0; t < count; ++t) {
+            QString key;
+            TargetState state;
+            quint32 entries = 0;
+            if (!text(key) || !text(state.syncToken) || !number(entries))
+                return false;
+            state.entries.reserve(std::min<qsizetype>(entries, (m_contents.size() - m_at) / EntryLeast));
+            for (quint32 e = 0; e < entries; ++e) {
+                SyncEntry entry;
+                if (!text(entry.href) || !bytes(entry.etag) || !bytes(entry.uid) || !bytes(entry.serverCopy)
+                    || !bytes(entry.record) || entry.href.isEmpty() || entry.record.isEmpty())
+                    return false;
+                state.entries.push_back(std::move(entry));
+            }
+            targets.insert(key, std::move(state));
+        }
+        return m_at == m_contents.size();
+    }
+
+private:
+    static constexpr qsizetype EntryLeast = 5 * 4;  // an entry's five lengths
+
+    QByteArray take(qint64 size)
+    {
+        if (size < 0 || size > m_contents.size() - m_at)
+            return {};
+        const QByteArray got = m_contents.sliced(m_at, size);
+        m_at += size;
+        return got;
+    }
+    bool number(quint32& value)
+    {
+        const QByteArray got = take(4);
+        if (got.size() != 4)
+            return false;
+        value = qFromLittleEndian<quint32>(got.constData());
+        return true;
+    }
+    bool bytes(QByteArray& value)
+    {
+        quint32 size = 0;
+        if (!number(size))
+            return false;
+        value = take(size);
+        return qint64(value.size()) == qint64(size);
+    }
+    bool text(QString& value)
+    {
+        QByteArray utf8;
+        if (!bytes(utf8))
+            return false;
+        value = QString::fromUtf8(utf8);
+        return true;
+    }
+
+    const QByteArray m_contents;
+    qsizetype m_at = 0;
+};
+
+} // namespace
+
+SyncStateFile::SyncStateFile(const QString& folder)
+    : m_folder(folder), m_path(QDir(folder).filePath(QLatin1String(FileName)))
+{
+}
+
+QString SyncStateFile::load()
+{
+    m_targets.clear();
+    QString failure;
+    const int fd = openPlain(m_path, failure);
+    if (fd < 0)
+        return failure.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(FileName), failure);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QStringLiteral("%1: %2").arg(QLatin1String(FileName), file.errorString());
+    }
+    if (file.size() == 0)
+        return {};
+
+    QHash<QString, TargetState> targets;
+    const bool sound = file.peek(1) == "{" ? readJson(file.readAll(), targets) : StateReader(file.readAll()).read(targets);
     if (sound) {
         m_targets = std::move(targets);
         return {};
@@ -175,23 +204,33 @@ QString SyncStateFile::load()
 
 bool SyncStateFile::write(int fd) const
 {
-    JsonPieces json(fd);
-    json << "{\"version\":" + QByteArray::number(Version) + ",\"targets\":{";
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return false;
+    const auto number = [&out](qsizetype value) {
+        char bytes[4];
+        qToLittleEndian<quint32>(quint32(value), bytes);
+        out.write(bytes, 4);
+    };
+    const auto bytes = [&](const QByteArray& value) {
+        number(value.size());
+        out.write(value);
+    };
+    out.write(Heading.data(), Heading.size());
+    number(m_targets.size());
     for (auto it = m_targets.begin(); it != m_targets.end(); ++it) {
-        json << (it == m_targets.begin() ? "" : ",") + jsonString(it.key()) + ":{\"token\":" + jsonString(it->syncToken)
-                + ",\"entries\":[";
-        for (std::size_t i = 0; i < it->entries.size(); ++i) {
-            const SyncEntry& entry = it->entries[i];
-            json << (i == 0 ? "{\"href\":" : ",{\"href\":") + jsonString(entry.href) + ",\"etag\":";
-            json.bytes(entry.etag) << ",\"uid\":";
-            json.bytes(entry.uid) << ",\"server\":";
-            json.bytes(entry.serverCopy) << ",\"record\":";
-            json.bytes(entry.record) << "}";
+        bytes(it.key().toUtf8());
+        bytes(it->syncToken.toUtf8());
+        number(qsizetype(it->entries.size()));
+        for (const SyncEntry& entry : it->entries) {
+            bytes(entry.href.toUtf8());
+            bytes(entry.etag);
+            bytes(entry.uid);
+            bytes(entry.serverCopy);
+            bytes(entry.record);
         }
-        json << "]}";
     }
-    json << "}}";
-    return json.flush();
+    return out.flush() && out.error() == QFileDevice::NoError;
 }
 
 QString SyncStateFile::save() const

@@ -51,7 +51,7 @@ public:
     QString path() const { return m_path; }
 
 private:
-    // The state as JSON into the open file, in pieces.
+    // The state into the open file, as it is made.
     bool write(int fd) const;
 
     QString m_folder;

@@ -79,6 +79,24 @@ TEST(SyncStateFile, WhatIsSavedIsReadBackWhole)
     EXPECT_TRUE(read.target(QStringLiteral("memos|All|alice|/t/")).entries.empty());
 }
 
+// A state an earlier version of the program wrote (JSON, the bytes in base64) is read as it was.
+TEST(SyncStateFile, AStateInTheEarlierJsonFormIsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(SyncStateFile::FileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"targets":{"addresses|Mary|alice|http://h/c/":{"entries":[{"etag":"ImUxIg==","href":"/c/a.vcf",)"
+               R"("record":"QW5u","server":"QkVHSU46VkNBUkQ=","uid":"YQ=="}],"token":"t\"1"}},"version":1})");
+    file.close();
+    SyncStateFile read(dir.path());
+    ASSERT_EQ(read.load(), QString());
+    const TargetState& target = read.target(QStringLiteral("addresses|Mary|alice|http://h/c/"));
+    EXPECT_EQ(target.syncToken, QStringLiteral("t\"1"));
+    ASSERT_EQ(target.entries.size(), 1u);
+    EXPECT_TRUE(target.entries.front() == (SyncEntry{QStringLiteral("/c/a.vcf"), "\"e1\"", "a", "BEGIN:VCARD", "Ann"}));
+}
+
 TEST_F(StateTest, TheStateIsPrivateAndADamagedOneIsToldAndLosesOrDoublesNothing)
 {
     add<PhoneRecord>({address("Ann Lee", "555-0100", "Mary"), address("Ben Ode", "555-0101", "Mary")});

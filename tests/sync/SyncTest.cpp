@@ -190,7 +190,9 @@ TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
 // the memo it replaces keeps its date, so the memo is not changed by a mere read.
 TEST(MemoKind, ATaskWithoutStartOrCreationKeepsTheDateOfItsMemo)
 {
-    const std::unique_ptr<RecordKind> memos = RecordKind::of(SyncTarget{SyncTarget::Kind::Memos});
+    SyncTarget target;
+    target.kind = SyncTarget::Kind::Memos;
+    const std::unique_ptr<RecordKind> memos = RecordKind::of(target);
     const QByteArray local = encodeRecord(memo("Mary", "Milk", "12/24/26 6:30:00 PM"));
     const QByteArray task = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\n"
                             "DTSTAMP:20270107T150000Z\r\nSUMMARY:Oat milk\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
