@@ -133,10 +133,11 @@ void MainBackground::paint(QPainter& painter, const QSize& size, const QRegion& 
     // Clipped to one rectangle the copy is a plain copy of rows; through a clip of several
     // rectangles it would be a fill.
     for (const QRect& rect : region) {
-        painter.setClipRect(rect);
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
         painter.drawImage(QRectF(rect), shown, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+        painter.restore();
     }
-    painter.setClipping(false);
 }
 
 } // namespace ves
