@@ -1,8 +1,11 @@
 // The .ts files as they are shipped: every entry translated, and every translation keeps what the
-// program and Qt read in its source: the %1 placeholders, the access key's "&", the line breaks.
+// program and Qt read in its source: the %1 placeholders, the access key's "&", the line breaks;
+// and no two items of one menu share an access key in a language when they do not in English.
 #include "shell/Translations.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -104,6 +107,103 @@ TEST_P(TranslationFile, EveryEntryIsTranslatedAndKeepsWhatTheProgramReads)
     }
 }
 
+// The letter an "&" marks, in small letters; none for a text without one.
+QChar accessKey(const QString& text)
+{
+    QString rest = text;
+    rest.remove(QStringLiteral("&&"));
+    const qsizetype at = rest.indexOf(u'&');
+    return at >= 0 && at + 1 < rest.size() ? rest.at(at + 1).toLower() : QChar();
+}
+
+// The items of one menu or menu bar of a form, by their English texts, in the form's context.
+struct Menu {
+    QString context;
+    QString name;
+    QStringList items;
+};
+
+// The menus of a .ui form: the texts of its actions and the titles of its menus, listed as each
+// menu and menu bar adds them.
+std::vector<Menu> menusOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    QString context;
+    QHash<QString, QString> texts;                  // action or menu name -> its text
+    std::vector<std::pair<QString, QStringList>> added;  // menu or menu bar -> the names it adds
+    std::vector<std::pair<QString, bool>> owners;   // the enclosing widgets and actions, innermost last
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && (xml.name() == u"widget" || xml.name() == u"action"))
+            owners.pop_back();
+        if (!xml.isStartElement())
+            continue;
+        const auto attribute = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); };
+        if (xml.name() == u"class" && context.isEmpty()) {
+            context = xml.readElementText();
+        } else if (xml.name() == u"widget" || xml.name() == u"action") {
+            const bool menu = attribute("class") == u"QMenu" || attribute("class") == u"QMenuBar";
+            owners.emplace_back(attribute("name"), menu);
+            if (menu)
+                added.emplace_back(attribute("name"), QStringList());
+        } else if (xml.name() == u"addaction" && !owners.empty() && owners.back().second) {
+            for (auto& [menu, names] : added)
+                if (menu == owners.back().first)
+                    names << attribute("name");
+        } else if (xml.name() == u"property" && !owners.empty()
+                   && (attribute("name") == u"text" || attribute("name") == u"title")) {
+            xml.readNextStartElement();
+            if (xml.name() == u"string")
+                texts.insert(owners.back().first, xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    std::vector<Menu> menus;
+    for (const auto& [menu, names] : added) {
+        Menu listed{context, menu, {}};
+        for (const QString& name : names)
+            if (texts.contains(name))
+                listed.items << texts.value(name);
+        menus.push_back(listed);
+    }
+    return menus;
+}
+
+std::vector<Menu> allMenus()
+{
+    std::vector<Menu> menus;
+    QDirIterator forms(QStringLiteral(VESMARIN_SOURCE_DIR), {QStringLiteral("*.ui")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (forms.hasNext()) {
+        const std::vector<Menu> found = menusOf(forms.next());
+        menus.insert(menus.end(), found.begin(), found.end());
+    }
+    return menus;
+}
+
+TEST_P(TranslationFile, NoTwoItemsOfAMenuShareAnAccessKeyTheyDoNotShareInEnglish)
+{
+    QHash<QString, QString> translated;   // context and source -> translation
+    for (const Entry& entry : readEntries(QStringLiteral(VESMARIN_TRANSLATIONS_DIR "/vesmarin_%1.ts").arg(GetParam())))
+        translated.insert(entry.context + u'\x1f' + entry.source, entry.translation);
+    const std::vector<Menu> menus = allMenus();
+    ASSERT_GT(menus.size(), 10u);
+    for (const Menu& menu : menus) {
+        for (qsizetype i = 0; i < menu.items.size(); ++i) {
+            for (qsizetype j = i + 1; j < menu.items.size(); ++j) {
+                const QString first = translated.value(menu.context + u'\x1f' + menu.items[i], menu.items[i]);
+                const QString second = translated.value(menu.context + u'\x1f' + menu.items[j], menu.items[j]);
+                if (accessKey(menu.items[i]) != accessKey(menu.items[j]))
+                    EXPECT_TRUE(accessKey(first).isNull() || accessKey(first) != accessKey(second))
+                        << (menu.context + u' ' + menu.name + QStringLiteral(": ") + first + QStringLiteral(" / ") + second)
+                               .toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param.toStdString(); });
 
@@ -116,6 +216,9 @@ TEST(TranslationChecks, SeePlaceholdersAndAccessKeys)
     EXPECT_EQ(accessKeys(QStringLiteral("&File")), 1);
     EXPECT_EQ(accessKeys(QStringLiteral("Tom && Jerry")), 0);
     EXPECT_EQ(accessKeys(QStringLiteral("Datei")), 0);
+    EXPECT_EQ(accessKey(QStringLiteral("E&xit")), u'x');
+    EXPECT_EQ(accessKey(QStringLiteral("&Fichier")), accessKey(QStringLiteral("&Fiches")));
+    EXPECT_TRUE(accessKey(QStringLiteral("Tom && Jerry")).isNull());
 }
 
 } // namespace
