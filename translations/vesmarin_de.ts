@@ -3362,6 +3362,10 @@ Richten Sie es im Benutzerverzeichnis ein: Einträge &gt; Serverkonto für einen
         <source>the user was not deleted</source>
         <translation>der Benutzer wurde nicht gelöscht</translation>
     </message>
+    <message>
+        <source>, so this computer&apos;s changed version stays in its place</source>
+        <translation>, daher bleibt die geänderte Fassung dieses Computers an ihrem Platz</translation>
+    </message>
 </context>
 <context>
     <name>ves::MainWindow</name>

@@ -3362,6 +3362,10 @@ Configúrela en el libro de usuarios: Registros &gt; Cuenta del servidor para un
         <source>the user was not deleted</source>
         <translation>el usuario no se eliminó</translation>
     </message>
+    <message>
+        <source>, so this computer&apos;s changed version stays in its place</source>
+        <translation>, así que la versión cambiada de este equipo se queda en su lugar</translation>
+    </message>
 </context>
 <context>
     <name>ves::MainWindow</name>

@@ -3362,6 +3362,10 @@ Configurez-le dans le carnet des utilisateurs : Fiches &gt; Compte serveur pour 
         <source>the user was not deleted</source>
         <translation>l&apos;utilisateur n&apos;a pas été supprimé</translation>
     </message>
+    <message>
+        <source>, so this computer&apos;s changed version stays in its place</source>
+        <translation> ; la version modifiée de cet ordinateur reste donc à sa place</translation>
+    </message>
 </context>
 <context>
     <name>ves::MainWindow</name>

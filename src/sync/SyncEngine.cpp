@@ -433,8 +433,8 @@ struct SyncEngine::Work {
             }
             if (localChanged) {
                 if (room() <= 0) {
-                    leaveOnServer(kind->nameOf(*mapped.record), fullReason() + QStringLiteral(
-                                                                    ", so this computer's changed version stays in its place"));
+                    leaveOnServer(kind->nameOf(*mapped.record), fullReason() + QCoreApplication::translate(
+                                                                    "Vesmarin", ", so this computer's changed version stays in its place"));
                     continue;
                 }
                 summary().conflicts << conflictLine(local->bytes);
