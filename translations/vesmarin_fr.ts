@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Your own &amp;area code:</source>
-        <translation>Votre &amp;indicatif régional :</translation>
+        <translation>Votre indicatif &amp;régional :</translation>
     </message>
     <message>
         <source>for example 555</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>    &amp;Addresses / Phone Records</source>
-        <translation>    &amp;Adresses / Fiches téléphoniques</translation>
+        <translation>    A&amp;dresses / Fiches téléphoniques</translation>
     </message>
     <message>
         <source>Scribbet</source>

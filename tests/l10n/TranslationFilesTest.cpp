@@ -1,6 +1,7 @@
 // The .ts files as they are shipped: every entry translated, and every translation keeps what the
 // program and Qt read in its source: the %1 placeholders, the access key's "&", the line breaks;
-// and no two items of one menu share an access key in a language when they do not in English.
+// and no two items of one menu, nor two of a window's menu titles and buttons, share an access key
+// in a language when they do not in English.
 #include "shell/Translations.h"
 
 #include <QDirIterator>
@@ -116,15 +117,16 @@ QChar accessKey(const QString& text)
     return at >= 0 && at + 1 < rest.size() ? rest.at(at + 1).toLower() : QChar();
 }
 
-// The items of one menu or menu bar of a form, by their English texts, in the form's context.
+// Items one key press chooses among, by their English texts, in their form's context: a menu's
+// items, or a window's menu titles and the buttons and boxes its Alt keys reach.
 struct Menu {
     QString context;
     QString name;
     QStringList items;
 };
 
-// The menus of a .ui form: the texts of its actions and the titles of its menus, listed as each
-// menu and menu bar adds them.
+// The menus of a .ui form, listed as each adds its actions and menus, and the window: the titles
+// its menu bar lists and the texts of its other widgets.
 std::vector<Menu> menusOf(const QString& path)
 {
     QFile file(path);
@@ -134,6 +136,8 @@ std::vector<Menu> menusOf(const QString& path)
     QHash<QString, QString> texts;                  // action or menu name -> its text
     std::vector<std::pair<QString, QStringList>> added;  // menu or menu bar -> the names it adds
     std::vector<std::pair<QString, bool>> owners;   // the enclosing widgets and actions, innermost last
+    QStringList widgets;                            // the widgets that are no menus, in order
+    QString menuBar;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && (xml.name() == u"widget" || xml.name() == u"action"))
@@ -148,6 +152,10 @@ std::vector<Menu> menusOf(const QString& path)
             owners.emplace_back(attribute("name"), menu);
             if (menu)
                 added.emplace_back(attribute("name"), QStringList());
+            else if (xml.name() == u"widget")
+                widgets << attribute("name");
+            if (attribute("class") == u"QMenuBar")
+                menuBar = attribute("name");
         } else if (xml.name() == u"addaction" && !owners.empty() && owners.back().second) {
             for (auto& [menu, names] : added)
                 if (menu == owners.back().first)
@@ -161,13 +169,21 @@ std::vector<Menu> menusOf(const QString& path)
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     std::vector<Menu> menus;
+    Menu window{context, QStringLiteral("window"), {}};
     for (const auto& [menu, names] : added) {
         Menu listed{context, menu, {}};
         for (const QString& name : names)
             if (texts.contains(name))
                 listed.items << texts.value(name);
-        menus.push_back(listed);
+        if (menu == menuBar)
+            window.items = listed.items;
+        else
+            menus.push_back(listed);
     }
+    for (const QString& name : widgets)
+        if (texts.contains(name))
+            window.items << texts.value(name);
+    menus.push_back(window);
     return menus;
 }
 
@@ -183,7 +199,7 @@ std::vector<Menu> allMenus()
     return menus;
 }
 
-TEST_P(TranslationFile, NoTwoItemsOfAMenuShareAnAccessKeyTheyDoNotShareInEnglish)
+TEST_P(TranslationFile, NoTwoItemsOfAMenuOrWindowShareAnAccessKeyTheyDoNotShareInEnglish)
 {
     QHash<QString, QString> translated;   // context and source -> translation
     for (const Entry& entry : readEntries(QStringLiteral(VESMARIN_TRANSLATIONS_DIR "/vesmarin_%1.ts").arg(GetParam())))
