@@ -2,12 +2,13 @@
 
 #include "store/RecordFile.h"
 
-#include <QtEndian>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -47,7 +48,7 @@ int openPlain(const QString& path, QString& failure)
     struct stat held {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
         ::close(fd);
-        failure = QStringLiteral("It is not a plain file");
+        failure = QCoreApplication::translate("Vesmarin", "It is not a plain file");
         return -1;
     }
     return fd;
@@ -195,11 +196,13 @@ QString SyncStateFile::load()
     const bool setAside = ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(damaged).constData()) == 0;
     if (setAside)
         SyncFolderOf(damaged);
-    return QStringLiteral("%1 is damaged, so it was %2. No record was changed; the next sync pairs the records "
-                          "with the server's by their contents.")
-        .arg(QLatin1String(FileName),
-             setAside ? QStringLiteral("set aside as %1").arg(QLatin1String(DamagedName))
-                      : QStringLiteral("left as it is"));
+    if (setAside)
+        return QCoreApplication::translate("Vesmarin", "%1 is damaged, so it was set aside as %2. No record was changed; "
+                                                       "the next sync pairs the records with the server's by their contents.")
+            .arg(QLatin1String(FileName), QLatin1String(DamagedName));
+    return QCoreApplication::translate("Vesmarin", "%1 is damaged, so it was left as it is. No record was changed; "
+                                                   "the next sync pairs the records with the server's by their contents.")
+        .arg(QLatin1String(FileName));
 }
 
 bool SyncStateFile::write(int fd) const
