@@ -20,7 +20,6 @@
 #include "DavServer.h"
 
 #include "store/RecordFile.h"
-#include "sync/DavClient.h"
 #include "sync/Discovery.h"
 #include "sync/SyncRun.h"
 #include "sync/mapping/RecordMapping.h"
@@ -280,13 +279,18 @@ bool prepareSeeded(Run& run)
         if (!QFile::copy(cards.filePath(name), QDir(book).filePath(name)))
             return false;
     // Radicale reads cards it has not seen for the first listing, which at the limit takes longer
-    // than a sync waits: it has seen them before the sync is measured.
-    DavClient client(run.seeded.dav->account());
-    client.setTimeout(30 * 60 * 1000);
-    if (client.propfind(run.seeded.addressBook, 1,
-                        "<?xml version=\"1.0\"?><d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop></d:propfind>")
-            .status != 207)
+    // than a sync waits: it has read them before the sync is measured. The listing is asked by
+    // curl, so that its answer leaves nothing in this process's memory.
+    const ServerAccount account = run.seeded.dav->account();
+    QProcess curl;
+    curl.setStandardOutputFile(QProcess::nullDevice());
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-sf"), QStringLiteral("-u"), account.login + QLatin1Char(':') + account.password,
+                                        QStringLiteral("-X"), QStringLiteral("PROPFIND"), QStringLiteral("-H"),
+                                        QStringLiteral("Depth: 1"), run.seeded.addressBook.toString()});
+    if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
+        std::fprintf(stderr, "curl could not list the seeded address book\n");
         return false;
+    }
     run.seededFolder = run.dir.filePath(QStringLiteral("data3"));
     QDir().mkpath(run.seededFolder);
     run.seededTarget = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), run.seeded.dav->account(),
