@@ -1,8 +1,8 @@
 #pragma once
 
 #include "addresses/Envelope.h"
-#include "shell/ProgramWindow.h"
-#include "shell/WindowId.h"
+#include "shell/frame/ProgramWindow.h"
+#include "shell/frame/WindowId.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 

@@ -10,11 +10,11 @@
 #include "addresses/PhoneFind.h"
 #include "addresses/PhoneSort.h"
 #include "addresses/RecordVisibility.h"
-#include "shell/AddressBoxes.h"
-#include "shell/FailureReports.h"
-#include "shell/FileCounts.h"
-#include "shell/RecordFind.h"
-#include "shell/UserSelector.h"
+#include "shell/widgets/AddressBoxes.h"
+#include "shell/lists/FailureReports.h"
+#include "shell/lists/FileCounts.h"
+#include "shell/lists/RecordFind.h"
+#include "shell/widgets/UserSelector.h"
 
 #include <QPointer>
 

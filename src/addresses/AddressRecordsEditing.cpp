@@ -5,11 +5,11 @@
 #include "ui_AddressRecords.h"
 
 #include "addresses/RateFields.h"
-#include "shell/AddressBoxes.h"
-#include "shell/FailureReports.h"
-#include "shell/FileCounts.h"
-#include "shell/RecordScrollBar.h"
-#include "shell/UserSelector.h"
+#include "shell/widgets/AddressBoxes.h"
+#include "shell/lists/FailureReports.h"
+#include "shell/lists/FileCounts.h"
+#include "shell/widgets/RecordScrollBar.h"
+#include "shell/widgets/UserSelector.h"
 
 #include <QScopedValueRollback>
 

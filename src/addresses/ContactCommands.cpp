@@ -8,8 +8,8 @@
 #include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
 #include "contacts/TextDecoding.h"
-#include "shell/Entries.h"
-#include "shell/FailureReports.h"
+#include "shell/widgets/Entries.h"
+#include "shell/lists/FailureReports.h"
 #include "store/Blanks.h"
 
 #include <QCryptographicHash>

@@ -10,12 +10,12 @@
 #include "dialer/DialingRulesDialog.h"
 #include "dialer/ModemDialer.h"
 #include "dialer/PhoneProgramDial.h"
-#include "shell/FailureReports.h"
-#include "shell/FileCounts.h"
-#include "shell/HelpBoxes.h"
-#include "shell/LabelClicks.h"
-#include "shell/PictureButtons.h"
-#include "shell/UserSelector.h"
+#include "shell/lists/FailureReports.h"
+#include "shell/lists/FileCounts.h"
+#include "shell/frame/HelpBoxes.h"
+#include "shell/widgets/LabelClicks.h"
+#include "shell/widgets/PictureButtons.h"
+#include "shell/widgets/UserSelector.h"
 
 #include <QActionGroup>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dialer/CallCost.h"
-#include "shell/DialingSettings.h"
-#include "shell/Entries.h"
-#include "shell/ProgramWindow.h"
-#include "shell/WindowId.h"
+#include "shell/settings/DialingSettings.h"
+#include "shell/widgets/Entries.h"
+#include "shell/frame/ProgramWindow.h"
+#include "shell/frame/WindowId.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 #include "store/StoreResult.h"

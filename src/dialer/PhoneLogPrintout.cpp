@@ -1,7 +1,7 @@
 #include "dialer/PhoneLogPrintout.h"
 
 #include "platform/Numbers.h"
-#include "shell/PrintDocument.h"
+#include "shell/lists/PrintDocument.h"
 #include "store/Blanks.h"
 
 namespace ves {

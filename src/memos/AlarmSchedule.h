@@ -19,7 +19,7 @@
 //     // a failure while showing: alarmtexts::invalidAlarm(scan.recordInHand())
 
 #include "platform/TranslatedText.h"
-#include "shell/FieldSpan.h"
+#include "shell/lists/FieldSpan.h"
 #include "store/Records.h"
 
 #include <QByteArrayView>

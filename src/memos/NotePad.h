@@ -3,7 +3,7 @@
 #include "memos/AlarmSchedule.h"
 #include "memos/MemoPrompts.h"
 #include "memos/MemoPrintout.h"
-#include "shell/ProgramWindow.h"
+#include "shell/frame/ProgramWindow.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 

@@ -6,7 +6,7 @@
 #include "memos/AlarmDialog.h"
 #include "memos/NotePadTexts.h"
 #include "platform/QtPrompter.h"
-#include "shell/UserSelector.h"
+#include "shell/widgets/UserSelector.h"
 #include "store/Blanks.h"
 
 #include <QPointer>

@@ -2,9 +2,9 @@
 #include "platform/TranslatedText.h"
 
 #include "memos/NotePadTexts.h"
-#include "shell/FailureReports.h"
-#include "shell/FileCounts.h"
-#include "shell/UserSelector.h"
+#include "shell/lists/FailureReports.h"
+#include "shell/lists/FileCounts.h"
+#include "shell/widgets/UserSelector.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,12 +6,12 @@
 #include "memos/MemoFind.h"
 #include "memos/MemoTextBox.h"
 #include "memos/NotePadTexts.h"
-#include "shell/FieldSpan.h"
-#include "shell/FileCounts.h"
-#include "shell/PositionText.h"
-#include "shell/RecordScrollBar.h"
-#include "shell/UserSelector.h"
-#include "shell/Visibility.h"
+#include "shell/lists/FieldSpan.h"
+#include "shell/lists/FileCounts.h"
+#include "shell/lists/PositionText.h"
+#include "shell/widgets/RecordScrollBar.h"
+#include "shell/widgets/UserSelector.h"
+#include "shell/lists/Visibility.h"
 #include "store/Blanks.h"
 
 #include <algorithm>

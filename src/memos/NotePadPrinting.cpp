@@ -6,7 +6,7 @@
 #include "memos/MemoPicturePrint.h"
 #include "memos/MemoTextBox.h"
 #include "platform/Numbers.h"
-#include "shell/FailureReports.h"
+#include "shell/lists/FailureReports.h"
 
 // Printing the memo on show: as text, in copies, and as a picture of the window.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ProgramWindow.h"
+#include "shell/frame/ProgramWindow.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 

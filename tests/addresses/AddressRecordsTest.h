@@ -2,7 +2,7 @@
 
 #include "WindowTest.h"
 #include "addresses/AddressRecords.h"
-#include "shell/WindowId.h"
+#include "shell/frame/WindowId.h"
 
 #include <QByteArray>
 #include <QScrollBar>

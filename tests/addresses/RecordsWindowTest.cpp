@@ -1,8 +1,8 @@
 #include "AddressRecordsTest.h"
 #include "FileSizeLimit.h"
 #include "addresses/RecordVisibility.h"
-#include "shell/ActivationTracker.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/WindowRegistry.h"
 #include "store/Cp1252.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "DialerWindowTest.h"
 #include "ScreenReading.h"
 
-#include "shell/FileCounts.h"
+#include "shell/lists/FileCounts.h"
 #include "store/RecordFile.h"
 
 #include <QAbstractButton>

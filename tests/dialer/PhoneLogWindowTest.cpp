@@ -5,7 +5,7 @@
 #include "OtherProgram.h"
 #include "Printing.h"
 #include "WindowTest.h"
-#include "shell/PhoneGrid.h"
+#include "shell/widgets/PhoneGrid.h"
 #include "store/RecordFile.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The program in German, as a user with LANG=de_DE.UTF-8 sees it: the windows, their menus, a
 // message box the program writes, and Qt's own buttons.
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/Translations.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/settings/Translations.h"
+#include "shell/frame/WindowRegistry.h"
 #include "users/UsersBook.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The .ts files as they are shipped: every entry translated, and every translation keeps what the
 // program and Qt read in its source: the %1 placeholders, the access key's "&", the line breaks.
-#include "shell/Translations.h"
+#include "shell/settings/Translations.h"
 
 #include <QFile>
 #include <QRegularExpression>

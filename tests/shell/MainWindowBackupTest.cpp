@@ -2,9 +2,9 @@
 // copies in the temporary working folder, the messages exact, all four files copied or none.
 #include "FileSizeLimit.h"
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
 #include "store/RecordFile.h"
 
 #include <QDir>

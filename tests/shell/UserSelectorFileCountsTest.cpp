@@ -1,7 +1,7 @@
 // The record counts a window keeps of its open data files: opening and counting, and counting
 // again after another window closed every file.
 #include "WindowTest.h"
-#include "shell/FileCounts.h"
+#include "shell/lists/FileCounts.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 

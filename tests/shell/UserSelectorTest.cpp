@@ -1,6 +1,6 @@
 #include "WindowTest.h"
-#include "shell/FoldedOrder.h"
-#include "shell/UserSelector.h"
+#include "shell/lists/FoldedOrder.h"
+#include "shell/widgets/UserSelector.h"
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"

@@ -1,9 +1,9 @@
 // The users book and the main window on a 1024x768 screen under a real window manager: each
 // opens wholly on the screen, also where the user last left it partly off the screen.
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
 #include "users/UsersBook.h"
 
 #include <QGuiApplication>

@@ -7,8 +7,8 @@
 #include "dialer/DialerWindow.h"
 #include "dialer/PhoneLogWindow.h"
 #include "memos/NotePad.h"
-#include "shell/ActivationTracker.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
