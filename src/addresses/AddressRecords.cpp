@@ -157,13 +157,13 @@ void AddressRecords::activationStep()
     // the gate let him in. Refused, the add goes on, the box reading "All".
     if (m_mode == Mode::Adding) {
         if (!m_users->admitCurrentUser()) {
-            CloseAllFiles();
+            closeAllFiles();
             openFilesAndListUsers();
             return;
         }
         m_rememberedOwner = m_users->text();
     }
-    CloseAllFiles();
+    closeAllFiles();
     load();
     // An add whose save failed goes on, still for the user it was begun for.
     if (m_mode == Mode::Adding && m_rememberedOwner)
@@ -447,7 +447,7 @@ void AddressRecords::exitWindow()
 {
     if (!finishAdd())
         return;
-    CloseAllFiles();
+    closeAllFiles();
     close();
 }
 

@@ -69,7 +69,7 @@ void AddressRecords::deleteRecord()
     // the new file is not read again for it. Only the record as it was shown goes; when another
     // program put another record at its place, every record stays.
     VisibleRecordList listAfter(userText(), PhoneLength);
-    auto remaining = DeleteShownRecord(m_phone, PhoneTempFile, {deleted, m_shownStored}, CloseScope::AllFiles,
+    auto remaining = deleteShownRecord(m_phone, PhoneTempFile, {deleted, m_shownStored}, CloseScope::AllFiles,
                                        [&](int, QByteArrayView record) {
                                            listAfter.take(record);
                                            return true;
@@ -114,7 +114,7 @@ void AddressRecords::sortRecords()
         reportFailure(notSorted, records.error());
         return;
     }
-    const StoreStatus replaced = ReplaceContents(m_phone, PhoneTempFile, sortedPhoneRecords(records.value()));
+    const StoreStatus replaced = replaceContents(m_phone, PhoneTempFile, sortedPhoneRecords(records.value()));
     m_phone.takeReopened();
     if (!replaced) {
         reportFailure(notSorted, replaced.error());

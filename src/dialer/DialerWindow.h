@@ -54,7 +54,7 @@ public:
     // gridfill: lists the records for the user box's text, selects the last listed row and
     // copies it into the boxes.
     void gridfill();
-    // Fillboxes: copies the row SelectedRow into the boxes.
+    // Fillboxes: copies the grid's selectedRow() into the boxes.
     void Fillboxes();
     // DialB: checks and dials the number in the number box.
     void DialB();

@@ -165,7 +165,7 @@ void NotePad::activationStep()
         return;
     if (m_mode == Mode::Adding)
         m_rememberedAddressee = userText();
-    CloseAllFiles();
+    closeAllFiles();
     load();
     m_freshlyLoaded = false;   // only the load before the window shows counts as fresh
     // A memo that could not be saved stays in the window, still for its addressee.
@@ -176,7 +176,7 @@ void NotePad::activationStep()
 
 bool NotePad::reopenAsLoaded()
 {
-    CloseAllFiles();
+    closeAllFiles();
     for (const auto& [file, loadedCount] : {std::pair{&m_book, m_userCount}, std::pair{&m_memos, m_memoCount}}) {
         if (!file->ensureOpen())
             return false;

@@ -197,7 +197,7 @@ void NotePad::deleteMemo()
     // every memo stays.
     const int deleted = m_memoList[m_listPos - 1];
     const int place = m_listPos;
-    auto remaining = DeleteShownRecord(m_memos, MemoTempFile, {deleted, m_shownStored}, CloseScope::OwnFiles);
+    auto remaining = deleteShownRecord(m_memos, MemoTempFile, {deleted, m_shownStored}, CloseScope::OwnFiles);
     m_memos.takeReopened();
     if (!remaining) {
         reportFailure(notDeleted, remaining.error());

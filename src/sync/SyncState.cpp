@@ -135,7 +135,7 @@ QString SyncStateFile::load()
     ::unlink(QFile::encodeName(damaged).constData());
     const bool setAside = ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(damaged).constData()) == 0;
     if (setAside)
-        SyncFolderOf(damaged);
+        syncFolderOf(damaged);
     return QStringLiteral("%1 is damaged, so it was %2. No record was changed; the next sync pairs the records "
                           "with the server's by their contents.")
         .arg(QLatin1String(FileName),
@@ -160,7 +160,7 @@ QString SyncStateFile::save() const
         QJsonDocument(QJsonObject{{QLatin1String("version"), Version}, {QLatin1String("targets"), all}})
             .toJson(QJsonDocument::Compact);
 
-    FinishFolderSyncs();
+    finishFolderSyncs();
     const QString temporary = m_path + QLatin1String(".new");
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const auto failed = [&](int error) {
@@ -180,7 +180,7 @@ QString SyncStateFile::save() const
         return failed(errno);
     if (::rename(temporaryName.constData(), QFile::encodeName(m_path).constData()) != 0)
         return failed(errno);
-    SyncFolderOf(m_path);
+    syncFolderOf(m_path);
     return {};
 }
 

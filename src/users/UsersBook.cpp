@@ -560,7 +560,7 @@ void UsersBook::deleteUser()
     // Only the user as he was shown goes; when another program put someone else at his place,
     // every user stays.
     const int deleted = m_currentUser;
-    auto remaining = DeleteShownRecord(m_book, BookTempFile, {deleted, m_shownBytes}, CloseScope::AllFiles);
+    auto remaining = deleteShownRecord(m_book, BookTempFile, {deleted, m_shownBytes}, CloseScope::AllFiles);
     m_book.takeReopened();
     if (!remaining) {
         reportRefused(notDeleted, remaining.error());
@@ -591,7 +591,7 @@ void UsersBook::sortUsers()
         reportFailure(notSorted, records.error());
         return;
     }
-    const StoreStatus replaced = ReplaceContents(m_book, BookTempFile, sortedUserRecords(records.value()));
+    const StoreStatus replaced = replaceContents(m_book, BookTempFile, sortedUserRecords(records.value()));
     m_book.takeReopened();
     if (!replaced) {
         reportRefused(notSorted, replaced.error());
@@ -657,7 +657,7 @@ void UsersBook::printAllUsers()
         reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The users could not be printed."), platform().printer);
         return;
     }
-    CloseAllFiles();
+    closeAllFiles();
     load();
 }
 
@@ -670,7 +670,7 @@ void UsersBook::exitBook()
 {
     if (!finishAdd())
         return;
-    CloseAllFiles();
+    closeAllFiles();
     close();
 }
 

@@ -528,7 +528,7 @@ TEST_F(RecordsWindow, ExitSavesAnAddInProgressAndClosesTheFiles)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "1", "1 Elm"}}));
     // No handle of the program holds Phone.dat any more: a copy of it is allowed.
-    EXPECT_TRUE(CopyFile(QStringLiteral("Phone.dat"), QStringLiteral("Phone.bak")).ok());
+    EXPECT_TRUE(copyFile(QStringLiteral("Phone.dat"), QStringLiteral("Phone.bak")).ok());
 }
 
 TEST_F(RecordsWindow, DamagedFileIsReadAsItsWholeRecords)

@@ -52,7 +52,7 @@ TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFil
         EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), c.sorted);
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(DialerOtherProgramTest, FilesPastTheRecordLimitAreToldOnLoad)
         openWindow();
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
         ASSERT_TRUE(QFile::remove(path(name)));
     }
 }

@@ -472,13 +472,13 @@ TEST_F(PhoneLogTest, ExitAndClosingCloseEveryRecordFileOfTheProgram)
         openWindow();
         RecordFile otherWindowsFile(QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length);
         ASSERT_TRUE(otherWindowsFile.open());
-        ASSERT_FALSE(CopyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));   // held open
+        ASSERT_FALSE(copyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));   // held open
 
         closeWindow();
         EXPECT_FALSE(w()->isVisible());
         EXPECT_FALSE(otherWindowsFile.isOpen());
-        EXPECT_TRUE(CopyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));
-        EXPECT_TRUE(CopyFile(QStringLiteral("Book.dat"), QStringLiteral("Book.bak")));
+        EXPECT_TRUE(copyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));
+        EXPECT_TRUE(copyFile(QStringLiteral("Book.dat"), QStringLiteral("Book.bak")));
         window.reset();
     }
 }

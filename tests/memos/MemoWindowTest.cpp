@@ -617,7 +617,7 @@ TEST_F(MemoWindow, ExitAsksToQuitAndWhetherToSaveTheMemoBeingEntered)
             EXPECT_EQ(memoText(), QStringLiteral("note"));
         }
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 
@@ -687,7 +687,7 @@ TEST_F(MemoWindow, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
         window->alarmTick();
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
         seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
     }
 }
@@ -705,7 +705,7 @@ TEST_F(MemoWindow, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
     window->alarmTick();   // not yet
     EXPECT_EQ(prompter.shown().size(), 0);
 
-    CloseAllFiles();       // another window was activated meanwhile
+    closeAllFiles();       // another window was activated meanwhile
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 2)));
     expectAnnouncement(QStringLiteral("All"));
     expectDisplayed();
@@ -721,7 +721,7 @@ TEST_F(MemoWindow, ATickWithoutADueAlarmReadsNoFile)
 {
     seed({{QStringLiteral("All"), QStringLiteral("later"), {}, {}, QStringLiteral("10:00 AM")}});
     openWindow();
-    CloseAllFiles();
+    closeAllFiles();
     QFile::remove(path(QStringLiteral("Memos.dat")));
     window->alarmTick();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Memos.dat"))));   // not even reopened
@@ -1071,7 +1071,7 @@ TEST_F(MemoWindow, DeleteShowsThePrecedingMemoOrTheNewFirstOrNoMemosYet)
         EXPECT_EQ(textsOnDisk(), expected);
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("memo.tem"))));
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 
@@ -1471,7 +1471,7 @@ TEST_F(MemoWindow, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
         EXPECT_EQ(textsOnDisk(), (QStringList{"m1", "m3", "m2 changed"}));
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 
@@ -1503,7 +1503,7 @@ TEST_F(MemoWindow, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnot
         EXPECT_EQ(textsOnDisk(), c.before + QStringList{"mine"});
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 
@@ -1548,7 +1548,7 @@ TEST_F(MemoWindow, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheMemoOnSho
         EXPECT_EQ(textsOnDisk(), c.after);
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 

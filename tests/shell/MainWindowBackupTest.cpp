@@ -252,7 +252,7 @@ TEST_F(MainWindowBackupTest, RestoreAfterDeletingAUserBringsBackTheStateOfTheBac
         // Bob is deleted in the users book and another call is logged.
         RecordFile book("Book.dat", RecordFile::lengthOf<UserRecord>());
         ASSERT_TRUE(book.open());
-        const auto left = ReplaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 2; });
+        const auto left = replaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 2; });
         ASSERT_TRUE(left);
         ASSERT_EQ(left.value(), 2);
         RecordFile log("Log.dat", RecordFile::lengthOf<LogRecord>());

@@ -87,7 +87,7 @@ void run(const Command& command, Prompter& prompter)
     std::vector<const BackupPair*> missing;
     for (const BackupPair& pair : backupPairs()) {
         // Something that is no plain file counts as there: its copy is refused by name.
-        if (!NameTaken(command.toBackup ? pair.dataFile : pair.backupFile))
+        if (!nameTaken(command.toBackup ? pair.dataFile : pair.backupFile))
             missing.push_back(&pair);
     }
     if (!missing.empty()) {
@@ -104,7 +104,7 @@ void run(const Command& command, Prompter& prompter)
             copies.push_back({pair.backupFile, pair.dataFile, pair.recordLength});
     }
     std::size_t failed = 0;
-    if (const StoreStatus copied = CopyFiles(copies, &failed); !copied) {
+    if (const StoreStatus copied = copyFiles(copies, &failed); !copied) {
         tellFailure(command, prompter, copies[failed].source, copies[failed].destination, copied.error());
         return;
     }

@@ -180,7 +180,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void endProgramNow(WindowRegistry& registry)
 {
-    CloseAllFiles();
+    closeAllFiles();
     registry.hideAll();
     QCoreApplication::exit(0);
 }

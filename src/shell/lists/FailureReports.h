@@ -34,7 +34,7 @@ inline void reportRefusedChange(Prompter& prompter, const QString& what, const S
 // after it opened its files.
 inline void tellStoreNotices(Prompter& prompter)
 {
-    for (const QString& notice : TakeStoreNotices())
+    for (const QString& notice : takeStoreNotices())
         prompter.message(notice);
 }
 

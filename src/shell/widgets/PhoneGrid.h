@@ -106,9 +106,9 @@ public:
     void setColumns(const std::vector<GridColumn>& columns);
     int columns() const;
 
-    // GridRows: the number of data rows listed.
+    // The number of data rows listed.
     int gridRows() const { return m_model.dataRows(); }
-    // SelectedRow: the row last chosen (0 = none); kept here for the window.
+    // The row last chosen (0 = none); kept here for the window.
     int selectedRow() const { return m_selectedRow; }
     void setSelectedRow(int row) { m_selectedRow = row; }
 
@@ -121,7 +121,7 @@ public:
     // Inserts a data row at `row` (1..gridRows() + 1); later rows move down.
     void insertRow(int row, const QString& rowText);
     void removeRow(int row);
-    // Removes every data row; SelectedRow goes back to 0.
+    // Removes every data row; selectedRow() goes back to 0.
     void clearRows();
 
     // Row 0 gives the header texts; the blank row and cells outside the grid give "".
@@ -145,7 +145,7 @@ public:
 
     // The row selection both windows run on a report of the user's choice: on the adjusting
     // report from the trailing blank row (with two or more data rows) the choice moves up to
-    // the last data row; the whole chosen row is selected and becomes SelectedRow, which is
+    // the last data row; the whole chosen row is selected and becomes selectedRow(), which is
     // returned.
     int takeChoice(Report report);
 
