@@ -1,6 +1,7 @@
 #include "FolderLock.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -33,16 +34,16 @@ bool sameFile(const struct stat& a, const struct stat& b)
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("Vesmarin", "a folder");
     if (S_ISLNK(mode))
-        return QStringLiteral("a link");
+        return QCoreApplication::translate("Vesmarin", "a link");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe");
+        return QCoreApplication::translate("Vesmarin", "a pipe");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("Vesmarin", "a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("not a plain file");
+        return QCoreApplication::translate("Vesmarin", "a device");
+    return QCoreApplication::translate("Vesmarin", "not a plain file");
 }
 
 // The file at `name` is still the one open as `fd`.
@@ -198,13 +199,14 @@ void FolderLock::noteHolder(int fd)
         return;
     const QString host = QString::fromUtf8(lines.value(2).trimmed());
     m_holder =
-        host.isEmpty() ? QStringLiteral("process %1").arg(pid) : QStringLiteral("process %1 on %2").arg(pid).arg(host);
+        host.isEmpty() ? QCoreApplication::translate("Vesmarin", "process %1").arg(pid)
+                       : QCoreApplication::translate("Vesmarin", "process %1 on %2").arg(pid).arg(host);
 }
 
 void FolderLock::noteOwner(uid_t owner)
 {
     const struct passwd* entry = ::getpwuid(owner);
-    m_ownerName = entry ? QString::fromLocal8Bit(entry->pw_name) : QStringLiteral("user %1").arg(owner);
+    m_ownerName = entry ? QString::fromLocal8Bit(entry->pw_name) : QCoreApplication::translate("Vesmarin", "user %1").arg(owner);
 }
 
 } // namespace ves

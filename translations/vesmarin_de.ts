@@ -116,7 +116,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;Print This User's Records</source>
+        <source>&amp;Print This User&apos;s Records</source>
         <translation>Einträge dieses Benutzers &amp;drucken</translation>
     </message>
     <message>
@@ -170,6 +170,10 @@
     <message>
         <source>&amp;Basic Help</source>
         <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation>&amp;Synchronisieren</translation>
     </message>
 </context>
 <context>
@@ -505,8 +509,20 @@
         <translation>zum Beispiel 011 oder 00</translation>
     </message>
     <message>
-        <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
         <translation>Die Ziffern, mit denen an Ihrem Wohnort eine internationale Nummer beginnt. Ein Telefonprogramm erhält eine solche Nummer mit „+“ an ihrer Stelle.</translation>
+    </message>
+    <message>
+        <source>Your countr&amp;y code:</source>
+        <translation>Ihre &amp;Landesvorwahl:</translation>
+    </message>
+    <message>
+        <source>for example 1 or 44</source>
+        <translation>zum Beispiel 1 oder 44</translation>
+    </message>
+    <message>
+        <source>The country of your own phone line. A phone program receives a number written with its area code in parentheses as a number of this country, and any other number as dialed from your line. Empty: 1.</source>
+        <translation>Das Land Ihres eigenen Telefonanschlusses. Ein Telefonprogramm erhält eine Nummer, deren Vorwahl in Klammern steht, als Nummer dieses Landes und jede andere Nummer so, wie sie von Ihrem Anschluss gewählt wird. Leer: 1.</translation>
     </message>
 </context>
 <context>
@@ -706,7 +722,7 @@
         <translation>Einen Text in den Notizen suchen</translation>
     </message>
     <message>
-        <source>Set the memo's alarm</source>
+        <source>Set the memo&apos;s alarm</source>
         <translation>Den Alarm der Notiz stellen</translation>
     </message>
     <message>
@@ -819,7 +835,7 @@
     </message>
     <message>
         <source>&amp;View Memos</source>
-        <translation>Notizen &amp;ansehen</translation>
+        <translation>Notizen &amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -832,6 +848,10 @@
     <message>
         <source>&amp;Basic Help</source>
         <translation>&amp;Grundlegende Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation>&amp;Synchronisieren</translation>
     </message>
 </context>
 <context>
@@ -944,7 +964,7 @@
         <translation>Klicken, um die Rufnummer einzugeben</translation>
     </message>
     <message>
-        <source>The user's phone number; click to enter it</source>
+        <source>The user&apos;s phone number; click to enter it</source>
         <translation>Die Rufnummer des Benutzers; zum Eingeben klicken</translation>
     </message>
     <message>
@@ -980,7 +1000,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Print Users' Records</source>
+        <source>Print Users&apos; Records</source>
         <translation>Benutzereinträge drucken</translation>
     </message>
     <message>
@@ -1027,6 +1047,14 @@
         <source>&amp;Basic Help</source>
         <translation>&amp;Grundlegende Hilfe</translation>
     </message>
+    <message>
+        <source>Server &amp;Account...</source>
+        <translation>Ser&amp;verkonto...</translation>
+    </message>
+    <message>
+        <source>&amp;Household Sync...</source>
+        <translation>&amp;Haushalts-Synchronisation...</translation>
+    </message>
 </context>
 <context>
     <name>Vesmarin</name>
@@ -1039,31 +1067,31 @@
         <translation>Vesmarin Adressbuch – Hilfe</translation>
     </message>
     <message>
-        <source>Update: Update changes to the presently viewed record.<byte value="xd" />
-Delete: Deletes the current address record.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
-Undo: Restore a record to its state gefore changing.<byte value="xd" />
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
-Exit: Quits the Address/Phone records module.<byte value="xd" />
-Make New Record: Enables users to add records.<byte value="xd" />
-Finished/Save: Saves the 'New Record'. <byte value="xd" />
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
-Stop View: Stop viewing records.<byte value="xd" />
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
+        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
+Delete: Deletes the current address record.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
+Undo: Restore a record to its state gefore changing.<byte value="xd"/>
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
+Exit: Quits the Address/Phone records module.<byte value="xd"/>
+Make New Record: Enables users to add records.<byte value="xd"/>
+Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
+Stop View: Stop viewing records.<byte value="xd"/>
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation>Ändern: Speichert die Änderungen am angezeigten Eintrag.&#13;
-Löschen: Löscht den aktuellen Adresseintrag.&#13;
-Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.&#13;
-Suchen: Sucht einen Text in den Adresseinträgen des Benutzers.&#13;
-Rückgängig: Stellt einen Eintrag wieder her, wie er vor der Änderung war.&#13;
-Umschlag: Öffnet den Umschlagdruck.  Der aktuelle Eintrag liefert die Adressen.&#13;
-Beenden: Schließt die Adress-/Telefoneinträge.&#13;
-Neuen Eintrag anlegen: Hier legen Sie Einträge an.&#13;
-Fertig/Speichern: Speichert den neuen Eintrag. &#13;
-Adress-/Telefoneinträge ansehen: Zum Durchblättern der gespeicherten Einträge.&#13;
-Ansicht beenden: Beendet das Ansehen der Einträge.&#13;
-Benutzer: Aus dem Benutzerverzeichnis. Wählen Sie, für wen Sie Einträge ansehen oder anlegen.&#13;
+        <translation>Ändern: Speichert die Änderungen am angezeigten Eintrag.<byte value="xd"/>
+Löschen: Löscht den aktuellen Adresseintrag.<byte value="xd"/>
+Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.<byte value="xd"/>
+Suchen: Sucht einen Text in den Adresseinträgen des Benutzers.<byte value="xd"/>
+Rückgängig: Stellt einen Eintrag wieder her, wie er vor der Änderung war.<byte value="xd"/>
+Umschlag: Öffnet den Umschlagdruck.  Der aktuelle Eintrag liefert die Adressen.<byte value="xd"/>
+Beenden: Schließt die Adress-/Telefoneinträge.<byte value="xd"/>
+Neuen Eintrag anlegen: Hier legen Sie Einträge an.<byte value="xd"/>
+Fertig/Speichern: Speichert den neuen Eintrag. <byte value="xd"/>
+Adress-/Telefoneinträge ansehen: Zum Durchblättern der gespeicherten Einträge.<byte value="xd"/>
+Ansicht beenden: Beendet das Ansehen der Einträge.<byte value="xd"/>
+Benutzer: Aus dem Benutzerverzeichnis. Wählen Sie, für wen Sie Einträge ansehen oder anlegen.<byte value="xd"/>
 Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Programmteilen verwendet (Telefonwähler usw.).</translation>
     </message>
     <message>
@@ -1167,12 +1195,12 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Löschen?</translation>
     </message>
     <message>
-        <source>This record was entered for 'All' users, not '</source>
-        <translation>Dieser Eintrag wurde für 'All' (alle Benutzer) angelegt, nicht für '</translation>
+        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
+        <translation>Dieser Eintrag wurde für &apos;All&apos; (alle Benutzer) angelegt, nicht für &apos;</translation>
     </message>
     <message>
-        <source>', delete it anyway?</source>
-        <translation>'. Trotzdem löschen?</translation>
+        <source>&apos;, delete it anyway?</source>
+        <translation>&apos;. Trotzdem löschen?</translation>
     </message>
     <message>
         <source>Not Your Address/Phone Record, Delete Anyway?</source>
@@ -1215,7 +1243,7 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Zu wenige Angaben im aktuellen Eintrag, er wird nicht gespeichert</translation>
     </message>
     <message>
-        <source>The most recent 'Add' record failed</source>
+        <source>The most recent &apos;Add&apos; record failed</source>
         <translation>Das letzte Hinzufügen eines Eintrags ist fehlgeschlagen</translation>
     </message>
     <message>
@@ -1247,7 +1275,7 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Eintrag geändert</translation>
     </message>
     <message>
-        <source>Do you want to cancel the 'Add'</source>
+        <source>Do you want to cancel the &apos;Add&apos;</source>
         <translation>Möchten Sie das Hinzufügen abbrechen</translation>
     </message>
     <message>
@@ -1295,15 +1323,15 @@ Die Felder erklären sich selbst. Ihre Angaben werden auch in den anderen Progra
         <translation>Es gibt keine Adresseinträge von %1 zum Exportieren.</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd" />
+        <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.&#13;
+        <translation>%1 ist bereits vorhanden.<byte value="xd"/>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2<byte value="xd" />
+        <source>%1 could not be written: %2<byte value="xd"/>
 Nothing was exported.</source>
-        <translation>%1 konnte nicht geschrieben werden: %2&#13;
+        <translation>%1 konnte nicht geschrieben werden: %2<byte value="xd"/>
 Es wurde nichts exportiert.</translation>
     </message>
     <message>
@@ -1323,8 +1351,8 @@ Es wurde nichts exportiert.</translation>
         <translation>Legen Sie Umschläge in den Drucker ein und klicken Sie dann auf </translation>
     </message>
     <message>
-        <source>'OK' or push 'Cancel' to quit.</source>
-        <translation>'OK', oder auf 'Abbrechen', um aufzuhören.</translation>
+        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <translation>&apos;OK&apos;, oder auf &apos;Abbrechen&apos;, um aufzuhören.</translation>
     </message>
     <message>
         <source>Print?</source>
@@ -1347,16 +1375,16 @@ Es wurde nichts exportiert.</translation>
         <translation>Adresse gefunden. Weitersuchen?</translation>
     </message>
     <message>
-        <source>No further addresses found containing the Text '</source>
-        <translation>Keine weiteren Adressen gefunden mit dem Text '</translation>
+        <source>No further addresses found containing the Text &apos;</source>
+        <translation>Keine weiteren Adressen gefunden mit dem Text &apos;</translation>
     </message>
     <message>
         <source>No Further Addresses Found.</source>
         <translation>Keine weiteren Adressen gefunden.</translation>
     </message>
     <message>
-        <source>No addresses found containing the Text '</source>
-        <translation>Keine Adressen gefunden mit dem Text '</translation>
+        <source>No addresses found containing the Text &apos;</source>
+        <translation>Keine Adressen gefunden mit dem Text &apos;</translation>
     </message>
     <message>
         <source>No Address Records Found.</source>
@@ -1395,21 +1423,21 @@ Es wurde nichts exportiert.</translation>
         <translation>Telefonwähler – Hilfe</translation>
     </message>
     <message>
-        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
-Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
-Stop: Stops the timer and rate calculator.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
+Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
+Stop: Stops the timer and rate calculator.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-        <translation>Die große Tabelle zeigt alle gespeicherten Namen und Rufnummern. Klicken Sie auf einen Eintrag, um ihn auszuwählen. Der aktuelle Eintrag ist dunkel hinterlegt.&#13;
-Wählen: Wählen Sie eine Nummer in der Tabelle oder geben Sie sie im Feld 'Zu wählende Nummer' ein, klicken Sie auf 'Wählen' und nehmen Sie den Hörer ab.&#13;
-Auflegen: Bricht das Wählen ab, indem das Modem auflegt. Nur das Modem legt auf, nicht Ihr Telefon. Das ist nur nötig, um das Wählen abzubrechen.&#13;
-Start: Startet die Uhr und die Gebührenrechnung (neu). Beide starten beim Wählen von selbst.&#13;
-Stopp: Hält die Uhr und die Gebührenrechnung an.&#13;
-Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.&#13;
-Die Felder unten können Sie selbst ausfüllen, oder sie übernehmen den in der Tabelle gewählten Eintrag.&#13;
+        <translation>Die große Tabelle zeigt alle gespeicherten Namen und Rufnummern. Klicken Sie auf einen Eintrag, um ihn auszuwählen. Der aktuelle Eintrag ist dunkel hinterlegt.<byte value="xd"/>
+Wählen: Wählen Sie eine Nummer in der Tabelle oder geben Sie sie im Feld &apos;Zu wählende Nummer&apos; ein, klicken Sie auf &apos;Wählen&apos; und nehmen Sie den Hörer ab.<byte value="xd"/>
+Auflegen: Bricht das Wählen ab, indem das Modem auflegt. Nur das Modem legt auf, nicht Ihr Telefon. Das ist nur nötig, um das Wählen abzubrechen.<byte value="xd"/>
+Start: Startet die Uhr und die Gebührenrechnung (neu). Beide starten beim Wählen von selbst.<byte value="xd"/>
+Stopp: Hält die Uhr und die Gebührenrechnung an.<byte value="xd"/>
+Sortieren: Ordnet alle Einträge alphabetisch nach Name &amp; wenn nötig Nummer.<byte value="xd"/>
+Die Felder unten können Sie selbst ausfüllen, oder sie übernehmen den in der Tabelle gewählten Eintrag.<byte value="xd"/>
 Diese Felder werden für das Anrufprotokoll verwendet.</translation>
     </message>
     <message>
@@ -1431,22 +1459,6 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
     <message>
         <source>The phone records could not be printed.</source>
         <translation>Die Telefoneinträge konnten nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>Dialing Rules</source>
-        <translation>Wählregeln</translation>
-    </message>
-    <message>
-        <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
-        <translation>Die Amtsholung darf nur Ziffern, „*“, „#“, „,“ (eine Pause) und Leerzeichen enthalten.</translation>
-    </message>
-    <message>
-        <source>The area code may hold only digits.</source>
-        <translation>Die Vorwahl darf nur Ziffern enthalten.</translation>
-    </message>
-    <message>
-        <source>The international access prefix may hold only digits.</source>
-        <translation>Die internationale Vorwahl darf nur Ziffern enthalten.</translation>
     </message>
     <message>
         <source>COMM Port is not available. Change the Communications Port to another port.</source>
@@ -1509,8 +1521,8 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Möchten Sie Ihr Modem auf %1 einstellen?</translation>
     </message>
     <message>
-        <source>No number selected or entered in the 'Number to Dial' box</source>
-        <translation>Keine Nummer im Feld 'Zu wählende Nummer' ausgewählt oder eingegeben</translation>
+        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <translation>Keine Nummer im Feld &apos;Zu wählende Nummer&apos; ausgewählt oder eingegeben</translation>
     </message>
     <message>
         <source>No Number!</source>
@@ -1529,24 +1541,8 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Anrufprotokoll</translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Call From (User)</source>
-        <translation>Anruf von (Benutzer)</translation>
-    </message>
-    <message>
-        <source>Call To</source>
-        <translation>Anruf an</translation>
-    </message>
-    <message>
         <source>Phone Number</source>
         <translation>Rufnummer</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
     </message>
     <message>
         <source>The phone log could not be read.</source>
@@ -1625,9 +1621,9 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Die Alarmnotiz für </translation>
     </message>
     <message>
-        <source> can not be shown because of an incorrect password!<byte value="xd" />
+        <source> can not be shown because of an incorrect password!<byte value="xd"/>
   Switching back to Memo Input Mode.</source>
-        <translation> kann wegen eines falschen Kennworts nicht gezeigt werden!&#13;
+        <translation> kann wegen eines falschen Kennworts nicht gezeigt werden!<byte value="xd"/>
   Zurück zur Eingabe von Notizen.</translation>
     </message>
     <message>
@@ -1663,16 +1659,16 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Notiz gefunden. Weitersuchen?</translation>
     </message>
     <message>
-        <source>No further memos found containing the Text '</source>
-        <translation>Keine weiteren Notizen gefunden mit dem Text '</translation>
+        <source>No further memos found containing the Text &apos;</source>
+        <translation>Keine weiteren Notizen gefunden mit dem Text &apos;</translation>
     </message>
     <message>
         <source>No Further Memos Found.</source>
         <translation>Keine weiteren Notizen gefunden.</translation>
     </message>
     <message>
-        <source>No records found containing the Text '</source>
-        <translation>Keine Einträge gefunden mit dem Text '</translation>
+        <source>No records found containing the Text &apos;</source>
+        <translation>Keine Einträge gefunden mit dem Text &apos;</translation>
     </message>
     <message>
         <source>No Records Found.</source>
@@ -1695,10 +1691,10 @@ Diese Felder werden für das Anrufprotokoll verwendet.</translation>
         <translation>Zeit und Datum der Notiz</translation>
     </message>
     <message>
-        <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
-Click 'View Memos' to view existing memos.</source>
-        <translation>Klicken Sie auf 'Neue Notiz anlegen', um eine Notiz zu hinterlassen.&#13;
-Klicken Sie auf 'Notizen ansehen', um vorhandene Notizen zu sehen.</translation>
+        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
+Click &apos;View Memos&apos; to view existing memos.</source>
+        <translation>Klicken Sie auf &apos;Neue Notiz anlegen&apos;, um eine Notiz zu hinterlassen.<byte value="xd"/>
+Klicken Sie auf &apos;Notizen ansehen&apos;, um vorhandene Notizen zu sehen.</translation>
     </message>
     <message>
         <source>Scribbet Help</source>
@@ -1729,7 +1725,7 @@ Klicken Sie auf 'Notizen ansehen', um vorhandene Notizen zu sehen.</translation>
         <translation>Alarmnotiz für </translation>
     </message>
     <message>
-        <source>The memos' alarms could not be read.</source>
+        <source>The memos&apos; alarms could not be read.</source>
         <translation>Die Alarme der Notizen konnten nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1741,8 +1737,8 @@ Klicken Sie auf 'Notizen ansehen', um vorhandene Notizen zu sehen.</translation>
         <translation>Neue Notiz Nummer </translation>
     </message>
     <message>
-        <source>Click 'Alarm' to set an alarm for this Memo</source>
-        <translation>Klicken Sie auf 'Alarm', um für diese Notiz einen Alarm zu stellen</translation>
+        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <translation>Klicken Sie auf &apos;Alarm&apos;, um für diese Notiz einen Alarm zu stellen</translation>
     </message>
     <message>
         <source> New Memos!</source>
@@ -1789,7 +1785,7 @@ Klicken Sie auf 'Notizen ansehen', um vorhandene Notizen zu sehen.</translation>
         <translation> (an alle)</translation>
     </message>
     <message>
-        <source>Can't delete unless Viewing Memos</source>
+        <source>Can&apos;t delete unless Viewing Memos</source>
         <translation>Löschen nur beim Ansehen der Notizen möglich</translation>
     </message>
     <message>
@@ -1813,15 +1809,15 @@ Klicken Sie auf 'Notizen ansehen', um vorhandene Notizen zu sehen.</translation>
         <translation>Keine Notizen</translation>
     </message>
     <message>
-        <source>This memo was left to 'All' users, not '</source>
-        <translation>Diese Notiz wurde für 'All' (alle Benutzer) hinterlassen, nicht für '</translation>
+        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
+        <translation>Diese Notiz wurde für &apos;All&apos; (alle Benutzer) hinterlassen, nicht für &apos;</translation>
     </message>
     <message>
         <source>Not Your Memo, Delete Anyway?</source>
         <translation>Nicht Ihre Notiz. Trotzdem löschen?</translation>
     </message>
     <message>
-        <source>Can only 'Find' while Viewing Memos</source>
+        <source>Can only &apos;Find&apos; while Viewing Memos</source>
         <translation>Suchen nur beim Ansehen der Notizen möglich</translation>
     </message>
     <message>
@@ -1925,9 +1921,9 @@ Klicken Sie auf 'Notizen ansehen', um vorhandene Notizen zu sehen.</translation>
         <translation>Über das Programm Vesmarin</translation>
     </message>
     <message>
-        <source>Vesmarin v%1<byte value="xd" />
+        <source>Vesmarin v%1<byte value="xd"/>
 This program is an easy to use phone dialer, address and note database.</source>
-        <translation>Vesmarin v%1&#13;
+        <translation>Vesmarin v%1<byte value="xd"/>
 Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und Notizdatenbank.</translation>
     </message>
     <message>
@@ -1943,8 +1939,8 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>Kennwort eingeben</translation>
     </message>
     <message>
-        <source>Input Password for '</source>
-        <translation>Kennwort eingeben für '</translation>
+        <source>Input Password for &apos;</source>
+        <translation>Kennwort eingeben für &apos;</translation>
     </message>
     <message>
         <source>Not viewing or adding a user, so no user for which to set password!</source>
@@ -1995,16 +1991,16 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>Benutzer gefunden. Weitersuchen?</translation>
     </message>
     <message>
-        <source>No further users found containing the Text '</source>
-        <translation>Keine weiteren Benutzer gefunden mit dem Text '</translation>
+        <source>No further users found containing the Text &apos;</source>
+        <translation>Keine weiteren Benutzer gefunden mit dem Text &apos;</translation>
     </message>
     <message>
         <source>No Further Matching Users Found.</source>
         <translation>Keine weiteren passenden Benutzer gefunden.</translation>
     </message>
     <message>
-        <source>No users found containing the Text '</source>
-        <translation>Keine Benutzer gefunden mit dem Text '</translation>
+        <source>No users found containing the Text &apos;</source>
+        <translation>Keine Benutzer gefunden mit dem Text &apos;</translation>
     </message>
     <message>
         <source>No Matching Users Found.</source>
@@ -2013,22 +2009,6 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
     <message>
         <source>No Users</source>
         <translation>Keine Benutzer</translation>
-    </message>
-    <message>
-        <source>The password was not changed.</source>
-        <translation>Das Kennwort wurde nicht geändert.</translation>
-    </message>
-    <message>
-        <source>The users book could not open its file.</source>
-        <translation>Das Benutzerverzeichnis konnte seine Datei nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>The users book could not count its users.</source>
-        <translation>Das Benutzerverzeichnis konnte seine Benutzer nicht zählen.</translation>
-    </message>
-    <message>
-        <source>The users book could not read this user.</source>
-        <translation>Das Benutzerverzeichnis konnte diesen Benutzer nicht lesen.</translation>
     </message>
     <message>
         <source>Users Information Book Help</source>
@@ -2099,10 +2079,6 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>Keine Einträge</translation>
     </message>
     <message>
-        <source>Invalid Password, the user was not deleted</source>
-        <translation>Ungültiges Kennwort, der Benutzer wurde nicht gelöscht</translation>
-    </message>
-    <message>
         <source>User Deleted</source>
         <translation>Benutzer gelöscht</translation>
     </message>
@@ -2123,10 +2099,6 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>Benutzer sortiert</translation>
     </message>
     <message>
-        <source>The users book could not read its users.</source>
-        <translation>Das Benutzerverzeichnis konnte seine Benutzer nicht lesen.</translation>
-    </message>
-    <message>
         <source>The users could not be printed.</source>
         <translation>Die Benutzer konnten nicht gedruckt werden.</translation>
     </message>
@@ -2135,145 +2107,129 @@ Dieses Programm ist ein einfach zu bedienender Telefonwähler mit Adress- und No
         <translation>, Kosten:$</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Cost($)</source>
-        <translation>Kosten($)</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Zeitraum</translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
-<byte value="xd" />
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
-Print: Prints the envelope/s.<byte value="xd" />
-Cancel: Exits.<byte value="xd" />
+        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
+<byte value="xd"/>
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
+Print: Prints the envelope/s.<byte value="xd"/>
+Cancel: Exits.<byte value="xd"/>
 </source>
-        <translation>Absender: Die Absenderadresse der Umschläge. Sie stammt vom Benutzer, der in den Adress-/Telefoneinträgen angezeigt wird.&#13;
-Empfängeradresse: Die Anschrift für die Umschläge. Sie stammt aus dem Eintrag, der in den Adress-/Telefoneinträgen angezeigt wird.&#13;
-Sie können diese Angaben ändern, indem Sie in die Felder klicken und das Gewünschte eingeben.&#13;
-&#13;
-Umschlagart: Wählen Sie, ob geschäftliche (Größen 9-12) oder private Umschläge (kleiner als 9) gedruckt werden.&#13;
-Anzahl: Mit den Pfeilen erhöhen oder verringern Sie die Zahl der Umschläge.&#13;
-Drucken: Druckt die Umschläge.&#13;
-Abbrechen: Schließt das Fenster.&#13;
+        <translation>Absender: Die Absenderadresse der Umschläge. Sie stammt vom Benutzer, der in den Adress-/Telefoneinträgen angezeigt wird.<byte value="xd"/>
+Empfängeradresse: Die Anschrift für die Umschläge. Sie stammt aus dem Eintrag, der in den Adress-/Telefoneinträgen angezeigt wird.<byte value="xd"/>
+Sie können diese Angaben ändern, indem Sie in die Felder klicken und das Gewünschte eingeben.<byte value="xd"/>
+<byte value="xd"/>
+Umschlagart: Wählen Sie, ob geschäftliche (Größen 9-12) oder private Umschläge (kleiner als 9) gedruckt werden.<byte value="xd"/>
+Anzahl: Mit den Pfeilen erhöhen oder verringern Sie die Zahl der Umschläge.<byte value="xd"/>
+Drucken: Druckt die Umschläge.<byte value="xd"/>
+Abbrechen: Schließt das Fenster.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source> envelope/s.<byte value="xd" />
+        <source> envelope/s.<byte value="xd"/>
 </source>
-        <translation> Umschläge gedruckt.&#13;
+        <translation> Umschläge gedruckt.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
-<byte value="xd" />
-To change 'User' select the desired one from the drop down list box.<byte value="xd" />
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
-Print: Prints the log file for the selected user.<byte value="xd" />
-File Menu: Allows user to print one or all log records.<byte value="xd" />
-<byte value="xd" />
+        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
+<byte value="xd"/>
+To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
+Print: Prints the log file for the selected user.<byte value="xd"/>
+File Menu: Allows user to print one or all log records.<byte value="xd"/>
+<byte value="xd"/>
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation>Die große Tabelle zeigt alle protokollierten Anrufe des Benutzers im Feld 'Protokoll für:'.  Der aktuelle Eintrag ist dunkel hinterlegt.&#13;
-&#13;
-Um den Benutzer zu wechseln, wählen Sie ihn in der Aufklappliste.&#13;
-Löschen: Löscht den ausgewählten (in der Tabelle dunkel hinterlegten) Protokolleintrag.&#13;
-Drucken: Druckt das Protokoll des gewählten Benutzers.&#13;
-Menü Datei: Druckt einen oder alle Protokolleinträge.&#13;
-&#13;
+        <translation>Die große Tabelle zeigt alle protokollierten Anrufe des Benutzers im Feld &apos;Protokoll für:&apos;.  Der aktuelle Eintrag ist dunkel hinterlegt.<byte value="xd"/>
+<byte value="xd"/>
+Um den Benutzer zu wechseln, wählen Sie ihn in der Aufklappliste.<byte value="xd"/>
+Löschen: Löscht den ausgewählten (in der Tabelle dunkel hinterlegten) Protokolleintrag.<byte value="xd"/>
+Drucken: Druckt das Protokoll des gewählten Benutzers.<byte value="xd"/>
+Menü Datei: Druckt einen oder alle Protokolleinträge.<byte value="xd"/>
+<byte value="xd"/>
 Protokoll für: Hier wählen Sie einen Benutzer und sein Anrufprotokoll.</translation>
     </message>
     <message>
-        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
-<byte value="xd" />
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
-<byte value="xd" />
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
+<byte value="xd"/>
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation>Kein Programm auf diesem Computer nimmt Telefonlinks (tel:) an, daher wurde die Nummer nicht gewählt.&#13;
-&#13;
-Installieren Sie dazu eine Telefon- oder Anrufanwendung (für ein mit diesem Computer gekoppeltes Mobiltelefon, ein Softphone oder das Programm eines Tischtelefons) und wählen Sie sie in den Einstellungen Ihres Desktops als Standardanwendung für Anrufe. Oder in einem Terminal:&#13;
-xdg-mime default &lt;das Programm&gt;.desktop x-scheme-handler/tel&#13;
-&#13;
+        <translation>Kein Programm auf diesem Computer nimmt Telefonlinks (tel:) an, daher wurde die Nummer nicht gewählt.<byte value="xd"/>
+<byte value="xd"/>
+Installieren Sie dazu eine Telefon- oder Anrufanwendung (für ein mit diesem Computer gekoppeltes Mobiltelefon, ein Softphone oder das Programm eines Tischtelefons) und wählen Sie sie in den Einstellungen Ihres Desktops als Standardanwendung für Anrufe. Oder in einem Terminal:<byte value="xd"/>
+xdg-mime default &lt;das Programm&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
 Um stattdessen über ein Modem zu wählen, wählen Sie Einstellungen &gt; Wie gewählt wird &gt; Modem.</translation>
     </message>
     <message>
-        <source>Use this form to set an alarm for a memo.<byte value="xd" />
-<byte value="xd" />
-OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
-Now: Displays the current date &amp; time for the computer.<byte value="xd" />
-Alarm Time: Shows the time for the alarm.<byte value="xd" />
-Alarm Date: Date options for the alarm.<byte value="xd" />
-Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
-Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
+        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
+<byte value="xd"/>
+OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
+Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
+Alarm Time: Shows the time for the alarm.<byte value="xd"/>
+Alarm Date: Date options for the alarm.<byte value="xd"/>
+Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
+Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation>In diesem Fenster stellen Sie einen Alarm für eine Notiz.&#13;
-&#13;
-OK: Übernimmt die angezeigte Alarmzeit und das Datum.&#13;
-Kein Alarm: Entfernt den Alarm der aktuellen Notiz oder stellt keinen.&#13;
-Beenden: Schließt das Fenster Alarm stellen,  ohne etwas zu ändern.&#13;
-Jetzt: Zeigt das aktuelle Datum &amp; die Uhrzeit des Computers.&#13;
-Alarmzeit: Zeigt die Zeit des Alarms.&#13;
-Alarmdatum: Auswahl des Datums für den Alarm.&#13;
-Heute/nächstes Mal: Die Alarmnotiz erscheint, wenn die Alarmzeit das nächste Mal erreicht ist.&#13;
-Täglich: Die Alarmnotiz erscheint jeden Tag zur Alarmzeit.&#13;
+        <translation>In diesem Fenster stellen Sie einen Alarm für eine Notiz.<byte value="xd"/>
+<byte value="xd"/>
+OK: Übernimmt die angezeigte Alarmzeit und das Datum.<byte value="xd"/>
+Kein Alarm: Entfernt den Alarm der aktuellen Notiz oder stellt keinen.<byte value="xd"/>
+Beenden: Schließt das Fenster Alarm stellen,  ohne etwas zu ändern.<byte value="xd"/>
+Jetzt: Zeigt das aktuelle Datum &amp; die Uhrzeit des Computers.<byte value="xd"/>
+Alarmzeit: Zeigt die Zeit des Alarms.<byte value="xd"/>
+Alarmdatum: Auswahl des Datums für den Alarm.<byte value="xd"/>
+Heute/nächstes Mal: Die Alarmnotiz erscheint, wenn die Alarmzeit das nächste Mal erreicht ist.<byte value="xd"/>
+Täglich: Die Alarmnotiz erscheint jeden Tag zur Alarmzeit.<byte value="xd"/>
 Andere: Geben Sie das gewünschte Datum im Feld unten ein; vorgegeben ist das heutige Datum.  Verwenden Sie dieselbe Schreibweise.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
-<byte value="xd" />
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
-<byte value="xd" />
-The separate modules are as follows:<byte value="xd" />
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
-Scribbet: A powerful memo/note system.<byte value="xd" />
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
-Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
 </source>
-        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms.  Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.&#13;
-&#13;
-Im Hauptfenster können Sie außerdem alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen.  Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.&#13;
-&#13;
-Die einzelnen Teile:&#13;
-Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.&#13;
-Scribbet: Ein leistungsfähiges Notizsystem.&#13;
-Adressbuch:  Eine Adressdatenbank.  Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.&#13;
-Anrufprotokoll:  Zeigt die Liste der vom Telefonwähler gewählten Anrufe.&#13;
+        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms.  Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.<byte value="xd"/>
+<byte value="xd"/>
+Im Hauptfenster können Sie außerdem alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen.  Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.<byte value="xd"/>
+<byte value="xd"/>
+Die einzelnen Teile:<byte value="xd"/>
+Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.<byte value="xd"/>
+Scribbet: Ein leistungsfähiges Notizsystem.<byte value="xd"/>
+Adressbuch:  Eine Adressdatenbank.  Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.<byte value="xd"/>
+Anrufprotokoll:  Zeigt die Liste der vom Telefonwähler gewählten Anrufe.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
-Update: Updates info for a saved record.<byte value="xd" />
-Delete: Removes a user and all associated records.<byte value="xd" />
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
-Undo: Undoes changes made to the current record.<byte value="xd" />
-Find: Finds a desired text string within the records.<byte value="xd" />
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
-File Menu, Print: Prints all user records.<byte value="xd" />
-<byte value="xd" />
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
+Update: Updates info for a saved record.<byte value="xd"/>
+Delete: Removes a user and all associated records.<byte value="xd"/>
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
+Undo: Undoes changes made to the current record.<byte value="xd"/>
+Find: Finds a desired text string within the records.<byte value="xd"/>
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
+File Menu, Print: Prints all user records.<byte value="xd"/>
+<byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation>Diese Angaben liefern die Benutzernamen für den Telefonwähler, Scribbet und das Adressbuch. Beim Umschlagdruck wird die Adresse hier als Absender gedruckt.&#13;
-Ändern: Speichert Änderungen an einem gespeicherten Eintrag.&#13;
-Löschen: Entfernt einen Benutzer und alle zugehörigen Einträge.&#13;
-Sortieren: Ordnet alle Benutzer alphabetisch nach Name &amp; wenn nötig Adresse.&#13;
-Rückgängig: Macht Änderungen am aktuellen Eintrag rückgängig.&#13;
-Suchen: Sucht einen Text in den Einträgen.&#13;
-Kennwort: Ein Benutzer kann ein eigenes Kennwort festlegen. Es wird dann für seine Einträge in den anderen Programmteilen verlangt.&#13;
-Menü Datei, Drucken: Druckt alle Benutzereinträge.&#13;
-&#13;
+        <translation>Diese Angaben liefern die Benutzernamen für den Telefonwähler, Scribbet und das Adressbuch. Beim Umschlagdruck wird die Adresse hier als Absender gedruckt.<byte value="xd"/>
+Ändern: Speichert Änderungen an einem gespeicherten Eintrag.<byte value="xd"/>
+Löschen: Entfernt einen Benutzer und alle zugehörigen Einträge.<byte value="xd"/>
+Sortieren: Ordnet alle Benutzer alphabetisch nach Name &amp; wenn nötig Adresse.<byte value="xd"/>
+Rückgängig: Macht Änderungen am aktuellen Eintrag rückgängig.<byte value="xd"/>
+Suchen: Sucht einen Text in den Einträgen.<byte value="xd"/>
+Kennwort: Ein Benutzer kann ein eigenes Kennwort festlegen. Es wird dann für seine Einträge in den anderen Programmteilen verlangt.<byte value="xd"/>
+Menü Datei, Drucken: Druckt alle Benutzereinträge.<byte value="xd"/>
+<byte value="xd"/>
 Mit der Bildlaufleiste unten blättern Sie durch die Einträge.  Sie funktioniert wie ein Kassettenrekorder: Der Pfeil vorwärts führt zum nächsten Eintrag usw. Die Felder erklären sich selbst. Geben Sie die passenden Angaben ein.</translation>
     </message>
     <message>
@@ -2307,23 +2263,23 @@ Wählen Sie den Zeichensatz, in dem die Namen unten richtig zu lesen sind:</tran
         <translation>Enthält</translation>
     </message>
     <message>
-        <source>%1 cannot be imported.<byte value="xd" />
-%2<byte value="xd" />
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
 %3</source>
-        <translation>%1 kann nicht importiert werden.&#13;
-%2&#13;
+        <translation>%1 kann nicht importiert werden.<byte value="xd"/>
+%2<byte value="xd"/>
 %3</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd" />
+        <source>%1 could not be read: %2<byte value="xd"/>
 %3</source>
-        <translation>%1 konnte nicht gelesen werden: %2&#13;
+        <translation>%1 konnte nicht gelesen werden: %2<byte value="xd"/>
 %3</translation>
     </message>
     <message>
-        <source>The import was cancelled.<byte value="xd" />
+        <source>The import was cancelled.<byte value="xd"/>
 </source>
-        <translation>Der Import wurde abgebrochen.&#13;
+        <translation>Der Import wurde abgebrochen.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -2375,42 +2331,42 @@ Wählen Sie den Zeichensatz, in dem die Namen unten richtig zu lesen sind:</tran
         <translation>Kein Alarm gesetzt</translation>
     </message>
     <message>
-        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.<byte value="xd" />
-Update: Updates changes to the present memo during viewing.<byte value="xd" />
-Delete: Remove the current memo.<byte value="xd" />
-Print: Prints the current memo in text form.<byte value="xd" />
-Find: Search for specified text within the memos.<byte value="xd" />
-Alarm: Attach an alarm to the shown Memo.<byte value="xd" />
-Exit: Quit Scribbet.<byte value="xd" />
-Make New Memo: Set Scribbet to receive a new memo.<byte value="xd" />
-Finished Save: Saved the New Memo from above.<byte value="xd" />
-View Memos: Enter Memo Viewing mode.<byte value="xd" />
-Stop View: Leave Memo Viewing mode.<byte value="xd" />
-User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd" />
-From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user's memos while viewing.<byte value="xd" />
-Menu Options:<byte value="xd" />
-File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd" />
-Edit: Standard edit commands.<byte value="xd" />
-Memos: Menu versions of memo operations.<byte value="xd" />
-More help available in main help or 'Scribbet.txt'.</source>
-        <translation>Scribbet: Ein leistungsfähiges Notizsystem. Der angezeigte Benutzer steht im Feld 'Notiz für:'.&#13;
-Ändern: Speichert Änderungen an der angezeigten Notiz.&#13;
-Löschen: Entfernt die aktuelle Notiz.&#13;
-Drucken: Druckt die aktuelle Notiz als Text.&#13;
-Suchen: Sucht einen Text in den Notizen.&#13;
-Alarm: Stellt einen Alarm für die angezeigte Notiz.&#13;
-Beenden: Schließt Scribbet.&#13;
-Neue Notiz anlegen: Scribbet nimmt eine neue Notiz auf.&#13;
-Fertig/Speichern: Speichert die neue Notiz.&#13;
-Notizen ansehen: Wechselt zum Ansehen der Notizen.&#13;
-Ansicht beenden: Beendet das Ansehen der Notizen.&#13;
-Notiz für: Die Aufklappliste enthält die gespeicherten Benutzer.&#13;
-Von/Betreff: Zusätzliche Angaben zur Notiz, nach Wunsch. Mit der Bildlaufleiste unten blättern Sie beim Ansehen durch die Notizen des Benutzers.&#13;
-Menüs:&#13;
-Datei: Druck der Notiz als Text oder als vollständige Grafik {Diese Notiz drucken (Grafik)}.&#13;
-Bearbeiten: Die üblichen Bearbeitungsbefehle.&#13;
-Notizen: Die Notizbefehle als Menü.&#13;
-Mehr Hilfe finden Sie in der Haupthilfe oder in 'Scribbet.txt'.</translation>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
+Update: Updates changes to the present memo during viewing.<byte value="xd"/>
+Delete: Remove the current memo.<byte value="xd"/>
+Print: Prints the current memo in text form.<byte value="xd"/>
+Find: Search for specified text within the memos.<byte value="xd"/>
+Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
+Exit: Quit Scribbet.<byte value="xd"/>
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
+Finished Save: Saved the New Memo from above.<byte value="xd"/>
+View Memos: Enter Memo Viewing mode.<byte value="xd"/>
+Stop View: Leave Memo Viewing mode.<byte value="xd"/>
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
+Menu Options:<byte value="xd"/>
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
+Edit: Standard edit commands.<byte value="xd"/>
+Memos: Menu versions of memo operations.<byte value="xd"/>
+More help available in main help or &apos;Scribbet.txt&apos;.</source>
+        <translation>Scribbet: Ein leistungsfähiges Notizsystem. Der angezeigte Benutzer steht im Feld &apos;Notiz für:&apos;.<byte value="xd"/>
+Ändern: Speichert Änderungen an der angezeigten Notiz.<byte value="xd"/>
+Löschen: Entfernt die aktuelle Notiz.<byte value="xd"/>
+Drucken: Druckt die aktuelle Notiz als Text.<byte value="xd"/>
+Suchen: Sucht einen Text in den Notizen.<byte value="xd"/>
+Alarm: Stellt einen Alarm für die angezeigte Notiz.<byte value="xd"/>
+Beenden: Schließt Scribbet.<byte value="xd"/>
+Neue Notiz anlegen: Scribbet nimmt eine neue Notiz auf.<byte value="xd"/>
+Fertig/Speichern: Speichert die neue Notiz.<byte value="xd"/>
+Notizen ansehen: Wechselt zum Ansehen der Notizen.<byte value="xd"/>
+Ansicht beenden: Beendet das Ansehen der Notizen.<byte value="xd"/>
+Notiz für: Die Aufklappliste enthält die gespeicherten Benutzer.<byte value="xd"/>
+Von/Betreff: Zusätzliche Angaben zur Notiz, nach Wunsch. Mit der Bildlaufleiste unten blättern Sie beim Ansehen durch die Notizen des Benutzers.<byte value="xd"/>
+Menüs:<byte value="xd"/>
+Datei: Druck der Notiz als Text oder als vollständige Grafik {Diese Notiz drucken (Grafik)}.<byte value="xd"/>
+Bearbeiten: Die üblichen Bearbeitungsbefehle.<byte value="xd"/>
+Notizen: Die Notizbefehle als Menü.<byte value="xd"/>
+Mehr Hilfe finden Sie in der Haupthilfe oder in &apos;Scribbet.txt&apos;.</translation>
     </message>
     <message>
         <source>The memos could not be read.</source>
@@ -2425,46 +2381,38 @@ Mehr Hilfe finden Sie in der Haupthilfe oder in 'Scribbet.txt'.</translation>
         <translation>Hier klicken, um die Rufnummer einzugeben</translation>
     </message>
     <message>
-        <source>Click 'Make...' or 'View..' to Begin</source>
-        <translation>Klicken Sie auf 'Neu...' oder 'Ansehen...', um zu beginnen</translation>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation>Klicken Sie auf &apos;Neu...&apos; oder &apos;Ansehen...&apos;, um zu beginnen</translation>
     </message>
     <message>
-        <source>The users could not be read; only "All" is offered.</source>
+        <source>The users could not be read; only &quot;All&quot; is offered.</source>
         <translation>Die Benutzer konnten nicht gelesen werden; nur „All“ (alle) steht zur Wahl.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
-<byte value="xd" />
-This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the 'File' menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
-<byte value="xd" />
-The separate modules are as follows:<byte value="xd" />
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
-Scribbet: A powerful memo/note system.<byte value="xd" />
-Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
-Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
-<byte value="xd" />
-User Info: Displays the user info form.<byte value="xd" />
-All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the 'Vesmarin.txt' file included with all versions.</source>
-        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms. Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.&#13;
-&#13;
-Im Hauptfenster können Sie außerdem über das Menü 'Datei' alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen. Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.&#13;
-&#13;
-Die einzelnen Teile:&#13;
-Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.&#13;
-Scribbet: Ein leistungsfähiges Notizsystem.&#13;
-Adressen/Telefoneinträge: Eine Adressdatenbank. Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.&#13;
-Anrufprotokoll: Zeigt die Liste der vom Telefonwähler gewählten Anrufe.&#13;
-&#13;
-Benutzerdaten: Öffnet das Benutzerverzeichnis.&#13;
-Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hilfedatei, deren Inhalt auch in der Datei 'Vesmarin.txt' steht, die jeder Version beiliegt.</translation>
-    </message>
-    <message>
-        <source>The file is open in this program</source>
-        <translation>Die Datei ist in diesem Programm geöffnet</translation>
-    </message>
-    <message>
-        <source>Another program keeps the file locked; nothing was changed</source>
-        <translation>Ein anderes Programm hält die Datei gesperrt; es wurde nichts geändert</translation>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+<byte value="xd"/>
+User Info: Displays the user info form.<byte value="xd"/>
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
+        <translation>Über dieses Hauptfenster erreichen Sie die Teile des Programms. Um einen Teil (etwa den Telefonwähler) zu öffnen, klicken Sie auf das passende Bild oder die passende Schaltfläche.<byte value="xd"/>
+<byte value="xd"/>
+Im Hauptfenster können Sie außerdem über das Menü &apos;Datei&apos; alle Datendateien sichern und die Sicherung bei Bedarf wiederherstellen. Denken Sie daran: Die wiederhergestellten Daten sind nur so aktuell wie die letzte Sicherung.<byte value="xd"/>
+<byte value="xd"/>
+Die einzelnen Teile:<byte value="xd"/>
+Telefonwähler: Wählt eine Rufnummer aus einer Liste oder eine eingegebene Nummer und protokolliert die Anrufe.<byte value="xd"/>
+Scribbet: Ein leistungsfähiges Notizsystem.<byte value="xd"/>
+Adressen/Telefoneinträge: Eine Adressdatenbank. Sie liefert die Nummern für den Telefonwähler und druckt Umschläge.<byte value="xd"/>
+Anrufprotokoll: Zeigt die Liste der vom Telefonwähler gewählten Anrufe.<byte value="xd"/>
+<byte value="xd"/>
+Benutzerdaten: Öffnet das Benutzerverzeichnis.<byte value="xd"/>
+Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hilfedatei, deren Inhalt auch in der Datei &apos;Vesmarin.txt&apos; steht, die jeder Version beiliegt.</translation>
     </message>
     <message>
         <source>There is no record %1; the file holds %2 records</source>
@@ -2477,14 +2425,6 @@ Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hil
     <message>
         <source>The file already holds %1 records, the most it can hold; nothing was written</source>
         <translation>Die Datei enthält bereits %1 Einträge, mehr passen nicht hinein; es wurde nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>The new records are not whole records; nothing was changed</source>
-        <translation>Die neuen Einträge sind keine ganzen Einträge; es wurde nichts geändert</translation>
-    </message>
-    <message>
-        <source>The new contents are not whole records; nothing was changed</source>
-        <translation>Der neue Inhalt besteht nicht aus ganzen Einträgen; es wurde nichts geändert</translation>
     </message>
     <message>
         <source>Another program changed the file meanwhile, so nothing was written. The file has been read again; please try once more.</source>
@@ -2515,9 +2455,9 @@ Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hil
         <translation>Anrufe von %1.csv</translation>
     </message>
     <message>
-        <source>The calls could not be written to %1:<byte value="xd" />
+        <source>The calls could not be written to %1:<byte value="xd"/>
 %2</source>
-        <translation>Die Anrufe konnten nicht nach %1 geschrieben werden:&#13;
+        <translation>Die Anrufe konnten nicht nach %1 geschrieben werden:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -2571,6 +2511,860 @@ Jeder Teil hat seine eigene Hilfe. Unter Win95/NT gibt es eine ausführliche Hil
     <message>
         <source>PhoneLog</source>
         <translation>Anrufprotokoll</translation>
+    </message>
+    <message>
+        <source>No backup copy was replaced; the last backup is kept whole.</source>
+        <translation>Keine Sicherungskopie wurde ersetzt; die letzte Sicherung bleibt vollständig erhalten.</translation>
+    </message>
+    <message>
+        <source>No data file was replaced; all four are as they were.</source>
+        <translation>Keine Datendatei wurde ersetzt; alle vier sind unverändert.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>Prozess %1 auf %2</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>Benutzer %1</translation>
+    </message>
+    <message>
+        <source>The lock file of this folder belongs to another user (%1):<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Vesmarin may be running here for that user. If it is not, that user or the computer&apos;s administrator can delete the file; or start Vesmarin in another folder.</source>
+        <translation>Die Sperrdatei dieses Ordners gehört einem anderen Benutzer (%1):<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Vesmarin läuft hier vielleicht für diesen Benutzer. Wenn nicht, kann dieser Benutzer oder der Administrator des Computers die Datei löschen; oder starten Sie Vesmarin in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The lock file of this folder is %1, not a plain file:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Remove or rename it, then start Vesmarin again; or start Vesmarin in another folder.</source>
+        <translation>Die Sperrdatei dieses Ordners ist %1, keine normale Datei:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Entfernen oder benennen Sie sie um und starten Sie Vesmarin erneut; oder starten Sie Vesmarin in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>a running program</source>
+        <translation>ein laufendes Programm</translation>
+    </message>
+    <message>
+        <source>Vesmarin is already running in this folder, but it does not answer:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Its lock file %2 is held by %3. Close that copy, or start Vesmarin in another folder.</source>
+        <translation>Vesmarin läuft in diesem Ordner bereits, antwortet aber nicht:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Seine Sperrdatei %2 wird von %3 gehalten. Schließen Sie diese Instanz, oder starten Sie Vesmarin in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source> For </source>
+        <translation> für </translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;All files (*)</source>
+        <translation>Kontakte (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Name the file with .vcf for vCard or .csv for CSV.<byte value="xd"/>
+Nothing was exported.</source>
+        <translation>Geben Sie der Datei die Endung .vcf für vCard oder .csv für CSV.<byte value="xd"/>
+Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (a folder, pipe or device is never read).</source>
+        <translation>Es ist keine normale Datei (ein Ordner, eine Pipe oder ein Gerät wird nie gelesen).</translation>
+    </message>
+    <message>
+        <source>It is too large to be a contacts file.</source>
+        <translation>Sie ist zu groß für eine Kontaktdatei.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City/State/Zip</source>
+        <translation>PLZ/Ort</translation>
+    </message>
+    <message>
+        <source>Country/Other</source>
+        <translation>Land/Sonstiges</translation>
+    </message>
+    <message>
+        <source>the phone number is longer than the %1 characters of the %2 field</source>
+        <translation>die Rufnummer ist länger als die %1 Zeichen des Feldes %2</translation>
+    </message>
+    <message>
+        <source>the address line is longer than the %1 characters of the %2 field</source>
+        <translation>die Adresszeile ist länger als die %1 Zeichen des Feldes %2</translation>
+    </message>
+    <message>
+        <source>the city, state and postal code is longer than the %1 characters of the %2 field</source>
+        <translation>Postleitzahl, Ort und Region sind länger als die %1 Zeichen des Feldes %2</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>no name and no street</source>
+        <translation>kein Name und keine Straße</translation>
+    </message>
+    <message>
+        <source>no phone number</source>
+        <translation>keine Rufnummer</translation>
+    </message>
+    <message>
+        <source>no phone number that can be dialed</source>
+        <translation>keine wählbare Rufnummer</translation>
+    </message>
+    <message>
+        <source>%1 already has this name and number</source>
+        <translation>%1 hat diesen Namen und diese Nummer schon</translation>
+    </message>
+    <message>
+        <source>Imported for %1: %2</source>
+        <translation>Für %1 importiert: %2</translation>
+    </message>
+    <message>
+        <source>Shortened to fit their fields: %1</source>
+        <translation>Gekürzt, damit sie in ihre Felder passen: %1</translation>
+    </message>
+    <message>
+        <source>Written more compactly to fit their fields: %1</source>
+        <translation>Kürzer geschrieben, damit sie in ihre Felder passen: %1</translation>
+    </message>
+    <message>
+        <source>Names written in Latin letters: %1</source>
+        <translation>Namen in lateinischen Buchstaben geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Characters replaced by the nearest plain letter or &quot;?&quot;: %1</source>
+        <translation>Zeichen durch den nächsten einfachen Buchstaben oder &quot;?&quot; ersetzt: %1</translation>
+    </message>
+    <message>
+        <source>Not imported, as Phone.dat holds at most %1 records: %2</source>
+        <translation>Nicht importiert, weil Phone.dat höchstens %1 Einträge fasst: %2</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>    and %1 more</source>
+        <translation>    und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The file is not a CSV file: it holds bytes that are not text.</source>
+        <translation>Die Datei ist keine CSV-Datei: Sie enthält Bytes, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The file is not a contacts file this program can read: line %1 has more than %2 columns.</source>
+        <translation>Die Datei ist keine Kontaktdatei, die dieses Programm lesen kann: Zeile %1 hat mehr als %2 Spalten.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid CSV file: the quoted field that begins on line %1 is never closed.</source>
+        <translation>Die Datei ist keine gültige CSV-Datei: Das Feld in Anführungszeichen, das in Zeile %1 beginnt, wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>The file is empty: it holds no contacts.</source>
+        <translation>Die Datei ist leer: Sie enthält keine Kontakte.</translation>
+    </message>
+    <message>
+        <source>The file has no header row: its first line must name the columns, such as Name, Phone, Address, City, State, Postal Code and Country.</source>
+        <translation>Die Datei hat keine Kopfzeile: Ihre erste Zeile muss die Spalten benennen, etwa Name, Phone, Address, City, State, Postal Code und Country.</translation>
+    </message>
+    <message>
+        <source>The program does not understand the header of this file: none of its column names is one it knows.</source>
+        <translation>Das Programm versteht die Kopfzeile dieser Datei nicht: Keiner ihrer Spaltennamen ist ihm bekannt.</translation>
+    </message>
+    <message>
+        <source>(not imported)</source>
+        <translation>(nicht importiert)</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation>Zweiter Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Home phone</source>
+        <translation>Telefon privat</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation>Telefon geschäftlich</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Street, second line</source>
+        <translation>Straße, zweite Zeile</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State or region</source>
+        <translation>Bundesland oder Region</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>The file is not a vCard file: it holds bytes that are not text.</source>
+        <translation>Die Datei ist keine vCard-Datei: Sie enthält Bytes, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The file is not a vCard file: it does not begin with BEGIN:VCARD.</source>
+        <translation>Die Datei ist keine vCard-Datei: Sie beginnt nicht mit BEGIN:VCARD.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid vCard file: %1 stands outside a card.</source>
+        <translation>Die Datei ist keine gültige vCard-Datei: %1 steht außerhalb einer Karte.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.</source>
+        <translation>Die Datei ist keine vollständige vCard-Datei: Der Karte, die in %1 beginnt, fehlt END:VCARD.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Cost($)</source>
+        <translation>Kosten($)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Wählregeln</translation>
+    </message>
+    <message>
+        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <translation>Die Amtsholung darf nur Ziffern, „*“, „#“, „,“ (eine Pause) und Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The area code may hold only digits.</source>
+        <translation>Die Vorwahl darf nur Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>The international access prefix may hold only digits.</source>
+        <translation>Die internationale Vorwahl darf nur Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>The country code may hold only digits.</source>
+        <translation>Die Landesvorwahl darf nur Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>Invalid setting, try again</source>
+        <translation>Ungültige Angabe, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>How Many copies do you want to print</source>
+        <translation>Wie viele Exemplare möchten Sie drucken</translation>
+    </message>
+    <message>
+        <source>Call From (User)</source>
+        <translation>Anruf von (Benutzer)</translation>
+    </message>
+    <message>
+        <source>Call To</source>
+        <translation>Anruf an</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Now: </source>
+        <translation> Jetzt: </translation>
+    </message>
+    <message>
+        <source>Vesmarin Help</source>
+        <translation>Vesmarin-Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 is missing: opening %2 creates it.</source>
+        <translation>%1 fehlt: Das Öffnen von %2 legt die Datei an.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Scribbet (the memos)</source>
+        <translation>Scribbet (den Notizen)</translation>
+    </message>
+    <message>
+        <source>the address records</source>
+        <translation>den Adresseinträgen</translation>
+    </message>
+    <message>
+        <source>the users book</source>
+        <translation>dem Benutzerverzeichnis</translation>
+    </message>
+    <message>
+        <source>the Phone Log</source>
+        <translation>dem Anrufprotokoll</translation>
+    </message>
+    <message>
+        <source>Enter Text for which to search.</source>
+        <translation>Geben Sie den Text ein, nach dem gesucht werden soll.</translation>
+    </message>
+    <message>
+        <source>Enter Text for search</source>
+        <translation>Suchtext eingeben</translation>
+    </message>
+    <message>
+        <source> containing the Text &apos;</source>
+        <translation> mit dem Text &apos;</translation>
+    </message>
+    <message>
+        <source>The file is open in this program</source>
+        <translation>Die Datei ist in diesem Programm geöffnet</translation>
+    </message>
+    <message>
+        <source>Another program keeps the file locked; nothing was changed</source>
+        <translation>Ein anderes Programm hält die Datei gesperrt; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>%1 was not written by this program for %2, so it was not used; it has been removed.</source>
+        <translation>%1 wurde nicht von diesem Programm für %2 geschrieben und daher nicht verwendet; die Datei wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by this program for %2, so it was not used; it has been renamed %3.</source>
+        <translation>%1 wurde nicht von diesem Programm für %2 geschrieben und daher nicht verwendet; die Datei wurde in %3 umbenannt.</translation>
+    </message>
+    <message>
+        <source>The new records are not whole records; nothing was changed</source>
+        <translation>Die neuen Einträge sind keine ganzen Einträge; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>The new contents are not whole records; nothing was changed</source>
+        <translation>Der neue Inhalt besteht nicht aus ganzen Einträgen; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (https://server/...).</source>
+        <translation>&quot;%1&quot; ist keine Serveradresse (https://server/...).</translation>
+    </message>
+    <message>
+        <source>The server %1 would be reached over plain http, which sends the password unprotected; plain http is only used with this computer (localhost). Use an https address.</source>
+        <translation>Der Server %1 würde über einfaches http erreicht, das das Kennwort ungeschützt sendet; einfaches http wird nur mit diesem Computer (localhost) verwendet. Verwenden Sie eine https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled.</source>
+        <translation>Die Synchronisation wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login &quot;%2&quot;: check the account&apos;s login and password.</source>
+        <translation>Der Server %1 hat die Anmeldung &quot;%2&quot; abgelehnt: Prüfen Sie Anmeldename und Kennwort des Kontos.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not allow this account to do that (403 Forbidden).</source>
+        <translation>Der Server %1 erlaubt diesem Konto das nicht (403 Forbidden).</translation>
+    </message>
+    <message>
+        <source>The server %1 does not have the address book or task list any more (404 Not Found).</source>
+        <translation>Der Server %1 hat das Adressbuch oder die Aufgabenliste nicht mehr (404 Not Found).</translation>
+    </message>
+    <message>
+        <source>The record was changed on the server %1 meanwhile (412 Precondition Failed).</source>
+        <translation>Der Eintrag wurde inzwischen auf dem Server %1 geändert (412 Precondition Failed).</translation>
+    </message>
+    <message>
+        <source>The server %1 has a problem of its own (%2): nothing more was changed; the next sync finishes the work.</source>
+        <translation>Der Server %1 hat ein eigenes Problem (%2): Es wurde nichts weiter geändert; die nächste Synchronisation erledigt den Rest.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave an unexpected answer (%2).</source>
+        <translation>Der Server %1 hat unerwartet geantwortet (%2).</translation>
+    </message>
+    <message>
+        <source>The server %1 sends the request round in circles (too many redirects).</source>
+        <translation>Der Server %1 schickt die Anfrage im Kreis (zu viele Weiterleitungen).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirects from https to an unprotected address (%2); the sync was stopped.</source>
+        <translation>Der Server %1 leitet von https auf eine ungeschützte Adresse um (%2); die Synchronisation wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer within %2 seconds. The records are as they were; the next sync catches up.</source>
+        <translation>Der Server %1 hat nicht innerhalb von %2 Sekunden geantwortet. Die Einträge sind unverändert; die nächste Synchronisation holt es nach.</translation>
+    </message>
+    <message>
+        <source>The certificate of the server %1 does not check out (%2), so the sync was stopped and nothing was sent to it.</source>
+        <translation>Das Zertifikat des Servers %1 ist nicht in Ordnung (%2), daher wurde die Synchronisation angehalten und nichts an ihn gesendet.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached (%2). The records are as they were; the next sync catches up.</source>
+        <translation>Der Server %1 ist nicht erreichbar (%2). Die Einträge sind unverändert; die nächste Synchronisation holt es nach.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer address books or task lists (no CardDAV or CalDAV account found there).</source>
+        <translation>Der Server %1 bietet keine Adressbücher oder Aufgabenlisten an (dort wurde kein CardDAV- oder CalDAV-Konto gefunden).</translation>
+    </message>
+    <message>
+        <source>The server %1 names no place for address books or task lists for &quot;%2&quot;.</source>
+        <translation>Der Server %1 nennt für &quot;%2&quot; keinen Ort für Adressbücher oder Aufgabenlisten.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not make the new task list &quot;%2&quot; (%3).</source>
+        <translation>Der Server %1 hat die neue Aufgabenliste &quot;%2&quot; nicht angelegt (%3).</translation>
+    </message>
+    <message>
+        <source>The server %1 did not make the new address book &quot;%2&quot; (%3).</source>
+        <translation>Der Server %1 hat das neue Adressbuch &quot;%2&quot; nicht angelegt (%3).</translation>
+    </message>
+    <message>
+        <source>The server %1 has no place for a new address book.</source>
+        <translation>Der Server %1 hat keinen Platz für ein neues Adressbuch.</translation>
+    </message>
+    <message>
+        <source>The server %1 has no place for a new task list.</source>
+        <translation>Der Server %1 hat keinen Platz für eine neue Aufgabenliste.</translation>
+    </message>
+    <message>
+        <source>The address record &quot;%1&quot;</source>
+        <translation>Der Adresseintrag &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot;</source>
+        <translation>Die Karte &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The memo &quot;%1&quot;</source>
+        <translation>Die Notiz &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot;</source>
+        <translation>Die Aufgabe &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds more records than the program can use, so it is not synchronized; nothing was changed.</source>
+        <translation>%1 enthält mehr Einträge, als das Programm verwenden kann, und wird daher nicht synchronisiert; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 was left on the server: %2.</source>
+        <translation>%1 blieb auf dem Server: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records, the most it can</source>
+        <translation>%1 enthält %2 Einträge, mehr passen nicht hinein</translation>
+    </message>
+    <message>
+        <source>%1 was taken with its %2 shortened to fit; the server keeps the whole text.</source>
+        <translation>%1 wurde übernommen und angepasst (%2); der Server behält den ganzen Text.</translation>
+    </message>
+    <message>
+        <source>%1 was changed both here and on the server: the server&apos;s version is in its place, and this computer&apos;s version is kept as a new memo.</source>
+        <translation>%1 wurde hier und auf dem Server geändert: Die Fassung des Servers steht an ihrem Platz, und die Fassung dieses Computers bleibt als neue Notiz erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 was changed both here and on the server: the server&apos;s version is in its place, and this computer&apos;s version is kept as a new record.</source>
+        <translation>%1 wurde hier und auf dem Server geändert: Die Fassung des Servers steht an ihrem Platz, und die Fassung dieses Computers bleibt als neuer Eintrag erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here but changed on the server, so it came back.</source>
+        <translation>%1 wurde hier gelöscht, aber auf dem Server geändert, und ist daher zurückgekehrt.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted on the server but changed here, so it was sent to the server again.</source>
+        <translation>%1 wurde auf dem Server gelöscht, aber hier geändert, und wurde daher erneut an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>Es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>The file ended early</source>
+        <translation>Die Datei endete zu früh</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, so it was set aside as %2. No record was changed; the next sync pairs the records with the server&apos;s by their contents.</source>
+        <translation>%1 ist beschädigt und wurde daher als %2 beiseitegelegt. Kein Eintrag wurde geändert; die nächste Synchronisation ordnet die Einträge denen des Servers nach ihrem Inhalt zu.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, so it was left as it is. No record was changed; the next sync pairs the records with the server&apos;s by their contents.</source>
+        <translation>%1 ist beschädigt und wurde daher so gelassen, wie es ist. Kein Eintrag wurde geändert; die nächste Synchronisation ordnet die Einträge denen des Servers nach ihrem Inhalt zu.</translation>
+    </message>
+    <message>
+        <source>the card cannot be read (%1)</source>
+        <translation>die Karte kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 cards instead of one</source>
+        <translation>sie enthält %1 Karten statt einer</translation>
+    </message>
+    <message>
+        <source>its number is longer than the 25 characters of a record</source>
+        <translation>ihre Nummer ist länger als die 25 Zeichen eines Eintrags</translation>
+    </message>
+    <message>
+        <source>its address is longer than the fields of a record</source>
+        <translation>ihre Adresse ist länger als die Felder eines Eintrags</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name gekürzt</translation>
+    </message>
+    <message>
+        <source>characters replaced by the nearest plain letter or &quot;?&quot;: %1</source>
+        <translation>Zeichen durch den nächsten einfachen Buchstaben oder &quot;?&quot; ersetzt: %1</translation>
+    </message>
+    <message>
+        <source>it holds no task</source>
+        <translation>sie enthält keine Aufgabe</translation>
+    </message>
+    <message>
+        <source>its text is longer than the %1 characters of a memo</source>
+        <translation>ihr Text ist länger als die %1 Zeichen einer Notiz</translation>
+    </message>
+    <message>
+        <source>it has no text</source>
+        <translation>sie hat keinen Text</translation>
+    </message>
+    <message>
+        <source>from/about</source>
+        <translation>Von/Betreff gekürzt</translation>
+    </message>
+    <message>
+        <source>New address book...</source>
+        <translation>Neues Adressbuch...</translation>
+    </message>
+    <message>
+        <source>New task list...</source>
+        <translation>Neue Aufgabenliste...</translation>
+    </message>
+    <message>
+        <source>Name of the new address book:</source>
+        <translation>Name des neuen Adressbuchs:</translation>
+    </message>
+    <message>
+        <source>Name of the new task list:</source>
+        <translation>Name der neuen Aufgabenliste:</translation>
+    </message>
+    <message>
+        <source>&amp;Find Address Books and Task Lists</source>
+        <translation>Adressbücher und Aufgabenlisten &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Household Sync</source>
+        <translation>Haushalts-Synchronisation</translation>
+    </message>
+    <message>
+        <source>Server Account for %1</source>
+        <translation>Serverkonto für %1</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s secret store. Leave it empty to keep the one stored.</source>
+        <translation>Wird im Schlüsselbund der Arbeitsumgebung aufbewahrt. Leer lassen, um das gespeicherte zu behalten.</translation>
+    </message>
+    <message>
+        <source>This desktop has no secret store: the password is asked at each sync and kept nowhere.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Schlüsselbund: Das Kennwort wird bei jeder Synchronisation abgefragt und nirgends aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The records and memos of All sync with this address book and task list.</source>
+        <translation>Die Einträge und Notizen von All werden mit diesem Adressbuch und dieser Aufgabenliste synchronisiert.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s records and memos sync with this address book and task list.</source>
+        <translation>Die Einträge und Notizen von %1 werden mit diesem Adressbuch und dieser Aufgabenliste synchronisiert.</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>&amp;Serveradresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Anmeldename:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Kennwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Address book:</source>
+        <translation>A&amp;dressbuch:</translation>
+    </message>
+    <message>
+        <source>&amp;Task list:</source>
+        <translation>Auf&amp;gabenliste:</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source>Synchronize &amp;every:</source>
+        <translation>Synchronisieren &amp;alle:</translation>
+    </message>
+    <message>
+        <source>The server address must begin with https:// (plain http:// only for a server on this computer).</source>
+        <translation>Die Serveradresse muss mit https:// beginnen (einfaches http:// nur für einen Server auf diesem Computer).</translation>
+    </message>
+    <message>
+        <source>Enter the login of the account.</source>
+        <translation>Geben Sie den Anmeldenamen des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>Do not sync</source>
+        <translation>Nicht synchronisieren</translation>
+    </message>
+    <message>
+        <source>addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>memos</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Password of %1 on %2:</source>
+        <translation>Kennwort von %1 auf %2:</translation>
+    </message>
+    <message>
+        <source>Server Password</source>
+        <translation>Serverkennwort</translation>
+    </message>
+    <message>
+        <source>The sync stopped: %1</source>
+        <translation>Die Synchronisation wurde angehalten: %1</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled. What was done is kept; the next sync finishes the work.</source>
+        <translation>Die Synchronisation wurde abgebrochen. Was schon erledigt war, bleibt erhalten; die nächste Synchronisation erledigt den Rest.</translation>
+    </message>
+    <message>
+        <source>The sync is done.</source>
+        <translation>Die Synchronisation ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Empfangen: %1</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Auf beiden Seiten geändert, beide Fassungen behalten: %1</translation>
+    </message>
+    <message>
+        <source>Deleted on one side but changed on the other, so kept: %1</source>
+        <translation>Auf einer Seite gelöscht, auf der anderen geändert, daher behalten: %1</translation>
+    </message>
+    <message>
+        <source>Left on the server: %1</source>
+        <translation>Auf dem Server gelassen: %1</translation>
+    </message>
+    <message>
+        <source>Synchronizing with the server...</source>
+        <translation>Synchronisation mit dem Server...</translation>
+    </message>
+    <message>
+        <source>Synchronizing with the server: %1 of %2</source>
+        <translation>Synchronisation mit dem Server: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cancelling: the record in hand is finished first...</source>
+        <translation>Wird abgebrochen: Der laufende Eintrag wird noch fertig bearbeitet...</translation>
+    </message>
+    <message>
+        <source>No address book on a server is set up for the records of All.</source>
+        <translation>Für die Einträge von All ist kein Adressbuch auf einem Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>No task list on a server is set up for the records of All.</source>
+        <translation>Für die Einträge von All ist keine Aufgabenliste auf einem Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>No address book on a server is set up for %1 or for All.</source>
+        <translation>Für %1 oder für All ist kein Adressbuch auf einem Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>No task list on a server is set up for %1 or for All.</source>
+        <translation>Für %1 oder für All ist keine Aufgabenliste auf einem Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Set one up in the users book: Records &gt; Server Account for a user, File &gt; Household Sync for All.</source>
+        <translation><byte value="xd"/>
+Richten Sie es im Benutzerverzeichnis ein: Einträge &gt; Serverkonto für einen Benutzer, Datei &gt; Haushalts-Synchronisation für All.</translation>
+    </message>
+    <message>
+        <source>A sync is running already; try again when it is done.</source>
+        <translation>Es läuft bereits eine Synchronisation; versuchen Sie es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>No password was given for &apos;%1&apos;, so %2</source>
+        <translation>Für &apos;%1&apos; wurde kein Kennwort angegeben; %2</translation>
+    </message>
+    <message>
+        <source>Invalid Password, %1</source>
+        <translation>Ungültiges Kennwort; %1</translation>
+    </message>
+    <message>
+        <source>The password was not changed.</source>
+        <translation>Das Kennwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The users book could not open its file.</source>
+        <translation>Das Benutzerverzeichnis konnte seine Datei nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The users book could not count its users.</source>
+        <translation>Das Benutzerverzeichnis konnte seine Benutzer nicht zählen.</translation>
+    </message>
+    <message>
+        <source>The users book could not read this user.</source>
+        <translation>Das Benutzerverzeichnis konnte diesen Benutzer nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The users book could not read its users.</source>
+        <translation>Das Benutzerverzeichnis konnte seine Benutzer nicht lesen.</translation>
+    </message>
+    <message>
+        <source> has changed since this user was read, and he is no longer stored. What you typed is kept as a new user; click Finished/Save to add it.</source>
+        <translation> wurde geändert, seit dieser Benutzer gelesen wurde, und er ist nicht mehr gespeichert. Ihre Eingaben bleiben als neuer Benutzer erhalten; klicken Sie auf Fertig/Speichern, um ihn hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>the user was not saved</source>
+        <translation>der Benutzer wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>the user was not updated</source>
+        <translation>der Benutzer wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>the server account was not changed</source>
+        <translation>das Serverkonto wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>View the user whose server account it is first.</source>
+        <translation>Zeigen Sie zuerst den Benutzer an, dem das Serverkonto gehört.</translation>
+    </message>
+    <message>
+        <source>Server Account</source>
+        <translation>Serverkonto</translation>
+    </message>
+    <message>
+        <source>The server account was not changed.</source>
+        <translation>Das Serverkonto wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>the user was not deleted</source>
+        <translation>der Benutzer wurde nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>, so this computer&apos;s changed version stays in its place</source>
+        <translation>, daher bleibt die geänderte Fassung dieses Computers an ihrem Platz</translation>
     </message>
 </context>
 <context>

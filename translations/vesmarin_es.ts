@@ -116,7 +116,7 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>&amp;Print This User's Records</source>
+        <source>&amp;Print This User&apos;s Records</source>
         <translation>&amp;Imprimir los registros de este usuario</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>&amp;Import Contacts...</source>
-        <translation>&amp;Importar contactos...</translation>
+        <translation>I&amp;mportar contactos...</translation>
     </message>
     <message>
         <source>&amp;Export Contacts...</source>
@@ -170,6 +170,10 @@
     <message>
         <source>&amp;Basic Help</source>
         <translation>Ayuda &amp;básica</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation>&amp;Sincronizar</translation>
     </message>
 </context>
 <context>
@@ -505,8 +509,20 @@
         <translation>por ejemplo 011 o 00</translation>
     </message>
     <message>
-        <source>The digits that begin an international number where you live. A phone program receives such a number with "+" in their place.</source>
+        <source>The digits that begin an international number where you live. A phone program receives such a number with &quot;+&quot; in their place.</source>
         <translation>Los dígitos con los que empieza un número internacional donde usted vive. Un programa de telefonía recibe ese número con «+» en su lugar.</translation>
+    </message>
+    <message>
+        <source>Your countr&amp;y code:</source>
+        <translation>Su código de &amp;país:</translation>
+    </message>
+    <message>
+        <source>for example 1 or 44</source>
+        <translation>por ejemplo 1 o 44</translation>
+    </message>
+    <message>
+        <source>The country of your own phone line. A phone program receives a number written with its area code in parentheses as a number of this country, and any other number as dialed from your line. Empty: 1.</source>
+        <translation>El país de su propia línea telefónica. Un programa de teléfono recibe un número escrito con su código de área entre paréntesis como un número de este país, y cualquier otro número tal como se marcaría desde su línea. Vacío: 1.</translation>
     </message>
 </context>
 <context>
@@ -706,7 +722,7 @@
         <translation>Buscar un texto en las notas</translation>
     </message>
     <message>
-        <source>Set the memo's alarm</source>
+        <source>Set the memo&apos;s alarm</source>
         <translation>Fijar la alarma de la nota</translation>
     </message>
     <message>
@@ -833,6 +849,10 @@
         <source>&amp;Basic Help</source>
         <translation>Ayuda &amp;básica</translation>
     </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation>&amp;Sincronizar</translation>
+    </message>
 </context>
 <context>
     <name>PhoneLogWindow</name>
@@ -886,7 +906,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -944,7 +964,7 @@
         <translation>Pulse para introducir el número</translation>
     </message>
     <message>
-        <source>The user's phone number; click to enter it</source>
+        <source>The user&apos;s phone number; click to enter it</source>
         <translation>El teléfono del usuario; pulse para introducirlo</translation>
     </message>
     <message>
@@ -980,7 +1000,7 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Print Users' Records</source>
+        <source>Print Users&apos; Records</source>
         <translation>Imprimir los registros de usuarios</translation>
     </message>
     <message>
@@ -1027,6 +1047,14 @@
         <source>&amp;Basic Help</source>
         <translation>Ayuda &amp;básica</translation>
     </message>
+    <message>
+        <source>Server &amp;Account...</source>
+        <translation>C&amp;uenta del servidor...</translation>
+    </message>
+    <message>
+        <source>&amp;Household Sync...</source>
+        <translation>Sincronización del &amp;hogar...</translation>
+    </message>
 </context>
 <context>
     <name>Vesmarin</name>
@@ -1039,31 +1067,31 @@
         <translation>Ayuda de la libreta de direcciones de Vesmarin</translation>
     </message>
     <message>
-        <source>Update: Update changes to the presently viewed record.<byte value="xd" />
-Delete: Deletes the current address record.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-Find: Find a specified text string from the 'User's' address records.<byte value="xd" />
-Undo: Restore a record to its state gefore changing.<byte value="xd" />
-Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd" />
-Exit: Quits the Address/Phone records module.<byte value="xd" />
-Make New Record: Enables users to add records.<byte value="xd" />
-Finished/Save: Saves the 'New Record'. <byte value="xd" />
-View Address/Phone Records: Click this to traverse saved records.<byte value="xd" />
-Stop View: Stop viewing records.<byte value="xd" />
-User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd" />
+        <source>Update: Update changes to the presently viewed record.<byte value="xd"/>
+Delete: Deletes the current address record.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+Find: Find a specified text string from the &apos;User&apos;s&apos; address records.<byte value="xd"/>
+Undo: Restore a record to its state gefore changing.<byte value="xd"/>
+Envelope: Starts the envelope printer.  Present record supplies envelope addresses.<byte value="xd"/>
+Exit: Quits the Address/Phone records module.<byte value="xd"/>
+Make New Record: Enables users to add records.<byte value="xd"/>
+Finished/Save: Saves the &apos;New Record&apos;. <byte value="xd"/>
+View Address/Phone Records: Click this to traverse saved records.<byte value="xd"/>
+Stop View: Stop viewing records.<byte value="xd"/>
+User: Supplied by user info book. Select the one for which to view or leave records.<byte value="xd"/>
 The boxes supplied for info are self explanatory. The info in them supplies information for the other program modules (Phone Dialer, etc.).</source>
-        <translation>Modificar: guarda los cambios del registro mostrado.&#13;
-Eliminar: elimina el registro de dirección actual.&#13;
-Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.&#13;
-Buscar: busca un texto en los registros de direcciones del usuario.&#13;
-Deshacer: devuelve un registro al estado que tenía antes del cambio.&#13;
-Sobre: abre la impresión de sobres.  El registro actual da las direcciones.&#13;
-Salir: cierra el módulo de direcciones.&#13;
-Crear registro nuevo: permite añadir registros.&#13;
-Terminar/Guardar: guarda el registro nuevo. &#13;
-Ver registros de direcciones: para recorrer los registros guardados.&#13;
-Dejar de ver: deja de mostrar los registros.&#13;
-Usuario: tomado del libro de usuarios. Elija aquel cuyos registros quiere ver o dejar.&#13;
+        <translation>Modificar: guarda los cambios del registro mostrado.<byte value="xd"/>
+Eliminar: elimina el registro de dirección actual.<byte value="xd"/>
+Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.<byte value="xd"/>
+Buscar: busca un texto en los registros de direcciones del usuario.<byte value="xd"/>
+Deshacer: devuelve un registro al estado que tenía antes del cambio.<byte value="xd"/>
+Sobre: abre la impresión de sobres.  El registro actual da las direcciones.<byte value="xd"/>
+Salir: cierra el módulo de direcciones.<byte value="xd"/>
+Crear registro nuevo: permite añadir registros.<byte value="xd"/>
+Terminar/Guardar: guarda el registro nuevo. <byte value="xd"/>
+Ver registros de direcciones: para recorrer los registros guardados.<byte value="xd"/>
+Dejar de ver: deja de mostrar los registros.<byte value="xd"/>
+Usuario: tomado del libro de usuarios. Elija aquel cuyos registros quiere ver o dejar.<byte value="xd"/>
 Las casillas se explican solas. Sus datos sirven también a los demás módulos del programa (marcador telefónico, etc.).</translation>
     </message>
     <message>
@@ -1167,12 +1195,12 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>¿Eliminar?</translation>
     </message>
     <message>
-        <source>This record was entered for 'All' users, not '</source>
-        <translation>Este registro se introdujo para 'All' (todos los usuarios), no para '</translation>
+        <source>This record was entered for &apos;All&apos; users, not &apos;</source>
+        <translation>Este registro se introdujo para &apos;All&apos; (todos los usuarios), no para &apos;</translation>
     </message>
     <message>
-        <source>', delete it anyway?</source>
-        <translation>'. ¿Eliminarlo de todos modos?</translation>
+        <source>&apos;, delete it anyway?</source>
+        <translation>&apos;. ¿Eliminarlo de todos modos?</translation>
     </message>
     <message>
         <source>Not Your Address/Phone Record, Delete Anyway?</source>
@@ -1215,7 +1243,7 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>Información insuficiente en el registro actual, no se guardará</translation>
     </message>
     <message>
-        <source>The most recent 'Add' record failed</source>
+        <source>The most recent &apos;Add&apos; record failed</source>
         <translation>El último registro añadido ha fallado</translation>
     </message>
     <message>
@@ -1247,7 +1275,7 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>Registro modificado</translation>
     </message>
     <message>
-        <source>Do you want to cancel the 'Add'</source>
+        <source>Do you want to cancel the &apos;Add&apos;</source>
         <translation>¿Desea cancelar el añadido</translation>
     </message>
     <message>
@@ -1295,15 +1323,15 @@ Las casillas se explican solas. Sus datos sirven también a los demás módulos 
         <translation>No hay registros de direcciones de %1 que exportar.</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd" />
+        <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation>%1 ya existe.&#13;
+        <translation>%1 ya existe.<byte value="xd"/>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>%1 could not be written: %2<byte value="xd" />
+        <source>%1 could not be written: %2<byte value="xd"/>
 Nothing was exported.</source>
-        <translation>No se pudo escribir %1: %2&#13;
+        <translation>No se pudo escribir %1: %2<byte value="xd"/>
 No se exportó nada.</translation>
     </message>
     <message>
@@ -1323,8 +1351,8 @@ No se exportó nada.</translation>
         <translation>Coloque los sobres en la impresora y pulse </translation>
     </message>
     <message>
-        <source>'OK' or push 'Cancel' to quit.</source>
-        <translation>'Aceptar', o 'Cancelar' para salir.</translation>
+        <source>&apos;OK&apos; or push &apos;Cancel&apos; to quit.</source>
+        <translation>&apos;Aceptar&apos;, o &apos;Cancelar&apos; para salir.</translation>
     </message>
     <message>
         <source>Print?</source>
@@ -1347,16 +1375,16 @@ No se exportó nada.</translation>
         <translation>Dirección encontrada. ¿Buscar la siguiente?</translation>
     </message>
     <message>
-        <source>No further addresses found containing the Text '</source>
-        <translation>No se encontraron más direcciones con el texto '</translation>
+        <source>No further addresses found containing the Text &apos;</source>
+        <translation>No se encontraron más direcciones con el texto &apos;</translation>
     </message>
     <message>
         <source>No Further Addresses Found.</source>
         <translation>No se encontraron más direcciones.</translation>
     </message>
     <message>
-        <source>No addresses found containing the Text '</source>
-        <translation>No se encontraron direcciones con el texto '</translation>
+        <source>No addresses found containing the Text &apos;</source>
+        <translation>No se encontraron direcciones con el texto &apos;</translation>
     </message>
     <message>
         <source>No Address Records Found.</source>
@@ -1395,21 +1423,21 @@ No se exportó nada.</translation>
         <translation>Ayuda del marcador telefónico</translation>
     </message>
     <message>
-        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd" />
-Dial: Select a number from the grid or enter it in the 'Number to Dial' box, push 'Dial', and pick up your phone.<byte value="xd" />
-Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the 'Dial'.<byte value="xd" />
-Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd" />
-Stop: Stops the timer and rate calculator.<byte value="xd" />
-Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd" />
-The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd" />
+        <source>The big grid here lists all stored names and phone numbers. Click on a record to select it. The current record is darkened.<byte value="xd"/>
+Dial: Select a number from the grid or enter it in the &apos;Number to Dial&apos; box, push &apos;Dial&apos;, and pick up your phone.<byte value="xd"/>
+Hang Up: Cancels the dialing by hanging up the modem. This will only hang up the modem, not your phone. You need only do this to cancel the &apos;Dial&apos;.<byte value="xd"/>
+Start: Starts/restarts the timer and rate calculator.These automatically start on dialing.<byte value="xd"/>
+Stop: Stops the timer and rate calculator.<byte value="xd"/>
+Sort: Alphabetize all records by name &amp; if necessary number.<byte value="xd"/>
+The boxes at the bottom can be filled with independent info, or they will fill with an item selected in the grid.<byte value="xd"/>
 These boxes are used for the phone log info.</source>
-        <translation>La tabla grande muestra todos los nombres y números guardados. Pulse en un registro para elegirlo. El registro actual aparece oscurecido.&#13;
-Marcar: elija un número de la tabla o escríbalo en la casilla 'Número que marcar', pulse 'Marcar' y descuelgue el teléfono.&#13;
-Colgar: cancela la marcación colgando el módem. Solo cuelga el módem, no su teléfono. Solo hace falta para cancelar 'Marcar'.&#13;
-Iniciar: inicia o reinicia el cronómetro y el cálculo de la tarifa. Ambos se inician solos al marcar.&#13;
-Parar: detiene el cronómetro y el cálculo de la tarifa.&#13;
-Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.&#13;
-Las casillas de abajo se pueden rellenar a mano, o toman el registro elegido en la tabla.&#13;
+        <translation>La tabla grande muestra todos los nombres y números guardados. Pulse en un registro para elegirlo. El registro actual aparece oscurecido.<byte value="xd"/>
+Marcar: elija un número de la tabla o escríbalo en la casilla &apos;Número que marcar&apos;, pulse &apos;Marcar&apos; y descuelgue el teléfono.<byte value="xd"/>
+Colgar: cancela la marcación colgando el módem. Solo cuelga el módem, no su teléfono. Solo hace falta para cancelar &apos;Marcar&apos;.<byte value="xd"/>
+Iniciar: inicia o reinicia el cronómetro y el cálculo de la tarifa. Ambos se inician solos al marcar.<byte value="xd"/>
+Parar: detiene el cronómetro y el cálculo de la tarifa.<byte value="xd"/>
+Ordenar: ordena todos los registros por nombre &amp; si hace falta por número.<byte value="xd"/>
+Las casillas de abajo se pueden rellenar a mano, o toman el registro elegido en la tabla.<byte value="xd"/>
 Estas casillas se usan para el registro de llamadas.</translation>
     </message>
     <message>
@@ -1431,22 +1459,6 @@ Estas casillas se usan para el registro de llamadas.</translation>
     <message>
         <source>The phone records could not be printed.</source>
         <translation>No se pudieron imprimir los registros telefónicos.</translation>
-    </message>
-    <message>
-        <source>Dialing Rules</source>
-        <translation>Reglas de marcación</translation>
-    </message>
-    <message>
-        <source>The outside line prefix may hold only digits, "*", "#", "," (a pause) and blanks.</source>
-        <translation>El prefijo de línea exterior solo puede contener dígitos, «*», «#», «,» (una pausa) y espacios.</translation>
-    </message>
-    <message>
-        <source>The area code may hold only digits.</source>
-        <translation>El código de área solo puede contener dígitos.</translation>
-    </message>
-    <message>
-        <source>The international access prefix may hold only digits.</source>
-        <translation>El prefijo internacional solo puede contener dígitos.</translation>
     </message>
     <message>
         <source>COMM Port is not available. Change the Communications Port to another port.</source>
@@ -1509,8 +1521,8 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>¿Desea configurar el módem para marcación por %1?</translation>
     </message>
     <message>
-        <source>No number selected or entered in the 'Number to Dial' box</source>
-        <translation>No se ha elegido ni escrito ningún número en la casilla 'Número que marcar'</translation>
+        <source>No number selected or entered in the &apos;Number to Dial&apos; box</source>
+        <translation>No se ha elegido ni escrito ningún número en la casilla &apos;Número que marcar&apos;</translation>
     </message>
     <message>
         <source>No Number!</source>
@@ -1529,24 +1541,8 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>Registro de llamadas</translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Call From (User)</source>
-        <translation>Llamada de (usuario)</translation>
-    </message>
-    <message>
-        <source>Call To</source>
-        <translation>Llamada a</translation>
-    </message>
-    <message>
         <source>Phone Number</source>
         <translation>Número de teléfono</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
     </message>
     <message>
         <source>The phone log could not be read.</source>
@@ -1625,9 +1621,9 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>La nota con alarma para </translation>
     </message>
     <message>
-        <source> can not be shown because of an incorrect password!<byte value="xd" />
+        <source> can not be shown because of an incorrect password!<byte value="xd"/>
   Switching back to Memo Input Mode.</source>
-        <translation> no se puede mostrar porque la contraseña es incorrecta.&#13;
+        <translation> no se puede mostrar porque la contraseña es incorrecta.<byte value="xd"/>
   Se vuelve a la introducción de notas.</translation>
     </message>
     <message>
@@ -1663,16 +1659,16 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>Nota encontrada. ¿Buscar la siguiente?</translation>
     </message>
     <message>
-        <source>No further memos found containing the Text '</source>
-        <translation>No se encontraron más notas con el texto '</translation>
+        <source>No further memos found containing the Text &apos;</source>
+        <translation>No se encontraron más notas con el texto &apos;</translation>
     </message>
     <message>
         <source>No Further Memos Found.</source>
         <translation>No se encontraron más notas.</translation>
     </message>
     <message>
-        <source>No records found containing the Text '</source>
-        <translation>No se encontraron registros con el texto '</translation>
+        <source>No records found containing the Text &apos;</source>
+        <translation>No se encontraron registros con el texto &apos;</translation>
     </message>
     <message>
         <source>No Records Found.</source>
@@ -1695,10 +1691,10 @@ Estas casillas se usan para el registro de llamadas.</translation>
         <translation>Hora y fecha de la nota</translation>
     </message>
     <message>
-        <source>Click 'Make New Memo' to leave a memo.<byte value="xd" />
-Click 'View Memos' to view existing memos.</source>
-        <translation>Pulse 'Crear nota nueva' para dejar una nota.&#13;
-Pulse 'Ver notas' para ver las notas existentes.</translation>
+        <source>Click &apos;Make New Memo&apos; to leave a memo.<byte value="xd"/>
+Click &apos;View Memos&apos; to view existing memos.</source>
+        <translation>Pulse &apos;Crear nota nueva&apos; para dejar una nota.<byte value="xd"/>
+Pulse &apos;Ver notas&apos; para ver las notas existentes.</translation>
     </message>
     <message>
         <source>Scribbet Help</source>
@@ -1729,7 +1725,7 @@ Pulse 'Ver notas' para ver las notas existentes.</translation>
         <translation>Nota con alarma para </translation>
     </message>
     <message>
-        <source>The memos' alarms could not be read.</source>
+        <source>The memos&apos; alarms could not be read.</source>
         <translation>No se pudieron leer las alarmas de las notas.</translation>
     </message>
     <message>
@@ -1741,8 +1737,8 @@ Pulse 'Ver notas' para ver las notas existentes.</translation>
         <translation>Añadiendo la nota nueva número </translation>
     </message>
     <message>
-        <source>Click 'Alarm' to set an alarm for this Memo</source>
-        <translation>Pulse 'Alarma' para fijar una alarma para esta nota</translation>
+        <source>Click &apos;Alarm&apos; to set an alarm for this Memo</source>
+        <translation>Pulse &apos;Alarma&apos; para fijar una alarma para esta nota</translation>
     </message>
     <message>
         <source> New Memos!</source>
@@ -1789,7 +1785,7 @@ Pulse 'Ver notas' para ver las notas existentes.</translation>
         <translation> (para todos)</translation>
     </message>
     <message>
-        <source>Can't delete unless Viewing Memos</source>
+        <source>Can&apos;t delete unless Viewing Memos</source>
         <translation>Solo se puede eliminar mientras se ven las notas</translation>
     </message>
     <message>
@@ -1813,15 +1809,15 @@ Pulse 'Ver notas' para ver las notas existentes.</translation>
         <translation>No hay notas</translation>
     </message>
     <message>
-        <source>This memo was left to 'All' users, not '</source>
-        <translation>Esta nota se dejó para 'All' (todos los usuarios), no para '</translation>
+        <source>This memo was left to &apos;All&apos; users, not &apos;</source>
+        <translation>Esta nota se dejó para &apos;All&apos; (todos los usuarios), no para &apos;</translation>
     </message>
     <message>
         <source>Not Your Memo, Delete Anyway?</source>
         <translation>No es su nota. ¿Eliminarla de todos modos?</translation>
     </message>
     <message>
-        <source>Can only 'Find' while Viewing Memos</source>
+        <source>Can only &apos;Find&apos; while Viewing Memos</source>
         <translation>Solo se puede buscar mientras se ven las notas</translation>
     </message>
     <message>
@@ -1925,9 +1921,9 @@ Pulse 'Ver notas' para ver las notas existentes.</translation>
         <translation>Acerca del programa Vesmarin</translation>
     </message>
     <message>
-        <source>Vesmarin v%1<byte value="xd" />
+        <source>Vesmarin v%1<byte value="xd"/>
 This program is an easy to use phone dialer, address and note database.</source>
-        <translation>Vesmarin v%1&#13;
+        <translation>Vesmarin v%1<byte value="xd"/>
 Este programa es un marcador telefónico fácil de usar, con una base de datos de direcciones y notas.</translation>
     </message>
     <message>
@@ -1943,8 +1939,8 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>Introducir contraseña</translation>
     </message>
     <message>
-        <source>Input Password for '</source>
-        <translation>Contraseña de '</translation>
+        <source>Input Password for &apos;</source>
+        <translation>Contraseña de &apos;</translation>
     </message>
     <message>
         <source>Not viewing or adding a user, so no user for which to set password!</source>
@@ -1995,16 +1991,16 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>Usuario encontrado. ¿Buscar el siguiente?</translation>
     </message>
     <message>
-        <source>No further users found containing the Text '</source>
-        <translation>No se encontraron más usuarios con el texto '</translation>
+        <source>No further users found containing the Text &apos;</source>
+        <translation>No se encontraron más usuarios con el texto &apos;</translation>
     </message>
     <message>
         <source>No Further Matching Users Found.</source>
         <translation>No se encontraron más usuarios coincidentes.</translation>
     </message>
     <message>
-        <source>No users found containing the Text '</source>
-        <translation>No se encontraron usuarios con el texto '</translation>
+        <source>No users found containing the Text &apos;</source>
+        <translation>No se encontraron usuarios con el texto &apos;</translation>
     </message>
     <message>
         <source>No Matching Users Found.</source>
@@ -2013,22 +2009,6 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
     <message>
         <source>No Users</source>
         <translation>No hay usuarios</translation>
-    </message>
-    <message>
-        <source>The password was not changed.</source>
-        <translation>La contraseña no se cambió.</translation>
-    </message>
-    <message>
-        <source>The users book could not open its file.</source>
-        <translation>El libro de usuarios no pudo abrir su archivo.</translation>
-    </message>
-    <message>
-        <source>The users book could not count its users.</source>
-        <translation>El libro de usuarios no pudo contar sus usuarios.</translation>
-    </message>
-    <message>
-        <source>The users book could not read this user.</source>
-        <translation>El libro de usuarios no pudo leer este usuario.</translation>
     </message>
     <message>
         <source>Users Information Book Help</source>
@@ -2099,10 +2079,6 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>No hay registros</translation>
     </message>
     <message>
-        <source>Invalid Password, the user was not deleted</source>
-        <translation>Contraseña no válida, el usuario no se eliminó</translation>
-    </message>
-    <message>
         <source>User Deleted</source>
         <translation>Usuario eliminado</translation>
     </message>
@@ -2123,10 +2099,6 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>Usuarios ordenados</translation>
     </message>
     <message>
-        <source>The users book could not read its users.</source>
-        <translation>El libro de usuarios no pudo leer sus usuarios.</translation>
-    </message>
-    <message>
         <source>The users could not be printed.</source>
         <translation>No se pudieron imprimir los usuarios.</translation>
     </message>
@@ -2135,145 +2107,129 @@ Este programa es un marcador telefónico fácil de usar, con una base de datos d
         <translation>, Coste:$</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Cost($)</source>
-        <translation>Coste($)</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation>Nombre de usuario</translation>
-    </message>
-    <message>
-        <source>Return Address: The return address for the envelope/s. Supplied by the 'User' displayed in the Addresses/Phone Records form.<byte value="xd" />
-Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd" />
-This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd" />
-<byte value="xd" />
-Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd" />
-Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd" />
-Print: Prints the envelope/s.<byte value="xd" />
-Cancel: Exits.<byte value="xd" />
+        <source>Return Address: The return address for the envelope/s. Supplied by the &apos;User&apos; displayed in the Addresses/Phone Records form.<byte value="xd"/>
+Mailing Address: The Mailing address for the envelope/s. Supplied by the record shown in the Addresses/Phone Records form.<byte value="xd"/>
+This information can be changed by clicking the appropriate boxes and entering the desired information.<byte value="xd"/>
+<byte value="xd"/>
+Envelope Type: Select whether the envelope/s to be printed are Business (Sizes 9-12), or Personal (Sizes smaller than 9).<byte value="xd"/>
+Number to Print: Use the arrow to increase or decrease the number of envelopes.<byte value="xd"/>
+Print: Prints the envelope/s.<byte value="xd"/>
+Cancel: Exits.<byte value="xd"/>
 </source>
-        <translation>Remitente: la dirección del remitente de los sobres. La da el usuario mostrado en los registros de direcciones.&#13;
-Destinatario: la dirección de envío de los sobres. La da el registro mostrado en los registros de direcciones.&#13;
-Puede cambiar estos datos pulsando en las casillas y escribiendo lo que desee.&#13;
-&#13;
-Tipo de sobre: elija si los sobres que imprimir son comerciales (tamaños 9-12) o personales (tamaños menores de 9).&#13;
-Cantidad: use las flechas para aumentar o reducir el número de sobres.&#13;
-Imprimir: imprime los sobres.&#13;
-Cancelar: cierra la ventana.&#13;
+        <translation>Remitente: la dirección del remitente de los sobres. La da el usuario mostrado en los registros de direcciones.<byte value="xd"/>
+Destinatario: la dirección de envío de los sobres. La da el registro mostrado en los registros de direcciones.<byte value="xd"/>
+Puede cambiar estos datos pulsando en las casillas y escribiendo lo que desee.<byte value="xd"/>
+<byte value="xd"/>
+Tipo de sobre: elija si los sobres que imprimir son comerciales (tamaños 9-12) o personales (tamaños menores de 9).<byte value="xd"/>
+Cantidad: use las flechas para aumentar o reducir el número de sobres.<byte value="xd"/>
+Imprimir: imprime los sobres.<byte value="xd"/>
+Cancelar: cierra la ventana.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source> envelope/s.<byte value="xd" />
+        <source> envelope/s.<byte value="xd"/>
 </source>
-        <translation> sobre(s).&#13;
+        <translation> sobre(s).<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  The current record is darkened.<byte value="xd" />
-<byte value="xd" />
-To change 'User' select the desired one from the drop down list box.<byte value="xd" />
-Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd" />
-Print: Prints the log file for the selected user.<byte value="xd" />
-File Menu: Allows user to print one or all log records.<byte value="xd" />
-<byte value="xd" />
+        <source>The big grid here lists all logged phone calls for the User displayed in the &apos;User Log:&apos; box.  The current record is darkened.<byte value="xd"/>
+<byte value="xd"/>
+To change &apos;User&apos; select the desired one from the drop down list box.<byte value="xd"/>
+Delete: Deletes the currently selected (darkened in the grid) log record.<byte value="xd"/>
+Print: Prints the log file for the selected user.<byte value="xd"/>
+File Menu: Allows user to print one or all log records.<byte value="xd"/>
+<byte value="xd"/>
 User Log: This allows a choice of users and their respective phone log files.</source>
-        <translation>La tabla grande muestra todas las llamadas registradas del usuario indicado en la casilla 'Registro de:'.  El registro actual aparece oscurecido.&#13;
-&#13;
-Para cambiar de usuario, elíjalo en la lista desplegable.&#13;
-Eliminar: elimina la llamada seleccionada (oscurecida en la tabla).&#13;
-Imprimir: imprime el registro del usuario elegido.&#13;
-Menú Archivo: permite imprimir una llamada o todas.&#13;
-&#13;
+        <translation>La tabla grande muestra todas las llamadas registradas del usuario indicado en la casilla &apos;Registro de:&apos;.  El registro actual aparece oscurecido.<byte value="xd"/>
+<byte value="xd"/>
+Para cambiar de usuario, elíjalo en la lista desplegable.<byte value="xd"/>
+Eliminar: elimina la llamada seleccionada (oscurecida en la tabla).<byte value="xd"/>
+Imprimir: imprime el registro del usuario elegido.<byte value="xd"/>
+Menú Archivo: permite imprimir una llamada o todas.<byte value="xd"/>
+<byte value="xd"/>
 Registro de: permite elegir un usuario y su registro de llamadas.</translation>
     </message>
     <message>
-        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd" />
-<byte value="xd" />
-To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone's program) and choose it in your desktop's settings as the default application for phone calls. Or, in a terminal:<byte value="xd" />
-xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd" />
-<byte value="xd" />
+        <source>No program on this computer handles phone links (tel:), so the number was not dialed.<byte value="xd"/>
+<byte value="xd"/>
+To set one up, install a phone or call application (for a mobile phone paired with this computer, a softphone, or a desk phone&apos;s program) and choose it in your desktop&apos;s settings as the default application for phone calls. Or, in a terminal:<byte value="xd"/>
+xdg-mime default &lt;the program&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
 To dial through a modem instead, choose Configure &gt; How to Dial &gt; Modem.</source>
-        <translation>Ningún programa de este equipo atiende los enlaces telefónicos (tel:), así que no se marcó el número.&#13;
-&#13;
-Para configurar uno, instale una aplicación de telefonía (para un móvil emparejado con este equipo, un softphone o el programa de un teléfono de sobremesa) y elíjala en la configuración de su escritorio como aplicación predeterminada para llamadas. O, en un terminal:&#13;
-xdg-mime default &lt;el programa&gt;.desktop x-scheme-handler/tel&#13;
-&#13;
+        <translation>Ningún programa de este equipo atiende los enlaces telefónicos (tel:), así que no se marcó el número.<byte value="xd"/>
+<byte value="xd"/>
+Para configurar uno, instale una aplicación de telefonía (para un móvil emparejado con este equipo, un softphone o el programa de un teléfono de sobremesa) y elíjala en la configuración de su escritorio como aplicación predeterminada para llamadas. O, en un terminal:<byte value="xd"/>
+xdg-mime default &lt;el programa&gt;.desktop x-scheme-handler/tel<byte value="xd"/>
+<byte value="xd"/>
 Para marcar con un módem, elija Configurar &gt; Cómo marcar &gt; Módem.</translation>
     </message>
     <message>
-        <source>Use this form to set an alarm for a memo.<byte value="xd" />
-<byte value="xd" />
-OK: Accepts the displayed alarm time and date settings.<byte value="xd" />
-No Alarm: Remove or set no alarm for the current memo.<byte value="xd" />
-Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd" />
-Now: Displays the current date &amp; time for the computer.<byte value="xd" />
-Alarm Time: Shows the time for the alarm.<byte value="xd" />
-Alarm Date: Date options for the alarm.<byte value="xd" />
-Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.<byte value="xd" />
-Everyday: The alarm memo will display every day at the 'Alarm Time'.<byte value="xd" />
+        <source>Use this form to set an alarm for a memo.<byte value="xd"/>
+<byte value="xd"/>
+OK: Accepts the displayed alarm time and date settings.<byte value="xd"/>
+No Alarm: Remove or set no alarm for the current memo.<byte value="xd"/>
+Exit: Leaves the Set Alarm form,  no changes will be made.<byte value="xd"/>
+Now: Displays the current date &amp; time for the computer.<byte value="xd"/>
+Alarm Time: Shows the time for the alarm.<byte value="xd"/>
+Alarm Date: Date options for the alarm.<byte value="xd"/>
+Today/Next Occurrence: The alarm memo will appear the next time the &apos;Alarm Time&apos; happens.<byte value="xd"/>
+Everyday: The alarm memo will display every day at the &apos;Alarm Time&apos;.<byte value="xd"/>
 Other: Enter the desired date in the box on the bottom, the present date will be displayed as the default.  Use the same format.</source>
-        <translation>Use esta ventana para fijar una alarma para una nota.&#13;
-&#13;
-OK: acepta la hora y la fecha de alarma mostradas.&#13;
-Sin alarma: quita la alarma de la nota actual o no fija ninguna.&#13;
-Salir: cierra la ventana Fijar alarma,  sin hacer cambios.&#13;
-Ahora: muestra la fecha &amp; la hora actuales del equipo.&#13;
-Hora de la alarma: muestra la hora de la alarma.&#13;
-Fecha de la alarma: opciones de fecha para la alarma.&#13;
-Hoy/próxima vez: la nota con alarma aparecerá la próxima vez que llegue la hora de la alarma.&#13;
-Todos los días: la nota con alarma aparecerá cada día a la hora de la alarma.&#13;
+        <translation>Use esta ventana para fijar una alarma para una nota.<byte value="xd"/>
+<byte value="xd"/>
+OK: acepta la hora y la fecha de alarma mostradas.<byte value="xd"/>
+Sin alarma: quita la alarma de la nota actual o no fija ninguna.<byte value="xd"/>
+Salir: cierra la ventana Fijar alarma,  sin hacer cambios.<byte value="xd"/>
+Ahora: muestra la fecha &amp; la hora actuales del equipo.<byte value="xd"/>
+Hora de la alarma: muestra la hora de la alarma.<byte value="xd"/>
+Fecha de la alarma: opciones de fecha para la alarma.<byte value="xd"/>
+Hoy/próxima vez: la nota con alarma aparecerá la próxima vez que llegue la hora de la alarma.<byte value="xd"/>
+Todos los días: la nota con alarma aparecerá cada día a la hora de la alarma.<byte value="xd"/>
 Otro: escriba la fecha deseada en la casilla de abajo; se propone la fecha de hoy.  Use el mismo formato.</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
-<byte value="xd" />
-This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
-<byte value="xd" />
-The separate modules are as follows:<byte value="xd" />
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
-Scribbet: A powerful memo/note system.<byte value="xd" />
-Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
-Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
+        <source>The main form here is used to access the integrated modules of the program.  To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary to restore these backup files.  Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address Book:  An address storage database.  This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log:  This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
 </source>
-        <translation>Esta ventana principal da acceso a los módulos del programa.  Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.&#13;
-&#13;
-Esta ventana también permite hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla.  Recuerde que los datos restaurados solo estarán tan al día como la última copia.&#13;
-&#13;
-Los módulos son:&#13;
-Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.&#13;
-Scribbet: un potente sistema de notas.&#13;
-Libreta de direcciones:  una base de datos de direcciones.  Da los números al marcador y permite imprimir sobres.&#13;
-Registro de llamadas:  muestra la lista de llamadas hechas con el marcador telefónico.&#13;
+        <translation>Esta ventana principal da acceso a los módulos del programa.  Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.<byte value="xd"/>
+<byte value="xd"/>
+Esta ventana también permite hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla.  Recuerde que los datos restaurados solo estarán tan al día como la última copia.<byte value="xd"/>
+<byte value="xd"/>
+Los módulos son:<byte value="xd"/>
+Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.<byte value="xd"/>
+Scribbet: un potente sistema de notas.<byte value="xd"/>
+Libreta de direcciones:  una base de datos de direcciones.  Da los números al marcador y permite imprimir sobres.<byte value="xd"/>
+Registro de llamadas:  muestra la lista de llamadas hechas con el marcador telefónico.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd" />
-Update: Updates info for a saved record.<byte value="xd" />
-Delete: Removes a user and all associated records.<byte value="xd" />
-Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd" />
-Undo: Undoes changes made to the current record.<byte value="xd" />
-Find: Finds a desired text string within the records.<byte value="xd" />
-Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd" />
-File Menu, Print: Prints all user records.<byte value="xd" />
-<byte value="xd" />
+        <source>This information is used to supply user names for the Phone Dialer user, Scribbet user, Address Book User. For envelope printing the address here is printed as the return address.<byte value="xd"/>
+Update: Updates info for a saved record.<byte value="xd"/>
+Delete: Removes a user and all associated records.<byte value="xd"/>
+Sort: Alphabetize all users by name &amp; if necessary address.<byte value="xd"/>
+Undo: Undoes changes made to the current record.<byte value="xd"/>
+Find: Finds a desired text string within the records.<byte value="xd"/>
+Password: Allows a user to enter a unique password. This password will then be required to access their other records within the other program modules.<byte value="xd"/>
+File Menu, Print: Prints all user records.<byte value="xd"/>
+<byte value="xd"/>
 The scroll bar at the bottom allows navigation through records.  It works like a cassette deck, forward arrow goes to next record, etc.The information boxes are self explanatory. Enter the appropriate info.</source>
-        <translation>Estos datos dan los nombres de usuario del marcador telefónico, de Scribbet y de la libreta de direcciones. Al imprimir sobres, la dirección de aquí se imprime como remitente.&#13;
-Modificar: guarda los cambios de un registro guardado.&#13;
-Eliminar: elimina un usuario y todos sus registros.&#13;
-Ordenar: ordena todos los usuarios por nombre &amp; si hace falta por dirección.&#13;
-Deshacer: deshace los cambios del registro actual.&#13;
-Buscar: busca un texto en los registros.&#13;
-Contraseña: permite que un usuario ponga su propia contraseña. Después se pedirá para acceder a sus registros en los demás módulos.&#13;
-Menú Archivo, Imprimir: imprime todos los registros de usuarios.&#13;
-&#13;
+        <translation>Estos datos dan los nombres de usuario del marcador telefónico, de Scribbet y de la libreta de direcciones. Al imprimir sobres, la dirección de aquí se imprime como remitente.<byte value="xd"/>
+Modificar: guarda los cambios de un registro guardado.<byte value="xd"/>
+Eliminar: elimina un usuario y todos sus registros.<byte value="xd"/>
+Ordenar: ordena todos los usuarios por nombre &amp; si hace falta por dirección.<byte value="xd"/>
+Deshacer: deshace los cambios del registro actual.<byte value="xd"/>
+Buscar: busca un texto en los registros.<byte value="xd"/>
+Contraseña: permite que un usuario ponga su propia contraseña. Después se pedirá para acceder a sus registros en los demás módulos.<byte value="xd"/>
+Menú Archivo, Imprimir: imprime todos los registros de usuarios.<byte value="xd"/>
+<byte value="xd"/>
 La barra de desplazamiento de abajo permite recorrer los registros.  Funciona como un casete: la flecha hacia delante lleva al registro siguiente, etc. Las casillas se explican solas. Escriba los datos correspondientes.</translation>
     </message>
     <message>
@@ -2307,23 +2263,23 @@ Elija el juego de caracteres con el que los nombres de abajo se leen bien:</tran
         <translation>Contiene</translation>
     </message>
     <message>
-        <source>%1 cannot be imported.<byte value="xd" />
-%2<byte value="xd" />
+        <source>%1 cannot be imported.<byte value="xd"/>
+%2<byte value="xd"/>
 %3</source>
-        <translation>%1 no se puede importar.&#13;
-%2&#13;
+        <translation>%1 no se puede importar.<byte value="xd"/>
+%2<byte value="xd"/>
 %3</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2<byte value="xd" />
+        <source>%1 could not be read: %2<byte value="xd"/>
 %3</source>
-        <translation>No se pudo leer %1: %2&#13;
+        <translation>No se pudo leer %1: %2<byte value="xd"/>
 %3</translation>
     </message>
     <message>
-        <source>The import was cancelled.<byte value="xd" />
+        <source>The import was cancelled.<byte value="xd"/>
 </source>
-        <translation>Se canceló la importación.&#13;
+        <translation>Se canceló la importación.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -2375,42 +2331,42 @@ Elija el juego de caracteres con el que los nombres de abajo se leen bien:</tran
         <translation>Alarma no fijada</translation>
     </message>
     <message>
-        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.<byte value="xd" />
-Update: Updates changes to the present memo during viewing.<byte value="xd" />
-Delete: Remove the current memo.<byte value="xd" />
-Print: Prints the current memo in text form.<byte value="xd" />
-Find: Search for specified text within the memos.<byte value="xd" />
-Alarm: Attach an alarm to the shown Memo.<byte value="xd" />
-Exit: Quit Scribbet.<byte value="xd" />
-Make New Memo: Set Scribbet to receive a new memo.<byte value="xd" />
-Finished Save: Saved the New Memo from above.<byte value="xd" />
-View Memos: Enter Memo Viewing mode.<byte value="xd" />
-Stop View: Leave Memo Viewing mode.<byte value="xd" />
-User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd" />
-From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user's memos while viewing.<byte value="xd" />
-Menu Options:<byte value="xd" />
-File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd" />
-Edit: Standard edit commands.<byte value="xd" />
-Memos: Menu versions of memo operations.<byte value="xd" />
-More help available in main help or 'Scribbet.txt'.</source>
-        <translation>Scribbet: un potente sistema de notas. El usuario mostrado aparece en la casilla 'Nota para:'.&#13;
-Modificar: guarda los cambios de la nota mostrada.&#13;
-Eliminar: elimina la nota actual.&#13;
-Imprimir: imprime la nota actual como texto.&#13;
-Buscar: busca un texto en las notas.&#13;
-Alarma: fija una alarma para la nota mostrada.&#13;
-Salir: cierra Scribbet.&#13;
-Crear nota nueva: prepara Scribbet para recibir una nota nueva.&#13;
-Terminar/Guardar: guarda la nota nueva.&#13;
-Ver notas: pasa a ver las notas.&#13;
-Dejar de ver: deja de ver las notas.&#13;
-Nota para: la lista desplegable ofrece los usuarios guardados.&#13;
-De/Asunto: datos opcionales de la nota. La barra de desplazamiento de abajo recorre las notas del usuario mostrado.&#13;
-Menús:&#13;
-Archivo: impresión de la nota como texto o como gráfico completo {Imprimir esta nota (gráfico)}.&#13;
-Editar: las órdenes de edición habituales.&#13;
-Notas: las órdenes de las notas como menú.&#13;
-Más ayuda en la ayuda principal o en 'Scribbet.txt'.</translation>
+        <source>Scribbet: A powerful memo/note system. Displayed user is shown in the &apos;User/Memo to:&apos; box.<byte value="xd"/>
+Update: Updates changes to the present memo during viewing.<byte value="xd"/>
+Delete: Remove the current memo.<byte value="xd"/>
+Print: Prints the current memo in text form.<byte value="xd"/>
+Find: Search for specified text within the memos.<byte value="xd"/>
+Alarm: Attach an alarm to the shown Memo.<byte value="xd"/>
+Exit: Quit Scribbet.<byte value="xd"/>
+Make New Memo: Set Scribbet to receive a new memo.<byte value="xd"/>
+Finished Save: Saved the New Memo from above.<byte value="xd"/>
+View Memos: Enter Memo Viewing mode.<byte value="xd"/>
+Stop View: Leave Memo Viewing mode.<byte value="xd"/>
+User/Memo to: The drop down list is supplied by the presently saved users.<byte value="xd"/>
+From/About: Optional additional information for the memo.The scroll bar at the bottom moves through the displayed user&apos;s memos while viewing.<byte value="xd"/>
+Menu Options:<byte value="xd"/>
+File: Text and full graphic {Print Memo(Graphic)} printing of memo.<byte value="xd"/>
+Edit: Standard edit commands.<byte value="xd"/>
+Memos: Menu versions of memo operations.<byte value="xd"/>
+More help available in main help or &apos;Scribbet.txt&apos;.</source>
+        <translation>Scribbet: un potente sistema de notas. El usuario mostrado aparece en la casilla &apos;Nota para:&apos;.<byte value="xd"/>
+Modificar: guarda los cambios de la nota mostrada.<byte value="xd"/>
+Eliminar: elimina la nota actual.<byte value="xd"/>
+Imprimir: imprime la nota actual como texto.<byte value="xd"/>
+Buscar: busca un texto en las notas.<byte value="xd"/>
+Alarma: fija una alarma para la nota mostrada.<byte value="xd"/>
+Salir: cierra Scribbet.<byte value="xd"/>
+Crear nota nueva: prepara Scribbet para recibir una nota nueva.<byte value="xd"/>
+Terminar/Guardar: guarda la nota nueva.<byte value="xd"/>
+Ver notas: pasa a ver las notas.<byte value="xd"/>
+Dejar de ver: deja de ver las notas.<byte value="xd"/>
+Nota para: la lista desplegable ofrece los usuarios guardados.<byte value="xd"/>
+De/Asunto: datos opcionales de la nota. La barra de desplazamiento de abajo recorre las notas del usuario mostrado.<byte value="xd"/>
+Menús:<byte value="xd"/>
+Archivo: impresión de la nota como texto o como gráfico completo {Imprimir esta nota (gráfico)}.<byte value="xd"/>
+Editar: las órdenes de edición habituales.<byte value="xd"/>
+Notas: las órdenes de las notas como menú.<byte value="xd"/>
+Más ayuda en la ayuda principal o en &apos;Scribbet.txt&apos;.</translation>
     </message>
     <message>
         <source>The memos could not be read.</source>
@@ -2425,46 +2381,38 @@ Más ayuda en la ayuda principal o en 'Scribbet.txt'.</translation>
         <translation>Pulse aquí para introducir el número</translation>
     </message>
     <message>
-        <source>Click 'Make...' or 'View..' to Begin</source>
-        <translation>Pulse 'Crear...' o 'Ver...' para empezar</translation>
+        <source>Click &apos;Make...&apos; or &apos;View..&apos; to Begin</source>
+        <translation>Pulse &apos;Crear...&apos; o &apos;Ver...&apos; para empezar</translation>
     </message>
     <message>
-        <source>The users could not be read; only "All" is offered.</source>
+        <source>The users could not be read; only &quot;All&quot; is offered.</source>
         <translation>No se pudieron leer los usuarios; solo se ofrece «All» (todos).</translation>
     </message>
     <message>
-        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd" />
-<byte value="xd" />
-This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the 'File' menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd" />
-<byte value="xd" />
-The separate modules are as follows:<byte value="xd" />
-Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd" />
-Scribbet: A powerful memo/note system.<byte value="xd" />
-Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd" />
-Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.<byte value="xd" />
-<byte value="xd" />
-User Info: Displays the user info form.<byte value="xd" />
-All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the 'Vesmarin.txt' file included with all versions.</source>
-        <translation>Esta ventana principal da acceso a los módulos del programa. Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.&#13;
-&#13;
-Esta ventana también permite, con el menú 'Archivo', hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla. Recuerde que los datos restaurados solo estarán tan al día como la última copia.&#13;
-&#13;
-Los módulos son:&#13;
-Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.&#13;
-Scribbet: un potente sistema de notas.&#13;
-Direcciones/Registros telefónicos: una base de datos de direcciones. Da los números al marcador y permite imprimir sobres.&#13;
-Registro de llamadas: muestra la lista de llamadas hechas con el marcador telefónico.&#13;
-&#13;
-Usuarios: abre el libro de usuarios.&#13;
-Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo cuyo contenido está también en el archivo 'Vesmarin.txt' que acompaña a todas las versiones.</translation>
-    </message>
-    <message>
-        <source>The file is open in this program</source>
-        <translation>El archivo está abierto en este programa</translation>
-    </message>
-    <message>
-        <source>Another program keeps the file locked; nothing was changed</source>
-        <translation>Otro programa mantiene el archivo bloqueado; no se cambió nada</translation>
+        <source>The main form here is used to access the integrated modules of the program. To run a module (such as the Phone Dialer) either click the appropriate picture or the appropriate button.<byte value="xd"/>
+<byte value="xd"/>
+This main screen also allows the user to make a backup copy of all the data files, and if necessary, restore these backup files through the &apos;File&apos; menu. Remember that the restored version will only be as current as the most recent backup.<byte value="xd"/>
+<byte value="xd"/>
+The separate modules are as follows:<byte value="xd"/>
+Phone Dialer: This dials a phone number taken from an existing list, or entered separately, and makes a log file of calls.<byte value="xd"/>
+Scribbet: A powerful memo/note system.<byte value="xd"/>
+Address/Phone Records: An address storage database. This provides numbers for the Phone Dialer and allows envelope printing.<byte value="xd"/>
+Phone Log: This displays a list of calls dialed by the &apos;Phone Dialer&apos;.<byte value="xd"/>
+<byte value="xd"/>
+User Info: Displays the user info form.<byte value="xd"/>
+All modules have specific help. Win95/NT have a comprehensive help file which is duplicated in the &apos;Vesmarin.txt&apos; file included with all versions.</source>
+        <translation>Esta ventana principal da acceso a los módulos del programa. Para abrir un módulo (por ejemplo el marcador telefónico), pulse la imagen o el botón correspondiente.<byte value="xd"/>
+<byte value="xd"/>
+Esta ventana también permite, con el menú &apos;Archivo&apos;, hacer una copia de seguridad de todos los archivos de datos y, si hace falta, restaurarla. Recuerde que los datos restaurados solo estarán tan al día como la última copia.<byte value="xd"/>
+<byte value="xd"/>
+Los módulos son:<byte value="xd"/>
+Marcador telefónico: marca un número tomado de una lista o escrito aparte, y anota las llamadas.<byte value="xd"/>
+Scribbet: un potente sistema de notas.<byte value="xd"/>
+Direcciones/Registros telefónicos: una base de datos de direcciones. Da los números al marcador y permite imprimir sobres.<byte value="xd"/>
+Registro de llamadas: muestra la lista de llamadas hechas con el marcador telefónico.<byte value="xd"/>
+<byte value="xd"/>
+Usuarios: abre el libro de usuarios.<byte value="xd"/>
+Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo cuyo contenido está también en el archivo &apos;Vesmarin.txt&apos; que acompaña a todas las versiones.</translation>
     </message>
     <message>
         <source>There is no record %1; the file holds %2 records</source>
@@ -2477,14 +2425,6 @@ Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo
     <message>
         <source>The file already holds %1 records, the most it can hold; nothing was written</source>
         <translation>El archivo ya contiene %1 registros, el máximo; no se escribió nada</translation>
-    </message>
-    <message>
-        <source>The new records are not whole records; nothing was changed</source>
-        <translation>Los registros nuevos no son registros completos; no se cambió nada</translation>
-    </message>
-    <message>
-        <source>The new contents are not whole records; nothing was changed</source>
-        <translation>El contenido nuevo no son registros completos; no se cambió nada</translation>
     </message>
     <message>
         <source>Another program changed the file meanwhile, so nothing was written. The file has been read again; please try once more.</source>
@@ -2515,9 +2455,9 @@ Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo
         <translation>Llamadas de %1.csv</translation>
     </message>
     <message>
-        <source>The calls could not be written to %1:<byte value="xd" />
+        <source>The calls could not be written to %1:<byte value="xd"/>
 %2</source>
-        <translation>No se pudieron escribir las llamadas en %1:&#13;
+        <translation>No se pudieron escribir las llamadas en %1:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -2571,6 +2511,860 @@ Cada módulo tiene su propia ayuda. En Win95/NT hay un archivo de ayuda completo
     <message>
         <source>PhoneLog</source>
         <translation>Registro de llamadas</translation>
+    </message>
+    <message>
+        <source>No backup copy was replaced; the last backup is kept whole.</source>
+        <translation>No se reemplazó ninguna copia de seguridad; la última copia se conserva entera.</translation>
+    </message>
+    <message>
+        <source>No data file was replaced; all four are as they were.</source>
+        <translation>No se reemplazó ningún archivo de datos; los cuatro siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>un enlace</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una tubería</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>no un archivo normal</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>proceso %1 en %2</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>usuario %1</translation>
+    </message>
+    <message>
+        <source>The lock file of this folder belongs to another user (%1):<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Vesmarin may be running here for that user. If it is not, that user or the computer&apos;s administrator can delete the file; or start Vesmarin in another folder.</source>
+        <translation>El archivo de bloqueo de esta carpeta pertenece a otro usuario (%1):<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Puede que Vesmarin se esté ejecutando aquí para ese usuario. Si no es así, ese usuario o el administrador del equipo pueden borrar el archivo; o inicie Vesmarin en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The lock file of this folder is %1, not a plain file:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Remove or rename it, then start Vesmarin again; or start Vesmarin in another folder.</source>
+        <translation>El archivo de bloqueo de esta carpeta es %1, no un archivo normal:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Bórrelo o cámbiele el nombre y vuelva a iniciar Vesmarin; o inicie Vesmarin en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>a running program</source>
+        <translation>un programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Vesmarin is already running in this folder, but it does not answer:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Its lock file %2 is held by %3. Close that copy, or start Vesmarin in another folder.</source>
+        <translation>Vesmarin ya se está ejecutando en esta carpeta, pero no responde:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Su archivo de bloqueo %2 lo tiene %3. Cierre esa copia o inicie Vesmarin en otra carpeta.</translation>
+    </message>
+    <message>
+        <source> For </source>
+        <translation> para </translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;All files (*)</source>
+        <translation>Contactos (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Name the file with .vcf for vCard or .csv for CSV.<byte value="xd"/>
+Nothing was exported.</source>
+        <translation>Ponga al archivo la extensión .vcf para vCard o .csv para CSV.<byte value="xd"/>
+No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (a folder, pipe or device is never read).</source>
+        <translation>No es un archivo normal (nunca se lee una carpeta, una tubería ni un dispositivo).</translation>
+    </message>
+    <message>
+        <source>It is too large to be a contacts file.</source>
+        <translation>Es demasiado grande para ser un archivo de contactos.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>City/State/Zip</source>
+        <translation>Ciudad/Provincia/CP</translation>
+    </message>
+    <message>
+        <source>Country/Other</source>
+        <translation>País/Otros</translation>
+    </message>
+    <message>
+        <source>the phone number is longer than the %1 characters of the %2 field</source>
+        <translation>el número de teléfono supera los %1 caracteres del campo %2</translation>
+    </message>
+    <message>
+        <source>the address line is longer than the %1 characters of the %2 field</source>
+        <translation>la línea de dirección supera los %1 caracteres del campo %2</translation>
+    </message>
+    <message>
+        <source>the city, state and postal code is longer than the %1 characters of the %2 field</source>
+        <translation>la ciudad, la provincia y el código postal superan los %1 caracteres del campo %2</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>contacto %1</translation>
+    </message>
+    <message>
+        <source>no name and no street</source>
+        <translation>sin nombre ni calle</translation>
+    </message>
+    <message>
+        <source>no phone number</source>
+        <translation>sin número de teléfono</translation>
+    </message>
+    <message>
+        <source>no phone number that can be dialed</source>
+        <translation>ningún número de teléfono que se pueda marcar</translation>
+    </message>
+    <message>
+        <source>%1 already has this name and number</source>
+        <translation>%1 ya tiene este nombre y este número</translation>
+    </message>
+    <message>
+        <source>Imported for %1: %2</source>
+        <translation>Importado para %1: %2</translation>
+    </message>
+    <message>
+        <source>Shortened to fit their fields: %1</source>
+        <translation>Acortados para caber en sus campos: %1</translation>
+    </message>
+    <message>
+        <source>Written more compactly to fit their fields: %1</source>
+        <translation>Escritos de forma más compacta para caber en sus campos: %1</translation>
+    </message>
+    <message>
+        <source>Names written in Latin letters: %1</source>
+        <translation>Nombres escritos en letras latinas: %1</translation>
+    </message>
+    <message>
+        <source>Characters replaced by the nearest plain letter or &quot;?&quot;: %1</source>
+        <translation>Caracteres sustituidos por la letra simple más parecida o &quot;?&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Not imported, as Phone.dat holds at most %1 records: %2</source>
+        <translation>No importados, porque Phone.dat admite como máximo %1 registros: %2</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Omitidos: %1</translation>
+    </message>
+    <message>
+        <source>    and %1 more</source>
+        <translation>    y %1 más</translation>
+    </message>
+    <message>
+        <source>The file is not a CSV file: it holds bytes that are not text.</source>
+        <translation>El archivo no es un archivo CSV: contiene bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The file is not a contacts file this program can read: line %1 has more than %2 columns.</source>
+        <translation>El archivo no es un archivo de contactos que este programa pueda leer: la línea %1 tiene más de %2 columnas.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid CSV file: the quoted field that begins on line %1 is never closed.</source>
+        <translation>El archivo no es un archivo CSV válido: el campo entre comillas que empieza en la línea %1 nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>The file is empty: it holds no contacts.</source>
+        <translation>El archivo está vacío: no contiene contactos.</translation>
+    </message>
+    <message>
+        <source>The file has no header row: its first line must name the columns, such as Name, Phone, Address, City, State, Postal Code and Country.</source>
+        <translation>El archivo no tiene fila de encabezado: su primera línea debe nombrar las columnas, por ejemplo Name, Phone, Address, City, State, Postal Code y Country.</translation>
+    </message>
+    <message>
+        <source>The program does not understand the header of this file: none of its column names is one it knows.</source>
+        <translation>El programa no entiende el encabezado de este archivo: no conoce ninguno de sus nombres de columna.</translation>
+    </message>
+    <message>
+        <source>(not imported)</source>
+        <translation>(no se importa)</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre de pila</translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation>Segundo nombre</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Home phone</source>
+        <translation>Teléfono de casa</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Teléfono móvil</translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation>Teléfono del trabajo</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Street, second line</source>
+        <translation>Calle, segunda línea</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>State or region</source>
+        <translation>Provincia o región</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>la línea %1</translation>
+    </message>
+    <message>
+        <source>The file is not a vCard file: it holds bytes that are not text.</source>
+        <translation>El archivo no es un archivo vCard: contiene bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The file is not a vCard file: it does not begin with BEGIN:VCARD.</source>
+        <translation>El archivo no es un archivo vCard: no empieza por BEGIN:VCARD.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid vCard file: %1 stands outside a card.</source>
+        <translation>El archivo no es un archivo vCard válido: %1 está fuera de una tarjeta.</translation>
+    </message>
+    <message>
+        <source>The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.</source>
+        <translation>El archivo no es un archivo vCard completo: la tarjeta que empieza en %1 no tiene END:VCARD.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Cost($)</source>
+        <translation>Coste($)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Dialing Rules</source>
+        <translation>Reglas de marcación</translation>
+    </message>
+    <message>
+        <source>The outside line prefix may hold only digits, &quot;*&quot;, &quot;#&quot;, &quot;,&quot; (a pause) and blanks.</source>
+        <translation>El prefijo de línea exterior solo puede contener dígitos, «*», «#», «,» (una pausa) y espacios.</translation>
+    </message>
+    <message>
+        <source>The area code may hold only digits.</source>
+        <translation>El código de área solo puede contener dígitos.</translation>
+    </message>
+    <message>
+        <source>The international access prefix may hold only digits.</source>
+        <translation>El prefijo internacional solo puede contener dígitos.</translation>
+    </message>
+    <message>
+        <source>The country code may hold only digits.</source>
+        <translation>El código de país solo puede contener dígitos.</translation>
+    </message>
+    <message>
+        <source>Invalid setting, try again</source>
+        <translation>Valor no válido, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>How Many copies do you want to print</source>
+        <translation>¿Cuántas copias desea imprimir</translation>
+    </message>
+    <message>
+        <source>Call From (User)</source>
+        <translation>Llamada de (usuario)</translation>
+    </message>
+    <message>
+        <source>Call To</source>
+        <translation>Llamada a</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source> Now: </source>
+        <translation> Ahora: </translation>
+    </message>
+    <message>
+        <source>Vesmarin Help</source>
+        <translation>Ayuda de Vesmarin</translation>
+    </message>
+    <message>
+        <source>%1 is missing: opening %2 creates it.</source>
+        <translation>Falta %1: al abrir %2 se crea.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Falta %1.</translation>
+    </message>
+    <message>
+        <source>Scribbet (the memos)</source>
+        <translation>Scribbet (las notas)</translation>
+    </message>
+    <message>
+        <source>the address records</source>
+        <translation>los registros de direcciones</translation>
+    </message>
+    <message>
+        <source>the users book</source>
+        <translation>el libro de usuarios</translation>
+    </message>
+    <message>
+        <source>the Phone Log</source>
+        <translation>el registro de llamadas</translation>
+    </message>
+    <message>
+        <source>Enter Text for which to search.</source>
+        <translation>Introduzca el texto que desea buscar.</translation>
+    </message>
+    <message>
+        <source>Enter Text for search</source>
+        <translation>Texto de búsqueda</translation>
+    </message>
+    <message>
+        <source> containing the Text &apos;</source>
+        <translation> con el texto &apos;</translation>
+    </message>
+    <message>
+        <source>The file is open in this program</source>
+        <translation>El archivo está abierto en este programa</translation>
+    </message>
+    <message>
+        <source>Another program keeps the file locked; nothing was changed</source>
+        <translation>Otro programa mantiene el archivo bloqueado; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>%1 was not written by this program for %2, so it was not used; it has been removed.</source>
+        <translation>%1 no lo escribió este programa para %2, así que no se usó; se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by this program for %2, so it was not used; it has been renamed %3.</source>
+        <translation>%1 no lo escribió este programa para %2, así que no se usó; se ha renombrado como %3.</translation>
+    </message>
+    <message>
+        <source>The new records are not whole records; nothing was changed</source>
+        <translation>Los registros nuevos no son registros completos; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>The new contents are not whole records; nothing was changed</source>
+        <translation>El contenido nuevo no son registros completos; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server address (https://server/...).</source>
+        <translation>&quot;%1&quot; no es una dirección de servidor (https://servidor/...).</translation>
+    </message>
+    <message>
+        <source>The server %1 would be reached over plain http, which sends the password unprotected; plain http is only used with this computer (localhost). Use an https address.</source>
+        <translation>Al servidor %1 se llegaría por http simple, que envía la contraseña sin protección; el http simple solo se usa con este equipo (localhost). Use una dirección https.</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled.</source>
+        <translation>La sincronización se canceló.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login &quot;%2&quot;: check the account&apos;s login and password.</source>
+        <translation>El servidor %1 rechazó el usuario &quot;%2&quot;: compruebe el usuario y la contraseña de la cuenta.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not allow this account to do that (403 Forbidden).</source>
+        <translation>El servidor %1 no permite eso a esta cuenta (403 Forbidden).</translation>
+    </message>
+    <message>
+        <source>The server %1 does not have the address book or task list any more (404 Not Found).</source>
+        <translation>El servidor %1 ya no tiene la libreta de direcciones o la lista de tareas (404 Not Found).</translation>
+    </message>
+    <message>
+        <source>The record was changed on the server %1 meanwhile (412 Precondition Failed).</source>
+        <translation>El registro se cambió mientras tanto en el servidor %1 (412 Precondition Failed).</translation>
+    </message>
+    <message>
+        <source>The server %1 has a problem of its own (%2): nothing more was changed; the next sync finishes the work.</source>
+        <translation>El servidor %1 tiene un problema propio (%2): no se cambió nada más; la próxima sincronización terminará el trabajo.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave an unexpected answer (%2).</source>
+        <translation>El servidor %1 dio una respuesta inesperada (%2).</translation>
+    </message>
+    <message>
+        <source>The server %1 sends the request round in circles (too many redirects).</source>
+        <translation>El servidor %1 hace dar vueltas a la petición (demasiadas redirecciones).</translation>
+    </message>
+    <message>
+        <source>The server %1 redirects from https to an unprotected address (%2); the sync was stopped.</source>
+        <translation>El servidor %1 redirige de https a una dirección sin protección (%2); la sincronización se detuvo.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer within %2 seconds. The records are as they were; the next sync catches up.</source>
+        <translation>El servidor %1 no respondió en %2 segundos. Los registros siguen como estaban; la próxima sincronización se pondrá al día.</translation>
+    </message>
+    <message>
+        <source>The certificate of the server %1 does not check out (%2), so the sync was stopped and nothing was sent to it.</source>
+        <translation>El certificado del servidor %1 no es válido (%2), así que la sincronización se detuvo y no se le envió nada.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached (%2). The records are as they were; the next sync catches up.</source>
+        <translation>No se puede llegar al servidor %1 (%2). Los registros siguen como estaban; la próxima sincronización se pondrá al día.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer address books or task lists (no CardDAV or CalDAV account found there).</source>
+        <translation>El servidor %1 no ofrece libretas de direcciones ni listas de tareas (no se encontró allí ninguna cuenta CardDAV o CalDAV).</translation>
+    </message>
+    <message>
+        <source>The server %1 names no place for address books or task lists for &quot;%2&quot;.</source>
+        <translation>El servidor %1 no indica ningún lugar para las libretas de direcciones o las listas de tareas de &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not make the new task list &quot;%2&quot; (%3).</source>
+        <translation>El servidor %1 no creó la nueva lista de tareas &quot;%2&quot; (%3).</translation>
+    </message>
+    <message>
+        <source>The server %1 did not make the new address book &quot;%2&quot; (%3).</source>
+        <translation>El servidor %1 no creó la nueva libreta de direcciones &quot;%2&quot; (%3).</translation>
+    </message>
+    <message>
+        <source>The server %1 has no place for a new address book.</source>
+        <translation>El servidor %1 no tiene sitio para una nueva libreta de direcciones.</translation>
+    </message>
+    <message>
+        <source>The server %1 has no place for a new task list.</source>
+        <translation>El servidor %1 no tiene sitio para una nueva lista de tareas.</translation>
+    </message>
+    <message>
+        <source>The address record &quot;%1&quot;</source>
+        <translation>El registro de dirección &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot;</source>
+        <translation>La tarjeta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The memo &quot;%1&quot;</source>
+        <translation>La nota &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot;</source>
+        <translation>La tarea &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds more records than the program can use, so it is not synchronized; nothing was changed.</source>
+        <translation>%1 contiene más registros de los que el programa puede usar, así que no se sincroniza; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>%1 was left on the server: %2.</source>
+        <translation>%1 se quedó en el servidor: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 records, the most it can</source>
+        <translation>%1 contiene %2 registros, el máximo</translation>
+    </message>
+    <message>
+        <source>%1 was taken with its %2 shortened to fit; the server keeps the whole text.</source>
+        <translation>%1 se tomó con ajustes (%2); el servidor conserva el texto entero.</translation>
+    </message>
+    <message>
+        <source>%1 was changed both here and on the server: the server&apos;s version is in its place, and this computer&apos;s version is kept as a new memo.</source>
+        <translation>%1 se cambió aquí y en el servidor: la versión del servidor ocupa su lugar y la de este equipo se conserva como nota nueva.</translation>
+    </message>
+    <message>
+        <source>%1 was changed both here and on the server: the server&apos;s version is in its place, and this computer&apos;s version is kept as a new record.</source>
+        <translation>%1 se cambió aquí y en el servidor: la versión del servidor ocupa su lugar y la de este equipo se conserva como registro nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here but changed on the server, so it came back.</source>
+        <translation>%1 se eliminó aquí pero se cambió en el servidor, así que ha vuelto.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted on the server but changed here, so it was sent to the server again.</source>
+        <translation>%1 se eliminó en el servidor pero se cambió aquí, así que se volvió a enviar al servidor.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file ended early</source>
+        <translation>El archivo terminó antes de tiempo</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, so it was set aside as %2. No record was changed; the next sync pairs the records with the server&apos;s by their contents.</source>
+        <translation>%1 está dañado, así que se apartó como %2. No se cambió ningún registro; la próxima sincronización emparejará los registros con los del servidor por su contenido.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, so it was left as it is. No record was changed; the next sync pairs the records with the server&apos;s by their contents.</source>
+        <translation>%1 está dañado, así que se dejó como está. No se cambió ningún registro; la próxima sincronización emparejará los registros con los del servidor por su contenido.</translation>
+    </message>
+    <message>
+        <source>the card cannot be read (%1)</source>
+        <translation>la tarjeta no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1 cards instead of one</source>
+        <translation>contiene %1 tarjetas en lugar de una</translation>
+    </message>
+    <message>
+        <source>its number is longer than the 25 characters of a record</source>
+        <translation>su número supera los 25 caracteres de un registro</translation>
+    </message>
+    <message>
+        <source>its address is longer than the fields of a record</source>
+        <translation>su dirección supera los campos de un registro</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre acortado</translation>
+    </message>
+    <message>
+        <source>characters replaced by the nearest plain letter or &quot;?&quot;: %1</source>
+        <translation>caracteres sustituidos por la letra simple más parecida o &quot;?&quot;: %1</translation>
+    </message>
+    <message>
+        <source>it holds no task</source>
+        <translation>no contiene ninguna tarea</translation>
+    </message>
+    <message>
+        <source>its text is longer than the %1 characters of a memo</source>
+        <translation>su texto supera los %1 caracteres de una nota</translation>
+    </message>
+    <message>
+        <source>it has no text</source>
+        <translation>no tiene texto</translation>
+    </message>
+    <message>
+        <source>from/about</source>
+        <translation>De/Asunto acortado</translation>
+    </message>
+    <message>
+        <source>New address book...</source>
+        <translation>Nueva libreta de direcciones...</translation>
+    </message>
+    <message>
+        <source>New task list...</source>
+        <translation>Nueva lista de tareas...</translation>
+    </message>
+    <message>
+        <source>Name of the new address book:</source>
+        <translation>Nombre de la nueva libreta de direcciones:</translation>
+    </message>
+    <message>
+        <source>Name of the new task list:</source>
+        <translation>Nombre de la nueva lista de tareas:</translation>
+    </message>
+    <message>
+        <source>&amp;Find Address Books and Task Lists</source>
+        <translation>&amp;Buscar libretas de direcciones y listas de tareas</translation>
+    </message>
+    <message>
+        <source>Household Sync</source>
+        <translation>Sincronización del hogar</translation>
+    </message>
+    <message>
+        <source>Server Account for %1</source>
+        <translation>Cuenta del servidor de %1</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s secret store. Leave it empty to keep the one stored.</source>
+        <translation>Se guarda en el depósito de secretos del escritorio. Déjelo vacío para conservar la guardada.</translation>
+    </message>
+    <message>
+        <source>This desktop has no secret store: the password is asked at each sync and kept nowhere.</source>
+        <translation>Este escritorio no tiene depósito de secretos: la contraseña se pide en cada sincronización y no se guarda en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>The records and memos of All sync with this address book and task list.</source>
+        <translation>Los registros y las notas de All se sincronizan con esta libreta de direcciones y esta lista de tareas.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s records and memos sync with this address book and task list.</source>
+        <translation>Los registros y las notas de %1 se sincronizan con esta libreta de direcciones y esta lista de tareas.</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Dirección del &amp;servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Address book:</source>
+        <translation>&amp;Libreta de direcciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Task list:</source>
+        <translation>Lista de &amp;tareas:</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source>Synchronize &amp;every:</source>
+        <translation>Sincronizar &amp;cada:</translation>
+    </message>
+    <message>
+        <source>The server address must begin with https:// (plain http:// only for a server on this computer).</source>
+        <translation>La dirección del servidor debe empezar por https:// (http:// simple solo para un servidor en este equipo).</translation>
+    </message>
+    <message>
+        <source>Enter the login of the account.</source>
+        <translation>Introduzca el usuario de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Do not sync</source>
+        <translation>No sincronizar</translation>
+    </message>
+    <message>
+        <source>addresses</source>
+        <translation>direcciones</translation>
+    </message>
+    <message>
+        <source>memos</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>Password of %1 on %2:</source>
+        <translation>Contraseña de %1 en %2:</translation>
+    </message>
+    <message>
+        <source>Server Password</source>
+        <translation>Contraseña del servidor</translation>
+    </message>
+    <message>
+        <source>The sync stopped: %1</source>
+        <translation>La sincronización se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled. What was done is kept; the next sync finishes the work.</source>
+        <translation>La sincronización se canceló. Lo hecho se conserva; la próxima sincronización terminará el trabajo.</translation>
+    </message>
+    <message>
+        <source>The sync is done.</source>
+        <translation>La sincronización ha terminado.</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Enviados: %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Recibidos: %1</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Cambiados en ambos lados, se conservan las dos versiones: %1</translation>
+    </message>
+    <message>
+        <source>Deleted on one side but changed on the other, so kept: %1</source>
+        <translation>Eliminados en un lado pero cambiados en el otro, así que se conservan: %1</translation>
+    </message>
+    <message>
+        <source>Left on the server: %1</source>
+        <translation>Dejados en el servidor: %1</translation>
+    </message>
+    <message>
+        <source>Synchronizing with the server...</source>
+        <translation>Sincronizando con el servidor...</translation>
+    </message>
+    <message>
+        <source>Synchronizing with the server: %1 of %2</source>
+        <translation>Sincronizando con el servidor: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancelling: the record in hand is finished first...</source>
+        <translation>Cancelando: primero se termina el registro en curso...</translation>
+    </message>
+    <message>
+        <source>No address book on a server is set up for the records of All.</source>
+        <translation>No hay ninguna libreta de direcciones en un servidor configurada para los registros de All.</translation>
+    </message>
+    <message>
+        <source>No task list on a server is set up for the records of All.</source>
+        <translation>No hay ninguna lista de tareas en un servidor configurada para los registros de All.</translation>
+    </message>
+    <message>
+        <source>No address book on a server is set up for %1 or for All.</source>
+        <translation>No hay ninguna libreta de direcciones en un servidor configurada para %1 ni para All.</translation>
+    </message>
+    <message>
+        <source>No task list on a server is set up for %1 or for All.</source>
+        <translation>No hay ninguna lista de tareas en un servidor configurada para %1 ni para All.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Set one up in the users book: Records &gt; Server Account for a user, File &gt; Household Sync for All.</source>
+        <translation><byte value="xd"/>
+Configúrela en el libro de usuarios: Registros &gt; Cuenta del servidor para un usuario, Archivo &gt; Sincronización del hogar para All.</translation>
+    </message>
+    <message>
+        <source>A sync is running already; try again when it is done.</source>
+        <translation>Ya hay una sincronización en curso; inténtelo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>No password was given for &apos;%1&apos;, so %2</source>
+        <translation>No se dio ninguna contraseña para &apos;%1&apos;, así que %2</translation>
+    </message>
+    <message>
+        <source>Invalid Password, %1</source>
+        <translation>Contraseña no válida, %1</translation>
+    </message>
+    <message>
+        <source>The password was not changed.</source>
+        <translation>La contraseña no se cambió.</translation>
+    </message>
+    <message>
+        <source>The users book could not open its file.</source>
+        <translation>El libro de usuarios no pudo abrir su archivo.</translation>
+    </message>
+    <message>
+        <source>The users book could not count its users.</source>
+        <translation>El libro de usuarios no pudo contar sus usuarios.</translation>
+    </message>
+    <message>
+        <source>The users book could not read this user.</source>
+        <translation>El libro de usuarios no pudo leer este usuario.</translation>
+    </message>
+    <message>
+        <source>The users book could not read its users.</source>
+        <translation>El libro de usuarios no pudo leer sus usuarios.</translation>
+    </message>
+    <message>
+        <source> has changed since this user was read, and he is no longer stored. What you typed is kept as a new user; click Finished/Save to add it.</source>
+        <translation> ha cambiado desde que se leyó este usuario, y ya no está guardado. Lo que escribió se conserva como usuario nuevo; pulse Terminar/Guardar para añadirlo.</translation>
+    </message>
+    <message>
+        <source>the user was not saved</source>
+        <translation>el usuario no se guardó</translation>
+    </message>
+    <message>
+        <source>the user was not updated</source>
+        <translation>el usuario no se modificó</translation>
+    </message>
+    <message>
+        <source>the server account was not changed</source>
+        <translation>la cuenta del servidor no se cambió</translation>
+    </message>
+    <message>
+        <source>View the user whose server account it is first.</source>
+        <translation>Muestre primero el usuario al que pertenece la cuenta del servidor.</translation>
+    </message>
+    <message>
+        <source>Server Account</source>
+        <translation>Cuenta del servidor</translation>
+    </message>
+    <message>
+        <source>The server account was not changed.</source>
+        <translation>La cuenta del servidor no se cambió.</translation>
+    </message>
+    <message>
+        <source>the user was not deleted</source>
+        <translation>el usuario no se eliminó</translation>
+    </message>
+    <message>
+        <source>, so this computer&apos;s changed version stays in its place</source>
+        <translation>, así que la versión cambiada de este equipo se queda en su lugar</translation>
     </message>
 </context>
 <context>

@@ -303,7 +303,7 @@ void AddressRecords::keepTypedAsNewRecord()
     setMode(Mode::Adding);
     m_shownStored.clear();
     m_scrollBar->place(1, 1, 1);
-    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
 void AddressRecords::reportFailure(const QString& what, const StoreError& error)
@@ -407,7 +407,7 @@ void AddressRecords::showRecordPosition()
         const int listCount = static_cast<int>(m_recordList.size());
         m_scrollBar->place(1, listCount, m_listPos);
         m_ui->statusLabel->setText(positionText(QCoreApplication::translate("Vesmarin", "Record No."), m_listPos, listCount)
-                              + QStringLiteral(" For ") + trimBlanks(m_currentRecord.Owner));
+                              + QCoreApplication::translate("Vesmarin", " For ") + trimBlanks(m_currentRecord.Owner));
     }
 }
 

@@ -13,9 +13,9 @@ namespace ves {
 using contacts::CsvColumns;
 
 const TranslatedText ContactColumnsDialog::Title = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Import Contacts: Columns"));
-const QString ContactColumnsDialog::NotUnderstood =
-    QCoreApplication::translate("Vesmarin", "The program does not understand the header of this file: none of its column names is one it "
-                   "knows. Choose for each column what it holds, or Cancel.");
+const TranslatedText ContactColumnsDialog::NotUnderstood = TranslatedText(QT_TRANSLATE_NOOP(
+    "Vesmarin", "The program does not understand the header of this file: none of its column names is one it "
+                "knows. Choose for each column what it holds, or Cancel."));
 
 ContactColumnsDialog::ContactColumnsDialog(QWidget* parent, const QStringList& header,
                                            const std::vector<QStringList>& firstRows, const CsvColumns& columns)

@@ -34,7 +34,7 @@ public:
                                                    const contacts::CsvColumns& columns);
 
     static const TranslatedText Title;            // "Import Contacts: Columns"
-    static const QString NotUnderstood;    // the words for a header the program does not understand
+    static const TranslatedText NotUnderstood;  // the words for a header the program does not understand
     static constexpr int ShownColumns = 200;  // later columns keep what was chosen at first
 
 private:

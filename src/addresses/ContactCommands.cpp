@@ -22,7 +22,7 @@ namespace ves {
 
 namespace {
 
-const QString ContactFilter = QStringLiteral("Contacts (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;All files (*)");
+const TranslatedText ContactFilter = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Contacts (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;All files (*)"));
 const QString ExportFilter = QStringLiteral("vCard (*.vcf);;CSV (*.csv)");
 const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
 const TranslatedText NothingImported = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Nothing was imported."));
@@ -244,7 +244,7 @@ void ContactCommands::exportContacts()
         return;
     const auto format = contacts::formatOfName(fileName);
     if (!format) {
-        prompter.message(QStringLiteral("Name the file with .vcf for vCard or .csv for CSV.\r\nNothing was exported."),
+        prompter.message(QCoreApplication::translate("Vesmarin", "Name the file with .vcf for vCard or .csv for CSV.\r\nNothing was exported."),
                          ExportTitle);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "contacts/VCardWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,7 +22,10 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-const QString NotPlainFile = QStringLiteral("It is not a plain file (a folder, pipe or device is never read).");
+QString notPlainFile()
+{
+    return QCoreApplication::translate("Vesmarin", "It is not a plain file (a folder, pipe or device is never read).");
+}
 
 } // namespace
 
@@ -36,7 +40,7 @@ ContactFileBytes readContactsBytes(const QString& fileName)
         return read;
     }
     if (!S_ISREG(info.st_mode)) {
-        read.error = NotPlainFile;
+        read.error = notPlainFile();
         return read;
     }
     // Without waiting: a pipe put in its place meanwhile opens at once, and is refused below.
@@ -46,12 +50,12 @@ ContactFileBytes readContactsBytes(const QString& fileName)
         return read;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        read.error = NotPlainFile;
+        read.error = notPlainFile();
         ::close(fd);
         return read;
     }
     if (info.st_size > MaxContactsFileBytes) {
-        read.error = QStringLiteral("It is too large to be a contacts file.");
+        read.error = QCoreApplication::translate("Vesmarin", "It is too large to be a contacts file.");
         ::close(fd);
         return read;
     }
@@ -76,7 +80,7 @@ ContactFileBytes readContactsBytes(const QString& fileName)
     }
     ::close(fd);
     if (filled > MaxContactsFileBytes) {
-        read.error = QStringLiteral("It is too large to be a contacts file.");
+        read.error = QCoreApplication::translate("Vesmarin", "It is too large to be a contacts file.");
         read.bytes.clear();
         return read;
     }

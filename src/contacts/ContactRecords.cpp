@@ -5,6 +5,7 @@
 #include "store/Blanks.h"
 #include "store/RecordFile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -174,13 +175,21 @@ QStringList compactAddressLines(const QString& line)
     return forms;
 }
 
+// A field's name as the user reads it.
+QString shownField(const QString& field)
+{
+    return QCoreApplication::translate("Vesmarin", field.toLatin1().constData());
+}
+
 } // namespace
 
-const QString ImportPlan::NameField = QStringLiteral("Name");
-const QString ImportPlan::TelephoneField = QStringLiteral("Telephone");
-const QString ImportPlan::AddressField = QStringLiteral("Address");
-const QString ImportPlan::CityStateZipField = QStringLiteral("City/State/Zip");
-const QString ImportPlan::CountryField = QStringLiteral("Country/Other");
+// The record's fields by the names of their boxes, in English; shownField() puts a name in the
+// user's language.
+const QString ImportPlan::NameField = QString::fromLatin1(QT_TRANSLATE_NOOP("Vesmarin", "Name"));
+const QString ImportPlan::TelephoneField = QString::fromLatin1(QT_TRANSLATE_NOOP("Vesmarin", "Telephone"));
+const QString ImportPlan::AddressField = QString::fromLatin1(QT_TRANSLATE_NOOP("Vesmarin", "Address"));
+const QString ImportPlan::CityStateZipField = QString::fromLatin1(QT_TRANSLATE_NOOP("Vesmarin", "City/State/Zip"));
+const QString ImportPlan::CountryField = QString::fromLatin1(QT_TRANSLATE_NOOP("Vesmarin", "Country/Other"));
 
 ImportPlan::ImportPlan(ImportRules rules, const std::vector<PhoneRecord>& held, int recordsInFile)
     : m_rules(std::move(rules))
@@ -217,12 +226,13 @@ std::optional<QString> ImportPlan::compactToFit(const QStringList& forms, const 
             return forms[i];
         }
     }
-    fitting.tooLong = QStringLiteral("the %1 is longer than the %2 characters of the %3 field")
-                          .arg(field == TelephoneField ? QStringLiteral("phone number")
-                                   : field == AddressField ? QStringLiteral("address line")
-                                                           : QStringLiteral("city, state and postal code"))
-                          .arg(width)
-                          .arg(field);
+    fitting.tooLong = (field == TelephoneField
+                           ? QCoreApplication::translate("Vesmarin", "the phone number is longer than the %1 characters of the %2 field")
+                           : field == AddressField
+                           ? QCoreApplication::translate("Vesmarin", "the address line is longer than the %1 characters of the %2 field")
+                           : QCoreApplication::translate("Vesmarin", "the city, state and postal code is longer than the %1 "
+                                                                     "characters of the %2 field"))
+                          .arg(QString::number(width), shownField(field));
     return std::nullopt;
 }
 
@@ -250,11 +260,11 @@ void ImportPlan::add(const Contact& contact)
 {
     ++m_seen;
     const QString name = singleLine(contactName(contact));
-    const QString shownName = name.isEmpty() ? QStringLiteral("contact %1").arg(m_seen) : name;
+    const QString shownName = name.isEmpty() ? QCoreApplication::translate("Vesmarin", "contact %1").arg(m_seen) : name;
     const std::optional<ContactAddress> address = chosenAddress(contact);
 
     if (name.isEmpty() && (!address || address->street.trimmed().isEmpty())) {
-        skip(shownName, QStringLiteral("no name and no street"));
+        skip(shownName, QCoreApplication::translate("Vesmarin", "no name and no street"));
         return;
     }
     std::optional<QString> number;
@@ -264,7 +274,8 @@ void ImportPlan::add(const Contact& contact)
             break;
     }
     if (!number) {
-        skip(shownName, voice.empty() ? QStringLiteral("no phone number") : QStringLiteral("no phone number that can be dialed"));
+        skip(shownName, voice.empty() ? QCoreApplication::translate("Vesmarin", "no phone number")
+                                     : QCoreApplication::translate("Vesmarin", "no phone number that can be dialed"));
         return;
     }
 
@@ -303,7 +314,7 @@ void ImportPlan::add(const Contact& contact)
 
     const QString key = keyOf(record.Name, record.Telephone);
     if (m_heldKeys.contains(key)) {
-        skip(shownName, QStringLiteral("%1 already has this name and number").arg(m_rules.owner));
+        skip(shownName, QCoreApplication::translate("Vesmarin", "%1 already has this name and number").arg(m_rules.owner));
         return;
     }
     if (m_recordsInFile + static_cast<int>(m_records.size()) >= MaxRecords) {
@@ -326,7 +337,7 @@ QString ImportPlan::fieldCounts(const std::map<QString, int>& counts)
     QStringList parts;
     for (const QString& field : {NameField, TelephoneField, AddressField, CityStateZipField, CountryField}) {
         if (const auto found = counts.find(field); found != counts.end())
-            parts.append(QStringLiteral("%1 %2").arg(field).arg(found->second));
+            parts.append(QStringLiteral("%1 %2").arg(shownField(field)).arg(found->second));
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -334,26 +345,26 @@ QString ImportPlan::fieldCounts(const std::map<QString, int>& counts)
 QString ImportPlan::summary(int listed) const
 {
     QStringList lines;
-    lines.append(QStringLiteral("Imported for %1: %2").arg(m_rules.owner).arg(m_records.size()));
+    lines.append(QCoreApplication::translate("Vesmarin", "Imported for %1: %2").arg(m_rules.owner).arg(m_records.size()));
     if (!m_cut.empty())
-        lines.append(QStringLiteral("Shortened to fit their fields: %1").arg(fieldCounts(m_cut)));
+        lines.append(QCoreApplication::translate("Vesmarin", "Shortened to fit their fields: %1").arg(fieldCounts(m_cut)));
     if (!m_compacted.empty())
-        lines.append(QStringLiteral("Written more compactly to fit their fields: %1").arg(fieldCounts(m_compacted)));
+        lines.append(QCoreApplication::translate("Vesmarin", "Written more compactly to fit their fields: %1").arg(fieldCounts(m_compacted)));
     if (m_latinisedNames > 0)
-        lines.append(QStringLiteral("Names written in Latin letters: %1").arg(m_latinisedNames));
+        lines.append(QCoreApplication::translate("Vesmarin", "Names written in Latin letters: %1").arg(m_latinisedNames));
     if (m_replacedCharacters > 0)
-        lines.append(QStringLiteral("Characters replaced by the nearest plain letter or \"?\": %1")
+        lines.append(QCoreApplication::translate("Vesmarin", "Characters replaced by the nearest plain letter or \"?\": %1")
                          .arg(m_replacedCharacters));
     if (m_pastLimit > 0)
-        lines.append(QStringLiteral("Not imported, as Phone.dat holds at most %1 records: %2")
+        lines.append(QCoreApplication::translate("Vesmarin", "Not imported, as Phone.dat holds at most %1 records: %2")
                          .arg(MaxRecords).arg(m_pastLimit));
     if (m_skippedCount > 0) {
-        lines.append(QStringLiteral("Skipped: %1").arg(m_skippedCount));
+        lines.append(QCoreApplication::translate("Vesmarin", "Skipped: %1").arg(m_skippedCount));
         const auto shown = std::min<std::size_t>(m_skipped.size(), static_cast<std::size_t>(std::max(listed, 0)));
         for (std::size_t i = 0; i < shown; ++i)
             lines.append(QStringLiteral("    %1: %2").arg(m_skipped[i].name, m_skipped[i].reason));
         if (shown < static_cast<std::size_t>(m_skippedCount))
-            lines.append(QStringLiteral("    and %1 more").arg(static_cast<std::size_t>(m_skippedCount) - shown));
+            lines.append(QCoreApplication::translate("Vesmarin", "    and %1 more").arg(static_cast<std::size_t>(m_skippedCount) - shown));
     }
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -2,6 +2,8 @@
 
 #include "contacts/TextDecoding.h"
 
+#include <QCoreApplication>
+
 namespace ves::contacts {
 
 namespace {
@@ -84,7 +86,7 @@ CsvRows::CsvRows(const QByteArray& file, const QString& charset)
     , m_decoder(decoderFor(m_bytes, charset))
 {
     if (looksBinary(m_bytes)) {
-        m_error = QStringLiteral("The file is not a CSV file: it holds bytes that are not text.");
+        m_error = QCoreApplication::translate("Vesmarin", "The file is not a CSV file: it holds bytes that are not text.");
         return;
     }
     available(1);
@@ -125,7 +127,7 @@ std::optional<QStringList> CsvRows::next()
         field.clear();
         fieldWasQuoted = false;
         if (row.size() > MaxColumns)
-            m_error = QStringLiteral("The file is not a contacts file this program can read: line %1 has more "
+            m_error = QCoreApplication::translate("Vesmarin", "The file is not a contacts file this program can read: line %1 has more "
                                      "than %2 columns.").arg(m_line).arg(MaxColumns);
         return m_error.isEmpty();
     };
@@ -171,7 +173,7 @@ std::optional<QStringList> CsvRows::next()
         ++m_i;
     }
     if (quoted) {
-        m_error = QStringLiteral("The file is not a valid CSV file: the quoted field that begins on line %1 is never closed.")
+        m_error = QCoreApplication::translate("Vesmarin", "The file is not a valid CSV file: the quoted field that begins on line %1 is never closed.")
                       .arg(quoteLine);
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "contacts/Csv.h"
 #include "contacts/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QHash>
 #include <QSet>
@@ -314,20 +315,23 @@ Contact contactOfRow(const CsvColumns& columns, const QStringList& row)
 
 namespace {
 
-const QString EmptyFile = QStringLiteral("The file is empty: it holds no contacts.");
+QString emptyFile()
+{
+    return QCoreApplication::translate("Vesmarin", "The file is empty: it holds no contacts.");
+}
 
 // The header row of the file, or the reason there is none.
 std::optional<QStringList> headerOf(const QByteArray& file, CsvRows& rows, QString& error)
 {
     if (isBlank(file) || file == "\xEF\xBB\xBF") {
-        error = EmptyFile;
+        error = emptyFile();
         return std::nullopt;
     }
     auto header = rows.next();
     if (!header)
-        error = rows.error().isEmpty() ? EmptyFile : rows.error();
+        error = rows.error().isEmpty() ? emptyFile() : rows.error();
     else if (looksLikeData(*header))
-        error = QStringLiteral("The file has no header row: its first line must name the columns, "
+        error = QCoreApplication::translate("Vesmarin", "The file has no header row: its first line must name the columns, "
                                "such as Name, Phone, Address, City, State, Postal Code and Country.");
     return error.isEmpty() ? header : std::nullopt;
 }
@@ -361,7 +365,7 @@ CsvContactStream::CsvContactStream(const QByteArray& file, const QString& charse
     m_header = *header;
     m_columns = columns ? *columns : recognisedColumns(m_header);
     if (!columns && !namesAField(m_columns))
-        m_error = QStringLiteral("The program does not understand the header of this file: none of its column "
+        m_error = QCoreApplication::translate("Vesmarin", "The program does not understand the header of this file: none of its column "
                                  "names is one it knows.");
 }
 
@@ -386,23 +390,23 @@ ContactsRead readCsvContacts(const QByteArray& file, const QString& charset, con
 const std::vector<ColumnChoice>& columnChoices()
 {
     static const std::vector<ColumnChoice> choices{
-        {QStringLiteral("(not imported)"), std::nullopt},
-        {QStringLiteral("Name"), Column{Field::FullName}},
-        {QStringLiteral("First name"), Column{Field::GivenName}},
-        {QStringLiteral("Middle name"), Column{Field::MiddleName}},
-        {QStringLiteral("Last name"), Column{Field::FamilyName}},
-        {QStringLiteral("Company"), Column{Field::Organisation}},
-        {QStringLiteral("Phone"), Column{Field::Phone}},
-        {QStringLiteral("Home phone"), Column{Field::Phone, Kind::Home}},
-        {QStringLiteral("Mobile phone"), Column{Field::Phone, Kind::Cell}},
-        {QStringLiteral("Work phone"), Column{Field::Phone, Kind::Work}},
-        {QStringLiteral("Fax"), Column{Field::Phone, Kind::Other, {}, false}},
-        {QStringLiteral("Street"), Column{Field::Street}},
-        {QStringLiteral("Street, second line"), Column{Field::StreetMore}},
-        {QStringLiteral("City"), Column{Field::Locality}},
-        {QStringLiteral("State or region"), Column{Field::Region}},
-        {QStringLiteral("Postal code"), Column{Field::PostalCode}},
-        {QStringLiteral("Country"), Column{Field::Country}},
+        {QCoreApplication::translate("Vesmarin", "(not imported)"), std::nullopt},
+        {QCoreApplication::translate("Vesmarin", "Name"), Column{Field::FullName}},
+        {QCoreApplication::translate("Vesmarin", "First name"), Column{Field::GivenName}},
+        {QCoreApplication::translate("Vesmarin", "Middle name"), Column{Field::MiddleName}},
+        {QCoreApplication::translate("Vesmarin", "Last name"), Column{Field::FamilyName}},
+        {QCoreApplication::translate("Vesmarin", "Company"), Column{Field::Organisation}},
+        {QCoreApplication::translate("Vesmarin", "Phone"), Column{Field::Phone}},
+        {QCoreApplication::translate("Vesmarin", "Home phone"), Column{Field::Phone, Kind::Home}},
+        {QCoreApplication::translate("Vesmarin", "Mobile phone"), Column{Field::Phone, Kind::Cell}},
+        {QCoreApplication::translate("Vesmarin", "Work phone"), Column{Field::Phone, Kind::Work}},
+        {QCoreApplication::translate("Vesmarin", "Fax"), Column{Field::Phone, Kind::Other, {}, false}},
+        {QCoreApplication::translate("Vesmarin", "Street"), Column{Field::Street}},
+        {QCoreApplication::translate("Vesmarin", "Street, second line"), Column{Field::StreetMore}},
+        {QCoreApplication::translate("Vesmarin", "City"), Column{Field::Locality}},
+        {QCoreApplication::translate("Vesmarin", "State or region"), Column{Field::Region}},
+        {QCoreApplication::translate("Vesmarin", "Postal code"), Column{Field::PostalCode}},
+        {QCoreApplication::translate("Vesmarin", "Country"), Column{Field::Country}},
     };
     return choices;
 }

@@ -2,6 +2,7 @@
 
 #include "contacts/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -278,7 +279,7 @@ bool isLine(const QByteArray& line, const char* wanted)
 
 QString lineText(int lineNumber)
 {
-    return QStringLiteral("line %1").arg(lineNumber);
+    return QCoreApplication::translate("Vesmarin", "line %1").arg(lineNumber);
 }
 
 } // namespace
@@ -288,9 +289,9 @@ VCardStream::VCardStream(const QByteArray& file, const QString& fallbackCharset)
     , m_fallback(fallbackCharset)
 {
     if (isBlank(m_file))
-        m_error = QStringLiteral("The file is empty: it holds no contacts.");
+        m_error = QCoreApplication::translate("Vesmarin", "The file is empty: it holds no contacts.");
     else if (looksBinary(m_file))
-        m_error = QStringLiteral("The file is not a vCard file: it holds bytes that are not text.");
+        m_error = QCoreApplication::translate("Vesmarin", "The file is not a vCard file: it holds bytes that are not text.");
     if (!m_error.isEmpty())
         m_pos = m_file.size();
 }
@@ -380,8 +381,8 @@ std::optional<Contact> VCardStream::next()
         }
         if (depth == 0) {
             m_error = !m_begun
-                ? QStringLiteral("The file is not a vCard file: it does not begin with BEGIN:VCARD.")
-                : QStringLiteral("The file is not a valid vCard file: %1 stands outside a card.")
+                ? QCoreApplication::translate("Vesmarin", "The file is not a vCard file: it does not begin with BEGIN:VCARD.")
+                : QCoreApplication::translate("Vesmarin", "The file is not a valid vCard file: %1 stands outside a card.")
                       .arg(lineText(line.lineNumber));
             return std::nullopt;
         }
@@ -394,7 +395,7 @@ std::optional<Contact> VCardStream::next()
             take(contact, line.text);
     }
     if (depth > 0)
-        m_error = QStringLiteral("The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.")
+        m_error = QCoreApplication::translate("Vesmarin", "The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.")
                       .arg(lineText(cardLine));
     return std::nullopt;
 }

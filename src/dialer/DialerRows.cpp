@@ -35,21 +35,21 @@ std::vector<GridColumn> dialerColumns()
     using Holds = GridColumn::Holds;
     constexpr int LongestPeriod = 6; // "Minute"
     return {
-        {QStringLiteral("Index"), 0, 0, Holds::RowNumbers},
-        {QStringLiteral("Name"), 0, NameField.width},
-        {QStringLiteral("Phone Number"), 0, TelephoneField.width, Holds::Numbers},
-        {QStringLiteral("Cost($)"), 0, RateField.width, Holds::Numbers},
-        {QStringLiteral("Period"), 0, LongestPeriod},
-        {QStringLiteral("User Name"), 0, OwnerField.width},
+        {QCoreApplication::translate("Vesmarin", "Index"), 0, 0, Holds::RowNumbers},
+        {QCoreApplication::translate("Vesmarin", "Name"), 0, NameField.width},
+        {QCoreApplication::translate("Vesmarin", "Phone Number"), 0, TelephoneField.width, Holds::Numbers},
+        {QCoreApplication::translate("Vesmarin", "Cost($)"), 0, RateField.width, Holds::Numbers},
+        {QCoreApplication::translate("Vesmarin", "Period"), 0, LongestPeriod},
+        {QCoreApplication::translate("Vesmarin", "User Name"), 0, OwnerField.width},
     };
 }
 
 QString periodName(const QString& ratePeriod)
 {
     if (ratePeriod == QLatin1String("0"))
-        return QStringLiteral("Minute");
+        return QCoreApplication::translate("Vesmarin", "Minute");
     if (ratePeriod == QLatin1String("1"))
-        return QStringLiteral("Hour");
+        return QCoreApplication::translate("Vesmarin", "Hour");
     return {};
 }
 

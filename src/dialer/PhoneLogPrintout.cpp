@@ -1,6 +1,7 @@
 #include "dialer/PhoneLogPrintout.h"
 
 #include "platform/Numbers.h"
+#include "platform/TranslatedText.h"
 #include "shell/lists/PrintDocument.h"
 #include "store/Blanks.h"
 
@@ -13,7 +14,7 @@ const QString Heading = QStringLiteral("Phone Log/Vesmarin v1.5");
 // "Date" in column 1, "Call To" in column 31 and "Number" in column 56: over the fields
 // CallDate (30), CallTo (25) and PhoneNumber (25).
 const QString ColumnHeading = QStringLiteral("Date                          Call To                  Number");
-const QString InvalidSetting = QStringLiteral("Invalid setting, try again");
+const TranslatedText InvalidSetting = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid setting, try again"));
 
 } // namespace
 
@@ -39,7 +40,8 @@ void printPhoneLogCopies(Prompter& prompter, Printer& printer, const QString& us
                          const std::vector<LogRecord>& calls)
 {
     const QString answer =
-        prompter.input(QStringLiteral("How Many copies do you want to print"), QStringLiteral("Print"), QStringLiteral("1"));
+        prompter.input(QCoreApplication::translate("Vesmarin", "How Many copies do you want to print"),
+                       QCoreApplication::translate("Vesmarin", "Print"), QStringLiteral("1"));
     if (answer.isEmpty())
         return;
     const std::optional<std::int16_t> copies = numbers::readWhole16(answer);

@@ -47,11 +47,11 @@ std::vector<GridColumn> logColumns()
         static_cast<int>(datetext::general(QDateTime(QDate(2026, 12, 28), QTime(22, 59, 59))).size());
     using Holds = GridColumn::Holds;
     return {
-        {QStringLiteral("Index"), 0, 0, Holds::RowNumbers},
-        {QStringLiteral("Call From (User)"), 0, CallFromField.width},
-        {QStringLiteral("Call To"), 0, fieldSpan(&LogRecord::CallTo).width},
-        {QStringLiteral("Phone Number"), 0, fieldSpan(&LogRecord::PhoneNumber).width, Holds::Numbers},
-        {QStringLiteral("Date"), 0, std::min(longestDate, CallDateField.width), Holds::Numbers},
+        {QCoreApplication::translate("Vesmarin", "Index"), 0, 0, Holds::RowNumbers},
+        {QCoreApplication::translate("Vesmarin", "Call From (User)"), 0, CallFromField.width},
+        {QCoreApplication::translate("Vesmarin", "Call To"), 0, fieldSpan(&LogRecord::CallTo).width},
+        {QCoreApplication::translate("Vesmarin", "Phone Number"), 0, fieldSpan(&LogRecord::PhoneNumber).width, Holds::Numbers},
+        {QCoreApplication::translate("Vesmarin", "Date"), 0, std::min(longestDate, CallDateField.width), Holds::Numbers},
     };
 }
 constexpr int DateColumn = 4;

@@ -57,7 +57,7 @@ AlarmDialog::~AlarmDialog()
 
 void AlarmDialog::setUpPictures()
 {
-    setUpPictureButton(*m_ui->okButton, QStringLiteral("OK"));
+    setUpPictureButton(*m_ui->okButton, QT_TRANSLATE_NOOP("Vesmarin", "OK"));
     setUpPictureButton(*m_ui->noAlarmButton, QT_TRANSLATE_NOOP("Vesmarin", "No Alarm"));
     setUpPictureButton(*m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help"));
     setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
@@ -89,7 +89,7 @@ void AlarmDialog::connectCommands()
 void AlarmDialog::load()
 {
     const QDateTime now = m_platform.clock.now();
-    m_ui->nowLabel->setText(QStringLiteral(" Now: ") + datetext::general(now));
+    m_ui->nowLabel->setText(QCoreApplication::translate("Vesmarin", " Now: ") + datetext::general(now));
     m_ui->alarmTimeEdit->setText(m_altime.isEmpty() ? datetext::mediumTime(now.time())
                                             : datetext::toMediumTime(m_altime).value_or(m_altime));
     if (!m_aldate.isEmpty()) {

@@ -91,7 +91,7 @@ void NotePad::keepTypedAsNewMemo()
     m_listPos = 0;
     m_scrollBar->place(0, 0, 0);
     ++m_newMemos;
-    m_ui->statusLabel->setText(QStringLiteral("Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
 }
 
 bool NotePad::showCurrentMemo()
@@ -140,7 +140,7 @@ void NotePad::showMemoPosition()
     }
     const int listCount = static_cast<int>(m_memoList.size());
     m_scrollBar->place(1, listCount, m_listPos);
-    QString status = positionText(QCoreApplication::translate("Vesmarin", "Memo No."), m_listPos, listCount) + QStringLiteral(" For ") + userText();
+    QString status = positionText(QCoreApplication::translate("Vesmarin", "Memo No."), m_listPos, listCount) + QCoreApplication::translate("Vesmarin", " For ") + userText();
     if (trimBlanks(m_currentMemo.MemoTo) != trimBlanks(userText()))
         status += QCoreApplication::translate("Vesmarin", " (To All)");
     m_ui->statusLabel->setText(status);

@@ -1,5 +1,6 @@
 #include "platform/QtHelpViewer.h"
 
+#include <QCoreApplication>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -21,7 +22,7 @@ void QtHelpViewer::showContents()
     if (!m_window) {
         m_window = new QTextBrowser;
         m_window->setObjectName(QStringLiteral("helpViewer"));
-        m_window->setWindowTitle(QStringLiteral("Vesmarin Help"));
+        m_window->setWindowTitle(QCoreApplication::translate("Vesmarin", "Vesmarin Help"));
         m_window->setOpenExternalLinks(true);
         m_window->resize(640, 560);
     }

@@ -48,7 +48,7 @@ bool notPlainErrno(int error)
 
 StoreError inUse(const QString& fileName)
 {
-    return {fileName, QStringLiteral("The file is open in this program"), true};
+    return {fileName, QCoreApplication::translate("Vesmarin", "The file is open in this program"), true};
 }
 
 int wholeRecords(qint64 size, int recordLength)
@@ -109,7 +109,7 @@ StoreStatus lock(int fd, int how, const QString& fileName)
         if (errno != EWOULDBLOCK)
             return systemError(fileName, errno);
         if (attempt == Attempts)
-            return StoreError{fileName, QStringLiteral("Another program keeps the file locked; nothing was changed")};
+            return StoreError{fileName, QCoreApplication::translate("Vesmarin", "Another program keeps the file locked; nothing was changed")};
         ::usleep(attempt < 100 ? 100 : 1000);
     }
 }

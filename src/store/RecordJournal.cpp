@@ -4,6 +4,7 @@
 #include "store/PlainFile.h"
 #include "store/RecordFile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cerrno>
@@ -117,12 +118,14 @@ void setAside(const QString& dataFile)
         // either way, and not looked at again.
         if (::unlink(native.constData()) != 0 && ::rmdir(native.constData()) != 0)
             return;
-        notices().append(name + QStringLiteral(" was not written by this program for ") + dataFile
-                         + QStringLiteral(", so it was not used; it has been removed."));
+        notices().append(QCoreApplication::translate("Vesmarin", "%1 was not written by this program for %2, so it was not "
+                                                                 "used; it has been removed.")
+                             .arg(name, dataFile));
         return;
     }
-    notices().append(name + QStringLiteral(" was not written by this program for ") + dataFile
-                     + QStringLiteral(", so it was not used; it has been renamed ") + aside + u'.');
+    notices().append(QCoreApplication::translate("Vesmarin", "%1 was not written by this program for %2, so it was not "
+                                                             "used; it has been renamed %3.")
+                         .arg(name, dataFile, aside));
 }
 
 // Finishes an update that a crash interrupted, on the data file open (and locked) as `dataFd`.

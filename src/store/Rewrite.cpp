@@ -30,7 +30,7 @@ public:
         // Renaming needs only the folder's permission; a data file that may not be written is
         // not replaced either.
         if (file.m_readOnly)
-            return StoreError{file.fileName(), QStringLiteral("The file can only be read, not written")};
+            return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The file can only be read, not written")};
         if (auto locked = lockTarget(file.fileName(), held); !locked)
             return locked;
         struct stat atName;
@@ -222,7 +222,7 @@ StoreResult<int> appendByRewrite(RecordFile& file, const QString& tempFileName, 
 {
     const int length = file.recordLength();
     if (records.size() % length != 0)
-        return StoreError{file.fileName(), QStringLiteral("The new records are not whole records; nothing was changed")};
+        return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The new records are not whole records; nothing was changed")};
     auto counted = file.count();
     if (!counted)
         return counted.error();
@@ -236,7 +236,7 @@ StoreStatus replaceContents(RecordFile& file, const QString& tempFileName, const
 {
     const int length = file.recordLength();
     if (records.size() % length != 0)
-        return StoreError{file.fileName(), QStringLiteral("The new contents are not whole records; nothing was changed")};
+        return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The new contents are not whole records; nothing was changed")};
     // The new contents are the file's records in another order (a sort): records that another
     // program added, removed or changed since they were read would be lost, so the file must
     // still hold exactly these records.

@@ -3,6 +3,7 @@
 #include "sync/DavClient.h"
 #include "sync/Multistatus.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QUuid>
@@ -66,7 +67,7 @@ struct Discovery::Private {
                     return resolveHref(at, found->hrefs.first());
             }
         }
-        failure = QStringLiteral("The server %1 does not offer address books or task lists (no CardDAV or "
+        failure = QCoreApplication::translate("Vesmarin", "The server %1 does not offer address books or task lists (no CardDAV or "
                                  "CalDAV account found there).")
                       .arg(client->serverName());
         return {};
@@ -90,7 +91,7 @@ struct Discovery::Private {
                 found.calendars = asFolder(resolveHref(principalUrl, tasks->hrefs.first()));
         }
         if (found.addressBooks.isEmpty() && found.calendars.isEmpty()) {
-            failure = QStringLiteral("The server %1 names no place for address books or task lists for \"%2\".")
+            failure = QCoreApplication::translate("Vesmarin", "The server %1 names no place for address books or task lists for \"%2\".")
                           .arg(client->serverName(), client->account().login);
             return std::nullopt;
         }
@@ -158,10 +159,9 @@ struct Discovery::Private {
         }
         if (!reply.success()) {
             failure = reply.answered() && reply.status != 401 && reply.status < 500
-                ? QStringLiteral("The server %1 did not make the new %2 \"%3\" (%4).")
-                      .arg(client->serverName(), tasks ? QStringLiteral("task list") : QStringLiteral("address book"),
-                           displayName)
-                      .arg(reply.status)
+                ? (tasks ? QCoreApplication::translate("Vesmarin", "The server %1 did not make the new task list \"%2\" (%3).")
+                         : QCoreApplication::translate("Vesmarin", "The server %1 did not make the new address book \"%2\" (%3)."))
+                      .arg(client->serverName(), displayName, QString::number(reply.status))
                 : client->problem(reply);
             return std::nullopt;
         }
@@ -212,10 +212,10 @@ void Discovery::create(const ServerAccount& account, Collection::Kind kind, cons
         if (homes) {
             const QUrl home = kind == Collection::Kind::AddressBook ? homes->addressBooks : homes->calendars;
             if (home.isEmpty())
-                d->failure = QStringLiteral("The server %1 has no place for a new %2.")
-                                 .arg(d->client->serverName(), kind == Collection::Kind::AddressBook
-                                                                   ? QStringLiteral("address book")
-                                                                   : QStringLiteral("task list"));
+                d->failure = (kind == Collection::Kind::AddressBook
+                                  ? QCoreApplication::translate("Vesmarin", "The server %1 has no place for a new address book.")
+                                  : QCoreApplication::translate("Vesmarin", "The server %1 has no place for a new task list."))
+                                 .arg(d->client->serverName());
             else
                 made = d->make(home, kind, displayName);
         }

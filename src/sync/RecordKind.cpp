@@ -5,6 +5,8 @@
 #include "sync/Multistatus.h"
 #include "sync/mapping/RecordMapping.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -158,11 +160,11 @@ public:
     }
     QString nameOf(const QByteArray& record) const override
     {
-        return QStringLiteral("The address record \"%1\"").arg(trimBlanks(decodeRecord<PhoneRecord>(record).Name));
+        return QCoreApplication::translate("Vesmarin", "The address record \"%1\"").arg(trimBlanks(decodeRecord<PhoneRecord>(record).Name));
     }
     QString nameOnServer(const QByteArray& serverCopy) const override
     {
-        return QStringLiteral("The card \"%1\"").arg(firstValue(serverCopy, "FN"));
+        return QCoreApplication::translate("Vesmarin", "The card \"%1\"").arg(firstValue(serverCopy, "FN"));
     }
 };
 
@@ -204,11 +206,11 @@ public:
         QString firstLine = text.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).trimmed();
         if (firstLine.size() > 40)
             firstLine = firstLine.left(40) + QStringLiteral("...");
-        return QStringLiteral("The memo \"%1\"").arg(firstLine);
+        return QCoreApplication::translate("Vesmarin", "The memo \"%1\"").arg(firstLine);
     }
     QString nameOnServer(const QByteArray& serverCopy) const override
     {
-        return QStringLiteral("The task \"%1\"").arg(firstValue(serverCopy, "SUMMARY"));
+        return QCoreApplication::translate("Vesmarin", "The task \"%1\"").arg(firstValue(serverCopy, "SUMMARY"));
     }
 };
 

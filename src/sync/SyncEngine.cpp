@@ -6,6 +6,7 @@
 #include "sync/RecordKind.h"
 #include "sync/SyncState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
@@ -127,7 +128,7 @@ struct SyncEngine::Work {
         fileCount = counted.value();
         // Records past the limit are never read: they would look deleted, and be deleted on the server.
         if (file.overLimit())
-            return QStringLiteral("%1 holds more records than the program can use, so it is not synchronized; "
+            return QCoreApplication::translate("Vesmarin", "%1 holds more records than the program can use, so it is not synchronized; "
                                   "nothing was changed.")
                 .arg(QLatin1String(kind->dataFile()));
         const StoreResult<QByteArray> all = file.readAllRecords();
@@ -323,28 +324,30 @@ struct SyncEngine::Work {
 
     void leaveOnServer(const QString& what, const QString& why)
     {
-        summary().leftOnServer << QStringLiteral("%1 was left on the server: %2.").arg(what, why);
+        summary().leftOnServer << QCoreApplication::translate("Vesmarin", "%1 was left on the server: %2.").arg(what, why);
     }
 
     QString fullReason() const
     {
-        return QStringLiteral("%1 holds %2 records, the most it can").arg(QLatin1String(kind->dataFile())).arg(MaxRecords);
+        return QCoreApplication::translate("Vesmarin", "%1 holds %2 records, the most it can").arg(QLatin1String(kind->dataFile())).arg(MaxRecords);
     }
 
     void noteShortened(const QByteArray& record, const ServerRecord& mapped)
     {
         if (!mapped.shortened.isEmpty())
-            summary().leftOnServer << QStringLiteral("%1 was taken with its %2 shortened to fit; the server keeps the "
+            summary().leftOnServer << QCoreApplication::translate("Vesmarin", "%1 was taken with its %2 shortened to fit; the server keeps the "
                                                      "whole text.")
                                           .arg(kind->nameOf(record), mapped.shortened.join(QStringLiteral(", ")));
     }
 
     QString conflictLine(const QByteArray& local) const
     {
-        return QStringLiteral("%1 was changed both here and on the server: the server's version is in its place, "
-                              "and this computer's version is kept as a new %2.")
-            .arg(kind->nameOf(local),
-                 kind->ownerOffset() == 0 ? QStringLiteral("memo") : QStringLiteral("record"));
+        return (kind->ownerOffset() == 0
+                    ? QCoreApplication::translate("Vesmarin", "%1 was changed both here and on the server: the server's "
+                                                              "version is in its place, and this computer's version is kept as a new memo.")
+                    : QCoreApplication::translate("Vesmarin", "%1 was changed both here and on the server: the server's "
+                                                              "version is in its place, and this computer's version is kept as a new record."))
+            .arg(kind->nameOf(local));
     }
 
     static SyncEntry entryOf(const ServerItem& item, const QByteArray& uid, const QByteArray& record)
@@ -388,7 +391,7 @@ struct SyncEngine::Work {
                     } else {
                         next[at] = entryOf(*server, entry.uid, *mapped.record);
                         appends.emplace_back(*mapped.record, at);
-                        summary().cameBack << QStringLiteral("%1 was deleted here but changed on the server, so it "
+                        summary().cameBack << QCoreApplication::translate("Vesmarin", "%1 was deleted here but changed on the server, so it "
                                                              "came back.")
                                                   .arg(kind->nameOf(*mapped.record));
                         ++summary().received;
@@ -401,7 +404,7 @@ struct SyncEngine::Work {
                 if (localChanged) {
                     next[at].reset();
                     ops.push_back({Operation::Type::Create, -1, local->bytes,
-                                   QStringLiteral("%1 was deleted on the server but changed here, so it was sent "
+                                   QCoreApplication::translate("Vesmarin", "%1 was deleted on the server but changed here, so it was sent "
                                                   "to the server again.")
                                        .arg(kind->nameOf(local->bytes))});
                 } else {
@@ -430,8 +433,8 @@ struct SyncEngine::Work {
             }
             if (localChanged) {
                 if (room() <= 0) {
-                    leaveOnServer(kind->nameOf(*mapped.record), fullReason() + QStringLiteral(
-                                                                    ", so this computer's changed version stays in its place"));
+                    leaveOnServer(kind->nameOf(*mapped.record), fullReason() + QCoreApplication::translate(
+                                                                    "Vesmarin", ", so this computer's changed version stays in its place"));
                     continue;
                 }
                 summary().conflicts << conflictLine(local->bytes);
@@ -583,7 +586,7 @@ struct SyncEngine::Work {
             next[at].reset();
             return local.isEmpty()
                 ? QString()
-                : create(local, QStringLiteral("%1 was deleted on the server but changed here, so it was sent to "
+                : create(local, QCoreApplication::translate("Vesmarin", "%1 was deleted on the server but changed here, so it was sent to "
                                                "the server again.")
                                     .arg(kind->nameOf(local)));
         }
@@ -602,7 +605,7 @@ struct SyncEngine::Work {
             if (QString failed = appendHere(*mapped.record); !failed.isEmpty())
                 return failed;
             entry = {entry.href, etag, entry.uid, got.body, *mapped.record};
-            summary().cameBack << QStringLiteral("%1 was deleted here but changed on the server, so it came back.")
+            summary().cameBack << QCoreApplication::translate("Vesmarin", "%1 was deleted here but changed on the server, so it came back.")
                                       .arg(kind->nameOf(*mapped.record));
             ++summary().received;
             return {};

@@ -2,6 +2,7 @@
 
 #include "store/RecordFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -39,7 +40,7 @@ bool readPlain(const QString& path, QByteArray& contents, QString& failure)
     struct stat held {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
         ::close(fd);
-        failure = QStringLiteral("It is not a plain file");
+        failure = QCoreApplication::translate("Vesmarin", "It is not a plain file");
         return false;
     }
     contents.resize(held.st_size);
@@ -49,7 +50,7 @@ bool readPlain(const QString& path, QByteArray& contents, QString& failure)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
-            failure = got < 0 ? systemReason(errno) : QStringLiteral("The file ended early");
+            failure = got < 0 ? systemReason(errno) : QCoreApplication::translate("Vesmarin", "The file ended early");
             ::close(fd);
             return false;
         }
@@ -136,11 +137,13 @@ QString SyncStateFile::load()
     const bool setAside = ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(damaged).constData()) == 0;
     if (setAside)
         syncFolderOf(damaged);
-    return QStringLiteral("%1 is damaged, so it was %2. No record was changed; the next sync pairs the records "
-                          "with the server's by their contents.")
-        .arg(QLatin1String(FileName),
-             setAside ? QStringLiteral("set aside as %1").arg(QLatin1String(DamagedName))
-                      : QStringLiteral("left as it is"));
+    if (setAside)
+        return QCoreApplication::translate("Vesmarin", "%1 is damaged, so it was set aside as %2. No record was changed; "
+                                                       "the next sync pairs the records with the server's by their contents.")
+            .arg(QLatin1String(FileName), QLatin1String(DamagedName));
+    return QCoreApplication::translate("Vesmarin", "%1 is damaged, so it was left as it is. No record was changed; "
+                                                   "the next sync pairs the records with the server's by their contents.")
+        .arg(QLatin1String(FileName));
 }
 
 QString SyncStateFile::save() const

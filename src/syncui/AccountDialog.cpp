@@ -28,9 +28,18 @@ using sync::Collection;
 enum class Choice { None, Existing, New };
 constexpr int ChoiceRole = Qt::UserRole + 1;
 
-QString kindText(Collection::Kind kind)
+// The last item of a collection box, and the question for the new collection's name: whole
+// sentences each, as other languages write them differently for the two kinds.
+QString newCollectionItem(Collection::Kind kind)
 {
-    return kind == Collection::Kind::AddressBook ? QStringLiteral("address book") : QStringLiteral("task list");
+    return kind == Collection::Kind::AddressBook ? QCoreApplication::translate("Vesmarin", "New address book...")
+                                                 : QCoreApplication::translate("Vesmarin", "New task list...");
+}
+
+QString newCollectionQuestion(Collection::Kind kind)
+{
+    return kind == Collection::Kind::AddressBook ? QCoreApplication::translate("Vesmarin", "Name of the new address book:")
+                                                 : QCoreApplication::translate("Vesmarin", "Name of the new task list:");
 }
 
 // A server address the sync may use: https anywhere, plain http only to this computer.
@@ -93,13 +102,13 @@ AccountDialog::AccountDialog(Platform& platform, const QString& owner, QWidget* 
     , m_login(new QLineEdit(m_stored.login))
     , m_password(new QLineEdit)
     , m_passwordNote(new QLabel)
-    , m_find(new QPushButton(QStringLiteral("&Find Address Books and Task Lists")))
+    , m_find(new QPushButton(QCoreApplication::translate("Vesmarin", "&Find Address Books and Task Lists")))
     , m_addressBook(new QComboBox)
     , m_taskList(new QComboBox)
 {
     const bool household = owner == syncsettings::Household;
     setObjectName(QStringLiteral("accountDialog"));
-    setWindowTitle(household ? QStringLiteral("Household Sync") : QStringLiteral("Server Account for %1").arg(owner));
+    setWindowTitle(household ? QCoreApplication::translate("Vesmarin", "Household Sync") : QCoreApplication::translate("Vesmarin", "Server Account for %1").arg(owner));
 
     m_server->setObjectName(QStringLiteral("serverEdit"));
     m_server->setPlaceholderText(QStringLiteral("https://dav.example.org/"));
@@ -109,8 +118,8 @@ AccountDialog::AccountDialog(Platform& platform, const QString& owner, QWidget* 
     m_passwordNote->setObjectName(QStringLiteral("passwordNote"));
     m_passwordNote->setWordWrap(true);
     m_passwordNote->setText(m_hasSecretStore
-                                ? QStringLiteral("Kept in the desktop's secret store. Leave it empty to keep the one stored.")
-                                : QStringLiteral("This desktop has no secret store: the password is asked at each sync and kept nowhere."));
+                                ? QCoreApplication::translate("Vesmarin", "Kept in the desktop's secret store. Leave it empty to keep the one stored.")
+                                : QCoreApplication::translate("Vesmarin", "This desktop has no secret store: the password is asked at each sync and kept nowhere."));
     m_find->setObjectName(QStringLiteral("findButton"));
     m_addressBook->setObjectName(QStringLiteral("addressBookBox"));
     m_taskList->setObjectName(QStringLiteral("taskListBox"));
@@ -118,25 +127,25 @@ AccountDialog::AccountDialog(Platform& platform, const QString& owner, QWidget* 
     offer(*m_taskList, Collection::Kind::TaskList, {}, m_stored.taskList);
 
     auto* intro = new QLabel(household
-                                 ? QStringLiteral("The records and memos of All sync with this address book and task list.")
-                                 : QStringLiteral("%1's records and memos sync with this address book and task list.").arg(owner));
+                                 ? QCoreApplication::translate("Vesmarin", "The records and memos of All sync with this address book and task list.")
+                                 : QCoreApplication::translate("Vesmarin", "%1's records and memos sync with this address book and task list.").arg(owner));
     intro->setWordWrap(true);
     auto* form = new QFormLayout;
-    form->addRow(captionFor(QStringLiteral("&Server address:"), m_server), m_server);
-    form->addRow(captionFor(QStringLiteral("&Login:"), m_login), m_login);
-    form->addRow(captionFor(QStringLiteral("&Password:"), m_password), m_password);
+    form->addRow(captionFor(QCoreApplication::translate("Vesmarin", "&Server address:"), m_server), m_server);
+    form->addRow(captionFor(QCoreApplication::translate("Vesmarin", "&Login:"), m_login), m_login);
+    form->addRow(captionFor(QCoreApplication::translate("Vesmarin", "&Password:"), m_password), m_password);
     form->addRow(QString(), m_passwordNote);
     form->addRow(QString(), m_find);
-    form->addRow(captionFor(QStringLiteral("&Address book:"), m_addressBook), m_addressBook);
-    form->addRow(captionFor(QStringLiteral("&Task list:"), m_taskList), m_taskList);
+    form->addRow(captionFor(QCoreApplication::translate("Vesmarin", "&Address book:"), m_addressBook), m_addressBook);
+    form->addRow(captionFor(QCoreApplication::translate("Vesmarin", "&Task list:"), m_taskList), m_taskList);
     if (household) {
         m_minutes = new QSpinBox;
         m_minutes->setObjectName(QStringLiteral("minutesBox"));
         m_minutes->setRange(0, syncsettings::MaxIntervalMinutes);
-        m_minutes->setSpecialValueText(QStringLiteral("Never"));
-        m_minutes->setSuffix(QStringLiteral(" minutes"));
+        m_minutes->setSpecialValueText(QCoreApplication::translate("Vesmarin", "Never"));
+        m_minutes->setSuffix(QCoreApplication::translate("Vesmarin", " minutes"));
         m_minutes->setValue(syncsettings::intervalMinutes(platform.settings));
-        form->addRow(captionFor(QStringLiteral("Synchronize &every:"), m_minutes), m_minutes);
+        form->addRow(captionFor(QCoreApplication::translate("Vesmarin", "Synchronize &every:"), m_minutes), m_minutes);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("buttons"));
@@ -161,12 +170,12 @@ std::optional<sync::ServerAccount> AccountDialog::addressFromBoxes()
 {
     const QUrl server(m_server->text().trimmed(), QUrl::StrictMode);
     if (!isAcceptable(server)) {
-        tell(QStringLiteral("The server address must begin with https:// (plain http:// only for a server on this computer)."));
+        tell(QCoreApplication::translate("Vesmarin", "The server address must begin with https:// (plain http:// only for a server on this computer)."));
         return std::nullopt;
     }
     const QString login = m_login->text().trimmed();
     if (login.isEmpty()) {
-        tell(QStringLiteral("Enter the login of the account."));
+        tell(QCoreApplication::translate("Vesmarin", "Enter the login of the account."));
         return std::nullopt;
     }
     return sync::ServerAccount{server, login, m_password->text()};
@@ -202,7 +211,7 @@ void AccountDialog::findCollections()
 void AccountDialog::offer(QComboBox& box, Collection::Kind kind, const std::vector<Collection>& found, const QUrl& chosen)
 {
     box.clear();
-    box.addItem(QStringLiteral("Do not sync"), QUrl());
+    box.addItem(QCoreApplication::translate("Vesmarin", "Do not sync"), QUrl());
     box.setItemData(0, int(Choice::None), ChoiceRole);
     bool chosenListed = chosen.isEmpty();
     const auto add = [&](const QString& name, const QUrl& url) {
@@ -216,7 +225,7 @@ void AccountDialog::offer(QComboBox& box, Collection::Kind kind, const std::vect
     }
     if (!chosenListed)
         add(QString(), chosen);
-    box.addItem(QStringLiteral("New %1...").arg(kindText(kind)), QUrl());
+    box.addItem(newCollectionItem(kind), QUrl());
     box.setItemData(box.count() - 1, int(Choice::New), ChoiceRole);
     const int at = chosen.isEmpty() ? 0 : box.findData(chosen);
     box.setCurrentIndex(at < 0 ? 0 : at);
@@ -229,10 +238,10 @@ std::optional<QUrl> AccountDialog::chosenCollection(QComboBox& box, Collection::
     if (!addPassword(account))
         return std::nullopt;
     const QString name = m_platform.prompter
-                             .input(QStringLiteral("Name of the new %1:").arg(kindText(kind)), windowTitle(),
+                             .input(newCollectionQuestion(kind), windowTitle(),
                                     QStringLiteral("%1 %2").arg(m_owner, kind == Collection::Kind::AddressBook
-                                                                             ? QStringLiteral("addresses")
-                                                                             : QStringLiteral("memos")))
+                                                                             ? QCoreApplication::translate("Vesmarin", "addresses")
+                                                                             : QCoreApplication::translate("Vesmarin", "memos")))
                              .trimmed();
     if (name.isEmpty())
         return std::nullopt;

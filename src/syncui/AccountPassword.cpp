@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 #include "syncui/SyncSettings.h"
 
+#include <QCoreApplication>
+
 namespace ves {
 
 std::optional<QString> accountPassword(Platform& platform, const QUrl& server, const QString& login, bool mayAsk)
@@ -15,7 +17,8 @@ std::optional<QString> accountPassword(Platform& platform, const QUrl& server, c
     if (!mayAsk)
         return std::nullopt;
     const QString answer = platform.prompter.hiddenInput(
-        QStringLiteral("Password of %1 on %2:").arg(login, server.host()), QStringLiteral("Server Password"));
+        QCoreApplication::translate("Vesmarin", "Password of %1 on %2:").arg(login, server.host()),
+        QCoreApplication::translate("Vesmarin", "Server Password"));
     if (answer.isEmpty())
         return std::nullopt;
     return answer;

@@ -34,7 +34,7 @@ void appendGroup(QStringList& lines, const QString& heading, const QStringList& 
     for (int i = 0; i < shown; ++i)
         lines.append(QStringLiteral("    ") + items[i]);
     if (shown < items.size())
-        lines.append(QStringLiteral("    and %1 more").arg(items.size() - shown));
+        lines.append(QCoreApplication::translate("Vesmarin", "    and %1 more").arg(items.size() - shown));
 }
 
 } // namespace
@@ -74,18 +74,18 @@ QString syncSummaryText(const sync::SyncSummary& summary, int listed)
 {
     QStringList lines;
     if (!summary.error.isEmpty()) {
-        lines.append(QStringLiteral("The sync stopped: %1").arg(summary.error));
+        lines.append(QCoreApplication::translate("Vesmarin", "The sync stopped: %1").arg(summary.error));
     } else if (summary.cancelled) {
-        lines.append(QStringLiteral("The sync was cancelled. What was done is kept; the next sync finishes the work."));
+        lines.append(QCoreApplication::translate("Vesmarin", "The sync was cancelled. What was done is kept; the next sync finishes the work."));
     } else {
-        lines.append(QStringLiteral("The sync is done."));
+        lines.append(QCoreApplication::translate("Vesmarin", "The sync is done."));
     }
-    lines.append(QStringLiteral("Sent: %1").arg(summary.sent));
-    lines.append(QStringLiteral("Received: %1").arg(summary.received));
-    lines.append(QStringLiteral("Deleted: %1").arg(summary.deleted));
-    appendGroup(lines, QStringLiteral("Changed on both sides, both versions kept: %1"), summary.conflicts, listed);
-    appendGroup(lines, QStringLiteral("Deleted on one side but changed on the other, so kept: %1"), summary.cameBack, listed);
-    appendGroup(lines, QStringLiteral("Left on the server: %1"), summary.leftOnServer, listed);
+    lines.append(QCoreApplication::translate("Vesmarin", "Sent: %1").arg(summary.sent));
+    lines.append(QCoreApplication::translate("Vesmarin", "Received: %1").arg(summary.received));
+    lines.append(QCoreApplication::translate("Vesmarin", "Deleted: %1").arg(summary.deleted));
+    appendGroup(lines, QCoreApplication::translate("Vesmarin", "Changed on both sides, both versions kept: %1"), summary.conflicts, listed);
+    appendGroup(lines, QCoreApplication::translate("Vesmarin", "Deleted on one side but changed on the other, so kept: %1"), summary.cameBack, listed);
+    appendGroup(lines, QCoreApplication::translate("Vesmarin", "Left on the server: %1"), summary.leftOnServer, listed);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -99,7 +99,7 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
     // The box is made now and shown by this function, not by the box's own timing.
     QPointer<QProgressDialog> progress;
     if (window != nullptr) {
-        progress = new QProgressDialog(QStringLiteral("Synchronizing with the server..."), QStringLiteral("Cancel"), 0, 0,
+        progress = new QProgressDialog(QCoreApplication::translate("Vesmarin", "Synchronizing with the server..."), QCoreApplication::translate("Vesmarin", "Cancel"), 0, 0,
                                        window);
         progress->setObjectName(QStringLiteral("syncProgressDialog"));
         progress->setWindowTitle(SyncTitle);
@@ -110,10 +110,10 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
         QObject::connect(job.get(), &SyncJob::progress, progress, [bar = progress.data()](int done, int total) {
             bar->setMaximum(std::max(total, 0));
             bar->setValue(std::clamp(done, 0, std::max(total, 0)));
-            bar->setLabelText(QStringLiteral("Synchronizing with the server: %1 of %2").arg(done).arg(total));
+            bar->setLabelText(QCoreApplication::translate("Vesmarin", "Synchronizing with the server: %1 of %2").arg(done).arg(total));
         });
         QObject::connect(progress, &QProgressDialog::canceled, job.get(), [bar = progress.data(), job = job.get()] {
-            bar->setLabelText(QStringLiteral("Cancelling: the record in hand is finished first..."));
+            bar->setLabelText(QCoreApplication::translate("Vesmarin", "Cancelling: the record in hand is finished first..."));
             job->cancel();
         });
     }
@@ -168,20 +168,24 @@ bool SyncCommand::run(const QString& user)
     if (!plan)
         return false;
     if (plan->targets.empty()) {
-        const QString what = m_kind == sync::SyncTarget::Kind::AddressRecords ? QStringLiteral("address book")
-                                                                              : QStringLiteral("task list");
+        const bool addresses = m_kind == sync::SyncTarget::Kind::AddressRecords;
+        const QString missing =
+            name == syncsettings::Household
+                ? (addresses ? QCoreApplication::translate("Vesmarin", "No address book on a server is set up for the records of All.")
+                             : QCoreApplication::translate("Vesmarin", "No task list on a server is set up for the records of All."))
+                : (addresses ? QCoreApplication::translate("Vesmarin", "No address book on a server is set up for %1 or for All.")
+                             : QCoreApplication::translate("Vesmarin", "No task list on a server is set up for %1 or for All."))
+                      .arg(name);
         m_platform.prompter.message(
-            (name == syncsettings::Household
-                 ? QStringLiteral("No %1 on a server is set up for the records of All.").arg(what)
-                 : QStringLiteral("No %1 on a server is set up for %2 or for All.").arg(what, name))
-                + QStringLiteral("\r\nSet one up in the users book: Records > Server Account for a user, "
+            missing
+                + QCoreApplication::translate("Vesmarin", "\r\nSet one up in the users book: Records > Server Account for a user, "
                                  "File > Household Sync for All."),
             SyncTitle);
         return false;
     }
     const std::optional<sync::SyncSummary> summary = runSync(m_jobs, plan->targets, &m_window);
     if (!summary) {
-        m_platform.prompter.message(QStringLiteral("A sync is running already; try again when it is done."), SyncTitle);
+        m_platform.prompter.message(QCoreApplication::translate("Vesmarin", "A sync is running already; try again when it is done."), SyncTitle);
         return false;
     }
     m_platform.prompter.message(syncSummaryText(*summary), SyncTitle, Buttons::Ok, Icon::Information);

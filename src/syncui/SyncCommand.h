@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TranslatedText.h"
 #include "sync/SyncRun.h"
 #include "syncui/SyncJob.h"
 
@@ -53,6 +54,6 @@ private:
     SyncJobs m_jobs;
 };
 
-inline const QString SyncTitle = QStringLiteral("Synchronize");
+inline const TranslatedText SyncTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Synchronize"));
 
 } // namespace ves

@@ -60,11 +60,11 @@ bool PasswordChange::admitsOwner(const QString& userName, const QString& storedP
     const QString name = trimBlanks(userName);
     const QString answer = askHidden(QCoreApplication::translate("Vesmarin", "Input Password for '") + name + u'\'');
     if (answer.isEmpty()) {
-        m_prompter.message(QStringLiteral("No password was given for '") + name + QStringLiteral("', so ") + notDone);
+        m_prompter.message(QCoreApplication::translate("Vesmarin", "No password was given for '%1', so %2").arg(name, notDone));
         return false;
     }
     if (answer != password) {
-        m_prompter.message(QStringLiteral("Invalid Password, ") + notDone);
+        m_prompter.message(QCoreApplication::translate("Vesmarin", "Invalid Password, %1").arg(notDone));
         return false;
     }
     return true;

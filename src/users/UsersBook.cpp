@@ -32,13 +32,13 @@ const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempF
 
 const TranslatedText NoUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Users"));
 
-const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
-const QString ChangeFailed = QStringLiteral("The most recent change record failed");
-const QString PasswordNotChanged = QStringLiteral("The password was not changed.");
-const QString NotOpened = QStringLiteral("The users book could not open its file.");
-const QString NotCounted = QStringLiteral("The users book could not count its users.");
-const QString NotRead = QStringLiteral("The users book could not read this user.");
-const QString BookNotRead = QStringLiteral("The users book could not read its users.");
+const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
+const TranslatedText ChangeFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
+const TranslatedText PasswordNotChanged = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The password was not changed."));
+const TranslatedText NotOpened = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not open its file."));
+const TranslatedText NotCounted = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not count its users."));
+const TranslatedText NotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read this user."));
+const TranslatedText BookNotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read its users."));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Users Information Book Help"));
 const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "This information is used to supply user names for the "
@@ -277,7 +277,7 @@ bool UsersBook::shownUserStillStored()
     case Followed::Found: return true;
     case Followed::Failed: return false;
     case Followed::KeptAsNew:
-        prompter().message(BookFile + QStringLiteral(" has changed since this user was read, and he is no longer "
+        prompter().message(BookFile + QCoreApplication::translate("Vesmarin", " has changed since this user was read, and he is no longer "
                                                      "stored. What you typed is kept as a new user; click "
                                                      "Finished/Save to add it."));
         return false;
@@ -323,7 +323,7 @@ void UsersBook::keepTypedAsNewUser()
     m_shownBytes.clear();
     m_currentUser = m_userCount + 1;
     m_scrollBar->place(1, 1, 1);
-    m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
 void UsersBook::readBookAgain()
@@ -385,7 +385,7 @@ bool UsersBook::saveNewUser()
         enterIdle();
         return true;
     }
-    if (!bookReady(AddFailed) || !admitsNamesake(0, QStringLiteral("the user was not saved")))
+    if (!bookReady(AddFailed) || !admitsNamesake(0, QCoreApplication::translate("Vesmarin", "the user was not saved")))
         return false;
     m_boxes->askPhoneUntilGiven();
     if (!bookReady(AddFailed))
@@ -430,7 +430,7 @@ void UsersBook::updateUser()
     const QScopedValueRollback updating(m_updating, true);
     if (!bookReady(ChangeFailed) || m_userCount == 0)
         return;
-    const QString notUpdated = QStringLiteral("the user was not updated");
+    const QString notUpdated = QCoreApplication::translate("Vesmarin", "the user was not updated");
     if (!PasswordChange(prompter()).admitsOwner(m_currentRecord.Name, m_currentRecord.Password, notUpdated))
         return;
     if (lacksNameAndAddress()) {
@@ -511,13 +511,13 @@ void UsersBook::setPassword()
 
 void UsersBook::setServerAccount()
 {
-    const QString notChanged = QStringLiteral("the server account was not changed");
+    const QString notChanged = QCoreApplication::translate("Vesmarin", "the server account was not changed");
     if (m_mode != Mode::Viewing || m_userCount == 0) {
-        prompter().message(QStringLiteral("View the user whose server account it is first."),
-                           QStringLiteral("Server Account"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "View the user whose server account it is first."),
+                           QCoreApplication::translate("Vesmarin", "Server Account"));
         return;
     }
-    if (!bookReady(QStringLiteral("The server account was not changed.")))
+    if (!bookReady(QCoreApplication::translate("Vesmarin", "The server account was not changed.")))
         return;
     if (!PasswordChange(prompter()).admitsOwner(m_currentRecord.Name, m_currentRecord.Password, notChanged))
         return;
@@ -554,7 +554,7 @@ void UsersBook::deleteUser()
 
     if (!PasswordChange(prompter())
              .admitsOwner(m_currentRecord.Name, m_currentRecord.Password,
-                          QStringLiteral("the user was not deleted")))
+                          QCoreApplication::translate("Vesmarin", "the user was not deleted")))
         return;
 
     // Only the user as he was shown goes; when another program put someone else at his place,

@@ -1,8 +1,12 @@
 // The .ts files as they are shipped: every entry translated, and every translation keeps what the
-// program and Qt read in its source: the %1 placeholders, the access key's "&", the line breaks.
+// program and Qt read in its source: the %1 placeholders, the access key's "&", the line breaks;
+// and no two items of one menu, nor two of a window's menu titles and buttons, share an access key
+// in a language when they do not in English.
 #include "shell/settings/Translations.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -104,6 +108,118 @@ TEST_P(TranslationFile, EveryEntryIsTranslatedAndKeepsWhatTheProgramReads)
     }
 }
 
+// The letter an "&" marks, in small letters; none for a text without one.
+QChar accessKey(const QString& text)
+{
+    QString rest = text;
+    rest.remove(QStringLiteral("&&"));
+    const qsizetype at = rest.indexOf(u'&');
+    return at >= 0 && at + 1 < rest.size() ? rest.at(at + 1).toLower() : QChar();
+}
+
+// Items one key press chooses among, by their English texts, in their form's context: a menu's
+// items, or a window's menu titles and the buttons and boxes its Alt keys reach.
+struct Menu {
+    QString context;
+    QString name;
+    QStringList items;
+};
+
+// The menus of a .ui form, listed as each adds its actions and menus, and the window: the titles
+// its menu bar lists and the texts of its other widgets.
+std::vector<Menu> menusOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    QString context;
+    QHash<QString, QString> texts;                  // action or menu name -> its text
+    std::vector<std::pair<QString, QStringList>> added;  // menu or menu bar -> the names it adds
+    std::vector<std::pair<QString, bool>> owners;   // the enclosing widgets and actions, innermost last
+    QStringList widgets;                            // the widgets that are no menus, in order
+    QString menuBar;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && (xml.name() == u"widget" || xml.name() == u"action"))
+            owners.pop_back();
+        if (!xml.isStartElement())
+            continue;
+        const auto attribute = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); };
+        if (xml.name() == u"class" && context.isEmpty()) {
+            context = xml.readElementText();
+        } else if (xml.name() == u"widget" || xml.name() == u"action") {
+            const bool menu = attribute("class") == u"QMenu" || attribute("class") == u"QMenuBar";
+            owners.emplace_back(attribute("name"), menu);
+            if (menu)
+                added.emplace_back(attribute("name"), QStringList());
+            else if (xml.name() == u"widget")
+                widgets << attribute("name");
+            if (attribute("class") == u"QMenuBar")
+                menuBar = attribute("name");
+        } else if (xml.name() == u"addaction" && !owners.empty() && owners.back().second) {
+            for (auto& [menu, names] : added)
+                if (menu == owners.back().first)
+                    names << attribute("name");
+        } else if (xml.name() == u"property" && !owners.empty()
+                   && (attribute("name") == u"text" || attribute("name") == u"title")) {
+            xml.readNextStartElement();
+            if (xml.name() == u"string")
+                texts.insert(owners.back().first, xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    std::vector<Menu> menus;
+    Menu window{context, QStringLiteral("window"), {}};
+    for (const auto& [menu, names] : added) {
+        Menu listed{context, menu, {}};
+        for (const QString& name : names)
+            if (texts.contains(name))
+                listed.items << texts.value(name);
+        if (menu == menuBar)
+            window.items = listed.items;
+        else
+            menus.push_back(listed);
+    }
+    for (const QString& name : widgets)
+        if (texts.contains(name))
+            window.items << texts.value(name);
+    menus.push_back(window);
+    return menus;
+}
+
+std::vector<Menu> allMenus()
+{
+    std::vector<Menu> menus;
+    QDirIterator forms(QStringLiteral(VESMARIN_SOURCE_DIR), {QStringLiteral("*.ui")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (forms.hasNext()) {
+        const std::vector<Menu> found = menusOf(forms.next());
+        menus.insert(menus.end(), found.begin(), found.end());
+    }
+    return menus;
+}
+
+TEST_P(TranslationFile, NoTwoItemsOfAMenuOrWindowShareAnAccessKeyTheyDoNotShareInEnglish)
+{
+    QHash<QString, QString> translated;   // context and source -> translation
+    for (const Entry& entry : readEntries(QStringLiteral(VESMARIN_TRANSLATIONS_DIR "/vesmarin_%1.ts").arg(GetParam())))
+        translated.insert(entry.context + u'\x1f' + entry.source, entry.translation);
+    const std::vector<Menu> menus = allMenus();
+    ASSERT_GT(menus.size(), 10u);
+    for (const Menu& menu : menus) {
+        for (qsizetype i = 0; i < menu.items.size(); ++i) {
+            for (qsizetype j = i + 1; j < menu.items.size(); ++j) {
+                const QString first = translated.value(menu.context + u'\x1f' + menu.items[i], menu.items[i]);
+                const QString second = translated.value(menu.context + u'\x1f' + menu.items[j], menu.items[j]);
+                if (accessKey(menu.items[i]) != accessKey(menu.items[j]))
+                    EXPECT_TRUE(accessKey(first).isNull() || accessKey(first) != accessKey(second))
+                        << (menu.context + u' ' + menu.name + QStringLiteral(": ") + first + QStringLiteral(" / ") + second)
+                               .toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param.toStdString(); });
 
@@ -116,6 +232,9 @@ TEST(TranslationChecks, SeePlaceholdersAndAccessKeys)
     EXPECT_EQ(accessKeys(QStringLiteral("&File")), 1);
     EXPECT_EQ(accessKeys(QStringLiteral("Tom && Jerry")), 0);
     EXPECT_EQ(accessKeys(QStringLiteral("Datei")), 0);
+    EXPECT_EQ(accessKey(QStringLiteral("E&xit")), u'x');
+    EXPECT_EQ(accessKey(QStringLiteral("&Fichier")), accessKey(QStringLiteral("&Fiches")));
+    EXPECT_TRUE(accessKey(QStringLiteral("Tom && Jerry")).isNull());
 }
 
 } // namespace

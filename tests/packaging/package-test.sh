@@ -38,7 +38,7 @@ expect_field Version "$version"
 expect_field Architecture "$(dpkg --print-architecture)"
 expect_field Section utils
 expect_field Priority optional
-expect_field Recommends xdg-utils
+expect_field Recommends "xdg-utils, qt6-translations-l10n"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no Maintainer"
 [ "$(dpkg-deb --field "$deb" Description | head -1)" = "phone dialer, address book and memo board for a shared computer" ] ||
   fail "the description's first line is not the summary"

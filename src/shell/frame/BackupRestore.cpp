@@ -14,7 +14,7 @@ template <class R>
 BackupPair pairOf(const char* createdBy)
 {
     return {QString::fromLatin1(RecordTraits<R>::DataFile), QString::fromLatin1(RecordTraits<R>::BackupFile),
-            RecordTraits<R>::Length, QString::fromLatin1(createdBy)};
+            RecordTraits<R>::Length, QCoreApplication::translate("Vesmarin", createdBy)};
 }
 
 // What one command says, and in which direction it copies.
@@ -62,10 +62,10 @@ QString missingMessage(const Command& command, const std::vector<const BackupPai
     for (const BackupPair* pair : missing) {
         text += QStringLiteral("\r\n");
         if (command.toBackup)
-            text += pair->dataFile + QStringLiteral(" is missing: opening ") + pair->createdBy
-                + QStringLiteral(" creates it.");
+            text += QCoreApplication::translate("Vesmarin", "%1 is missing: opening %2 creates it.")
+                        .arg(pair->dataFile, pair->createdBy);
         else
-            text += pair->backupFile + QStringLiteral(" is missing.");
+            text += QCoreApplication::translate("Vesmarin", "%1 is missing.").arg(pair->backupFile);
     }
     return text;
 }
@@ -116,8 +116,10 @@ void run(const Command& command, Prompter& prompter)
 const std::array<BackupPair, 4>& backupPairs()
 {
     static const std::array<BackupPair, 4> pairs{
-        pairOf<MemoRecord>("Scribbet (the memos)"), pairOf<PhoneRecord>("the address records"),
-        pairOf<UserRecord>("the users book"), pairOf<LogRecord>("the Phone Log")};
+        pairOf<MemoRecord>(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet (the memos)")),
+        pairOf<PhoneRecord>(QT_TRANSLATE_NOOP("Vesmarin", "the address records")),
+        pairOf<UserRecord>(QT_TRANSLATE_NOOP("Vesmarin", "the users book")),
+        pairOf<LogRecord>(QT_TRANSLATE_NOOP("Vesmarin", "the Phone Log"))};
     return pairs;
 }
 

@@ -16,8 +16,8 @@ RecordFind::RecordFind(Prompter& prompter, FindTexts texts)
 
 void RecordFind::run(int count, const Matches& matches, const Show& show) const
 {
-    const QString typed = m_prompter.input(QStringLiteral("Enter Text for which to search."),
-                                           QStringLiteral("Enter Text for search"));
+    const QString typed = m_prompter.input(QCoreApplication::translate("Vesmarin", "Enter Text for which to search."),
+                                           QCoreApplication::translate("Vesmarin", "Enter Text for search"));
     const QString text = m_texts.trimTyped ? trimBlanks(typed) : typed;
     if (text.isEmpty())
         return;
@@ -47,7 +47,7 @@ void RecordFind::runStored(int count, const MatchesStored& matches, const Show& 
 bool RecordFind::askFindNext(int matches, const QString& text) const
 {
     const QString question = m_texts.found + numbers::withSignBlank(matches)
-        + QStringLiteral(" containing the Text '") + text + u'\'' + m_texts.questionBreak + m_texts.findNext;
+        + QCoreApplication::translate("Vesmarin", " containing the Text '") + text + u'\'' + m_texts.questionBreak + m_texts.findNext;
     return m_prompter.message(question, m_texts.foundTitle, Buttons::YesNo) == Answer::Yes;
 }
 

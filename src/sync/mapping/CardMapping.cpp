@@ -10,6 +10,8 @@
 #include "shell/widgets/Entries.h"
 #include "store/Blanks.h"
 
+#include <QCoreApplication>
+
 namespace ves::sync {
 
 namespace {
@@ -235,9 +237,9 @@ FromServer<PhoneRecord> recordOfCard(const QByteArray& card, const QString& owne
 {
     const contacts::ContactsRead read = contacts::readVCards(card);
     if (!read.ok())
-        return refused(QStringLiteral("the card cannot be read (%1)").arg(read.error));
+        return refused(QCoreApplication::translate("Vesmarin", "the card cannot be read (%1)").arg(read.error));
     if (read.contacts.size() != 1)
-        return refused(QStringLiteral("it holds %1 cards instead of one").arg(read.contacts.size()));
+        return refused(QCoreApplication::translate("Vesmarin", "it holds %1 cards instead of one").arg(read.contacts.size()));
     const Contact& contact = read.contacts.front();
 
     const Imported whole = imported(contact, owner, rules);
@@ -254,13 +256,13 @@ FromServer<PhoneRecord> recordOfCard(const QByteArray& card, const QString& owne
             Contact numberOnly = unnamed;
             numberOnly.addresses.clear();
             return refused(imported(numberOnly, owner, rules).cut
-                               ? QStringLiteral("its number is longer than the 25 characters of a record")
-                               : QStringLiteral("its address is longer than the fields of a record"));
+                               ? QCoreApplication::translate("Vesmarin", "its number is longer than the 25 characters of a record")
+                               : QCoreApplication::translate("Vesmarin", "its address is longer than the fields of a record"));
         }
-        result.shortened.append(QStringLiteral("name"));
+        result.shortened.append(QCoreApplication::translate("Vesmarin", "name"));
     }
     if (whole.replaced > 0)
-        result.shortened.append(QStringLiteral("characters replaced by the nearest plain letter or \"?\": %1").arg(whole.replaced));
+        result.shortened.append(QCoreApplication::translate("Vesmarin", "characters replaced by the nearest plain letter or \"?\": %1").arg(whole.replaced));
     result.record = whole.record;
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include <libical/ical.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -306,13 +307,13 @@ FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& add
     const Component component = parsed(calendar);
     icalcomponent* todo = todoIn(component.get());
     if (todo == nullptr)
-        return refused(QStringLiteral("it holds no task"));
+        return refused(QCoreApplication::translate("Vesmarin", "it holds no task"));
 
     const Stored text = stored(memoText(todo), MemoTextWidth);
     if (text.cut)
-        return refused(QStringLiteral("its text is longer than the %1 characters of a memo").arg(MemoTextWidth));
+        return refused(QCoreApplication::translate("Vesmarin", "its text is longer than the %1 characters of a memo").arg(MemoTextWidth));
     if (text.text.trimmed().isEmpty())
-        return refused(QStringLiteral("it has no text"));
+        return refused(QCoreApplication::translate("Vesmarin", "it has no text"));
     icalproperty* fromAboutProperty = xProperty(todo, FromAboutProperty);
     const Stored fromAbout = stored(fromAboutProperty ? textOf(icalproperty_get_x(fromAboutProperty)) : QString(),
                                     FromAboutWidth);
@@ -329,9 +330,9 @@ FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& add
         memo.AlarmDate = alarm.everyDay ? QString() : datetext::shortDate(alarm.moment.date());
     }
     if (fromAbout.cut)
-        result.shortened.append(QStringLiteral("from/about"));
+        result.shortened.append(QCoreApplication::translate("Vesmarin", "from/about"));
     if (const int replaced = text.replaced + fromAbout.replaced; replaced > 0)
-        result.shortened.append(QStringLiteral("characters replaced by the nearest plain letter or \"?\": %1").arg(replaced));
+        result.shortened.append(QCoreApplication::translate("Vesmarin", "characters replaced by the nearest plain letter or \"?\": %1").arg(replaced));
     result.record = memo;
     return result;
 }
