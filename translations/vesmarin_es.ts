@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>AddressRecords</name>
+    <name>AddressWindow</name>
     <message>
         <source>Addresses/Phone Records</source>
         <translation>Direcciones/Registros telefónicos</translation>
@@ -680,7 +680,7 @@
     </message>
 </context>
 <context>
-    <name>NotePad</name>
+    <name>MemoWindow</name>
     <message>
         <source>Scribbet</source>
         <translation>Scribbet</translation>
@@ -902,7 +902,7 @@
     </message>
 </context>
 <context>
-    <name>UsersBook</name>
+    <name>UsersBookWindow</name>
     <message>
         <source>Users Information Book</source>
         <translation>Libro de usuarios</translation>

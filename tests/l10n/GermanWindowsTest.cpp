@@ -5,7 +5,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Translations.h"
 #include "shell/WindowRegistry.h"
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +60,7 @@ TEST_F(GermanWindowsTest, MainWindowSpeaksGerman)
 
 TEST_F(GermanWindowsTest, UsersBookSpeaksGerman)
 {
-    UsersBook book(platform);
+    UsersBookWindow book(platform);
     EXPECT_EQ(book.windowTitle(), QStringLiteral("Benutzerverzeichnis"));
     EXPECT_EQ(textOf(&book, "makeOrSaveButton"), QStringLiteral("Neuen Benutzer anlegen"));
     EXPECT_EQ(textOf(&book, "viewOrStopButton"), QStringLiteral("Benutzereinträge ansehen"));

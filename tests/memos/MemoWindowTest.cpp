@@ -5,7 +5,7 @@
 #include "ScreenReading.h"
 #include "WindowTest.h"
 #include "memos/AlarmDialog.h"
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "store/RecordFile.h"
 
 #include <QAction>
@@ -112,7 +112,7 @@ protected:
     // Creates, loads and shows the window, and runs its activation step as the registry would.
     void openWindow(Platform& with)
     {
-        window = std::make_unique<NotePad>(with);
+        window = std::make_unique<MemoWindow>(with);
         window->load();
         window->show();
         window->activationStep();
@@ -172,15 +172,15 @@ protected:
                                QStringLiteral("Alarm Memo Displayed!"));
     }
 
-    std::unique_ptr<NotePad> window;
+    std::unique_ptr<MemoWindow> window;
 };
 
-using MemoWindow = MemoWindowTest;
+
 
 // ---------------------------------------------------------------------------------------------
 // The form
 
-TEST_F(MemoWindow, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
+TEST_F(MemoWindowTest, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
 {
     openWindow();
     EXPECT_EQ(window->objectName(), QStringLiteral("NotePad"));
@@ -271,7 +271,7 @@ QStringList tabOrder(QWidget* window, QWidget* first)
     return names;
 }
 
-TEST_F(MemoWindow, ScreenReadersReadTheValueLinesAndTabbingFollowsTheScreen)
+TEST_F(MemoWindowTest, ScreenReadersReadTheValueLinesAndTabbingFollowsTheScreen)
 {
     openWindow();
     view();
@@ -290,7 +290,7 @@ TEST_F(MemoWindow, ScreenReadersReadTheValueLinesAndTabbingFollowsTheScreen)
     EXPECT_LE(w()->size().height(), 700);
 }
 
-TEST_F(MemoWindow, HelpAboutAndF1)
+TEST_F(MemoWindowTest, HelpAboutAndF1)
 {
     openWindow();
     const QString help = QStringLiteral(
@@ -329,7 +329,7 @@ TEST_F(MemoWindow, HelpAboutAndF1)
 // ---------------------------------------------------------------------------------------------
 // Viewing and the user box
 
-TEST_F(MemoWindow, NoMemosFileShowsTheEmptyListWhenViewing)
+TEST_F(MemoWindowTest, NoMemosFileShowsTheEmptyListWhenViewing)
 {
     openWindow();
     EXPECT_EQ(fileBytes(QStringLiteral("Memos.dat")), QByteArray());   // created empty
@@ -347,7 +347,7 @@ TEST_F(MemoWindow, NoMemosFileShowsTheEmptyListWhenViewing)
     EXPECT_EQ(memoText(), Instructions);
 }
 
-TEST_F(MemoWindow, UserBoxListsAllAmongTheUsersInAlphabeticalOrder)
+TEST_F(MemoWindowTest, UserBoxListsAllAmongTheUsersInAlphabeticalOrder)
 {
     seedUsers({{QStringLiteral("tom")}, {QStringLiteral("Bob")}, {QStringLiteral("Zed")}});
     openWindow();
@@ -359,7 +359,7 @@ TEST_F(MemoWindow, UserBoxListsAllAmongTheUsersInAlphabeticalOrder)
                                    QStringLiteral("tom").leftJustified(25), QStringLiteral("Zed").leftJustified(25)}));
 }
 
-TEST_F(MemoWindow, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFirst)
+TEST_F(MemoWindowTest, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFirst)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("secret")}});
     seed({{QStringLiteral("Tom"), QStringLiteral("one")},
@@ -392,7 +392,7 @@ TEST_F(MemoWindow, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFi
     EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
 }
 
-TEST_F(MemoWindow, AUserTypedWithATrailingBlankSeesHisOwnMemosWithoutTheSharedTag)
+TEST_F(MemoWindowTest, AUserTypedWithATrailingBlankSeesHisOwnMemosWithoutTheSharedTag)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
     seed({{QStringLiteral("All"), QStringLiteral("shared")}, {QStringLiteral("Tom"), QStringLiteral("his")}});
@@ -406,7 +406,7 @@ TEST_F(MemoWindow, AUserTypedWithATrailingBlankSeesHisOwnMemosWithoutTheSharedTa
     EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  2 For Tom  (To All)"));
 }
 
-TEST_F(MemoWindow, TypingInTheUserBoxRebuildsTheListAtEveryKeyAndAsksAtTheFullName)
+TEST_F(MemoWindowTest, TypingInTheUserBoxRebuildsTheListAtEveryKeyAndAsksAtTheFullName)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
     seed({{QStringLiteral("T"), QStringLiteral("to T")},
@@ -433,7 +433,7 @@ TEST_F(MemoWindow, TypingInTheUserBoxRebuildsTheListAtEveryKeyAndAsksAtTheFullNa
     EXPECT_EQ(memoText(), QStringLiteral("to Tom"));
 }
 
-TEST_F(MemoWindow, TheUserBoxIsOnlyTheAddresseeWhileIdleOrAdding)
+TEST_F(MemoWindowTest, TheUserBoxIsOnlyTheAddresseeWhileIdleOrAdding)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
     openWindow();
@@ -449,7 +449,7 @@ TEST_F(MemoWindow, TheUserBoxIsOnlyTheAddresseeWhileIdleOrAdding)
 // ---------------------------------------------------------------------------------------------
 // New memos and updates
 
-TEST_F(MemoWindow, ANewMemoIsStampedWhenBegunAndSavedTrimmedForTheChosenAddressee)
+TEST_F(MemoWindowTest, ANewMemoIsStampedWhenBegunAndSavedTrimmedForTheChosenAddressee)
 {
     openWindow();
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 33)));
@@ -478,7 +478,7 @@ TEST_F(MemoWindow, ANewMemoIsStampedWhenBegunAndSavedTrimmedForTheChosenAddresse
     EXPECT_EQ(memo.alarmTime + memo.alarmDate, QString());
 }
 
-TEST_F(MemoWindow, TheTextBoxTakesAThousandCharactersAndTheFileKeeps940)
+TEST_F(MemoWindowTest, TheTextBoxTakesAThousandCharactersAndTheFileKeeps940)
 {
     openWindow();
     newMemo();
@@ -494,7 +494,7 @@ TEST_F(MemoWindow, TheTextBoxTakesAThousandCharactersAndTheFileKeeps940)
     EXPECT_EQ(memoText(), QString(995, u'a') + u'\n' + QStringLiteral("bcd"));
 }
 
-TEST_F(MemoWindow, TheNewMemoCountStartsAgainWhenViewingStarts)
+TEST_F(MemoWindowTest, TheNewMemoCountStartsAgainWhenViewingStarts)
 {
     openWindow();
     newMemo();
@@ -507,7 +507,7 @@ TEST_F(MemoWindow, TheNewMemoCountStartsAgainWhenViewingStarts)
     EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
 }
 
-TEST_F(MemoWindow, RefusedMemosCountAndBlankBoxesAreNotEmpty)
+TEST_F(MemoWindowTest, RefusedMemosCountAndBlankBoxesAreNotEmpty)
 {
     openWindow();
     newMemo();
@@ -531,7 +531,7 @@ TEST_F(MemoWindow, RefusedMemosCountAndBlankBoxesAreNotEmpty)
     EXPECT_EQ(memoCount(), 1);
 }
 
-TEST_F(MemoWindow, UpdateKeepsTheStampAndTheAddresseeOfTheMemo)
+TEST_F(MemoWindowTest, UpdateKeepsTheStampAndTheAddresseeOfTheMemo)
 {
     seedUsers({{QStringLiteral("Tom")}});
     seed({{QStringLiteral("All"), QStringLiteral("old"), QStringLiteral("Bob"), QStringLiteral("12/15/96 9:04:33 AM")}});
@@ -558,7 +558,7 @@ TEST_F(MemoWindow, UpdateKeepsTheStampAndTheAddresseeOfTheMemo)
     EXPECT_EQ(memoOnDisk(1).text, QStringLiteral("new text"));
 }
 
-TEST_F(MemoWindow, AFullDiskKeepsTheNewMemoInTheWindow)
+TEST_F(MemoWindowTest, AFullDiskKeepsTheNewMemoInTheWindow)
 {
     seed({{QStringLiteral("All"), QStringLiteral("first")}});
     openWindow();
@@ -578,7 +578,7 @@ TEST_F(MemoWindow, AFullDiskKeepsTheNewMemoInTheWindow)
     EXPECT_EQ(textsOnDisk(), (QStringList{QStringLiteral("first"), QStringLiteral("must not be lost")}));
 }
 
-TEST_F(MemoWindow, ExitAsksToQuitAndWhetherToSaveTheMemoBeingEntered)
+TEST_F(MemoWindowTest, ExitAsksToQuitAndWhetherToSaveTheMemoBeingEntered)
 {
     struct Case {
         const char* name;
@@ -621,7 +621,7 @@ TEST_F(MemoWindow, ExitAsksToQuitAndWhetherToSaveTheMemoBeingEntered)
     }
 }
 
-TEST_F(MemoWindow, TheCloseControlDropsTheMemoAndStopsTheTimer)
+TEST_F(MemoWindowTest, TheCloseControlDropsTheMemoAndStopsTheTimer)
 {
     openWindow();
     newMemo();
@@ -631,7 +631,7 @@ TEST_F(MemoWindow, TheCloseControlDropsTheMemoAndStopsTheTimer)
     EXPECT_EQ(memoCount(), 0);
 }
 
-TEST_F(MemoWindow, ActivationSavesTheMemoBeingEnteredForItsAddresseeAndComesBackIdle)
+TEST_F(MemoWindowTest, ActivationSavesTheMemoBeingEnteredForItsAddresseeAndComesBackIdle)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
     seed({{QStringLiteral("Tom"), QStringLiteral("old")}});
@@ -659,7 +659,7 @@ TEST_F(MemoWindow, ActivationSavesTheMemoBeingEnteredForItsAddresseeAndComesBack
 // Another window may change Memos.dat in place (same size) while this one is not active: the
 // activation step after that reads the alarms again, whether or not the window was loaded just
 // before.
-TEST_F(MemoWindow, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
+TEST_F(MemoWindowTest, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
 {
     seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
     const auto giveAlarm = [this](const QString& time) {
@@ -668,7 +668,7 @@ TEST_F(MemoWindow, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
     QWidget other;
     for (const bool stepBeforeShow : {false, true}) {
         SCOPED_TRACE(stepBeforeShow ? "activated again" : "freshly loaded");
-        window = std::make_unique<NotePad>(platform);
+        window = std::make_unique<MemoWindow>(platform);
         window->load();
         window->show();
         if (stepBeforeShow)
@@ -695,7 +695,7 @@ TEST_F(MemoWindow, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
 // ---------------------------------------------------------------------------------------------
 // Alarms
 
-TEST_F(MemoWindow, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
+TEST_F(MemoWindowTest, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
 {
     seed({{QStringLiteral("All"), QStringLiteral("no alarm")},
           {QStringLiteral("All"), QStringLiteral("wake up"), {}, QStringLiteral("12/14/96 8:00:00 AM"),
@@ -717,7 +717,7 @@ TEST_F(MemoWindow, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
     EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm:   09:04 AM"));
 }
 
-TEST_F(MemoWindow, ATickWithoutADueAlarmReadsNoFile)
+TEST_F(MemoWindowTest, ATickWithoutADueAlarmReadsNoFile)
 {
     seed({{QStringLiteral("All"), QStringLiteral("later"), {}, {}, QStringLiteral("10:00 AM")}});
     openWindow();
@@ -727,7 +727,7 @@ TEST_F(MemoWindow, ATickWithoutADueAlarmReadsNoFile)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Memos.dat"))));   // not even reopened
 }
 
-TEST_F(MemoWindow, TwoWrongPasswordsLeaveTheAlarmMemoUnshownAndTheWindowIdle)
+TEST_F(MemoWindowTest, TwoWrongPasswordsLeaveTheAlarmMemoUnshownAndTheWindowIdle)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
     seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
@@ -750,7 +750,7 @@ TEST_F(MemoWindow, TwoWrongPasswordsLeaveTheAlarmMemoUnshownAndTheWindowIdle)
     EXPECT_EQ(memoText(), Instructions);
 }
 
-TEST_F(MemoWindow, TheRightPasswordAtTheSecondTryShowsTheMemo)
+TEST_F(MemoWindowTest, TheRightPasswordAtTheSecondTryShowsTheMemo)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
     seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
@@ -769,7 +769,7 @@ TEST_F(MemoWindow, TheRightPasswordAtTheSecondTryShowsTheMemo)
     EXPECT_EQ(memoText(), QStringLiteral("private"));
 }
 
-TEST_F(MemoWindow, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSavedFirst)
+TEST_F(MemoWindowTest, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSavedFirst)
 {
     seedUsers({{QStringLiteral("Mary")}});
     seed({{QStringLiteral("Mary"), QStringLiteral("for Mary"), {}, {}, QStringLiteral("09:04 AM")},
@@ -798,7 +798,7 @@ TEST_F(MemoWindow, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSavedFirs
     EXPECT_EQ(memoOnDisk(4).text, QStringLiteral("typed before the alarm"));
 }
 
-TEST_F(MemoWindow, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
+TEST_F(MemoWindowTest, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
 {
     seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
     openWindow();
@@ -815,7 +815,7 @@ TEST_F(MemoWindow, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
     QCoreApplication::processEvents();
 }
 
-TEST_F(MemoWindow, AnAlarmInTheMinuteOfATickHeldByABoxComesUpWhenTheBoxCloses)
+TEST_F(MemoWindowTest, AnAlarmInTheMinuteOfATickHeldByABoxComesUpWhenTheBoxCloses)
 {
     seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
     openWindow();
@@ -836,7 +836,7 @@ TEST_F(MemoWindow, AnAlarmInTheMinuteOfATickHeldByABoxComesUpWhenTheBoxCloses)
     QCoreApplication::processEvents();
 }
 
-TEST_F(MemoWindow, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)
+TEST_F(MemoWindowTest, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)
 {
     seed({{QStringLiteral("All"), QStringLiteral("at five"), {}, {}, QStringLiteral("09:05 AM")},
           {QStringLiteral("All"), QStringLiteral("at four"), {}, {}, QStringLiteral("09:04 AM")}});
@@ -867,7 +867,7 @@ TEST_F(MemoWindow, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)
     EXPECT_EQ(prompter.beeps(), 2);
 }
 
-TEST_F(MemoWindow, ATickDuringAScanStartsNoSecondScan)
+TEST_F(MemoWindowTest, ATickDuringAScanStartsNoSecondScan)
 {
     seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
     openWindow();
@@ -880,7 +880,7 @@ TEST_F(MemoWindow, ATickDuringAScanStartsNoSecondScan)
     EXPECT_EQ(prompter.beeps(), 1);
 }
 
-TEST_F(MemoWindow, AFailingScanNamesTheMemoAndTheNextTickStartsAgainFromRecordOne)
+TEST_F(MemoWindowTest, AFailingScanNamesTheMemoAndTheNextTickStartsAgainFromRecordOne)
 {
     seed({{QStringLiteral("All"), QStringLiteral("fine"), {}, {}, QStringLiteral("09:04 AM")},
           {QStringLiteral("All"), QStringLiteral("lost"), {}, {}, QStringLiteral("09:04 AM")}});
@@ -902,7 +902,7 @@ TEST_F(MemoWindow, AFailingScanNamesTheMemoAndTheNextTickStartsAgainFromRecordOn
     }
 }
 
-TEST_F(MemoWindow, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryClose)
+TEST_F(MemoWindowTest, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryClose)
 {
     seed({{QStringLiteral("All"), QStringLiteral("memo"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")}});
     openWindow();
@@ -932,7 +932,7 @@ TEST_F(MemoWindow, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryC
     EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
 }
 
-TEST_F(MemoWindow, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
+TEST_F(MemoWindowTest, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
 {
     openWindow();
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
@@ -959,7 +959,7 @@ TEST_F(MemoWindow, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
     window->alarmTick();
 }
 
-TEST_F(MemoWindow, AnAlarmOnADateTypedInAnotherSpellingRings)
+TEST_F(MemoWindowTest, AnAlarmOnADateTypedInAnotherSpellingRings)
 {
     openWindow();
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
@@ -986,7 +986,7 @@ TEST_F(MemoWindow, AnAlarmOnADateTypedInAnotherSpellingRings)
 
 // The alarm also goes to the desktop's notification service, before its first box waits for
 // the user; a memo behind a password keeps its text off the desktop.
-TEST_F(MemoWindow, ARingingAlarmIsToldToTheDesktopWithTheMemosFirstLineUnlessAPasswordGuardsIt)
+TEST_F(MemoWindowTest, ARingingAlarmIsToldToTheDesktopWithTheMemosFirstLineUnlessAPasswordGuardsIt)
 {
     struct Case {
         QString addressee;
@@ -1021,7 +1021,7 @@ TEST_F(MemoWindow, ARingingAlarmIsToldToTheDesktopWithTheMemosFirstLineUnlessAPa
     }
 }
 
-TEST_F(MemoWindow, ANoticeClickedAfterTheWindowClosedDoesNothing)
+TEST_F(MemoWindowTest, ANoticeClickedAfterTheWindowClosedDoesNothing)
 {
     seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
     openWindow();
@@ -1037,7 +1037,7 @@ TEST_F(MemoWindow, ANoticeClickedAfterTheWindowClosedDoesNothing)
 // ---------------------------------------------------------------------------------------------
 // Delete
 
-TEST_F(MemoWindow, DeleteShowsThePrecedingMemoOrTheNewFirstOrNoMemosYet)
+TEST_F(MemoWindowTest, DeleteShowsThePrecedingMemoOrTheNewFirstOrNoMemosYet)
 {
     struct Case {
         const char* name;
@@ -1075,7 +1075,7 @@ TEST_F(MemoWindow, DeleteShowsThePrecedingMemoOrTheNewFirstOrNoMemosYet)
     }
 }
 
-TEST_F(MemoWindow, DeleteOfTheOnlyMemoOfAUserAsksWhetherToDeleteASharedOne)
+TEST_F(MemoWindowTest, DeleteOfTheOnlyMemoOfAUserAsksWhetherToDeleteASharedOne)
 {
     seedUsers({{QStringLiteral("Tom")}});
     seed({{QStringLiteral("Mary"), QStringLiteral("hers")}, {QStringLiteral("All"), QStringLiteral("shared")}});
@@ -1108,7 +1108,7 @@ TEST_F(MemoWindow, DeleteOfTheOnlyMemoOfAUserAsksWhetherToDeleteASharedOne)
     EXPECT_EQ(textsOnDisk(), QStringList{QStringLiteral("hers")});
 }
 
-TEST_F(MemoWindow, DeleteOutsideViewingRefusesOrDropsTheMemoBeingEntered)
+TEST_F(MemoWindowTest, DeleteOutsideViewingRefusesOrDropsTheMemoBeingEntered)
 {
     seed({{QStringLiteral("All"), QStringLiteral("kept")}});
     openWindow();
@@ -1129,7 +1129,7 @@ TEST_F(MemoWindow, DeleteOutsideViewingRefusesOrDropsTheMemoBeingEntered)
     EXPECT_EQ(memoCount(), 1);
 }
 
-TEST_F(MemoWindow, AfterADeleteTheAlarmsStayWithTheirMemos)
+TEST_F(MemoWindowTest, AfterADeleteTheAlarmsStayWithTheirMemos)
 {
     seed({{QStringLiteral("All"), QStringLiteral("m1")},
           {QStringLiteral("All"), QStringLiteral("m2")},
@@ -1156,7 +1156,7 @@ TEST_F(MemoWindow, AfterADeleteTheAlarmsStayWithTheirMemos)
 // ---------------------------------------------------------------------------------------------
 // Find
 
-TEST_F(MemoWindow, FindNumbersItsMatchesAndReportsTheEnd)
+TEST_F(MemoWindowTest, FindNumbersItsMatchesAndReportsTheEnd)
 {
     seedUsers({{QStringLiteral("Tom")}});
     seed({{QStringLiteral("Tom"), QStringLiteral("first")},
@@ -1211,7 +1211,7 @@ TEST_F(MemoWindow, FindNumbersItsMatchesAndReportsTheEnd)
     click(w(), "findButton");
 }
 
-TEST_F(MemoWindow, FindWithoutMemosSaysSo)
+TEST_F(MemoWindowTest, FindWithoutMemosSaysSo)
 {
     openWindow();
     view();
@@ -1222,7 +1222,7 @@ TEST_F(MemoWindow, FindWithoutMemosSaysSo)
 // ---------------------------------------------------------------------------------------------
 // Clipboard
 
-TEST_F(MemoWindow, CopyCutAndPaste)
+TEST_F(MemoWindowTest, CopyCutAndPaste)
 {
     openWindow();
     newMemo();
@@ -1263,7 +1263,7 @@ TEST_F(MemoWindow, CopyCutAndPaste)
 // ---------------------------------------------------------------------------------------------
 // Printing
 
-TEST_F(MemoWindow, TheTextPageShowsTheWindowAsItStandsInEveryState)
+TEST_F(MemoWindowTest, TheTextPageShowsTheWindowAsItStandsInEveryState)
 {
     seedUsers({{QStringLiteral("Tom")}});
     seed({{QStringLiteral("All"), QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("12/14/96 8:00:00 AM")},
@@ -1300,7 +1300,7 @@ TEST_F(MemoWindow, TheTextPageShowsTheWindowAsItStandsInEveryState)
     EXPECT_EQ(memoText(), QStringLiteral("draft"));
 }
 
-TEST_F(MemoWindow, ThePrintButtonAsksForCopiesAndPrintsEachAsAJobOfItsOwn)
+TEST_F(MemoWindowTest, ThePrintButtonAsksForCopiesAndPrintsEachAsAJobOfItsOwn)
 {
     openWindow();
     struct Case {
@@ -1331,7 +1331,7 @@ TEST_F(MemoWindow, ThePrintButtonAsksForCopiesAndPrintsEachAsAJobOfItsOwn)
     EXPECT_TRUE(printer.jobs.empty());
 }
 
-TEST_F(MemoWindow, TheMenuPrintTellsOfAFailingPrinter)
+TEST_F(MemoWindowTest, TheMenuPrintTellsOfAFailingPrinter)
 {
     openWindow();
     printer.failing = true;
@@ -1343,7 +1343,7 @@ TEST_F(MemoWindow, TheMenuPrintTellsOfAFailingPrinter)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(MemoWindow, ThePicturePrintLeavesTheFocusWhereItWas)
+TEST_F(MemoWindowTest, ThePicturePrintLeavesTheFocusWhereItWas)
 {
     openWindow();
     w()->activateWindow();
@@ -1360,7 +1360,7 @@ TEST_F(MemoWindow, ThePicturePrintLeavesTheFocusWhereItWas)
     }
 }
 
-TEST_F(MemoWindow, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
+TEST_F(MemoWindowTest, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
 {
     SnapshotPrinter snapshot;
     Platform withSnapshot{prompter, clipboard, snapshot, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
@@ -1424,7 +1424,7 @@ QByteArray memos(const QStringList& texts)
     return bytes;
 }
 
-TEST_F(MemoWindow, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedText)
+TEST_F(MemoWindowTest, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedText)
 {
     seed({{QStringLiteral("All"), QStringLiteral("m1")},
           {QStringLiteral("All"), QStringLiteral("m2")},
@@ -1448,7 +1448,7 @@ TEST_F(MemoWindow, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedText)
 // A memo that another program deleted while it was being changed cannot be followed: what was
 // typed stays, as a new memo that Finished/Save adds, whether the other program renamed a new
 // file over Memos.dat or rewrote it in place.
-TEST_F(MemoWindow, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
+TEST_F(MemoWindowTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
 {
     for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
         SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
@@ -1475,7 +1475,7 @@ TEST_F(MemoWindow, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
     }
 }
 
-TEST_F(MemoWindow, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
+TEST_F(MemoWindowTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
 {
     struct Case {
         const char* change;
@@ -1507,7 +1507,7 @@ TEST_F(MemoWindow, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnot
     }
 }
 
-TEST_F(MemoWindow, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheMemoOnShow)
+TEST_F(MemoWindowTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheMemoOnShow)
 {
     struct Case {
         const char* change;

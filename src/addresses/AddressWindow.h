@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace Ui {
-class AddressRecords;
+class AddressWindow;
 }
 
 namespace ves {
@@ -30,15 +30,15 @@ class UserSelector;
 // user box may see, and is idle, viewing or adding a record; the captions of makeOrSaveButton and
 // viewOrStopButton tell which. Reloads itself, idle with the user "All", each time it becomes the
 // active program window.
-// AddressRecords.cpp holds the modes and what the window shows, AddressRecordsEditing.cpp the
-// add, update and undo, AddressRecordsCommands.cpp delete, sort, find, printing, the envelope
+// AddressWindow.cpp holds the modes and what the window shows, AddressWindowEditing.cpp the
+// add, update and undo, AddressWindowCommands.cpp delete, sort, find, printing, the envelope
 // and the copy.
-class AddressRecords : public ProgramWindow {
+class AddressWindow : public ProgramWindow {
     Q_OBJECT
 public:
     // `showWindow` shows another program window ("Change User Info" shows the users book).
-    AddressRecords(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
-    ~AddressRecords() override;
+    AddressWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
+    ~AddressWindow() override;
 
     // Opens Book.dat and Phone.dat, fills the user box and goes idle; an add in progress is
     // saved first.
@@ -133,7 +133,7 @@ private:
     // again first (readPhoneAgain).
     void reportFailure(const QString& what, const StoreError& error);
 
-    std::unique_ptr<Ui::AddressRecords> m_ui;
+    std::unique_ptr<Ui::AddressWindow> m_ui;
     std::function<void(WindowId)> m_showWindow;
     RecordFile m_book;
     RecordFile m_phone;

@@ -17,7 +17,7 @@
 class QTimer;
 
 namespace Ui {
-class NotePad;
+class MemoWindow;
 }
 
 namespace ves {
@@ -27,19 +27,19 @@ class MemoTextBox;
 class RecordScrollBar;
 class UserSelector;
 
-// The memo board (window "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
+// The memo board (object name "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
 // addressed to one user or to "All". The window is idle, viewing the memos of the user chosen
 // in the user box (behind his password), or adding a new memo; the captions of makeOrSaveButton and
 // viewOrStopButton tell which. While it is open, its timer brings up the memos whose alarm is due.
 // Reloads itself, idle with the user "All", each time it becomes the active program window.
-// NotePad.cpp holds the form, load, activation and the modes; NotePadMemoList.cpp the list,
-// delete and find; NotePadEntry.cpp new memos and updates; NotePadAlarms.cpp the alarms;
-// NotePadFiles.cpp the file access; NotePadPrinting.cpp printing.
-class NotePad : public ProgramWindow {
+// MemoWindow.cpp holds the form, load, activation and the modes; MemoWindowList.cpp the list,
+// delete and find; MemoWindowEntry.cpp new memos and updates; MemoWindowAlarms.cpp the alarms;
+// MemoWindowFiles.cpp the file access; MemoWindowPrinting.cpp printing.
+class MemoWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit NotePad(Platform& platform, QWidget* parent = nullptr);
-    ~NotePad() override;
+    explicit MemoWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MemoWindow() override;
 
     // Opens Book.dat and Memos.dat, fills the user box, reads the alarms and goes idle; a memo
     // being entered is saved first. Starts the alarm timer.
@@ -159,7 +159,7 @@ private:
     void reportFailure(const QString& what, const StoreError& error);
     void reportNotPrinted();
 
-    std::unique_ptr<Ui::NotePad> m_ui;
+    std::unique_ptr<Ui::MemoWindow> m_ui;
     MemoPrompts m_prompts;
     RecordFile m_book;
     RecordFile m_memos;

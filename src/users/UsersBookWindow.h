@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace Ui {
-class UsersBook;
+class UsersBookWindow;
 }
 
 namespace ves {
@@ -18,11 +18,11 @@ class RecordScrollBar;
 // The users book (caption "Users Information Book"): the people who share the program, one
 // UserRecord each in Book.dat. Shows one user at a time and is idle, viewing or adding a user;
 // the captions of makeOrSaveButton and viewOrStopButton tell which.
-class UsersBook : public ProgramWindow {
+class UsersBookWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit UsersBook(Platform& platform, QWidget* parent = nullptr);
-    ~UsersBook() override;
+    explicit UsersBookWindow(Platform& platform, QWidget* parent = nullptr);
+    ~UsersBookWindow() override;
 
     // Opens Book.dat, counts the users and goes idle.
     void load() override;
@@ -94,7 +94,7 @@ private:
     // A refused change: told once, after Book.dat was read again where another program changed it.
     void reportRefused(const QString& what, const StoreError& error);
 
-    std::unique_ptr<Ui::UsersBook> m_ui;
+    std::unique_ptr<Ui::UsersBookWindow> m_ui;
     RecordFile m_book;
     std::unique_ptr<AddressBoxes> m_boxes;
     RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar

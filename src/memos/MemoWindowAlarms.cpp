@@ -1,10 +1,10 @@
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_NotePad.h"
+#include "ui_MemoWindow.h"
 
 #include "memos/AlarmDialog.h"
-#include "memos/NotePadTexts.h"
+#include "memos/MemoWindowTexts.h"
 #include "platform/QtPrompter.h"
 #include "shell/UserSelector.h"
 #include "store/Blanks.h"
@@ -21,7 +21,7 @@
 
 namespace ves {
 
-using namespace notepad;
+using namespace memowindow;
 
 namespace {
 
@@ -64,7 +64,7 @@ void bringToFront(QWidget& window)
 
 } // namespace
 
-void NotePad::notifyAlarm(const MemoRecord& memo, const QString& addressee)
+void MemoWindow::notifyAlarm(const MemoRecord& memo, const QString& addressee)
 {
     // A memo behind a password shows on the desktop only that it is there: its text waits for
     // the password in this window.
@@ -77,12 +77,12 @@ void NotePad::notifyAlarm(const MemoRecord& memo, const QString& addressee)
     });
 }
 
-void NotePad::setUpAlarmTimer()
+void MemoWindow::setUpAlarmTimer()
 {
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("alarmTimer"));
     m_timer->setInterval(AlarmTickMs);
-    connect(m_timer, &QTimer::timeout, this, &NotePad::alarmTick);
+    connect(m_timer, &QTimer::timeout, this, &MemoWindow::alarmTick);
 
     // A tick held back while a box waited for the user runs once the window is free again.
     m_prompts.setAllClosed([this] {
@@ -94,7 +94,7 @@ void NotePad::setUpAlarmTimer()
     });
 }
 
-bool NotePad::buildAlarmTable()
+bool MemoWindow::buildAlarmTable()
 {
     m_alarms.clear();
     if (m_memoCount == 0)
@@ -111,7 +111,7 @@ bool NotePad::buildAlarmTable()
     return true;
 }
 
-StoreStatus NotePad::rebuildAlarmTable()
+StoreStatus MemoWindow::rebuildAlarmTable()
 {
     auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
     if (!fields)
@@ -120,7 +120,7 @@ StoreStatus NotePad::rebuildAlarmTable()
     return {};
 }
 
-void NotePad::attachAlarm()
+void MemoWindow::attachAlarm()
 {
     if (m_mode == Mode::Idle) {
         m_prompts.message(alarmtexts::NothingToAttachTo, alarmtexts::NothingToAttachToTitle);
@@ -139,7 +139,7 @@ void NotePad::attachAlarm()
         m_ui->alarmLabel->setText(alarmtexts::alarmLine(m_aldate, m_altime));
 }
 
-void NotePad::alarmTick()
+void MemoWindow::alarmTick()
 {
     const QDateTime now = platform().clock.now();
     if (m_runningScan) {
@@ -168,7 +168,7 @@ void NotePad::alarmTick()
         m_heldSince = std::exchange(m_droppedTick, std::nullopt)->at;
 }
 
-bool NotePad::runAlarmScan(AlarmScan& scan)
+bool MemoWindow::runAlarmScan(AlarmScan& scan)
 {
     const QScopedValueRollback running(m_runningScan, &scan);
     while (const std::optional<int> due = scan.nextDue()) {
@@ -190,7 +190,7 @@ bool NotePad::runAlarmScan(AlarmScan& scan)
     return true;
 }
 
-NotePad::AlarmShown NotePad::alarmNotShown(const StoreError& error, std::optional<StoreError>& failure)
+MemoWindow::AlarmShown MemoWindow::alarmNotShown(const StoreError& error, std::optional<StoreError>& failure)
 {
     if (error.kind == StoreError::Kind::ChangedElsewhere) {
         // The alarms were read again from the file another program left, so the record numbers
@@ -202,7 +202,7 @@ NotePad::AlarmShown NotePad::alarmNotShown(const StoreError& error, std::optiona
     return AlarmShown::Failed;
 }
 
-NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreError>& failure)
+MemoWindow::AlarmShown MemoWindow::showAlarm(int recordNumber, std::optional<StoreError>& failure)
 {
     if (auto ready = filesReady(); !ready)
         return alarmNotShown(ready.error(), failure);
