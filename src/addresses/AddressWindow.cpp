@@ -29,6 +29,8 @@ namespace {
 const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 
+const TranslatedText MakeNewRecordCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Make New Record"));
+const TranslatedText ViewRecordsCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "View Address/Phone Records"));
 const TranslatedText NoRecordsCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Address/Phone Records"));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Vesmarin Address Book Help"));
@@ -55,8 +57,10 @@ AddressWindow::AddressWindow(Platform& platform, std::function<void(WindowId)> s
     , m_showWindow(std::move(showWindow))
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
+    , m_mode(MakeNewRecordCaption, ViewRecordsCaption)
 {
     m_ui->setupUi(this);
+    m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
     m_users = std::make_unique<UserSelector>(
         *m_ui->userBox, platform.prompter,
         UserSelector::Config::addressRecords([this] { return m_mode != Mode::Viewing; }),
@@ -300,7 +304,7 @@ void AddressWindow::keepTypedAsNewRecord()
 {
     // The record being changed was deleted by another program: what was typed stays, and
     // Finished/Save adds it as a new record.
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_shownStored.clear();
     m_scrollBar->place(1, 1, 1);
     m_ui->statusLabel->setText(QStringLiteral("Adding New Record!"));
@@ -313,15 +317,6 @@ void AddressWindow::reportFailure(const QString& what, const StoreError& error)
 
 // ---------------------------------------------------------------------------------------------
 // Modes and what the window shows
-
-void AddressWindow::setMode(Mode mode)
-{
-    m_mode = mode;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QCoreApplication::translate("Vesmarin", "Finished/Save")
-                                                         : QCoreApplication::translate("Vesmarin", "Make New Record"));
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QCoreApplication::translate("Vesmarin", "Stop View")
-                                                  : QCoreApplication::translate("Vesmarin", "View Address/Phone Records"));
-}
 
 QString AddressWindow::userText() const
 {
@@ -337,7 +332,7 @@ void AddressWindow::startViewing()
         reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be read."), ready.error());
         return;
     }
-    setMode(Mode::Viewing);
+    m_mode.set(Mode::Viewing);
     buildRecordList();
 }
 
@@ -345,7 +340,7 @@ void AddressWindow::stopViewing()
 {
     if (!finishAdd())
         return;
-    setMode(Mode::Idle);
+    m_mode.set(Mode::Idle);
     m_users->setText(UserSelector::AllUsers);
     m_recordList.clear();
     m_listPos = 0;

@@ -2,6 +2,7 @@
 
 #include "addresses/Envelope.h"
 #include "shell/ProgramWindow.h"
+#include "shell/WindowMode.h"
 #include "shell/WindowId.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
@@ -53,7 +54,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Mode { Idle, Viewing, Adding };
+    using Mode = WindowMode::Mode;
 
     void connectCommands();
     void setUpPictures();
@@ -108,7 +109,6 @@ private:
     // False when the record could not be read (reported; the window is then idle).
     bool showCurrentRecord();
     void showRecordPosition();
-    void setMode(Mode mode);
     bool lacksNameAndAddress() const;
     PhoneRecord recordFromWindow(const QString& owner) const;
     QString userText() const;
@@ -143,7 +143,7 @@ private:
     std::unique_ptr<RateFields> m_rate;
     std::unique_ptr<ContactCommands> m_contacts;
 
-    Mode m_mode = Mode::Idle;
+    WindowMode m_mode;
     int m_phoneCount = 0;            // records in Phone.dat
     int m_userCount = 0;             // users in Book.dat
     std::vector<int> m_recordList;   // record numbers visible to the chosen user, in file order

@@ -38,7 +38,7 @@ void AddressWindow::startAdd()
         stopViewing();
     if (!m_users->admitCurrentUser())
         return;
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_boxes->clear(NoNumberCaption);
     m_rate->reset();
     m_scrollBar->place(1, 1, 1);
@@ -100,7 +100,7 @@ bool AddressWindow::saveNewRecord()
 
 void AddressWindow::leaveAdd()
 {
-    setMode(Mode::Idle);
+    m_mode.set(Mode::Idle);
     m_boxes->clear(IdleCaption);
     m_rate->reset();
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Add Address/Phone Number Mode"));
@@ -151,7 +151,7 @@ bool AddressWindow::updateCurrentRecord()
 
 void AddressWindow::undoChanges()
 {
-    switch (m_mode) {
+    switch (m_mode.current()) {
     case Mode::Adding:
         if (prompter().message(QCoreApplication::translate("Vesmarin", "Do you want to cancel the 'Add'"), QCoreApplication::translate("Vesmarin", "Undo Add?"),
                                Buttons::YesNo)

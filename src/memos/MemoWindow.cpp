@@ -30,9 +30,7 @@ using namespace memowindow;
 namespace {
 
 const TranslatedText MakeNewMemoCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Make New Memo"));
-const TranslatedText FinishedSaveCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Finished/Save"));
 const TranslatedText ViewMemosCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "View Memos"));
-const TranslatedText StopViewCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Stop View"));
 
 const TranslatedText AddMemoModeText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Add Memo Mode"));
 const TranslatedText StampCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo Time And Date"));
@@ -68,8 +66,10 @@ MemoWindow::MemoWindow(Platform& platform, QWidget* parent)
     , m_prompts(platform.prompter)
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_memos(MemoFile, RecordTraits<MemoRecord>::Length)
+    , m_mode(MakeNewMemoCaption, ViewMemosCaption)
 {
     m_ui->setupUi(this);
+    m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
     m_users = std::make_unique<UserSelector>(
         *m_ui->userBox, m_prompts,
         UserSelector::Config::memos([this] { return m_mode != Mode::Viewing || m_loading; }),
@@ -200,10 +200,8 @@ void MemoWindow::closeEvent(QCloseEvent* event)
 
 void MemoWindow::setMode(Mode mode)
 {
-    m_mode = mode;
+    m_mode.set(mode);
     m_freshlyLoaded = false;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? FinishedSaveCaption : MakeNewMemoCaption);
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? StopViewCaption : ViewMemosCaption);
 }
 
 QString MemoWindow::userText() const

@@ -4,6 +4,7 @@
 #include "memos/MemoPrompts.h"
 #include "memos/MemoPrintout.h"
 #include "shell/ProgramWindow.h"
+#include "shell/WindowMode.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -61,7 +62,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Mode { Idle, Viewing, Adding };
+    using Mode = WindowMode::Mode;
     enum class Saved { Written, Refused, Failed };
     enum class AlarmShown { Done, Failed, Stopped };
 
@@ -169,7 +170,7 @@ private:
     RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
     QTimer* m_timer = nullptr;
 
-    Mode m_mode = Mode::Idle;
+    WindowMode m_mode;
     int m_memoCount = 0;             // records in Memos.dat
     int m_userCount = 0;             // users in Book.dat
     std::vector<int> m_memoList;     // record numbers visible to the chosen user, in file order

@@ -30,6 +30,8 @@ namespace {
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempFile);
 
+const TranslatedText MakeNewUserCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Make New User"));
+const TranslatedText ViewUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "View User Records"));
 const TranslatedText NoUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Users"));
 
 const QString AddFailed = QStringLiteral("The most recent 'Add' record failed");
@@ -63,8 +65,10 @@ UsersBookWindow::UsersBookWindow(Platform& platform, QWidget* parent)
     : ProgramWindow(platform, parent)
     , m_ui(std::make_unique<Ui::UsersBookWindow>())
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
+    , m_mode(MakeNewUserCaption, ViewUsersCaption)
 {
     m_ui->setupUi(this);
+    m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
     m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityEdit,
                                              *m_ui->countryEdit, *m_ui->phoneLabel,
                                              NumberEntry(platform.prompter, NumberEntry::usersBookStyle()));
@@ -152,18 +156,9 @@ void UsersBookWindow::closeEvent(QCloseEvent* event)
 // ---------------------------------------------------------------------------------------------
 // Modes
 
-void UsersBookWindow::setMode(Mode mode)
-{
-    m_mode = mode;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QCoreApplication::translate("Vesmarin", "Finished/Save")
-                                                          : QCoreApplication::translate("Vesmarin", "Make New User"));
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QCoreApplication::translate("Vesmarin", "Stop View")
-                                                           : QCoreApplication::translate("Vesmarin", "View User Records"));
-}
-
 void UsersBookWindow::enterIdle()
 {
-    setMode(Mode::Idle);
+    m_mode.set(Mode::Idle);
     m_scrollBar->place(1, 1, 1);
     m_currentUser = 0;
     m_boxes->clear(IdleCaption);
@@ -174,7 +169,7 @@ void UsersBookWindow::startViewing()
 {
     if (!bookReady())
         return;
-    setMode(Mode::Viewing);
+    m_mode.set(Mode::Viewing);
     if (m_userCount > 0)
         m_currentUser = 1;
     showCurrentUser();
@@ -183,7 +178,7 @@ void UsersBookWindow::startViewing()
 void UsersBookWindow::startAdd()
 {
     enterIdle();
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_currentRecord.Password.clear();
     m_boxes->clear(NoNumberCaption);
     m_currentUser = m_userCount + 1;
@@ -260,7 +255,7 @@ bool UsersBookWindow::bookReady(const QString& refused)
         return true;
     }
 
-    switch (m_mode) {
+    switch (m_mode.current()) {
     case Mode::Idle: return true;
     case Mode::Adding: m_currentUser = m_userCount + 1; return true;
     case Mode::Viewing: return shownUserStillStored();
@@ -318,7 +313,7 @@ UsersBookWindow::Followed UsersBookWindow::followShownUser()
 
 void UsersBookWindow::keepTypedAsNewUser()
 {
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_currentRecord.Password.clear();   // a new user starts without a password
     m_shownBytes.clear();
     m_currentUser = m_userCount + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ProgramWindow.h"
+#include "shell/WindowMode.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -32,7 +33,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Mode { Idle, Viewing, Adding };
+    using Mode = WindowMode::Mode;
 
     void connectCommands();
     void setUpPictures();
@@ -66,7 +67,6 @@ private:
     void enterIdle();
     bool showCurrentUser();
     void showUserPosition();
-    void setMode(Mode mode);
     bool lacksNameAndAddress() const;
     // Asks the password of a protected user whose name the boxes hold (user `except` left out,
     // 0 for none); false when it was not given.
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<AddressBoxes> m_boxes;
     RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
 
-    Mode m_mode = Mode::Idle;
+    WindowMode m_mode;
     int m_userCount = 0;          // users in Book.dat
     int m_currentUser = 0;        // record number on show; while adding, the one the new user gets
     UserRecord m_currentRecord;   // the user on show as stored, or the one being added
