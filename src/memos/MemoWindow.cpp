@@ -78,7 +78,7 @@ MemoWindow::MemoWindow(Platform& platform, QWidget* parent)
     m_clipboard = std::make_unique<MemoClipboard>(platform.clipboard, *m_textBox);
     m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
 
-    setUpAlarmTimer();
+    setUpAlarmClock();
     setUpPictures();
     m_ui->helpMenu->insertSeparator(m_ui->helpAction)->setObjectName(QStringLiteral("helpSeparator"));
     connectCommands();
@@ -148,8 +148,7 @@ void MemoWindow::load()
         m_users->setText(UserSelector::AllUsers);
     }
     stopViewing();
-    if (!m_timer->isActive())
-        m_timer->start();
+    m_alarmClock->start();
     // Fresh until the window is used or anything else happens: the registry shows the window
     // and runs its activation step before events are handled again.
     m_freshlyLoaded = alarmsRead && m_mode == Mode::Idle && m_book.isOpen() && m_memos.isOpen();
@@ -190,9 +189,7 @@ bool MemoWindow::reopenAsLoaded()
 
 void MemoWindow::closeEvent(QCloseEvent* event)
 {
-    m_timer->stop();
-    m_tickHeld = false;
-    m_heldSince.reset();
+    m_alarmClock->stop();
     if (m_mode == Mode::Adding)
         setMode(Mode::Idle);   // the memo being entered is dropped
     ProgramWindow::closeEvent(event);

@@ -99,7 +99,7 @@ MemoWindow::Saved MemoWindow::saveNewMemo()
         return Saved::Failed;
     }
     m_memoCount = added.value();
-    m_alarms.append(asStored(memo));
+    m_alarmClock->alarms().append(asStored(memo));
     return Saved::Written;
 }
 
@@ -146,7 +146,7 @@ bool MemoWindow::updateCurrentMemo()
         return false;
     }
     m_shownStored = encodeRecord(memo);
-    m_alarms.replace(recordNumber, asStored(memo));
+    m_alarmClock->alarms().replace(recordNumber, asStored(memo));
     m_prompts.message(QCoreApplication::translate("Vesmarin", "Memo updated!"), QCoreApplication::translate("Vesmarin", "Update Successful"));
     return showCurrentMemo();
 }

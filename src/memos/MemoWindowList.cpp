@@ -206,7 +206,7 @@ void MemoWindow::deleteMemo()
         return;
     }
     m_memoCount = remaining.value();
-    m_alarms.remove(deleted);
+    m_alarmClock->alarms().remove(deleted);
 
     buildMemoList();
     if (m_mode != Mode::Viewing || m_memoList.empty())
