@@ -1,0 +1,390 @@
+// The memo window's alarms: the alarm clock's ticks and scans, the display of an alarm memo and
+// its notice to the desktop, and the Alarm command.
+#include "MemoWindowTest.h"
+#include "memos/AlarmDialog.h"
+
+namespace ves::test {
+namespace {
+
+using MemoAlarmsTest = MemoWindowTest;
+
+// Another window may change Memos.dat in place (same size) while this one is not active: the
+// activation step after that reads the alarms again, whether or not the window was loaded just
+// before.
+TEST_F(MemoAlarmsTest, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
+    const auto giveAlarm = [this](const QString& time) {
+        writeFile(QStringLiteral("Memos.dat"), stored({QStringLiteral("All"), QStringLiteral("alarm"), {}, {}, time}));
+    };
+    QWidget other;
+    for (const bool stepBeforeShow : {false, true}) {
+        SCOPED_TRACE(stepBeforeShow ? "activated again" : "freshly loaded");
+        window = std::make_unique<MemoWindow>(platform);
+        window->load();
+        window->show();
+        if (stepBeforeShow)
+            window->activationStep();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        giveAlarm(stepBeforeShow ? QStringLiteral("09:05 AM") : QStringLiteral("09:04 AM"));
+        window->activationStep();
+
+        clock.set(QDateTime(QDate(1996, 12, 15), stepBeforeShow ? QTime(9, 5, 10) : QTime(9, 4, 10)));
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        window->alarmTick();
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+        seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Alarms
+
+TEST_F(MemoAlarmsTest, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("no alarm")},
+          {QStringLiteral("All"), QStringLiteral("wake up"), {}, QStringLiteral("12/14/96 8:00:00 AM"),
+           QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 3, 58)));
+    window->alarmTick();   // not yet
+    EXPECT_EQ(prompter.shown().size(), 0);
+
+    CloseAllFiles();       // another window was activated meanwhile
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 2)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+    EXPECT_EQ(prompter.beeps(), 1);
+    EXPECT_EQ(captions(), Viewing);
+    EXPECT_EQ(memoText(), QStringLiteral("wake up"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For All"));
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm:   09:04 AM"));
+}
+
+TEST_F(MemoAlarmsTest, ATickWithoutADueAlarmReadsNoFile)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("later"), {}, {}, QStringLiteral("10:00 AM")}});
+    openWindow();
+    CloseAllFiles();
+    QFile::remove(path(QStringLiteral("Memos.dat")));
+    window->alarmTick();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Memos.dat"))));   // not even reopened
+}
+
+TEST_F(MemoAlarmsTest, TwoWrongPasswordsLeaveTheAlarmMemoUnshownAndTheWindowIdle)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    expectAnnouncement(QStringLiteral("Tom"));
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("nope"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    prompter.expectMessage(
+        QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted"),
+        QStringLiteral("Incorrect password"));
+    expectPassword(QStringLiteral("Tom"), QString());   // cancelled
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo for Tom can not be shown because of an incorrect password!")
+                               + CrLf + QStringLiteral("  Switching back to Memo Input Mode."),
+                           QStringLiteral("Alarm memo not shown!"));
+    window->alarmTick();
+    EXPECT_EQ(captions(), Idle);
+    EXPECT_EQ(user(), QStringLiteral("All"));
+    EXPECT_EQ(memoText(), Instructions);
+}
+
+TEST_F(MemoAlarmsTest, TheRightPasswordAtTheSecondTryShowsTheMemo)
+{
+    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+    seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    expectAnnouncement(QStringLiteral("Tom"));
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("nope"));
+    prompter.expectMessage(QStringLiteral("Invalid Password"));
+    prompter.expectMessage(
+        QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted"),
+        QStringLiteral("Incorrect password"));
+    expectPassword(QStringLiteral("Tom"), QStringLiteral("pw"));
+    expectDisplayed();
+    window->alarmTick();
+    EXPECT_EQ(user(), QStringLiteral("Tom"));
+    EXPECT_EQ(memoText(), QStringLiteral("private"));
+}
+
+TEST_F(MemoAlarmsTest, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSavedFirst)
+{
+    seedUsers({{QStringLiteral("Mary")}});
+    seed({{QStringLiteral("Mary"), QStringLiteral("for Mary"), {}, {}, QStringLiteral("09:04 AM")},
+          {QStringLiteral("All"), QStringLiteral("for all"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")},
+          {QStringLiteral("All"), QStringLiteral("tomorrow"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/16/96")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 0)));
+    newMemo();
+    typeUser(QStringLiteral("Bob"));
+    setMemoText(QStringLiteral("typed before the alarm"));
+
+    QStringList shownTexts;
+    expectAnnouncement(QStringLiteral("Mary"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok,
+                           [&] { shownTexts << memoText() << user(); });
+    expectAnnouncement(QStringLiteral("All"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok,
+                           [&] { shownTexts << memoText() << user(); });
+    window->alarmTick();
+    EXPECT_EQ(shownTexts, (QStringList{QStringLiteral("for Mary"), QStringLiteral("Mary"), QStringLiteral("for all"),
+                                       QStringLiteral("All")}));
+    ASSERT_EQ(memoCount(), 4);
+    EXPECT_EQ(memoOnDisk(4).to, QStringLiteral("Bob"));
+    EXPECT_EQ(memoOnDisk(4).text, QStringLiteral("typed before the alarm"));
+}
+
+TEST_F(MemoAlarmsTest, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    view();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    // The tick comes while Find asks for its text: no scan starts inside the box.
+    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                         QString(), QString(), [&] { window->alarmTick(); });
+    click(w(), "findButton");
+    prompter.verifyDone();
+
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MemoAlarmsTest, AnAlarmInTheMinuteOfATickHeldByABoxComesUpWhenTheBoxCloses)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    view();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 3, 50)));
+    // Find's box stays open from 9:03:50 to 9:05:10; the tick at 9:04:40 comes meanwhile.
+    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                         QString(), QString(), [&] {
+                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 40)));
+                             window->alarmTick();
+                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 5, 10)));
+                         });
+    click(w(), "findButton");
+    prompter.verifyDone();
+
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MemoAlarmsTest, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("at five"), {}, {}, QStringLiteral("09:05 AM")},
+          {QStringLiteral("All"), QStringLiteral("at four"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    // The 9:04 memo's box stays open until 9:06; the tick at 9:05:06 comes meanwhile.
+    QStringList shown;
+    const auto noteShown = [&] { shown << memoText(); };
+    prompter.expectMessage(QStringLiteral("There is an Alarm Memo for All!"), QStringLiteral("Incoming Alarm Memo!"),
+                           Buttons::Ok, Icon::None, Answer::Ok, [&] {
+                               clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 5, 6)));
+                               window->alarmTick();
+                               clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 6, 0)));
+                           });
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok, noteShown);
+    expectAnnouncement(QStringLiteral("All"));
+    prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
+                           QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok, noteShown);
+    window->alarmTick();
+    prompter.verifyDone();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("at four"), QStringLiteral("at five")}));
+    EXPECT_EQ(prompter.beeps(), 2);
+
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 6, 2)));
+    window->alarmTick();   // nothing is shown twice
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.beeps(), 2);
+}
+
+TEST_F(MemoAlarmsTest, ATickDuringAScanStartsNoSecondScan)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    prompter.expectMessage(QStringLiteral("There is an Alarm Memo for All!"), QStringLiteral("Incoming Alarm Memo!"),
+                           Buttons::Ok, Icon::None, Answer::Ok, [&] { window->alarmTick(); });
+    expectDisplayed();
+    window->alarmTick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.beeps(), 1);
+}
+
+TEST_F(MemoAlarmsTest, AFailingScanNamesTheMemoAndTheNextTickStartsAgainFromRecordOne)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("fine"), {}, {}, QStringLiteral("09:04 AM")},
+          {QStringLiteral("All"), QStringLiteral("lost"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    // The second record goes away behind the window's back.
+    ASSERT_EQ(::truncate(path(QStringLiteral("Memos.dat")).toLocal8Bit().constData(), 1080), 0);
+    RecordFile probe(QStringLiteral("Memos.dat"), 1080);
+    const QString reason = probe.read(2).error().message();
+
+    for (int tick = 0; tick < 2; ++tick) {
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        prompter.expectMessage(QStringLiteral("There is an invalid alarm in memo number 2 fix as soon as possible!")
+                                   + CrLf + reason,
+                               QStringLiteral("Invalid Alarm"));
+        window->alarmTick();
+        prompter.verifyDone();
+    }
+}
+
+TEST_F(MemoAlarmsTest, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryClose)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("memo"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")}});
+    openWindow();
+    prompter.expectMessage(QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"),
+                           QStringLiteral("Alarm not set!"));
+    click(w(), "alarmButton");
+
+    const auto closeDialogWith = [this](const char* picture) {
+        QTimer::singleShot(0, w(), [this, picture] {
+            auto* dialog = w()->findChild<AlarmDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QToolButton*>(QString::fromLatin1(picture))->click();
+        });
+    };
+    view();
+    setMemoText(QStringLiteral("changed"));
+    prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    closeDialogWith("exitButton");   // Exit: the alarm stays, the memo is written
+    click(w(), "alarmButton");
+    EXPECT_EQ(memoOnDisk(1).text, QStringLiteral("changed"));
+    EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:04 AM"));
+
+    prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    closeDialogWith("noAlarmButton");   // No Alarm
+    click(w(), "alarmButton");
+    EXPECT_EQ(memoOnDisk(1).alarmTime + memoOnDisk(1).alarmDate, QString());
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
+}
+
+TEST_F(MemoAlarmsTest, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
+{
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    newMemo();
+    setMemoText(QStringLiteral("with alarm"));
+    QTimer::singleShot(0, w(), [this] {
+        auto* dialog = w()->findChild<AlarmDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
+        dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();   // OK
+    });
+    click(w(), "alarmButton");
+    EXPECT_EQ(captions(), Adding);
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
+    EXPECT_EQ(memoCount(), 0);
+    newMemo();
+    EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:30 AM"));
+    EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
+
+    // The new memo's alarm joined the schedule.
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+}
+
+TEST_F(MemoAlarmsTest, AnAlarmOnADateTypedInAnotherSpellingRings)
+{
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    newMemo();
+    setMemoText(QStringLiteral("long date"));
+    QTimer::singleShot(0, w(), [this] {
+        auto* dialog = w()->findChild<AlarmDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QRadioButton*>(QStringLiteral("otherDateOption"))->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmDateEdit"))->setText(QStringLiteral("12/15/1996"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
+        dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();
+    });
+    click(w(), "alarmButton");
+    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
+    newMemo();
+    EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
+
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+}
+
+// The alarm also goes to the desktop's notification service, before its first box waits for
+// the user; a memo behind a password keeps its text off the desktop.
+TEST_F(MemoAlarmsTest, ARingingAlarmIsToldToTheDesktopWithTheMemosFirstLineUnlessAPasswordGuardsIt)
+{
+    struct Case {
+        QString addressee;
+        QString memoText;
+        QString body;
+    };
+    const QString text = QStringLiteral("  \r\n  Call the plumber \r\nbefore noon");
+    const std::vector<Case> cases{
+        {QStringLiteral("All"), text, QStringLiteral("Call the plumber")},
+        {QStringLiteral("Mary"), text, QStringLiteral("Call the plumber")},   // no password
+        {QStringLiteral("Tom"), text, QString()},                            // the second Tom has one
+        {QStringLiteral("Mary"), QStringLiteral("   "), QString()},
+    };
+    seedUsers({{QStringLiteral("Mary")}, {QStringLiteral("Tom")}, {QStringLiteral("Tom"), QStringLiteral("pw")}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.addressee.toStdString() + " " + c.memoText.toStdString());
+        seed({{c.addressee, c.memoText, {}, {}, QStringLiteral("09:04 AM")}});
+        openWindow();
+        notifier.notices.clear();
+        clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+        std::size_t noticesAtTheBox = 0;
+        prompter.expectMessage(QStringLiteral("There is an Alarm Memo for ") + c.addressee + u'!',
+                               QStringLiteral("Incoming Alarm Memo!"), Buttons::Ok, Icon::None, Answer::Ok,
+                               [&] { noticesAtTheBox = notifier.notices.size(); });
+        expectDisplayed();   // the first Tom decides, and he has no password
+        window->alarmTick();
+        prompter.verifyDone();
+        EXPECT_EQ(noticesAtTheBox, 1u);
+        ASSERT_EQ(notifier.notices.size(), 1u);
+        EXPECT_EQ(notifier.notices.front().summary, QStringLiteral("Alarm memo for ") + c.addressee);
+        EXPECT_EQ(notifier.notices.front().body, c.body);
+    }
+}
+
+TEST_F(MemoAlarmsTest, ANoticeClickedAfterTheWindowClosedDoesNothing)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+    openWindow();
+    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+    expectAnnouncement(QStringLiteral("All"));
+    expectDisplayed();
+    window->alarmTick();
+    ASSERT_EQ(notifier.activations.size(), 1u);
+    window.reset();
+    notifier.activations.front()();
+}
+
+} // namespace
+} // namespace ves::test

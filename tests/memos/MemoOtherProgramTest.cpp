@@ -1,0 +1,156 @@
+// Another program changes Memos.dat while the memo window shows it: nothing is written over a
+// memo the window did not show, the window reads the file again and says so once, and what the
+// user typed stays for another try.
+#include "MemoWindowTest.h"
+#include "OtherProgram.h"
+
+namespace ves::test {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Another program changes Memos.dat under the window
+
+QString refusedElsewhere(const QString& what)
+{
+    return what + QStringLiteral("\r\nMemos.dat: Another program changed the file meanwhile, so nothing was "
+                                 "written. The file has been read again; please try once more.");
+}
+
+QByteArray memos(const QStringList& texts)
+{
+    QByteArray bytes;
+    for (const QString& text : texts)
+        bytes += stored({QStringLiteral("All"), text});
+    return bytes;
+}
+
+TEST_F(MemoWindowTest, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedText)
+{
+    seed({{QStringLiteral("All"), QStringLiteral("m1")},
+          {QStringLiteral("All"), QStringLiteral("m2")},
+          {QStringLiteral("All"), QStringLiteral("m3")}});
+    openWindow();
+    view();
+    moveTo(2);
+    setMemoText(QStringLiteral("m2 changed"));
+    rewriteInPlaceElsewhere(path(QStringLiteral("Memos.dat")), memos({"m2", "m1", "m3"}));
+    prompter.expectMessage(refusedElsewhere(QStringLiteral("The most recent change record failed")));
+    click(w(), "updateButton");
+    EXPECT_EQ(textsOnDisk(), (QStringList{"m2", "m1", "m3"}));
+    EXPECT_EQ(memoText(), QStringLiteral("m2 changed"));
+    EXPECT_EQ(status(), QStringLiteral("Memo No.  1 0f  3 For All"));
+
+    prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
+    click(w(), "updateButton");
+    EXPECT_EQ(textsOnDisk(), (QStringList{"m2 changed", "m1", "m3"}));
+}
+
+// A memo that another program deleted while it was being changed cannot be followed: what was
+// typed stays, as a new memo that Finished/Save adds, whether the other program renamed a new
+// file over Memos.dat or rewrote it in place.
+TEST_F(MemoWindowTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
+{
+    for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
+        SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
+        seed({{QStringLiteral("All"), QStringLiteral("m1")},
+              {QStringLiteral("All"), QStringLiteral("m2")},
+              {QStringLiteral("All"), QStringLiteral("m3")}});
+        openWindow();
+        view();
+        moveTo(2);
+        setMemoText(QStringLiteral("m2 changed"));
+        deleteElsewhere(path(QStringLiteral("Memos.dat")), memos({"m1", "m3"}));
+        prompter.expectMessage(refusedElsewhere(QStringLiteral("The most recent change record failed")));
+        click(w(), "updateButton");
+        EXPECT_EQ(textsOnDisk(), (QStringList{"m1", "m3"}));
+        EXPECT_EQ(memoText(), QStringLiteral("m2 changed"));
+        EXPECT_EQ(captions(), Adding);
+        EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
+
+        newMemo();
+        EXPECT_EQ(textsOnDisk(), (QStringList{"m1", "m3", "m2 changed"}));
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+    }
+}
+
+TEST_F(MemoWindowTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
+{
+    struct Case {
+        const char* change;
+        void (*otherProgram)(const QString& path);
+        QStringList before;   // the memos once the other program is done
+    };
+    const Case cases[] = {
+        {"appended", [](const QString& p) { appendElsewhere(p, memos({"theirs"})); }, {"m1", "theirs"}},
+        {"replaced", [](const QString& p) { replaceElsewhere(p, memos({"a", "b"})); }, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        seed({{QStringLiteral("All"), QStringLiteral("m1")}});
+        openWindow();
+        newMemo();
+        setMemoText(QStringLiteral("mine"));
+        c.otherProgram(path(QStringLiteral("Memos.dat")));
+        prompter.expectMessage(refusedElsewhere(QStringLiteral("The most recent 'Add' record failed")));
+        newMemo();
+        EXPECT_EQ(textsOnDisk(), c.before);
+        EXPECT_EQ(captions(), Adding);
+        EXPECT_EQ(memoText(), QStringLiteral("mine"));
+
+        newMemo();
+        EXPECT_EQ(textsOnDisk(), c.before + QStringList{"mine"});
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+    }
+}
+
+TEST_F(MemoWindowTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheMemoOnShow)
+{
+    struct Case {
+        const char* change;
+        void (*otherProgram)(const QString& path);
+        QStringList before;   // the memos once the other program is done
+        QString status;       // m2 on show, where it is now
+        QStringList after;    // once m2 is deleted
+    };
+    const Case cases[] = {
+        {"appended", [](const QString& p) { appendElsewhere(p, memos({"theirs"})); }, {"m1", "m2", "m3", "theirs"},
+         QStringLiteral("Memo No.  2 0f  4 For All"), {"m1", "m3", "theirs"}},
+        {"reordered", [](const QString& p) { rewriteInPlaceElsewhere(p, memos({"m2", "m3", "m1"})); },
+         {"m2", "m3", "m1"}, QStringLiteral("Memo No.  1 0f  3 For All"), {"m3", "m1"}},
+    };
+    const auto expectDeleteQuestion = [this] {
+        prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
+                               Buttons::YesNo, Icon::None, Answer::Yes);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        seed({{QStringLiteral("All"), QStringLiteral("m1")},
+              {QStringLiteral("All"), QStringLiteral("m2")},
+              {QStringLiteral("All"), QStringLiteral("m3")}});
+        openWindow();
+        view();
+        moveTo(2);
+        c.otherProgram(path(QStringLiteral("Memos.dat")));
+        expectDeleteQuestion();
+        prompter.expectMessage(
+            refusedElsewhere(QStringLiteral("The memo was not deleted; Memos.dat keeps all its memos.")));
+        click(w(), "deleteButton");
+        EXPECT_EQ(textsOnDisk(), c.before);
+        EXPECT_EQ(memoText(), QStringLiteral("m2"));
+        EXPECT_EQ(status(), c.status);
+
+        expectDeleteQuestion();
+        click(w(), "deleteButton");
+        EXPECT_EQ(textsOnDisk(), c.after);
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+    }
+}
+
+} // namespace
+} // namespace ves::test
