@@ -1,7 +1,13 @@
 // The memo window's alarms: the alarm clock's ticks and scans, the display of an alarm memo and
-// its notice to the desktop, and the Alarm command.
+// its notice to the desktop, and the Alarm command; the alarm clock alone.
 #include "MemoWindowTest.h"
+#include "memos/AlarmClock.h"
 #include "memos/AlarmDialog.h"
+#include "memos/MemoPrompts.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace ves::test {
 namespace {
@@ -384,6 +390,133 @@ TEST_F(MemoAlarmsTest, ANoticeClickedAfterTheWindowClosedDoesNothing)
     ASSERT_EQ(notifier.activations.size(), 1u);
     window.reset();
     notifier.activations.front()();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clock alone: what it tells the window to show, and when
+
+// An alarm clock over a table of every-day alarms ("" for none), whose window notes each record
+// it is told to show and answers as `answer` says.
+class AlarmClockAlone : public ::testing::Test {
+protected:
+    void setAlarms(std::initializer_list<const char*> times)
+    {
+        std::vector<MemoRecord> memos;
+        for (const char* time : times) {
+            MemoRecord memo;
+            memo.AlarmTime = QString::fromLatin1(time);
+            memos.push_back(memo);
+        }
+        alarmClock.alarms().rebuild(memos);
+    }
+    void at(int hour, int minute, int second) { clock.set(QDateTime(QDate(1996, 12, 15), QTime(hour, minute, second))); }
+
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    MemoPrompts prompts{prompter};
+    std::vector<int> shown;
+    std::function<AlarmClock::Shown(int, std::optional<StoreError>&)> answer =
+        [](int, std::optional<StoreError>&) { return AlarmClock::Shown::Done; };
+    AlarmClock alarmClock{clock, prompts, [this](int n, std::optional<StoreError>& failure) {
+                              shown.push_back(n);
+                              return answer(n, failure);
+                          }};
+};
+
+TEST_F(AlarmClockAlone, ATickShowsTheDueRecordsInRecordOrderAndTheTimerRunsUntilStopped)
+{
+    setAlarms({"09:04 AM", "", "09:05 AM", "09:04 AM"});
+    auto* timer = alarmClock.findChild<QTimer*>(QStringLiteral("alarmTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), AlarmTickMs);
+    alarmClock.start();
+    EXPECT_TRUE(timer->isActive());
+
+    at(9, 4, 30);
+    alarmClock.tick();
+    EXPECT_EQ(shown, (std::vector<int>{1, 4}));
+    alarmClock.stop();
+    EXPECT_FALSE(timer->isActive());
+}
+
+// A tick while a box waits shows nothing; once the last box closes, the scan runs from the
+// moment of that tick, so an alarm of that minute still comes up though the clock moved on.
+// A stop forgets the held tick.
+TEST_F(AlarmClockAlone, ATickHeldByABoxScansFromItsMomentOnceTheBoxClosesUnlessStopped)
+{
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "running");
+        setAlarms({"09:04 AM"});
+        shown.clear();
+        {
+            const MemoPrompts::Wait boxOpen(prompts);
+            at(9, 4, 50);
+            alarmClock.tick();
+            at(9, 5, 20);
+            EXPECT_TRUE(shown.empty());
+            if (stopped)
+                alarmClock.stop();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown, stopped ? std::vector<int>{} : std::vector<int>{1});
+    }
+}
+
+// A tick while an alarm is shown starts no scan of its own: once the scan ends, the records
+// it had passed are scanned again from that tick's moment.
+TEST_F(AlarmClockAlone, ATickDuringAScanIsMadeUpForTheRecordsItHadPassed)
+{
+    setAlarms({"09:05 AM", "09:04 AM", "09:06 AM"});
+    answer = [this](int n, std::optional<StoreError>&) {
+        if (n == 2) {   // shown until 9:05:30, with a tick at 9:05:10
+            at(9, 5, 10);
+            alarmClock.tick();
+            at(9, 5, 30);
+        }
+        return AlarmClock::Shown::Done;
+    };
+    at(9, 4, 30);
+    alarmClock.tick();
+    EXPECT_EQ(shown, (std::vector<int>{2, 1}));   // record 3's minute has not come
+}
+
+// A display that fails names the memo and stops the scan; one that stopped itself has told the
+// user already. Either way the next tick scans from record one again.
+TEST_F(AlarmClockAlone, AFailedOrStoppedDisplayEndsTheScan)
+{
+    const StoreError unreadable{QStringLiteral("Memos.dat"), QStringLiteral("unreadable")};
+    struct Case {
+        const char* what;
+        AlarmClock::Shown answer;
+        std::optional<StoreError> failure;
+        QString message;   // told by the clock; empty for none
+    };
+    const Case cases[] = {
+        {"failed", AlarmClock::Shown::Failed, std::nullopt,
+         QStringLiteral("There is an invalid alarm in memo number 2 fix as soon as possible!")},
+        {"failed reading", AlarmClock::Shown::Failed, unreadable,
+         QStringLiteral("There is an invalid alarm in memo number 2 fix as soon as possible!\r\nMemos.dat: unreadable")},
+        {"stopped", AlarmClock::Shown::Stopped, std::nullopt, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setAlarms({"", "09:04 AM", "09:04 AM"});
+        shown.clear();
+        answer = [&c](int, std::optional<StoreError>& failure) {
+            failure = c.failure;
+            return c.answer;
+        };
+        if (!c.message.isEmpty())
+            prompter.expectMessage(c.message, QStringLiteral("Invalid Alarm"));
+        at(9, 4, 20);
+        alarmClock.tick();
+        EXPECT_EQ(shown, std::vector<int>{2});
+        prompter.verifyDone();
+
+        answer = [](int, std::optional<StoreError>&) { return AlarmClock::Shown::Done; };
+        alarmClock.tick();
+        EXPECT_EQ(shown, (std::vector<int>{2, 2, 3}));
+    }
 }
 
 } // namespace
