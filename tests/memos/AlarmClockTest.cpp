@@ -85,46 +85,54 @@ TEST_F(MemoAlarmsTest, ATickWithoutADueAlarmReadsNoFile)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Memos.dat"))));   // not even reopened
 }
 
-TEST_F(MemoAlarmsTest, TwoWrongPasswordsLeaveTheAlarmMemoUnshownAndTheWindowIdle)
+// The addressee's password is asked twice at the most: the right one at the second try shows the
+// memo; two wrong ones leave it unshown and the window idle.
+TEST_F(MemoAlarmsTest, TheAlarmMemoShowsOnlyForItsAddresseesPasswordAtTheFirstOrSecondTry)
 {
-    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
-    seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
-    openWindow();
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
-    expectAnnouncement(QStringLiteral("Tom"));
-    expectPassword(QStringLiteral("Tom"), QStringLiteral("nope"));
-    prompter.expectMessage(QStringLiteral("Invalid Password"));
-    prompter.expectMessage(
-        QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted"),
-        QStringLiteral("Incorrect password"));
-    expectPassword(QStringLiteral("Tom"), QString());   // cancelled
-    prompter.expectMessage(QStringLiteral("Invalid Password"));
-    prompter.expectMessage(QStringLiteral("The Alarm Memo for Tom can not be shown because of an incorrect password!")
-                               + CrLf + QStringLiteral("  Switching back to Memo Input Mode."),
-                           QStringLiteral("Alarm memo not shown!"));
-    window->alarmTick();
-    EXPECT_EQ(captions(), Idle);
-    EXPECT_EQ(user(), QStringLiteral("All"));
-    EXPECT_EQ(memoText(), Instructions);
-}
-
-TEST_F(MemoAlarmsTest, TheRightPasswordAtTheSecondTryShowsTheMemo)
-{
-    seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
-    seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
-    openWindow();
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
-    expectAnnouncement(QStringLiteral("Tom"));
-    expectPassword(QStringLiteral("Tom"), QStringLiteral("nope"));
-    prompter.expectMessage(QStringLiteral("Invalid Password"));
-    prompter.expectMessage(
-        QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted"),
-        QStringLiteral("Incorrect password"));
-    expectPassword(QStringLiteral("Tom"), QStringLiteral("pw"));
-    expectDisplayed();
-    window->alarmTick();
-    EXPECT_EQ(user(), QStringLiteral("Tom"));
-    EXPECT_EQ(memoText(), QStringLiteral("private"));
+    struct Case {
+        const char* what;
+        QString secondAnswer;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"right at the second try", QStringLiteral("pw"), true},
+        {"two wrong", QString() /* cancelled */, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
+        seed({{QStringLiteral("Tom"), QStringLiteral("private"), {}, {}, QStringLiteral("09:04 AM")}});
+        openWindow();
+        clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+        expectAnnouncement(QStringLiteral("Tom"));
+        expectPassword(QStringLiteral("Tom"), QStringLiteral("nope"));
+        prompter.expectMessage(QStringLiteral("Invalid Password"));
+        prompter.expectMessage(
+            QStringLiteral("Incorrect password, Click OK then enter the correct password when prompted"),
+            QStringLiteral("Incorrect password"));
+        expectPassword(QStringLiteral("Tom"), c.secondAnswer);
+        if (c.shown) {
+            expectDisplayed();
+        } else {
+            prompter.expectMessage(QStringLiteral("Invalid Password"));
+            prompter.expectMessage(
+                QStringLiteral("The Alarm Memo for Tom can not be shown because of an incorrect password!") + CrLf
+                    + QStringLiteral("  Switching back to Memo Input Mode."),
+                QStringLiteral("Alarm memo not shown!"));
+        }
+        window->alarmTick();
+        prompter.verifyDone();
+        if (c.shown) {
+            EXPECT_EQ(user(), QStringLiteral("Tom"));
+            EXPECT_EQ(memoText(), QStringLiteral("private"));
+        } else {
+            EXPECT_EQ(captions(), Idle);
+            EXPECT_EQ(user(), QStringLiteral("All"));
+            EXPECT_EQ(memoText(), Instructions);
+        }
+        window.reset();
+        CloseAllFiles();
+    }
 }
 
 TEST_F(MemoAlarmsTest, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSavedFirst)
