@@ -10,10 +10,9 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Another program changes Memos.dat under the window
 
-QString refusedElsewhere(const QString& what)
+QString refused(const QString& what)
 {
-    return what + QStringLiteral("\r\nMemos.dat: Another program changed the file meanwhile, so nothing was "
-                                 "written. The file has been read again; please try once more.");
+    return refusedElsewhere(what, QStringLiteral("Memos.dat"));
 }
 
 QByteArray memos(const QStringList& texts)
@@ -34,7 +33,7 @@ TEST_F(MemoWindowTest, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedT
     moveTo(2);
     setMemoText(QStringLiteral("m2 changed"));
     rewriteInPlaceElsewhere(path(QStringLiteral("Memos.dat")), memos({"m2", "m1", "m3"}));
-    prompter.expectMessage(refusedElsewhere(QStringLiteral("The most recent change record failed")));
+    prompter.expectMessage(refused(QStringLiteral("The most recent change record failed")));
     click(w(), "updateButton");
     EXPECT_EQ(textsOnDisk(), (QStringList{"m2", "m1", "m3"}));
     EXPECT_EQ(memoText(), QStringLiteral("m2 changed"));
@@ -50,8 +49,8 @@ TEST_F(MemoWindowTest, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedT
 // file over Memos.dat or rewrote it in place.
 TEST_F(MemoWindowTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
 {
-    for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
-        SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
+    for (const OtherProgramChange& deletion : {Replaced, RewrittenInPlace}) {
+        SCOPED_TRACE(deletion.name);
         seed({{QStringLiteral("All"), QStringLiteral("m1")},
               {QStringLiteral("All"), QStringLiteral("m2")},
               {QStringLiteral("All"), QStringLiteral("m3")}});
@@ -59,8 +58,8 @@ TEST_F(MemoWindowTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMem
         view();
         moveTo(2);
         setMemoText(QStringLiteral("m2 changed"));
-        deleteElsewhere(path(QStringLiteral("Memos.dat")), memos({"m1", "m3"}));
-        prompter.expectMessage(refusedElsewhere(QStringLiteral("The most recent change record failed")));
+        deletion.apply(path(QStringLiteral("Memos.dat")), memos({"m1", "m3"}));
+        prompter.expectMessage(refused(QStringLiteral("The most recent change record failed")));
         click(w(), "updateButton");
         EXPECT_EQ(textsOnDisk(), (QStringList{"m1", "m3"}));
         EXPECT_EQ(memoText(), QStringLiteral("m2 changed"));
@@ -78,22 +77,22 @@ TEST_F(MemoWindowTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMem
 TEST_F(MemoWindowTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
 {
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path);
+        OtherProgramChange change;
+        QStringList theirs;
         QStringList before;   // the memos once the other program is done
     };
     const Case cases[] = {
-        {"appended", [](const QString& p) { appendElsewhere(p, memos({"theirs"})); }, {"m1", "theirs"}},
-        {"replaced", [](const QString& p) { replaceElsewhere(p, memos({"a", "b"})); }, {"a", "b"}},
+        {Appended, {"theirs"}, {"m1", "theirs"}},
+        {Replaced, {"a", "b"}, {"a", "b"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         seed({{QStringLiteral("All"), QStringLiteral("m1")}});
         openWindow();
         newMemo();
         setMemoText(QStringLiteral("mine"));
-        c.otherProgram(path(QStringLiteral("Memos.dat")));
-        prompter.expectMessage(refusedElsewhere(QStringLiteral("The most recent 'Add' record failed")));
+        c.change.apply(path(QStringLiteral("Memos.dat")), memos(c.theirs));
+        prompter.expectMessage(refused(QStringLiteral("The most recent 'Add' record failed")));
         newMemo();
         EXPECT_EQ(textsOnDisk(), c.before);
         EXPECT_EQ(captions(), Adding);
@@ -110,34 +109,34 @@ TEST_F(MemoWindowTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptFor
 TEST_F(MemoWindowTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheMemoOnShow)
 {
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path);
+        OtherProgramChange change;
+        QStringList theirs;
         QStringList before;   // the memos once the other program is done
         QString status;       // m2 on show, where it is now
         QStringList after;    // once m2 is deleted
     };
     const Case cases[] = {
-        {"appended", [](const QString& p) { appendElsewhere(p, memos({"theirs"})); }, {"m1", "m2", "m3", "theirs"},
-         QStringLiteral("Memo No.  2 0f  4 For All"), {"m1", "m3", "theirs"}},
-        {"reordered", [](const QString& p) { rewriteInPlaceElsewhere(p, memos({"m2", "m3", "m1"})); },
-         {"m2", "m3", "m1"}, QStringLiteral("Memo No.  1 0f  3 For All"), {"m3", "m1"}},
+        {Appended, {"theirs"}, {"m1", "m2", "m3", "theirs"}, QStringLiteral("Memo No.  2 0f  4 For All"),
+         {"m1", "m3", "theirs"}},
+        {RewrittenInPlace, {"m2", "m3", "m1"}, {"m2", "m3", "m1"}, QStringLiteral("Memo No.  1 0f  3 For All"),
+         {"m3", "m1"}},
     };
     const auto expectDeleteQuestion = [this] {
         prompter.expectMessage(QStringLiteral("Are you sure you wish to delete this memo?"), QStringLiteral("Delete?"),
                                Buttons::YesNo, Icon::None, Answer::Yes);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         seed({{QStringLiteral("All"), QStringLiteral("m1")},
               {QStringLiteral("All"), QStringLiteral("m2")},
               {QStringLiteral("All"), QStringLiteral("m3")}});
         openWindow();
         view();
         moveTo(2);
-        c.otherProgram(path(QStringLiteral("Memos.dat")));
+        c.change.apply(path(QStringLiteral("Memos.dat")), memos(c.theirs));
         expectDeleteQuestion();
         prompter.expectMessage(
-            refusedElsewhere(QStringLiteral("The memo was not deleted; Memos.dat keeps all its memos.")));
+            refused(QStringLiteral("The memo was not deleted; Memos.dat keeps all its memos.")));
         click(w(), "deleteButton");
         EXPECT_EQ(textsOnDisk(), c.before);
         EXPECT_EQ(memoText(), QStringLiteral("m2"));
