@@ -298,56 +298,49 @@ TEST_F(MemoAlarmsTest, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEv
     EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
 }
 
+// The Alarm command while adding: the alarm line shows what the dialog took, the memo is stored
+// with it once saved, and the new memo's alarm joins the schedule. A date typed in another
+// spelling is stored in the short form, and rings.
 TEST_F(MemoAlarmsTest, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMemo)
 {
-    openWindow();
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
-    newMemo();
-    setMemoText(QStringLiteral("with alarm"));
-    QTimer::singleShot(0, w(), [this] {
-        auto* dialog = w()->findChild<AlarmDialog*>();
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
-        dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();   // OK
-    });
-    click(w(), "alarmButton");
-    EXPECT_EQ(captions(), Adding);
-    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
-    EXPECT_EQ(memoCount(), 0);
-    newMemo();
-    EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:30 AM"));
-    EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
+    struct Case {
+        const char* what;
+        QString otherDate;   // typed in the dialog; none: the dialog's today
+    };
+    const Case cases[] = {{"today", QString()}, {"a date in another spelling", QStringLiteral("12/15/1996")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openWindow();
+        clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
+        newMemo();
+        setMemoText(QStringLiteral("with alarm"));
+        QTimer::singleShot(0, w(), [this, &c] {
+            auto* dialog = w()->findChild<AlarmDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            if (!c.otherDate.isEmpty()) {
+                dialog->findChild<QRadioButton*>(QStringLiteral("otherDateOption"))->setChecked(true);
+                dialog->findChild<QLineEdit*>(QStringLiteral("alarmDateEdit"))->setText(c.otherDate);
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
+            dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();   // OK
+        });
+        click(w(), "alarmButton");
+        EXPECT_EQ(captions(), Adding);
+        EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
+        EXPECT_EQ(memoCount(), 0);
+        newMemo();
+        EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:30 AM"));
+        EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
 
-    // The new memo's alarm joined the schedule.
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
-    expectAnnouncement(QStringLiteral("All"));
-    expectDisplayed();
-    window->alarmTick();
-}
-
-TEST_F(MemoAlarmsTest, AnAlarmOnADateTypedInAnotherSpellingRings)
-{
-    openWindow();
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
-    newMemo();
-    setMemoText(QStringLiteral("long date"));
-    QTimer::singleShot(0, w(), [this] {
-        auto* dialog = w()->findChild<AlarmDialog*>();
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QRadioButton*>(QStringLiteral("otherDateOption"))->setChecked(true);
-        dialog->findChild<QLineEdit*>(QStringLiteral("alarmDateEdit"))->setText(QStringLiteral("12/15/1996"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
-        dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();
-    });
-    click(w(), "alarmButton");
-    EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm: 12/15/96  09:30 AM"));
-    newMemo();
-    EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
-
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
-    expectAnnouncement(QStringLiteral("All"));
-    expectDisplayed();
-    window->alarmTick();
+        clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        window->alarmTick();
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("Memos.dat"))));
+    }
 }
 
 // The alarm also goes to the desktop's notification service, before its first box waits for

@@ -23,15 +23,24 @@ QByteArray memos(const QStringList& texts)
     return bytes;
 }
 
-TEST_F(MemoWindowTest, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedText)
+class MemoOtherProgramTest : public MemoWindowTest {
+protected:
+    // Memos m1, m2 and m3 for All; the window views m2, its text changed to "m2 changed".
+    void changeSecondOfThreeMemos()
+    {
+        seed({{QStringLiteral("All"), QStringLiteral("m1")},
+              {QStringLiteral("All"), QStringLiteral("m2")},
+              {QStringLiteral("All"), QStringLiteral("m3")}});
+        openWindow();
+        view();
+        moveTo(2);
+        setMemoText(QStringLiteral("m2 changed"));
+    }
+};
+
+TEST_F(MemoOtherProgramTest, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedText)
 {
-    seed({{QStringLiteral("All"), QStringLiteral("m1")},
-          {QStringLiteral("All"), QStringLiteral("m2")},
-          {QStringLiteral("All"), QStringLiteral("m3")}});
-    openWindow();
-    view();
-    moveTo(2);
-    setMemoText(QStringLiteral("m2 changed"));
+    changeSecondOfThreeMemos();
     rewriteInPlaceElsewhere(path(QStringLiteral("Memos.dat")), memos({"m2", "m1", "m3"}));
     prompter.expectMessage(refused(QStringLiteral("The most recent change record failed")));
     click(w(), "updateButton");
@@ -47,17 +56,11 @@ TEST_F(MemoWindowTest, AnUpdateOfAMemoReorderedInPlaceFollowsItAndKeepsTheTypedT
 // A memo that another program deleted while it was being changed cannot be followed: what was
 // typed stays, as a new memo that Finished/Save adds, whether the other program renamed a new
 // file over Memos.dat or rewrote it in place.
-TEST_F(MemoWindowTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
+TEST_F(MemoOtherProgramTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMemo)
 {
     for (const OtherProgramChange& deletion : {Replaced, RewrittenInPlace}) {
         SCOPED_TRACE(deletion.name);
-        seed({{QStringLiteral("All"), QStringLiteral("m1")},
-              {QStringLiteral("All"), QStringLiteral("m2")},
-              {QStringLiteral("All"), QStringLiteral("m3")}});
-        openWindow();
-        view();
-        moveTo(2);
-        setMemoText(QStringLiteral("m2 changed"));
+        changeSecondOfThreeMemos();
         deletion.apply(path(QStringLiteral("Memos.dat")), memos({"m1", "m3"}));
         prompter.expectMessage(refused(QStringLiteral("The most recent change record failed")));
         click(w(), "updateButton");
@@ -74,7 +77,7 @@ TEST_F(MemoWindowTest, AnUpdateOfAMemoDeletedElsewhereKeepsWhatWasTypedAsANewMem
     }
 }
 
-TEST_F(MemoWindowTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
+TEST_F(MemoOtherProgramTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
 {
     struct Case {
         OtherProgramChange change;
@@ -106,7 +109,7 @@ TEST_F(MemoWindowTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsKeptFor
     }
 }
 
-TEST_F(MemoWindowTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheMemoOnShow)
+TEST_F(MemoOtherProgramTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheMemoOnShow)
 {
     struct Case {
         OtherProgramChange change;
