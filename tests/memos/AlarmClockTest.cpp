@@ -164,42 +164,42 @@ TEST_F(MemoAlarmsTest, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSaved
     EXPECT_EQ(memoOnDisk(4).text, QStringLiteral("typed before the alarm"));
 }
 
+// A tick while Find asks for its text starts no scan inside the box: the scan runs once the box
+// closes, from the moment of the held tick, so an alarm of that minute comes up even when the
+// box closes in a later one.
 TEST_F(MemoAlarmsTest, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
 {
-    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
-    openWindow();
-    view();
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
-    // The tick comes while Find asks for its text: no scan starts inside the box.
-    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
-                         QString(), QString(), [&] { window->alarmTick(); });
-    click(w(), "findButton");
-    prompter.verifyDone();
+    struct Case {
+        const char* what;
+        QTime opened, ticked, closed;   // Find's box
+    };
+    const Case cases[] = {
+        {"all in the alarm's minute", QTime(9, 4, 10), QTime(9, 4, 10), QTime(9, 4, 10)},
+        {"closed in the next minute", QTime(9, 3, 50), QTime(9, 4, 40), QTime(9, 5, 10)},
+    };
+    const auto at = [](QTime time) { return QDateTime(QDate(1996, 12, 15), time); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
+        openWindow();
+        view();
+        clock.set(at(c.opened));
+        prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
+                             QString(), QString(), [&] {
+                                 clock.set(at(c.ticked));
+                                 window->alarmTick();
+                                 clock.set(at(c.closed));
+                             });
+        click(w(), "findButton");
+        prompter.verifyDone();
 
-    expectAnnouncement(QStringLiteral("All"));
-    expectDisplayed();
-    QCoreApplication::processEvents();
-}
-
-TEST_F(MemoAlarmsTest, AnAlarmInTheMinuteOfATickHeldByABoxComesUpWhenTheBoxCloses)
-{
-    seed({{QStringLiteral("All"), QStringLiteral("ring"), {}, {}, QStringLiteral("09:04 AM")}});
-    openWindow();
-    view();
-    clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 3, 50)));
-    // Find's box stays open from 9:03:50 to 9:05:10; the tick at 9:04:40 comes meanwhile.
-    prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
-                         QString(), QString(), [&] {
-                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 40)));
-                             window->alarmTick();
-                             clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 5, 10)));
-                         });
-    click(w(), "findButton");
-    prompter.verifyDone();
-
-    expectAnnouncement(QStringLiteral("All"));
-    expectDisplayed();
-    QCoreApplication::processEvents();
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        QCoreApplication::processEvents();
+        prompter.verifyDone();
+        window.reset();
+        CloseAllFiles();
+    }
 }
 
 TEST_F(MemoAlarmsTest, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)

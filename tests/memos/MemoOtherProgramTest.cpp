@@ -25,8 +25,8 @@ QByteArray memos(const QStringList& texts)
 
 class MemoOtherProgramTest : public MemoWindowTest {
 protected:
-    // Memos m1, m2 and m3 for All; the window views m2, its text changed to "m2 changed".
-    void changeSecondOfThreeMemos()
+    // Memos m1, m2 and m3 for All; the window views m2.
+    void viewSecondOfThreeMemos()
     {
         seed({{QStringLiteral("All"), QStringLiteral("m1")},
               {QStringLiteral("All"), QStringLiteral("m2")},
@@ -34,6 +34,11 @@ protected:
         openWindow();
         view();
         moveTo(2);
+    }
+    // The same, m2's text changed to "m2 changed".
+    void changeSecondOfThreeMemos()
+    {
+        viewSecondOfThreeMemos();
         setMemoText(QStringLiteral("m2 changed"));
     }
 };
@@ -130,12 +135,7 @@ TEST_F(MemoOtherProgramTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change.name);
-        seed({{QStringLiteral("All"), QStringLiteral("m1")},
-              {QStringLiteral("All"), QStringLiteral("m2")},
-              {QStringLiteral("All"), QStringLiteral("m3")}});
-        openWindow();
-        view();
-        moveTo(2);
+        viewSecondOfThreeMemos();
         c.change.apply(path(QStringLiteral("Memos.dat")), memos(c.theirs));
         expectDeleteQuestion();
         prompter.expectMessage(
