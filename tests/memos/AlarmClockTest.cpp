@@ -12,7 +12,18 @@
 namespace ves::test {
 namespace {
 
-using MemoAlarmsTest = MemoWindowTest;
+class MemoAlarmsTest : public MemoWindowTest {
+protected:
+    // At `time` on 12/15/96 a tick rings the alarm of a memo for All, and the memo is shown.
+    void expectRingForAllAt(QTime time)
+    {
+        clock.set(QDateTime(QDate(1996, 12, 15), time));
+        expectAnnouncement(QStringLiteral("All"));
+        expectDisplayed();
+        window->alarmTick();
+        prompter.verifyDone();
+    }
+};
 
 // Another window may change Memos.dat in place (same size) while this one is not active: the
 // activation step after that reads the alarms again, whether or not the window was loaded just
@@ -39,11 +50,7 @@ TEST_F(MemoAlarmsTest, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
         giveAlarm(stepBeforeShow ? QStringLiteral("09:05 AM") : QStringLiteral("09:04 AM"));
         window->activationStep();
 
-        clock.set(QDateTime(QDate(1996, 12, 15), stepBeforeShow ? QTime(9, 5, 10) : QTime(9, 4, 10)));
-        expectAnnouncement(QStringLiteral("All"));
-        expectDisplayed();
-        window->alarmTick();
-        prompter.verifyDone();
+        expectRingForAllAt(stepBeforeShow ? QTime(9, 5, 10) : QTime(9, 4, 10));
         window.reset();
         CloseAllFiles();
         seed({{QStringLiteral("All"), QStringLiteral("no alarm yet")}});
@@ -332,11 +339,7 @@ TEST_F(MemoAlarmsTest, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMem
         EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:30 AM"));
         EXPECT_EQ(memoOnDisk(1).alarmDate, QStringLiteral("12/15/96"));
 
-        clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 30, 5)));
-        expectAnnouncement(QStringLiteral("All"));
-        expectDisplayed();
-        window->alarmTick();
-        prompter.verifyDone();
+        expectRingForAllAt(QTime(9, 30, 5));
         window.reset();
         CloseAllFiles();
         ASSERT_TRUE(QFile::remove(path(QStringLiteral("Memos.dat"))));
