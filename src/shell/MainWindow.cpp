@@ -10,10 +10,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLinearGradient>
-#include <QPalette>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPalette>
 
 namespace ves {
 
@@ -56,46 +55,6 @@ const TranslatedText BasicHelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin"
     "Address Book:  An address storage database.  This provides numbers "
     "for the Phone Dialer and allows envelope printing.\r\n"
     "Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n"));
-
-// The background: a pale sky fading into sand, with soft shapes in the launchers' colours, drawn
-// for a 640 x 440 area and stretched over the window's whole area as it is. Drawn at each paint
-// rather than kept as a picture of the window's size: it is a handful of fills.
-void paintBackground(QPainter& painter, const QSize& area)
-{
-    constexpr qreal Width = 640;
-    constexpr qreal Height = 440;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(area.width() / Width, area.height() / Height);
-    painter.setPen(Qt::NoPen);
-
-    QLinearGradient sky(0, 0, 0, Height);
-    sky.setColorAt(0, QColor(0xe7, 0xf0, 0xf8));
-    sky.setColorAt(1, QColor(0xf7, 0xf3, 0xe8));
-    painter.fillRect(QRectF(0, 0, Width, Height), sky);
-
-    // Each shape is laid on at its own opacity.
-    const auto lay = [&painter](const QPainterPath& shape, QRgb colour, qreal opacity) {
-        painter.setOpacity(opacity);
-        painter.fillPath(shape, QColor(colour));
-    };
-    const auto circle = [](qreal x, qreal y, qreal radius) {
-        QPainterPath path;
-        path.addEllipse(QPointF(x, y), radius, radius);
-        return path;
-    };
-    lay(circle(40, 400, 140), 0x2f6fb0, 0.07);
-    lay(circle(610, 60, 120), 0xe0a030, 0.09);
-    lay(circle(560, 420, 90), 0x1f9e89, 0.08);
-    lay(circle(170, 40, 70), 0xd9594c, 0.06);
-
-    QPainterPath hills(QPointF(0, 330));
-    hills.cubicTo(160, 290, 300, 370, 460, 330);
-    hills.cubicTo(620, 290, 640, 300, 640, 300);
-    hills.lineTo(640, Height);
-    hills.lineTo(0, Height);
-    hills.closeSubpath();
-    lay(hills, 0x7a5ea8, 0.06);
-}
 
 } // namespace
 
@@ -173,7 +132,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->centralwidget && event->type() == QEvent::Paint) {
         QPainter painter(m_ui->centralwidget);
-        paintBackground(painter, m_ui->centralwidget->size());
+        m_background.paint(painter, m_ui->centralwidget->size(), static_cast<QPaintEvent*>(event)->region());
     }
     return ProgramWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/MainBackground.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowId.h"
 
@@ -41,6 +42,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     WindowRegistry& m_registry;
+    MainBackground m_background;
 };
 
 // Ends the program at once: every record file is closed, every window disappears without its

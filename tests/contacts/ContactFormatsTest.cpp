@@ -21,87 +21,148 @@ namespace {
 
 std::string str(const QString& text) { return text.toStdString(); }
 
-TEST(VCardReader, PhoneStyleVersion21WithQuotedPrintableUtf8)
+const char* kindName(Kind kind)
 {
-    // As phones export them: QP values with soft line breaks, bare types, CR LF.
-    const QByteArray file =
-        "BEGIN:VCARD\r\n"
-        "VERSION:2.1\r\n"
-        "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
-        "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen M=C3=BC=\r\n"
-        "ller\r\n"
-        "TEL;WORK;VOICE:+49 30 1234\r\n"
-        "TEL;CELL;PREF:0170/555.666\r\n"
-        "ADR;HOME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Stra=C3=9Fe 1;K=C3=B6ln;;50667;Deutschland\r\n"
-        "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQ\r\n"
-        " SkZJRgABAQ==\r\n"
-        "\r\n"
-        "END:VCARD\r\n"
-        "BEGIN:VCARD\r\n"
-        "VERSION:2.1\r\n"
-        "N:;Anna;;;\r\n"
-        "TEL;HOME;FAX:555-1\r\n"
-        "END:VCARD\r\n";
-    const ContactsRead read = readVCards(file);
-    ASSERT_TRUE(read.ok()) << str(read.error);
-    ASSERT_EQ(read.contacts.size(), 2u);
-    const Contact& first = read.contacts[0];
-    EXPECT_EQ(str(first.formattedName), "Jürgen Müller");
-    EXPECT_EQ(str(first.familyName), "Müller");
-    ASSERT_EQ(first.phones.size(), 2u);
-    EXPECT_EQ(first.phones[1].kind, Kind::Cell);
-    EXPECT_EQ(str(first.phones[1].number), "0170/555.666");
-    ASSERT_EQ(first.addresses.size(), 1u);
-    EXPECT_EQ(str(first.addresses[0].street), "Straße 1");
-    EXPECT_EQ(str(first.addresses[0].locality), "Köln");
-    EXPECT_EQ(str(first.addresses[0].country), "Deutschland");
-    EXPECT_EQ(str(read.contacts[1].givenName), "Anna");
-    ASSERT_EQ(read.contacts[1].phones.size(), 1u);
-    EXPECT_FALSE(read.contacts[1].phones[0].voice);
+    switch (kind) {
+    case Kind::Home:
+        return "home";
+    case Kind::Cell:
+        return "cell";
+    case Kind::Work:
+        return "work";
+    case Kind::Other:
+        break;
+    }
+    return "other";
 }
 
-TEST(VCardReader, Version3And4Spellings)
+// A contact as one line: its formatted name, its given/middle/family name, its organisation, then
+// each number and each address (street/locality/region/postal code/country) with its kind.
+std::string described(const Contact& contact)
 {
-    // LF line ends, a byte-order mark, folding, escapes, groups, quoted TYPE lists, tel: links,
-    // and a card with no VERSION (abook writes none).
-    const QByteArray file =
-        "\xEF\xBB\xBF"
-        "BEGIN:VCARD\nVERSION:3.0\nFN:Doe\\, John \\; Jr.\nN:Doe;John;;;\n"
-        "item1.TEL;TYPE=WORK,VOICE:555-0100\nTEL;TYPE=HOME:555-01\n 99\n"
-        "ADR;TYPE=HOME:;Apt 2;1 Main St\\, Rear;Springfield;IL;62701;USA\nEND:VCARD\n"
-        "BEGIN:VCARD\nVERSION:4.0\nFN:Ann Lee\nTEL;VALUE=uri;TYPE=\"voice,cell\":tel:+1-555-0123;ext=9\nEND:VCARD\n"
-        "BEGIN:VCARD\nFN:Old Style\nTEL;HOME:555\nEND:VCARD\n";
-    const ContactsRead read = readVCards(file);
-    ASSERT_TRUE(read.ok()) << str(read.error);
-    ASSERT_EQ(read.contacts.size(), 3u);
-    EXPECT_EQ(str(read.contacts[0].formattedName), "Doe, John ; Jr.");
-    EXPECT_EQ(str(read.contacts[0].phones[1].number), "555-0199");
-    EXPECT_EQ(read.contacts[0].phones[1].kind, Kind::Home);
-    EXPECT_EQ(str(read.contacts[0].addresses[0].street), "1 Main St, Rear, Apt 2");
-    EXPECT_EQ(str(read.contacts[0].addresses[0].postalCode), "62701");
-    EXPECT_EQ(str(read.contacts[1].phones[0].number), "+1-555-0123");
-    EXPECT_EQ(read.contacts[1].phones[0].kind, Kind::Cell);
-    EXPECT_EQ(str(read.contacts[2].formattedName), "Old Style");
+    const QString slash = QStringLiteral("/");
+    QStringList parts{contact.formattedName,
+                      QStringList{contact.givenName, contact.middleName, contact.familyName}.join(slash),
+                      contact.organisation};
+    for (const ContactPhone& phone : contact.phones) {
+        parts.append(QString::fromLatin1(kindName(phone.kind))
+                     + (phone.voice ? QStringLiteral(" ") : QStringLiteral(" no-voice ")) + phone.number);
+    }
+    for (const ContactAddress& address : contact.addresses) {
+        const QStringList lines{address.street, address.locality, address.region, address.postalCode, address.country};
+        parts.append(QString::fromLatin1(kindName(address.kind)) + QStringLiteral(" address ") + lines.join(slash));
+    }
+    return str(parts.join(QStringLiteral(" | ")));
 }
 
-TEST(VCardReader, BadInputGivesAClearError)
+enum class Format { VCard, Csv };
+
+ContactsRead readAs(Format format, const QByteArray& file)
+{
+    return format == Format::VCard ? readVCards(file) : readCsvContacts(file);
+}
+
+TEST(ContactFiles, ReadAsTheProgramsThatWroteThemMeantThem)
 {
     const struct {
         const char* what;
+        Format format;
+        QByteArray file;
+        std::vector<std::string> contacts;
+    } cases[] = {
+        // As phones export them: QP values with soft line breaks, bare types, CR LF.
+        {"vCard 2.1 of a phone",
+         Format::VCard,
+         "BEGIN:VCARD\r\n"
+         "VERSION:2.1\r\n"
+         "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
+         "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen M=C3=BC=\r\n"
+         "ller\r\n"
+         "TEL;WORK;VOICE:+49 30 1234\r\n"
+         "TEL;CELL;PREF:0170/555.666\r\n"
+         "ADR;HOME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Stra=C3=9Fe 1;K=C3=B6ln;;50667;Deutschland\r\n"
+         "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQ\r\n"
+         " SkZJRgABAQ==\r\n"
+         "\r\n"
+         "END:VCARD\r\n"
+         "BEGIN:VCARD\r\n"
+         "VERSION:2.1\r\n"
+         "N:;Anna;;;\r\n"
+         "TEL;HOME;FAX:555-1\r\n"
+         "END:VCARD\r\n",
+         {"Jürgen Müller | Jürgen//Müller |  | work +49 30 1234 | cell 0170/555.666 "
+          "| home address Straße 1/Köln//50667/Deutschland",
+          " | Anna// |  | home no-voice 555-1"}},
+        // LF line ends, a byte-order mark, folding, escapes, groups, quoted TYPE lists, tel: links,
+        // and a card with no VERSION (abook writes none).
+        {"vCard 3.0 and 4.0",
+         Format::VCard,
+         "\xEF\xBB\xBF"
+         "BEGIN:VCARD\nVERSION:3.0\nFN:Doe\\, John \\; Jr.\nN:Doe;John;;;\n"
+         "item1.TEL;TYPE=WORK,VOICE:555-0100\nTEL;TYPE=HOME:555-01\n 99\n"
+         "ADR;TYPE=HOME:;Apt 2;1 Main St\\, Rear;Springfield;IL;62701;USA\nEND:VCARD\n"
+         "BEGIN:VCARD\nVERSION:4.0\nFN:Ann Lee\nTEL;VALUE=uri;TYPE=\"voice,cell\":tel:+1-555-0123;ext=9\nEND:VCARD\n"
+         "BEGIN:VCARD\nFN:Old Style\nTEL;HOME:555\nEND:VCARD\n",
+         {"Doe, John ; Jr. | John//Doe |  | work 555-0100 | home 555-0199 "
+          "| home address 1 Main St, Rear, Apt 2/Springfield/IL/62701/USA",
+          "Ann Lee | // |  | cell +1-555-0123", "Old Style | // |  | home 555"}},
+        // A mail program's export: BOM, CR LF, a street over two lines inside quotes, numbered
+        // phone groups with a type column, a header that repeats kinds.
+        {"CSV of a mail program",
+         Format::Csv,
+         "\xEF\xBB\xBF"
+         "First Name,Last Name,Display Name,Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value,"
+         "Home Street,Home City,Home State,Home Postal Code,Home Country/Region,Business Phone\r\n"
+         "Zoë,Ørsted,,Work,555-0001,* Mobile,+45 20 30 40 50,\"Nørregade 1\r\nBaghus\",København,,1165,Danmark,\r\n"
+         "Bob,Smith,Bobby S.,Home Fax,555-9,,,,,,,,555.0002\r\n",
+         {" | Zoë//Ørsted |  | work 555-0001 | cell +45 20 30 40 50 | home address Nørregade 1, "
+          "Baghus/København//1165/Danmark",
+          "Bobby S. | Bob//Smith |  | home no-voice 555-9 | work 555.0002"}},
+        {"CSV with semicolons in Windows-1252",
+         Format::Csv,
+         "Name;Telephone;Address;City;ZIP\n\"Ren\xE9\";555;\"Rue 1; bis\";Paris;75001\n",
+         {"René | // |  | other 555 | other address Rue 1; bis/Paris//75001/"}},
+    };
+    for (const auto& c : cases) {
+        const ContactsRead read = readAs(c.format, c.file);
+        ASSERT_TRUE(read.ok()) << c.what << ": " << str(read.error);
+        std::vector<std::string> contacts;
+        for (const Contact& contact : read.contacts)
+            contacts.push_back(described(contact));
+        EXPECT_EQ(contacts, c.contacts) << c.what;
+    }
+}
+
+TEST(ContactFiles, BadInputGivesAClearError)
+{
+    const struct {
+        const char* what;
+        Format format;
         QByteArray file;
         const char* error;
     } cases[] = {
-        {"empty", "", "The file is empty: it holds no contacts."},
-        {"blank lines", "\r\n\r\n", "The file is empty: it holds no contacts."},
-        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "The file is not a vCard file: it holds bytes that are not text."},
-        {"not a vCard", "Name,Phone\r\nAnn,555\r\n", "The file is not a vCard file: it does not begin with BEGIN:VCARD."},
-        {"no END:VCARD", "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n\r\nBEGIN:VCARD\r\nFN:B\r\nTEL:5\r\n",
+        {"empty vCard file", Format::VCard, "", "The file is empty: it holds no contacts."},
+        {"vCard file of blank lines", Format::VCard, "\r\n\r\n", "The file is empty: it holds no contacts."},
+        {"a picture as a vCard file", Format::VCard, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "The file is not a vCard file: it holds bytes that are not text."},
+        {"CSV as a vCard file", Format::VCard, "Name,Phone\r\nAnn,555\r\n",
+         "The file is not a vCard file: it does not begin with BEGIN:VCARD."},
+        {"no END:VCARD", Format::VCard, "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n\r\nBEGIN:VCARD\r\nFN:B\r\nTEL:5\r\n",
          "The file is not a complete vCard file: the card that begins on line 5 has no END:VCARD."},
-        {"text between cards", "BEGIN:VCARD\nFN:A\nEND:VCARD\nhello\n",
+        {"text between cards", Format::VCard, "BEGIN:VCARD\nFN:A\nEND:VCARD\nhello\n",
          "The file is not a valid vCard file: line 4 stands outside a card."},
+        {"empty CSV file", Format::Csv, "", "The file is empty: it holds no contacts."},
+        {"CSV file of only a byte-order mark", Format::Csv, "\xEF\xBB\xBF", "The file is empty: it holds no contacts."},
+        {"an archive as a CSV file", Format::Csv, QByteArray("PK\x03\x04\0\0\x08\0", 8),
+         "The file is not a CSV file: it holds bytes that are not text."},
+        {"no header row", Format::Csv, "\"Jürgen Müller\",\"\",\"555-1234\",\"\",\"\"\r\n",
+         "The file has no header row: its first line must name the columns, such as Name, Phone, Address, City, "
+         "State, Postal Code and Country."},
+        {"quote never closed", Format::Csv, "Name,Phone\r\n\"Ann,555\r\n",
+         "The file is not a valid CSV file: the quoted field that begins on line 2 is never closed."},
     };
     for (const auto& c : cases) {
-        const ContactsRead read = readVCards(c.file);
+        const ContactsRead read = readAs(c.format, c.file);
         EXPECT_EQ(str(read.error), c.error) << c.what;
         EXPECT_TRUE(read.contacts.empty()) << c.what;
     }
@@ -174,72 +235,6 @@ TEST(Csv, CellsASpreadsheetWouldRunAreWrittenAsText)
     ASSERT_EQ(read.contacts.size(), 1u);
     EXPECT_EQ(str(read.contacts[0].formattedName), "=1+2");
     EXPECT_EQ(str(read.contacts[0].phones.at(0).number), "@555");
-}
-
-TEST(CsvContacts, ContactProgramExportWithByteOrderMarkAndQuotedLineBreaks)
-{
-    // A mail program's export: BOM, CR LF, a street over two lines inside quotes, numbered
-    // phone groups with a type column, a header that repeats kinds.
-    const QByteArray file =
-        "\xEF\xBB\xBF"
-        "First Name,Last Name,Display Name,Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value,"
-        "Home Street,Home City,Home State,Home Postal Code,Home Country/Region,Business Phone\r\n"
-        "Zoë,Ørsted,,Work,555-0001,* Mobile,+45 20 30 40 50,\"Nørregade 1\r\nBaghus\",København,,1165,Danmark,\r\n"
-        "Bob,Smith,Bobby S.,Home Fax,555-9,,,,,,,,555.0002\r\n";
-    const ContactsRead read = readCsvContacts(file);
-    ASSERT_TRUE(read.ok()) << str(read.error);
-    ASSERT_EQ(read.contacts.size(), 2u);
-    const Contact& zoe = read.contacts[0];
-    EXPECT_EQ(str(zoe.givenName), "Zoë");
-    EXPECT_EQ(str(zoe.familyName), "Ørsted");
-    ASSERT_EQ(zoe.phones.size(), 2u);
-    EXPECT_EQ(zoe.phones[1].kind, Kind::Cell);
-    EXPECT_EQ(str(zoe.phones[1].number), "+45 20 30 40 50");
-    ASSERT_EQ(zoe.addresses.size(), 1u);
-    EXPECT_EQ(str(zoe.addresses[0].street), "Nørregade 1, Baghus");
-    EXPECT_EQ(str(zoe.addresses[0].locality), "København");
-    EXPECT_EQ(str(zoe.addresses[0].postalCode), "1165");
-    EXPECT_EQ(str(zoe.addresses[0].country), "Danmark");
-    EXPECT_EQ(zoe.addresses[0].kind, Kind::Home);
-    const Contact& bob = read.contacts[1];
-    EXPECT_EQ(str(bob.formattedName), "Bobby S.");
-    ASSERT_EQ(bob.phones.size(), 2u);
-    EXPECT_FALSE(bob.phones[0].voice);  // "Home Fax"
-    EXPECT_EQ(bob.phones[1].kind, Kind::Work);
-}
-
-TEST(CsvContacts, SemicolonSeparatedAndWindowsBytes)
-{
-    const QByteArray file = "Name;Telephone;Address;City;ZIP\n\"Ren\xE9\";555;\"Rue 1; bis\";Paris;75001\n";
-    const ContactsRead read = readCsvContacts(file);
-    ASSERT_TRUE(read.ok()) << str(read.error);
-    ASSERT_EQ(read.contacts.size(), 1u);
-    EXPECT_EQ(str(read.contacts[0].formattedName), "René");
-    EXPECT_EQ(str(read.contacts[0].addresses[0].street), "Rue 1; bis");
-    EXPECT_EQ(str(read.contacts[0].addresses[0].postalCode), "75001");
-}
-
-TEST(CsvContacts, BadInputGivesAClearError)
-{
-    const struct {
-        const char* what;
-        QByteArray file;
-        const char* error;
-    } cases[] = {
-        {"empty", "", "The file is empty: it holds no contacts."},
-        {"only a byte-order mark", "\xEF\xBB\xBF", "The file is empty: it holds no contacts."},
-        {"binary", QByteArray("PK\x03\x04\0\0\x08\0", 8), "The file is not a CSV file: it holds bytes that are not text."},
-        {"no header row", "\"Jürgen Müller\",\"\",\"555-1234\",\"\",\"\"\r\n",
-         "The file has no header row: its first line must name the columns, such as Name, Phone, Address, City, "
-         "State, Postal Code and Country."},
-        {"quote never closed", "Name,Phone\r\n\"Ann,555\r\n",
-         "The file is not a valid CSV file: the quoted field that begins on line 2 is never closed."},
-    };
-    for (const auto& c : cases) {
-        const ContactsRead read = readCsvContacts(c.file);
-        EXPECT_EQ(str(read.error), c.error) << c.what;
-        EXPECT_TRUE(read.contacts.empty()) << c.what;
-    }
 }
 
 TEST(Cp1252Folding, NearestPlainLetterOrLatinLettersElseQuestionMark)

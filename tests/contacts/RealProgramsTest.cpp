@@ -59,6 +59,14 @@ protected:
             && QProcess::execute(Vobject, {QStringLiteral("-c"), QStringLiteral("import vobject")}) == 0;
     }
 
+    // abook's conversion of the file `in`, in its format `from`, to the file `out` in `to`.
+    static void convertWithAbook(const QString& from, const QString& in, const QString& to, const QString& out)
+    {
+        run(QStringLiteral("abook"), {QStringLiteral("--convert"), QStringLiteral("--informat"), from,
+                                      QStringLiteral("--infile"), in, QStringLiteral("--outformat"), to,
+                                      QStringLiteral("--outfile"), out});
+    }
+
     QString write(const QString& name, const QByteArray& bytes)
     {
         QFile file(dir.filePath(name));
@@ -109,9 +117,7 @@ TEST_F(RealProgramsTest, AbookReadsOurExportAndItsExportImportsBack)
         GTEST_SKIP() << "abook is not installed (scripts/install-deps.sh installs it)";
     const QString ours = write(QStringLiteral("ours.vcf"), ourExport());
     const QString native = dir.filePath(QStringLiteral("book.abook"));
-    run(QStringLiteral("abook"), {QStringLiteral("--convert"), QStringLiteral("--informat"), QStringLiteral("vcard"),
-                                  QStringLiteral("--infile"), ours, QStringLiteral("--outformat"),
-                                  QStringLiteral("abook"), QStringLiteral("--outfile"), native});
+    convertWithAbook(QStringLiteral("vcard"), ours, QStringLiteral("abook"), native);
     QFile book(native);
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(book.readAll());
@@ -122,9 +128,7 @@ TEST_F(RealProgramsTest, AbookReadsOurExportAndItsExportImportsBack)
 
     // abook's own vCard export of that address book.
     const QString theirs = dir.filePath(QStringLiteral("theirs.vcf"));
-    run(QStringLiteral("abook"), {QStringLiteral("--convert"), QStringLiteral("--informat"), QStringLiteral("abook"),
-                                  QStringLiteral("--infile"), native, QStringLiteral("--outformat"),
-                                  QStringLiteral("vcard"), QStringLiteral("--outfile"), theirs});
+    convertWithAbook(QStringLiteral("abook"), native, QStringLiteral("vcard"), theirs);
     QFile exported(theirs);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     expectSameRecords(imported(exported.readAll()));
