@@ -573,7 +573,7 @@ TEST_F(RecordsWindow, FailingWriteKeepsTheAddAndSavesItLater)
 TEST_F(RecordsWindow, UnopenableFileIsReportedAndTheWindowStaysUsable)
 {
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Phone.dat")));
-    window = std::make_unique<AddressRecords>(platform, [](WindowId) {});
+    window = std::make_unique<AddressWindow>(platform, [](WindowId) {});
     prompter.expectMessage(QStringLiteral("The address records could not be opened.\r\nPhone.dat: ")
                            + qt_error_string(EISDIR));
     window->load();
@@ -601,7 +601,7 @@ TEST_F(RecordsWindow, OpeningThroughTheRegistryReadsTheFilesOnce)
         QStringLiteral("The address records could not be opened.\r\nPhone.dat: ") + qt_error_string(EISDIR);
     ActivationTracker tracker;
     WindowRegistry registry(tracker);
-    registry.setFactory(WindowId::Addresses, [this] { return new AddressRecords(platform, [](WindowId) {}); });
+    registry.setFactory(WindowId::Addresses, [this] { return new AddressWindow(platform, [](WindowId) {}); });
 
     prompter.expectMessage(notOpened);
     ProgramWindow* opened = registry.show(WindowId::Addresses);

@@ -4,7 +4,7 @@
 #include "shell/frame/ActivationTracker.h"
 #include "shell/frame/MainWindow.h"
 #include "shell/frame/WindowRegistry.h"
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        registry.setFactory(WindowId::UsersBook, [this] { return new UsersBook(platform); });
+        registry.setFactory(WindowId::UsersBook, [this] { return new UsersBookWindow(platform); });
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
     }
     void keep(const char* window, const char* place)

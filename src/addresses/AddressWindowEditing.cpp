@@ -1,8 +1,8 @@
 // The address window's add, update and undo.
-#include "addresses/AddressRecords.h"
+#include "addresses/AddressWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_AddressRecords.h"
+#include "ui_AddressWindow.h"
 
 #include "addresses/RateFields.h"
 #include "shell/widgets/AddressBoxes.h"
@@ -24,7 +24,7 @@ const TranslatedText ChangeFailedMessage = TranslatedText(QT_TRANSLATE_NOOP("Ves
 
 } // namespace
 
-void AddressRecords::makeOrSaveRecord()
+void AddressWindow::makeOrSaveRecord()
 {
     if (m_mode == Mode::Adding)
         finishAdd();
@@ -32,20 +32,20 @@ void AddressRecords::makeOrSaveRecord()
         startAdd();
 }
 
-void AddressRecords::startAdd()
+void AddressWindow::startAdd()
 {
     if (m_mode == Mode::Viewing)
         stopViewing();
     if (!m_users->admitCurrentUser())
         return;
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_boxes->clear(NoNumberCaption);
     m_rate->reset();
     m_scrollBar->place(1, 1, 1);
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
-bool AddressRecords::finishAdd()
+bool AddressWindow::finishAdd()
 {
     if (m_mode != Mode::Adding)
         return true;
@@ -55,12 +55,12 @@ bool AddressRecords::finishAdd()
     return true;
 }
 
-bool AddressRecords::lacksNameAndAddress() const
+bool AddressWindow::lacksNameAndAddress() const
 {
     return m_ui->nameEdit->text().isEmpty() && m_ui->addressEdit->text().isEmpty();
 }
 
-PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
+PhoneRecord AddressWindow::recordFromWindow(const QString& owner) const
 {
     PhoneRecord record;
     m_boxes->fillAddress(record);
@@ -70,7 +70,7 @@ PhoneRecord AddressRecords::recordFromWindow(const QString& owner) const
     return record;
 }
 
-bool AddressRecords::saveNewRecord()
+bool AddressWindow::saveNewRecord()
 {
     if (lacksNameAndAddress()) {
         prompter().message(InsufficientMessage);
@@ -98,15 +98,15 @@ bool AddressRecords::saveNewRecord()
     return true;
 }
 
-void AddressRecords::leaveAdd()
+void AddressWindow::leaveAdd()
 {
-    setMode(Mode::Idle);
+    m_mode.set(Mode::Idle);
     m_boxes->clear(IdleCaption);
     m_rate->reset();
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Add Address/Phone Number Mode"));
 }
 
-void AddressRecords::updateRecord()
+void AddressWindow::updateRecord()
 {
     if (m_mode != Mode::Viewing) {
         prompter().message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing Address/Phone Records"));
@@ -119,7 +119,7 @@ void AddressRecords::updateRecord()
         prompter().message(QCoreApplication::translate("Vesmarin", "Update successful"), QCoreApplication::translate("Vesmarin", "Record updated"));
 }
 
-bool AddressRecords::updateCurrentRecord()
+bool AddressWindow::updateCurrentRecord()
 {
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(ChangeFailedMessage, ready.error());
@@ -149,9 +149,9 @@ bool AddressRecords::updateCurrentRecord()
     return true;
 }
 
-void AddressRecords::undoChanges()
+void AddressWindow::undoChanges()
 {
-    switch (m_mode) {
+    switch (m_mode.current()) {
     case Mode::Adding:
         if (prompter().message(QCoreApplication::translate("Vesmarin", "Do you want to cancel the 'Add'"), QCoreApplication::translate("Vesmarin", "Undo Add?"),
                                Buttons::YesNo)

@@ -1,11 +1,11 @@
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_NotePad.h"
+#include "ui_MemoWindow.h"
 
 #include "memos/MemoClipboard.h"
 #include "memos/MemoTextBox.h"
-#include "memos/NotePadTexts.h"
+#include "memos/MemoWindowTexts.h"
 #include "shell/frame/HelpBoxes.h"
 #include "shell/widgets/PictureButtons.h"
 #include "shell/widgets/RecordScrollBar.h"
@@ -20,19 +20,17 @@
 #include <utility>
 
 // The memo window's form, its commands, load and activation, and its three modes. The other
-// NotePad*.cpp files hold the memo list, the memo being entered, the alarms, the files and
+// MemoWindow*.cpp files hold the memo list, the memo being entered, the alarms, the files and
 // printing.
 
 namespace ves {
 
-using namespace notepad;
+using namespace memowindow;
 
 namespace {
 
 const TranslatedText MakeNewMemoCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Make New Memo"));
-const TranslatedText FinishedSaveCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Finished/Save"));
 const TranslatedText ViewMemosCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "View Memos"));
-const TranslatedText StopViewCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Stop View"));
 
 const TranslatedText AddMemoModeText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Add Memo Mode"));
 const TranslatedText StampCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo Time And Date"));
@@ -62,14 +60,16 @@ const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Sc
 
 } // namespace
 
-NotePad::NotePad(Platform& platform, QWidget* parent)
+MemoWindow::MemoWindow(Platform& platform, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::NotePad>())
+    , m_ui(std::make_unique<Ui::MemoWindow>())
     , m_prompts(platform.prompter)
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_memos(MemoFile, RecordTraits<MemoRecord>::Length)
+    , m_mode(MakeNewMemoCaption, ViewMemosCaption)
 {
     m_ui->setupUi(this);
+    m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
     m_users = std::make_unique<UserSelector>(
         *m_ui->userBox, m_prompts,
         UserSelector::Config::memos([this] { return m_mode != Mode::Viewing || m_loading; }),
@@ -78,16 +78,16 @@ NotePad::NotePad(Platform& platform, QWidget* parent)
     m_clipboard = std::make_unique<MemoClipboard>(platform.clipboard, *m_textBox);
     m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
 
-    setUpAlarmTimer();
+    setUpAlarmClock();
     setUpPictures();
     m_ui->helpMenu->insertSeparator(m_ui->helpAction)->setObjectName(QStringLiteral("helpSeparator"));
     connectCommands();
     showInstructions();
 }
 
-NotePad::~NotePad() = default;
+MemoWindow::~MemoWindow() = default;
 
-void NotePad::setUpPictures()
+void MemoWindow::setUpPictures()
 {
     setUpPictureButton(*m_ui->updateButton, QT_TRANSLATE_NOOP("Vesmarin", "Update"));
     setUpPictureButton(*m_ui->deleteButton, QT_TRANSLATE_NOOP("Vesmarin", "Delete"));
@@ -98,42 +98,42 @@ void NotePad::setUpPictures()
     setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
-void NotePad::connectCommands()
+void MemoWindow::connectCommands()
 {
-    const auto onClick = [this](QAbstractButton* button, void (NotePad::*command)()) {
+    const auto onClick = [this](QAbstractButton* button, void (MemoWindow::*command)()) {
         connect(button, &QAbstractButton::clicked, this, command);
     };
-    const auto onMenu = [this](QAction* action, void (NotePad::*command)()) {
+    const auto onMenu = [this](QAction* action, void (MemoWindow::*command)()) {
         connect(action, &QAction::triggered, this, command);
     };
 
-    onClick(m_ui->makeOrSaveButton, &NotePad::makeOrFinishMemo);
-    onClick(m_ui->viewOrStopButton, &NotePad::viewOrStopView);
-    onClick(m_ui->updateButton, &NotePad::updateMemo);
-    onClick(m_ui->deleteButton, &NotePad::deleteMemo);
-    onClick(m_ui->printButton, &NotePad::printCopies);
-    onClick(m_ui->findButton, &NotePad::findMemos);
-    onClick(m_ui->alarmButton, &NotePad::attachAlarm);
-    onClick(m_ui->helpButton, &NotePad::showBasicHelp);
-    onClick(m_ui->exitButton, &NotePad::exitWindow);
+    onClick(m_ui->makeOrSaveButton, &MemoWindow::makeOrFinishMemo);
+    onClick(m_ui->viewOrStopButton, &MemoWindow::viewOrStopView);
+    onClick(m_ui->updateButton, &MemoWindow::updateMemo);
+    onClick(m_ui->deleteButton, &MemoWindow::deleteMemo);
+    onClick(m_ui->printButton, &MemoWindow::printCopies);
+    onClick(m_ui->findButton, &MemoWindow::findMemos);
+    onClick(m_ui->alarmButton, &MemoWindow::attachAlarm);
+    onClick(m_ui->helpButton, &MemoWindow::showBasicHelp);
+    onClick(m_ui->exitButton, &MemoWindow::exitWindow);
 
-    onMenu(m_ui->printTextAction, &NotePad::printOnce);
-    onMenu(m_ui->synchronizeAction, &NotePad::synchronize);
-    onMenu(m_ui->printPictureAction, &NotePad::printPicture);
-    onMenu(m_ui->exitAction, &NotePad::exitWindow);
-    onMenu(m_ui->cutAction, &NotePad::cutText);
-    onMenu(m_ui->copyAction, &NotePad::copyMemo);
-    onMenu(m_ui->pasteAction, &NotePad::pasteText);
-    onMenu(m_ui->makeOrSaveAction, &NotePad::makeOrFinishMemo);
-    onMenu(m_ui->deleteAction, &NotePad::deleteMemo);
-    onMenu(m_ui->findAction, &NotePad::findMemos);
-    onMenu(m_ui->viewAction, &NotePad::viewOrStopView);
-    onMenu(m_ui->basicHelpAction, &NotePad::showBasicHelp);
+    onMenu(m_ui->printTextAction, &MemoWindow::printOnce);
+    onMenu(m_ui->synchronizeAction, &MemoWindow::synchronize);
+    onMenu(m_ui->printPictureAction, &MemoWindow::printPicture);
+    onMenu(m_ui->exitAction, &MemoWindow::exitWindow);
+    onMenu(m_ui->cutAction, &MemoWindow::cutText);
+    onMenu(m_ui->copyAction, &MemoWindow::copyMemo);
+    onMenu(m_ui->pasteAction, &MemoWindow::pasteText);
+    onMenu(m_ui->makeOrSaveAction, &MemoWindow::makeOrFinishMemo);
+    onMenu(m_ui->deleteAction, &MemoWindow::deleteMemo);
+    onMenu(m_ui->findAction, &MemoWindow::findMemos);
+    onMenu(m_ui->viewAction, &MemoWindow::viewOrStopView);
+    onMenu(m_ui->basicHelpAction, &MemoWindow::showBasicHelp);
     connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(m_prompts); });
     connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
 }
 
-void NotePad::load()
+void MemoWindow::load()
 {
     m_listPos = 0;
     m_memoList.clear();
@@ -148,15 +148,14 @@ void NotePad::load()
         m_users->setText(UserSelector::AllUsers);
     }
     stopViewing();
-    if (!m_timer->isActive())
-        m_timer->start();
+    m_alarmClock->start();
     // Fresh until the window is used or anything else happens: the registry shows the window
     // and runs its activation step before events are handled again.
     m_freshlyLoaded = alarmsRead && m_mode == Mode::Idle && m_book.isOpen() && m_memos.isOpen();
     QTimer::singleShot(0, this, [this] { m_freshlyLoaded = false; });
 }
 
-void NotePad::activationStep()
+void MemoWindow::activationStep()
 {
     // Right after the load, with no other window active in between, loading again would find
     // what the load found: the files are only closed, as every activation closes them, and
@@ -174,7 +173,7 @@ void NotePad::activationStep()
     m_rememberedAddressee.reset();
 }
 
-bool NotePad::reopenAsLoaded()
+bool MemoWindow::reopenAsLoaded()
 {
     closeAllFiles();
     for (const auto& [file, loadedCount] : {std::pair{&m_book, m_userCount}, std::pair{&m_memos, m_memoCount}}) {
@@ -188,40 +187,36 @@ bool NotePad::reopenAsLoaded()
     return true;
 }
 
-void NotePad::closeEvent(QCloseEvent* event)
+void MemoWindow::closeEvent(QCloseEvent* event)
 {
-    m_timer->stop();
-    m_tickHeld = false;
-    m_heldSince.reset();
+    m_alarmClock->stop();
     if (m_mode == Mode::Adding)
         setMode(Mode::Idle);   // the memo being entered is dropped
     ProgramWindow::closeEvent(event);
 }
 
-void NotePad::setMode(Mode mode)
+void MemoWindow::setMode(Mode mode)
 {
-    m_mode = mode;
+    m_mode.set(mode);
     m_freshlyLoaded = false;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? FinishedSaveCaption : MakeNewMemoCaption);
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? StopViewCaption : ViewMemosCaption);
 }
 
-QString NotePad::userText() const
+QString MemoWindow::userText() const
 {
     return m_users->text();
 }
 
-QString NotePad::addressee() const
+QString MemoWindow::addressee() const
 {
     return m_rememberedAddressee.value_or(userText());
 }
 
-void NotePad::showInstructions()
+void MemoWindow::showInstructions()
 {
     m_textBox->setText(Instructions);
 }
 
-void NotePad::viewOrStopView()
+void MemoWindow::viewOrStopView()
 {
     if (m_mode == Mode::Viewing)
         stopViewing();
@@ -229,7 +224,7 @@ void NotePad::viewOrStopView()
         startViewing();
 }
 
-void NotePad::startViewing()
+void MemoWindow::startViewing()
 {
     if (!finishNewMemo())
         return;
@@ -241,7 +236,7 @@ void NotePad::startViewing()
     buildMemoList();
 }
 
-void NotePad::stopViewing()
+void MemoWindow::stopViewing()
 {
     if (!finishNewMemo())
         return;
@@ -257,27 +252,27 @@ void NotePad::stopViewing()
     showInstructions();
 }
 
-void NotePad::cutText()
+void MemoWindow::cutText()
 {
     m_clipboard->cut();
 }
 
-void NotePad::copyMemo()
+void MemoWindow::copyMemo()
 {
     m_clipboard->copy(userText(), m_ui->fromAboutEdit->text());
 }
 
-void NotePad::pasteText()
+void MemoWindow::pasteText()
 {
     m_clipboard->paste();
 }
 
-void NotePad::showBasicHelp()
+void MemoWindow::showBasicHelp()
 {
     showHelpBox(m_prompts, HelpTitle, HelpText);
 }
 
-void NotePad::exitWindow()
+void MemoWindow::exitWindow()
 {
     if (m_prompts.message(QCoreApplication::translate("Vesmarin", "Do you wish to quit Scribbet"), QCoreApplication::translate("Vesmarin", "Quitting Scribbet"),
                           Buttons::OkCancel)
@@ -296,7 +291,7 @@ void NotePad::exitWindow()
     close();
 }
 
-void NotePad::synchronize()
+void MemoWindow::synchronize()
 {
     if (!finishNewMemo() || !m_users->admitCurrentUser())
         return;

@@ -1,7 +1,7 @@
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "memos/NotePadTexts.h"
+#include "memos/MemoWindowTexts.h"
 #include "shell/lists/FailureReports.h"
 #include "shell/lists/FileCounts.h"
 #include "shell/widgets/UserSelector.h"
@@ -15,20 +15,20 @@
 
 namespace ves {
 
-using namespace notepad;
+using namespace memowindow;
 
-void NotePad::openBook()
+void MemoWindow::openBook()
 {
     m_userCount = openAndCount(m_book, m_prompts, UsersNotRead);
 }
 
-void NotePad::openMemos()
+void MemoWindow::openMemos()
 {
     m_memoCount = openAndCount(m_memos, m_prompts, QCoreApplication::translate("Vesmarin", "The memos could not be opened."));
     m_memos.takeReopened();
 }
 
-StoreStatus NotePad::memosReady()
+StoreStatus MemoWindow::memosReady()
 {
     auto state = recountIfReopened(m_memos, m_memoCount);
     if (!state && state.error().kind != StoreError::Kind::ChangedElsewhere)
@@ -42,7 +42,7 @@ StoreStatus NotePad::memosReady()
     return {};
 }
 
-void NotePad::readMemosAgain()
+void MemoWindow::readMemosAgain()
 {
     auto counted = m_memos.count();
     m_memos.takeReopened();
@@ -60,7 +60,7 @@ void NotePad::readMemosAgain()
         followShownMemo();
 }
 
-StoreStatus NotePad::filesReady()
+StoreStatus MemoWindow::filesReady()
 {
     auto book = m_book.ensureOpen();
     if (!book)
@@ -78,14 +78,14 @@ StoreStatus NotePad::filesReady()
     return memosReady();
 }
 
-StoreResult<QByteArray> NotePad::readStoredMemo(int recordNumber)
+StoreResult<QByteArray> MemoWindow::readStoredMemo(int recordNumber)
 {
     if (auto ready = memosReady(); !ready)
         return ready.error();
     return m_memos.read(recordNumber);
 }
 
-StoreResult<MemoRecord> NotePad::readMemo(int recordNumber)
+StoreResult<MemoRecord> MemoWindow::readMemo(int recordNumber)
 {
     auto stored = readStoredMemo(recordNumber);
     if (!stored)
@@ -93,7 +93,7 @@ StoreResult<MemoRecord> NotePad::readMemo(int recordNumber)
     return decodeRecord<MemoRecord>(stored.value());
 }
 
-std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
+std::optional<QByteArray> MemoWindow::readMemoField(int offset, int width)
 {
     // A list is made afresh from what is read here: a file that another program replaced needs
     // no more than the fresh count and alarms memosReady() gives.
@@ -111,7 +111,7 @@ std::optional<QByteArray> NotePad::readMemoField(int offset, int width)
     return std::move(all);
 }
 
-std::optional<QByteArray> NotePad::readListedMemos()
+std::optional<QByteArray> MemoWindow::readListedMemos()
 {
     constexpr int Length = RecordTraits<MemoRecord>::Length;
     if (auto ready = memosReady(); !ready) {
@@ -145,7 +145,7 @@ std::optional<QByteArray> NotePad::readListedMemos()
     return listed;
 }
 
-void NotePad::reportFailure(const QString& what, const StoreError& error)
+void MemoWindow::reportFailure(const QString& what, const StoreError& error)
 {
     // Book.dat is only read here: a change refused by another program is one of Memos.dat.
     reportRefusedChange(m_prompts, what, error, [this] { readMemosAgain(); });

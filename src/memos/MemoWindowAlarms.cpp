@@ -1,31 +1,28 @@
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_NotePad.h"
+#include "ui_MemoWindow.h"
 
+#include "memos/AlarmClock.h"
 #include "memos/AlarmDialog.h"
-#include "memos/NotePadTexts.h"
+#include "memos/MemoWindowTexts.h"
 #include "platform/QtPrompter.h"
 #include "shell/widgets/UserSelector.h"
 #include "store/Blanks.h"
 
 #include <QPointer>
-#include <QScopedValueRollback>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
-// The memo window's alarms: the table read from the file, the Alarm command, the timer's scan
-// and the display of an alarm memo.
+// The memo window's alarms: the alarm table read from the file, the Alarm command and the
+// display of an alarm memo that the alarm clock finds due.
 
 namespace ves {
 
-using namespace notepad;
+using namespace memowindow;
 
 namespace {
-
-const QString LineBreak = QStringLiteral("\r\n");
 
 // Whether a password may keep the memos to `addressee` from other eyes: some user of that name
 // has one. An unreadable book counts as a password.
@@ -64,7 +61,7 @@ void bringToFront(QWidget& window)
 
 } // namespace
 
-void NotePad::notifyAlarm(const MemoRecord& memo, const QString& addressee)
+void MemoWindow::notifyAlarm(const MemoRecord& memo, const QString& addressee)
 {
     // A memo behind a password shows on the desktop only that it is there: its text waits for
     // the password in this window.
@@ -77,26 +74,22 @@ void NotePad::notifyAlarm(const MemoRecord& memo, const QString& addressee)
     });
 }
 
-void NotePad::setUpAlarmTimer()
+void MemoWindow::setUpAlarmClock()
 {
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("alarmTimer"));
-    m_timer->setInterval(AlarmTickMs);
-    connect(m_timer, &QTimer::timeout, this, &NotePad::alarmTick);
-
-    // A tick held back while a box waited for the user runs once the window is free again.
-    m_prompts.setAllClosed([this] {
-        if (m_tickHeld && !m_runningScan)
-            QTimer::singleShot(0, this, [this] {
-                if (m_tickHeld)
-                    alarmTick();
-            });
-    });
+    m_alarmClock = new AlarmClock(
+        platform().clock, m_prompts,
+        [this](int recordNumber, std::optional<StoreError>& failure) { return showAlarm(recordNumber, failure); }, this);
 }
 
-bool NotePad::buildAlarmTable()
+void MemoWindow::alarmTick()
 {
-    m_alarms.clear();
+    m_alarmClock->tick();
+}
+
+bool MemoWindow::buildAlarmTable()
+{
+    AlarmTable& alarms = m_alarmClock->alarms();
+    alarms.clear();
     if (m_memoCount == 0)
         return true;
     // Only the alarm fields are read: a full memo file is mostly memo text.
@@ -107,20 +100,20 @@ bool NotePad::buildAlarmTable()
     }
     QByteArray& all = fields.value();
     all.truncate(std::min<qsizetype>(all.size(), qsizetype(m_memoCount) * AlarmTable::AlarmFieldsWidth));
-    m_alarms.rebuildFromStored(all);
+    alarms.rebuildFromStored(all);
     return true;
 }
 
-StoreStatus NotePad::rebuildAlarmTable()
+StoreStatus MemoWindow::rebuildAlarmTable()
 {
     auto fields = m_memos.readField(AlarmTable::AlarmFieldsOffset, AlarmTable::AlarmFieldsWidth);
     if (!fields)
         return fields.error();
-    m_alarms.rebuildFromStored(fields.value());
+    m_alarmClock->alarms().rebuildFromStored(fields.value());
     return {};
 }
 
-void NotePad::attachAlarm()
+void MemoWindow::attachAlarm()
 {
     if (m_mode == Mode::Idle) {
         m_prompts.message(alarmtexts::NothingToAttachTo, alarmtexts::NothingToAttachToTitle);
@@ -139,75 +132,24 @@ void NotePad::attachAlarm()
         m_ui->alarmLabel->setText(alarmtexts::alarmLine(m_aldate, m_altime));
 }
 
-void NotePad::alarmTick()
-{
-    const QDateTime now = platform().clock.now();
-    if (m_runningScan) {
-        // The running scan reads the clock again after every alarm it shows, but only for the
-        // records after the one in hand: those before it are looked at again once it ends.
-        if (!m_droppedTick)
-            m_droppedTick = DroppedTick{now, m_runningScan->recordInHand() - 1};
-        return;
-    }
-    if (m_prompts.waitingForUser()) {
-        if (!m_tickHeld)
-            m_heldSince = now;
-        m_tickHeld = true;
-        return;
-    }
-    m_tickHeld = false;
-    AlarmScan scan(m_alarms, platform().clock, std::exchange(m_heldSince, std::nullopt));
-    bool finished = runAlarmScan(scan);
-    while (finished && m_droppedTick) {
-        const DroppedTick dropped = *std::exchange(m_droppedTick, std::nullopt);
-        AlarmScan again(m_alarms, platform().clock, dropped.at, dropped.passedRecords);
-        finished = runAlarmScan(again);
-    }
-    // A scan that stopped leaves the dropped tick's moment to the next one.
-    if (m_droppedTick)
-        m_heldSince = std::exchange(m_droppedTick, std::nullopt)->at;
-}
-
-bool NotePad::runAlarmScan(AlarmScan& scan)
-{
-    const QScopedValueRollback running(m_runningScan, &scan);
-    while (const std::optional<int> due = scan.nextDue()) {
-        std::optional<StoreError> failure;
-        switch (showAlarm(*due, failure)) {
-        case AlarmShown::Done:
-            continue;
-        case AlarmShown::Stopped:
-            return false;
-        case AlarmShown::Failed: {
-            QString message = alarmtexts::invalidAlarm(scan.recordInHand());
-            if (failure)
-                message += LineBreak + failure->message();
-            m_prompts.message(message, alarmtexts::InvalidAlarmTitle);
-            return false;
-        }
-        }
-    }
-    return true;
-}
-
-NotePad::AlarmShown NotePad::alarmNotShown(const StoreError& error, std::optional<StoreError>& failure)
+AlarmClock::Shown MemoWindow::alarmNotShown(const StoreError& error, std::optional<StoreError>& failure)
 {
     if (error.kind == StoreError::Kind::ChangedElsewhere) {
         // The alarms were read again from the file another program left, so the record numbers
         // of this scan are stale: it stops, and the next tick scans the alarms read again.
         reportFailure(MemosNotRead, error);
-        return AlarmShown::Stopped;
+        return AlarmClock::Shown::Stopped;
     }
     failure = error;
-    return AlarmShown::Failed;
+    return AlarmClock::Shown::Failed;
 }
 
-NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreError>& failure)
+AlarmClock::Shown MemoWindow::showAlarm(int recordNumber, std::optional<StoreError>& failure)
 {
     if (auto ready = filesReady(); !ready)
         return alarmNotShown(ready.error(), failure);
     if (!finishNewMemo())
-        return AlarmShown::Stopped;   // the memo being entered could not be saved and stays
+        return AlarmClock::Shown::Stopped;   // the memo being entered could not be saved and stays
     if (m_mode != Mode::Viewing)
         startViewing();
 
@@ -229,18 +171,18 @@ NotePad::AlarmShown NotePad::showAlarm(int recordNumber, std::optional<StoreErro
         if (!admitsAddressee()) {
             m_prompts.message(alarmtexts::notShown(addressee), alarmtexts::NotShownTitle);
             stopViewing();
-            return AlarmShown::Done;
+            return AlarmClock::Shown::Done;
         }
     }
 
     const auto place = std::find(m_memoList.begin(), m_memoList.end(), recordNumber);
     if (place == m_memoList.end())
-        return AlarmShown::Done;   // a memo to nobody in the list is announced, not shown
+        return AlarmClock::Shown::Done;   // a memo to nobody in the list is announced, not shown
     m_listPos = static_cast<int>(place - m_memoList.begin()) + 1;
     if (!showCurrentMemo())
-        return AlarmShown::Stopped;
+        return AlarmClock::Shown::Stopped;
     m_prompts.message(alarmtexts::Displayed, alarmtexts::DisplayedTitle);
-    return AlarmShown::Done;
+    return AlarmClock::Shown::Done;
 }
 
 } // namespace ves

@@ -1,9 +1,9 @@
 // The address window's commands on the whole file and for the chosen user: delete, sort, find,
 // printing the user's records, the envelope and copying the shown address.
-#include "addresses/AddressRecords.h"
+#include "addresses/AddressWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_AddressRecords.h"
+#include "ui_AddressWindow.h"
 
 #include "addresses/AddressPrintout.h"
 #include "addresses/Envelope.h"
@@ -28,7 +28,7 @@ const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::Tem
 
 } // namespace
 
-void AddressRecords::deleteRecord()
+void AddressWindow::deleteRecord()
 {
     if (m_mode == Mode::Adding) {
         leaveAdd();
@@ -93,7 +93,7 @@ void AddressRecords::deleteRecord()
         prompter().message(QCoreApplication::translate("Vesmarin", "Address/Phone Record deleted"));
 }
 
-void AddressRecords::sortRecords()
+void AddressWindow::sortRecords()
 {
     if (!finishAdd())
         return;
@@ -125,7 +125,7 @@ void AddressRecords::sortRecords()
         prompter().message(QCoreApplication::translate("Vesmarin", "Sort completed"));
 }
 
-void AddressRecords::findRecords()
+void AddressWindow::findRecords()
 {
     if (!finishAdd())
         return;
@@ -155,7 +155,7 @@ void AddressRecords::findRecords()
 // ---------------------------------------------------------------------------------------------
 // Print, envelope, copy
 
-void AddressRecords::printUsersRecords()
+void AddressWindow::printUsersRecords()
 {
     if (!finishAdd() || !m_users->admitCurrentUser())
         return;
@@ -170,12 +170,12 @@ void AddressRecords::printUsersRecords()
     activationStep();   // back idle with the user "All", as after every activation
 }
 
-void AddressRecords::printEnvelope()
+void AddressWindow::printEnvelope()
 {
     // The return address is the chosen user's own.
     if (!m_users->admitCurrentUser())
         return;
-    const QPointer<AddressRecords> self(this);
+    const QPointer<AddressWindow> self(this);
     auto* envelope = new Envelope(platform(), envelopeAddresses(), this);
     envelope->setAttribute(Qt::WA_DeleteOnClose);
     envelope->exec();
@@ -188,7 +188,7 @@ void AddressRecords::printEnvelope()
     activationStep();
 }
 
-EnvelopeAddresses AddressRecords::envelopeAddresses()
+EnvelopeAddresses AddressWindow::envelopeAddresses()
 {
     EnvelopeAddresses addresses;
     // The mailing address: the boxes as they stand, also during an add (nothing is saved).
@@ -218,12 +218,12 @@ EnvelopeAddresses AddressRecords::envelopeAddresses()
     return addresses;
 }
 
-void AddressRecords::copyAddress()
+void AddressWindow::copyAddress()
 {
     m_boxes->copyTo(platform().clipboard);
 }
 
-std::optional<QString> AddressRecords::userForContacts()
+std::optional<QString> AddressWindow::userForContacts()
 {
     if (!finishAdd() || !m_users->admitCurrentUser())
         return std::nullopt;

@@ -1,11 +1,11 @@
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_NotePad.h"
+#include "ui_MemoWindow.h"
 
 #include "memos/MemoFind.h"
 #include "memos/MemoTextBox.h"
-#include "memos/NotePadTexts.h"
+#include "memos/MemoWindowTexts.h"
 #include "shell/lists/FieldSpan.h"
 #include "shell/lists/FileCounts.h"
 #include "shell/lists/PositionText.h"
@@ -21,7 +21,7 @@
 
 namespace ves {
 
-using namespace notepad;
+using namespace memowindow;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr FieldSpan MemoToField = fieldSpan(&MemoRecord::MemoTo);
 
 } // namespace
 
-void NotePad::buildMemoList()
+void MemoWindow::buildMemoList()
 {
     if (m_mode == Mode::Adding)
         return;
@@ -39,7 +39,7 @@ void NotePad::buildMemoList()
     showCurrentMemo();
 }
 
-bool NotePad::listMemos()
+bool MemoWindow::listMemos()
 {
     m_memoList.clear();
     m_listPos = 0;
@@ -57,7 +57,7 @@ bool NotePad::listMemos()
     return true;
 }
 
-void NotePad::followShownMemo()
+void MemoWindow::followShownMemo()
 {
     const int listCount = static_cast<int>(m_memoList.size());
     const int shown = m_listPos >= 1 && m_listPos <= listCount ? m_memoList[m_listPos - 1] : 0;
@@ -80,7 +80,7 @@ void NotePad::followShownMemo()
     showCurrentMemo();
 }
 
-void NotePad::keepTypedAsNewMemo()
+void MemoWindow::keepTypedAsNewMemo()
 {
     // The memo being changed was deleted by another program: what was typed stays, for the
     // memo's addressee with its stamp and alarm, and Finished/Save adds it as a new memo.
@@ -94,7 +94,7 @@ void NotePad::keepTypedAsNewMemo()
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
 }
 
-bool NotePad::showCurrentMemo()
+bool MemoWindow::showCurrentMemo()
 {
     if (m_mode == Mode::Adding)
         return true;
@@ -126,7 +126,7 @@ bool NotePad::showCurrentMemo()
     return true;
 }
 
-void NotePad::showMemoPosition()
+void MemoWindow::showMemoPosition()
 {
     if (m_mode != Mode::Viewing)
         return;
@@ -146,7 +146,7 @@ void NotePad::showMemoPosition()
     m_ui->statusLabel->setText(status);
 }
 
-void NotePad::scrollBarMoved(int value)
+void MemoWindow::scrollBarMoved(int value)
 {
     if (m_mode != Mode::Viewing || value == m_listPos)
         return;
@@ -158,7 +158,7 @@ void NotePad::scrollBarMoved(int value)
     showCurrentMemo();
 }
 
-void NotePad::deleteMemo()
+void MemoWindow::deleteMemo()
 {
     if (m_mode == Mode::Adding) {
         // The memo being entered is dropped (with the refusal of an empty memo).
@@ -206,7 +206,7 @@ void NotePad::deleteMemo()
         return;
     }
     m_memoCount = remaining.value();
-    m_alarms.remove(deleted);
+    m_alarmClock->alarms().remove(deleted);
 
     buildMemoList();
     if (m_mode != Mode::Viewing || m_memoList.empty())
@@ -215,7 +215,7 @@ void NotePad::deleteMemo()
     showCurrentMemo();
 }
 
-void NotePad::findMemos()
+void MemoWindow::findMemos()
 {
     if (!finishNewMemo())
         return;

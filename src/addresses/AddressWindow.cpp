@@ -1,7 +1,7 @@
-#include "addresses/AddressRecords.h"
+#include "addresses/AddressWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_AddressRecords.h"
+#include "ui_AddressWindow.h"
 
 #include "addresses/ContactCommands.h"
 #include "addresses/RateFields.h"
@@ -29,6 +29,8 @@ namespace {
 const QString PhoneFile = QString::fromLatin1(RecordTraits<PhoneRecord>::DataFile);
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 
+const TranslatedText MakeNewRecordCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Make New Record"));
+const TranslatedText ViewRecordsCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "View Address/Phone Records"));
 const TranslatedText NoRecordsCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Address/Phone Records"));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Vesmarin Address Book Help"));
@@ -49,14 +51,16 @@ const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Up
 
 } // namespace
 
-AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent)
+AddressWindow::AddressWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::AddressRecords>())
+    , m_ui(std::make_unique<Ui::AddressWindow>())
     , m_showWindow(std::move(showWindow))
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
     , m_phone(PhoneFile, RecordTraits<PhoneRecord>::Length)
+    , m_mode(MakeNewRecordCaption, ViewRecordsCaption)
 {
     m_ui->setupUi(this);
+    m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
     m_users = std::make_unique<UserSelector>(
         *m_ui->userBox, platform.prompter,
         UserSelector::Config::addressRecords([this] { return m_mode != Mode::Viewing; }),
@@ -76,9 +80,9 @@ AddressRecords::AddressRecords(Platform& platform, std::function<void(WindowId)>
     connectCommands();
 }
 
-AddressRecords::~AddressRecords() = default;
+AddressWindow::~AddressWindow() = default;
 
-void AddressRecords::setUpPictures()
+void AddressWindow::setUpPictures()
 {
     setUpPictureButton(*m_ui->updateButton, QT_TRANSLATE_NOOP("Vesmarin", "Update"));
     setUpPictureButton(*m_ui->deleteButton, QT_TRANSLATE_NOOP("Vesmarin", "Delete"));
@@ -90,46 +94,46 @@ void AddressRecords::setUpPictures()
     setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
-void AddressRecords::nameSeparators()
+void AddressWindow::nameSeparators()
 {
     m_ui->fileMenu->insertSeparator(m_ui->exitAction)->setObjectName(QStringLiteral("exitSeparator"));
     m_ui->helpMenu->insertSeparator(m_ui->helpAction)->setObjectName(QStringLiteral("helpSeparator"));
 }
 
-void AddressRecords::connectCommands()
+void AddressWindow::connectCommands()
 {
-    const auto onClick = [this](QAbstractButton* button, void (AddressRecords::*command)()) {
+    const auto onClick = [this](QAbstractButton* button, void (AddressWindow::*command)()) {
         connect(button, &QAbstractButton::clicked, this, command);
     };
-    const auto onMenu = [this](QAction* action, void (AddressRecords::*command)()) {
+    const auto onMenu = [this](QAction* action, void (AddressWindow::*command)()) {
         connect(action, &QAction::triggered, this, command);
     };
 
-    onClick(m_ui->makeOrSaveButton, &AddressRecords::makeOrSaveRecord);
-    onClick(m_ui->viewOrStopButton, &AddressRecords::viewOrStopView);
+    onClick(m_ui->makeOrSaveButton, &AddressWindow::makeOrSaveRecord);
+    onClick(m_ui->viewOrStopButton, &AddressWindow::viewOrStopView);
     connect(m_ui->changeUserInfoButton, &QAbstractButton::clicked, this, [this] { m_showWindow(WindowId::UsersBook); });
-    onClick(m_ui->updateButton, &AddressRecords::updateRecord);
-    onClick(m_ui->deleteButton, &AddressRecords::deleteRecord);
-    onClick(m_ui->sortButton, &AddressRecords::sortRecords);
-    onClick(m_ui->findButton, &AddressRecords::findRecords);
-    onClick(m_ui->undoButton, &AddressRecords::undoChanges);
-    onClick(m_ui->envelopeButton, &AddressRecords::printEnvelope);
-    onClick(m_ui->helpButton, &AddressRecords::showBasicHelp);
-    onClick(m_ui->exitButton, &AddressRecords::exitWindow);
+    onClick(m_ui->updateButton, &AddressWindow::updateRecord);
+    onClick(m_ui->deleteButton, &AddressWindow::deleteRecord);
+    onClick(m_ui->sortButton, &AddressWindow::sortRecords);
+    onClick(m_ui->findButton, &AddressWindow::findRecords);
+    onClick(m_ui->undoButton, &AddressWindow::undoChanges);
+    onClick(m_ui->envelopeButton, &AddressWindow::printEnvelope);
+    onClick(m_ui->helpButton, &AddressWindow::showBasicHelp);
+    onClick(m_ui->exitButton, &AddressWindow::exitWindow);
 
-    onMenu(m_ui->printUsersRecordsAction, &AddressRecords::printUsersRecords);
-    onMenu(m_ui->printEnvelopeAction, &AddressRecords::printEnvelope);
+    onMenu(m_ui->printUsersRecordsAction, &AddressWindow::printUsersRecords);
+    onMenu(m_ui->printEnvelopeAction, &AddressWindow::printEnvelope);
     connect(m_ui->importContactsAction, &QAction::triggered, this, [this] { m_contacts->importContacts(); });
     connect(m_ui->exportContactsAction, &QAction::triggered, this, [this] { m_contacts->exportContacts(); });
-    onMenu(m_ui->synchronizeAction, &AddressRecords::synchronize);
-    onMenu(m_ui->exitAction, &AddressRecords::exitWindow);
-    onMenu(m_ui->copyAddressAction, &AddressRecords::copyAddress);
-    onMenu(m_ui->findAction, &AddressRecords::findRecords);
-    onMenu(m_ui->addAction, &AddressRecords::makeOrSaveRecord);
-    onMenu(m_ui->deleteAction, &AddressRecords::deleteRecord);
-    onMenu(m_ui->undoAction, &AddressRecords::undoChanges);
-    onMenu(m_ui->sortAction, &AddressRecords::sortRecords);
-    onMenu(m_ui->basicHelpAction, &AddressRecords::showBasicHelp);
+    onMenu(m_ui->synchronizeAction, &AddressWindow::synchronize);
+    onMenu(m_ui->exitAction, &AddressWindow::exitWindow);
+    onMenu(m_ui->copyAddressAction, &AddressWindow::copyAddress);
+    onMenu(m_ui->findAction, &AddressWindow::findRecords);
+    onMenu(m_ui->addAction, &AddressWindow::makeOrSaveRecord);
+    onMenu(m_ui->deleteAction, &AddressWindow::deleteRecord);
+    onMenu(m_ui->undoAction, &AddressWindow::undoChanges);
+    onMenu(m_ui->sortAction, &AddressWindow::sortRecords);
+    onMenu(m_ui->basicHelpAction, &AddressWindow::showBasicHelp);
     connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
 }
@@ -137,19 +141,19 @@ void AddressRecords::connectCommands()
 // ---------------------------------------------------------------------------------------------
 // Load, activation, close
 
-void AddressRecords::load()
+void AddressWindow::load()
 {
     openFilesAndListUsers();
     stopViewing();
 }
 
-void AddressRecords::openFilesAndListUsers()
+void AddressWindow::openFilesAndListUsers()
 {
     openFiles();
     m_users->fill(m_book, m_userCount);
 }
 
-void AddressRecords::activationStep()
+void AddressWindow::activationStep()
 {
     if (takeJustLoaded())
         return;
@@ -171,14 +175,14 @@ void AddressRecords::activationStep()
     m_rememberedOwner.reset();
 }
 
-void AddressRecords::closeEvent(QCloseEvent* event)
+void AddressWindow::closeEvent(QCloseEvent* event)
 {
     if (m_mode == Mode::Adding)
         leaveAdd();
     ProgramWindow::closeEvent(event);
 }
 
-void AddressRecords::openFiles()
+void AddressWindow::openFiles()
 {
     m_userCount = openAndCount(m_book, prompter(), UsersNotRead);
 
@@ -194,7 +198,7 @@ void AddressRecords::openFiles()
 }
 
 
-std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
+std::optional<QByteArray> AddressWindow::readPhoneField(int offset, int width)
 {
     const QString failed = QCoreApplication::translate("Vesmarin", "The address records could not be read.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
@@ -215,7 +219,7 @@ std::optional<QByteArray> AddressRecords::readPhoneField(int offset, int width)
     return std::move(all);
 }
 
-bool AddressRecords::readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit)
+bool AddressWindow::readPhoneInPieces(const std::function<void(QByteArrayView records)>& visit)
 {
     const QString failed = QCoreApplication::translate("Vesmarin", "The address records could not be read.");
     // A file another program replaced has been counted again: the records passed on are its own.
@@ -238,7 +242,7 @@ bool AddressRecords::readPhoneInPieces(const std::function<void(QByteArrayView r
     return true;
 }
 
-std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
+std::optional<std::vector<PhoneRecord>> AddressWindow::readPhoneRecords()
 {
     const QString failed = QCoreApplication::translate("Vesmarin", "The address records could not be read.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
@@ -256,7 +260,7 @@ std::optional<std::vector<PhoneRecord>> AddressRecords::readPhoneRecords()
     return std::move(all);
 }
 
-void AddressRecords::readPhoneAgain()
+void AddressWindow::readPhoneAgain()
 {
     auto counted = m_phone.count();
     m_phone.takeReopened();
@@ -296,17 +300,17 @@ void AddressRecords::readPhoneAgain()
     showCurrentRecord();
 }
 
-void AddressRecords::keepTypedAsNewRecord()
+void AddressWindow::keepTypedAsNewRecord()
 {
     // The record being changed was deleted by another program: what was typed stays, and
     // Finished/Save adds it as a new record.
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_shownStored.clear();
     m_scrollBar->place(1, 1, 1);
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
-void AddressRecords::reportFailure(const QString& what, const StoreError& error)
+void AddressWindow::reportFailure(const QString& what, const StoreError& error)
 {
     reportRefusedChange(prompter(), what, error, [this] { readPhoneAgain(); });
 }
@@ -314,21 +318,12 @@ void AddressRecords::reportFailure(const QString& what, const StoreError& error)
 // ---------------------------------------------------------------------------------------------
 // Modes and what the window shows
 
-void AddressRecords::setMode(Mode mode)
-{
-    m_mode = mode;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QCoreApplication::translate("Vesmarin", "Finished/Save")
-                                                         : QCoreApplication::translate("Vesmarin", "Make New Record"));
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QCoreApplication::translate("Vesmarin", "Stop View")
-                                                  : QCoreApplication::translate("Vesmarin", "View Address/Phone Records"));
-}
-
-QString AddressRecords::userText() const
+QString AddressWindow::userText() const
 {
     return m_users->text();
 }
 
-void AddressRecords::startViewing()
+void AddressWindow::startViewing()
 {
     if (!finishAdd())
         return;
@@ -337,15 +332,15 @@ void AddressRecords::startViewing()
         reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be read."), ready.error());
         return;
     }
-    setMode(Mode::Viewing);
+    m_mode.set(Mode::Viewing);
     buildRecordList();
 }
 
-void AddressRecords::stopViewing()
+void AddressWindow::stopViewing()
 {
     if (!finishAdd())
         return;
-    setMode(Mode::Idle);
+    m_mode.set(Mode::Idle);
     m_users->setText(UserSelector::AllUsers);
     m_recordList.clear();
     m_listPos = 0;
@@ -354,7 +349,7 @@ void AddressRecords::stopViewing()
     m_boxes->clear(IdleCaption);
 }
 
-void AddressRecords::buildRecordList()
+void AddressWindow::buildRecordList()
 {
     if (m_mode == Mode::Adding)
         return;
@@ -363,7 +358,7 @@ void AddressRecords::buildRecordList()
     showCurrentRecord();
 }
 
-void AddressRecords::listRecords()
+void AddressWindow::listRecords()
 {
     m_recordList.clear();
     // The owner decides: the file passes by in pieces, the owners compared as stored, and no
@@ -373,7 +368,7 @@ void AddressRecords::listRecords()
         m_recordList = std::move(visible).numbers();
 }
 
-bool AddressRecords::showCurrentRecord()
+bool AddressWindow::showCurrentRecord()
 {
     if (m_mode == Mode::Adding)
         return true;
@@ -396,7 +391,7 @@ bool AddressRecords::showCurrentRecord()
     return true;
 }
 
-void AddressRecords::showRecordPosition()
+void AddressWindow::showRecordPosition()
 {
     if (m_mode == Mode::Adding) {
         m_scrollBar->place(1, 1, 1);
@@ -411,7 +406,7 @@ void AddressRecords::showRecordPosition()
     }
 }
 
-void AddressRecords::scrollBarMoved(int value)
+void AddressWindow::scrollBarMoved(int value)
 {
     if (m_mode != Mode::Viewing) {
         m_scrollBar->place(1, 1, 1);
@@ -427,7 +422,7 @@ void AddressRecords::scrollBarMoved(int value)
     showCurrentRecord();
 }
 
-void AddressRecords::viewOrStopView()
+void AddressWindow::viewOrStopView()
 {
     if (m_mode == Mode::Viewing)
         stopViewing();
@@ -438,12 +433,12 @@ void AddressRecords::viewOrStopView()
 // ---------------------------------------------------------------------------------------------
 // Help, exit
 
-void AddressRecords::showBasicHelp()
+void AddressWindow::showBasicHelp()
 {
     showHelpBox(prompter(), HelpTitle, HelpText);
 }
 
-void AddressRecords::exitWindow()
+void AddressWindow::exitWindow()
 {
     if (!finishAdd())
         return;
@@ -451,7 +446,7 @@ void AddressRecords::exitWindow()
     close();
 }
 
-void AddressRecords::phoneFileRewritten()
+void AddressWindow::phoneFileRewritten()
 {
     if (auto counted = m_phone.count())
         m_phoneCount = counted.value();
@@ -459,7 +454,7 @@ void AddressRecords::phoneFileRewritten()
         buildRecordList();
 }
 
-void AddressRecords::synchronize()
+void AddressWindow::synchronize()
 {
     const std::optional<QString> user = userForContacts();
     if (user && SyncCommand(platform(), *this, sync::SyncTarget::Kind::AddressRecords).run(*user))

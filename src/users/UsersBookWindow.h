@@ -1,13 +1,14 @@
 #pragma once
 
 #include "shell/frame/ProgramWindow.h"
+#include "shell/widgets/WindowMode.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
 #include <memory>
 
 namespace Ui {
-class UsersBook;
+class UsersBookWindow;
 }
 
 namespace ves {
@@ -18,11 +19,11 @@ class RecordScrollBar;
 // The users book (caption "Users Information Book"): the people who share the program, one
 // UserRecord each in Book.dat. Shows one user at a time and is idle, viewing or adding a user;
 // the captions of makeOrSaveButton and viewOrStopButton tell which.
-class UsersBook : public ProgramWindow {
+class UsersBookWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit UsersBook(Platform& platform, QWidget* parent = nullptr);
-    ~UsersBook() override;
+    explicit UsersBookWindow(Platform& platform, QWidget* parent = nullptr);
+    ~UsersBookWindow() override;
 
     // Opens Book.dat, counts the users and goes idle.
     void load() override;
@@ -32,7 +33,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Mode { Idle, Viewing, Adding };
+    using Mode = WindowMode::Mode;
 
     void connectCommands();
     void setUpPictures();
@@ -66,7 +67,6 @@ private:
     void enterIdle();
     bool showCurrentUser();
     void showUserPosition();
-    void setMode(Mode mode);
     bool lacksNameAndAddress() const;
     // Asks the password of a protected user whose name the boxes hold (user `except` left out,
     // 0 for none); false when it was not given.
@@ -94,12 +94,12 @@ private:
     // A refused change: told once, after Book.dat was read again where another program changed it.
     void reportRefused(const QString& what, const StoreError& error);
 
-    std::unique_ptr<Ui::UsersBook> m_ui;
+    std::unique_ptr<Ui::UsersBookWindow> m_ui;
     RecordFile m_book;
     std::unique_ptr<AddressBoxes> m_boxes;
     RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
 
-    Mode m_mode = Mode::Idle;
+    WindowMode m_mode;
     int m_userCount = 0;          // users in Book.dat
     int m_currentUser = 0;        // record number on show; while adding, the one the new user gets
     UserRecord m_currentRecord;   // the user on show as stored, or the one being added

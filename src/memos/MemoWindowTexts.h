@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace ves::notepad {
+namespace ves::memowindow {
 
 inline const QString MemoFile = QString::fromLatin1(RecordTraits<MemoRecord>::DataFile);
 inline const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
@@ -16,4 +16,4 @@ inline const TranslatedText MemosNotRead = TranslatedText(QT_TRANSLATE_NOOP("Ves
 // The time-and-date line while nothing is stamped.
 inline const TranslatedText NoStampCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo Time and Date"));
 
-} // namespace ves::notepad
+} // namespace ves::memowindow

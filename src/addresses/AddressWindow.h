@@ -2,6 +2,7 @@
 
 #include "addresses/Envelope.h"
 #include "shell/frame/ProgramWindow.h"
+#include "shell/widgets/WindowMode.h"
 #include "shell/frame/WindowId.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
@@ -14,7 +15,7 @@
 #include <vector>
 
 namespace Ui {
-class AddressRecords;
+class AddressWindow;
 }
 
 namespace ves {
@@ -30,15 +31,15 @@ class UserSelector;
 // user box may see, and is idle, viewing or adding a record; the captions of makeOrSaveButton and
 // viewOrStopButton tell which. Reloads itself, idle with the user "All", each time it becomes the
 // active program window.
-// AddressRecords.cpp holds the modes and what the window shows, AddressRecordsEditing.cpp the
-// add, update and undo, AddressRecordsCommands.cpp delete, sort, find, printing, the envelope
+// AddressWindow.cpp holds the modes and what the window shows, AddressWindowEditing.cpp the
+// add, update and undo, AddressWindowCommands.cpp delete, sort, find, printing, the envelope
 // and the copy.
-class AddressRecords : public ProgramWindow {
+class AddressWindow : public ProgramWindow {
     Q_OBJECT
 public:
     // `showWindow` shows another program window ("Change User Info" shows the users book).
-    AddressRecords(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
-    ~AddressRecords() override;
+    AddressWindow(Platform& platform, std::function<void(WindowId)> showWindow, QWidget* parent = nullptr);
+    ~AddressWindow() override;
 
     // Opens Book.dat and Phone.dat, fills the user box and goes idle; an add in progress is
     // saved first.
@@ -53,7 +54,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Mode { Idle, Viewing, Adding };
+    using Mode = WindowMode::Mode;
 
     void connectCommands();
     void setUpPictures();
@@ -108,7 +109,6 @@ private:
     // False when the record could not be read (reported; the window is then idle).
     bool showCurrentRecord();
     void showRecordPosition();
-    void setMode(Mode mode);
     bool lacksNameAndAddress() const;
     PhoneRecord recordFromWindow(const QString& owner) const;
     QString userText() const;
@@ -133,7 +133,7 @@ private:
     // again first (readPhoneAgain).
     void reportFailure(const QString& what, const StoreError& error);
 
-    std::unique_ptr<Ui::AddressRecords> m_ui;
+    std::unique_ptr<Ui::AddressWindow> m_ui;
     std::function<void(WindowId)> m_showWindow;
     RecordFile m_book;
     RecordFile m_phone;
@@ -143,7 +143,7 @@ private:
     std::unique_ptr<RateFields> m_rate;
     std::unique_ptr<ContactCommands> m_contacts;
 
-    Mode m_mode = Mode::Idle;
+    WindowMode m_mode;
     int m_phoneCount = 0;            // records in Phone.dat
     int m_userCount = 0;             // users in Book.dat
     std::vector<int> m_recordList;   // record numbers visible to the chosen user, in file order

@@ -1,7 +1,7 @@
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_UsersBook.h"
+#include "ui_UsersBookWindow.h"
 
 
 #include "shell/widgets/AddressBoxes.h"
@@ -30,6 +30,8 @@ namespace {
 const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
 const QString BookTempFile = QString::fromLatin1(RecordTraits<UserRecord>::TempFile);
 
+const TranslatedText MakeNewUserCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Make New User"));
+const TranslatedText ViewUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "View User Records"));
 const TranslatedText NoUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Users"));
 
 const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
@@ -59,12 +61,14 @@ const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Th
 
 } // namespace
 
-UsersBook::UsersBook(Platform& platform, QWidget* parent)
+UsersBookWindow::UsersBookWindow(Platform& platform, QWidget* parent)
     : ProgramWindow(platform, parent)
-    , m_ui(std::make_unique<Ui::UsersBook>())
+    , m_ui(std::make_unique<Ui::UsersBookWindow>())
     , m_book(BookFile, RecordTraits<UserRecord>::Length)
+    , m_mode(MakeNewUserCaption, ViewUsersCaption)
 {
     m_ui->setupUi(this);
+    m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
     m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityEdit,
                                              *m_ui->countryEdit, *m_ui->phoneLabel,
                                              NumberEntry(platform.prompter, NumberEntry::usersBookStyle()));
@@ -73,9 +77,9 @@ UsersBook::UsersBook(Platform& platform, QWidget* parent)
     connectCommands();
 }
 
-UsersBook::~UsersBook() = default;
+UsersBookWindow::~UsersBookWindow() = default;
 
-void UsersBook::setUpPictures()
+void UsersBookWindow::setUpPictures()
 {
     setUpPictureButton(*m_ui->updateButton, QT_TRANSLATE_NOOP("Vesmarin", "Update"));
     setUpPictureButton(*m_ui->deleteButton, QT_TRANSLATE_NOOP("Vesmarin", "Delete"));
@@ -87,38 +91,38 @@ void UsersBook::setUpPictures()
     setUpPictureButton(*m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit"));
 }
 
-void UsersBook::connectCommands()
+void UsersBookWindow::connectCommands()
 {
-    const auto onClick = [this](QAbstractButton* button, void (UsersBook::*command)()) {
+    const auto onClick = [this](QAbstractButton* button, void (UsersBookWindow::*command)()) {
         connect(button, &QAbstractButton::clicked, this, command);
     };
-    const auto onMenu = [this](QAction* action, void (UsersBook::*command)()) {
+    const auto onMenu = [this](QAction* action, void (UsersBookWindow::*command)()) {
         connect(action, &QAction::triggered, this, command);
     };
 
-    onClick(m_ui->makeOrSaveButton, &UsersBook::makeOrSaveUser);
-    onClick(m_ui->viewOrStopButton, &UsersBook::viewOrStopView);
-    onClick(m_ui->updateButton, &UsersBook::updateUser);
-    onClick(m_ui->deleteButton, &UsersBook::deleteUser);
-    onClick(m_ui->sortButton, &UsersBook::sortUsers);
-    onClick(m_ui->findButton, &UsersBook::findUsers);
-    onClick(m_ui->undoButton, &UsersBook::undoChanges);
-    onClick(m_ui->passwordButton, &UsersBook::setPassword);
-    onClick(m_ui->helpButton, &UsersBook::showBasicHelp);
-    onClick(m_ui->exitButton, &UsersBook::exitBook);
+    onClick(m_ui->makeOrSaveButton, &UsersBookWindow::makeOrSaveUser);
+    onClick(m_ui->viewOrStopButton, &UsersBookWindow::viewOrStopView);
+    onClick(m_ui->updateButton, &UsersBookWindow::updateUser);
+    onClick(m_ui->deleteButton, &UsersBookWindow::deleteUser);
+    onClick(m_ui->sortButton, &UsersBookWindow::sortUsers);
+    onClick(m_ui->findButton, &UsersBookWindow::findUsers);
+    onClick(m_ui->undoButton, &UsersBookWindow::undoChanges);
+    onClick(m_ui->passwordButton, &UsersBookWindow::setPassword);
+    onClick(m_ui->helpButton, &UsersBookWindow::showBasicHelp);
+    onClick(m_ui->exitButton, &UsersBookWindow::exitBook);
 
-    onMenu(m_ui->printUsersAction, &UsersBook::printAllUsers);
-    onMenu(m_ui->exitAction, &UsersBook::exitBook);
-    onMenu(m_ui->copyAddressAction, &UsersBook::copyAddress);
-    onMenu(m_ui->findAction, &UsersBook::findUsers);
-    onMenu(m_ui->addAction, &UsersBook::makeOrSaveUser);
-    onMenu(m_ui->deleteAction, &UsersBook::deleteUser);
-    onMenu(m_ui->sortAction, &UsersBook::sortUsers);
-    onMenu(m_ui->undoAction, &UsersBook::undoChanges);
-    onMenu(m_ui->passwordAction, &UsersBook::setPassword);
-    onMenu(m_ui->serverAccountAction, &UsersBook::setServerAccount);
-    onMenu(m_ui->householdSyncAction, &UsersBook::setHouseholdSync);
-    onMenu(m_ui->basicHelpAction, &UsersBook::showBasicHelp);
+    onMenu(m_ui->printUsersAction, &UsersBookWindow::printAllUsers);
+    onMenu(m_ui->exitAction, &UsersBookWindow::exitBook);
+    onMenu(m_ui->copyAddressAction, &UsersBookWindow::copyAddress);
+    onMenu(m_ui->findAction, &UsersBookWindow::findUsers);
+    onMenu(m_ui->addAction, &UsersBookWindow::makeOrSaveUser);
+    onMenu(m_ui->deleteAction, &UsersBookWindow::deleteUser);
+    onMenu(m_ui->sortAction, &UsersBookWindow::sortUsers);
+    onMenu(m_ui->undoAction, &UsersBookWindow::undoChanges);
+    onMenu(m_ui->passwordAction, &UsersBookWindow::setPassword);
+    onMenu(m_ui->serverAccountAction, &UsersBookWindow::setServerAccount);
+    onMenu(m_ui->householdSyncAction, &UsersBookWindow::setHouseholdSync);
+    onMenu(m_ui->basicHelpAction, &UsersBookWindow::showBasicHelp);
     connect(m_ui->aboutAction, &QAction::triggered, this, [this] { showAboutBox(prompter()); });
     connect(m_ui->helpAction, &QAction::triggered, this, [this] { platform().helpViewer.showContents(); });
 }
@@ -126,7 +130,7 @@ void UsersBook::connectCommands()
 // ---------------------------------------------------------------------------------------------
 // Load and close
 
-void UsersBook::load()
+void UsersBookWindow::load()
 {
     m_userCount = 0;
     const StoreStatus opened = m_book.open();
@@ -142,7 +146,7 @@ void UsersBook::load()
     enterIdle();
 }
 
-void UsersBook::closeEvent(QCloseEvent* event)
+void UsersBookWindow::closeEvent(QCloseEvent* event)
 {
     if (m_mode == Mode::Adding)
         enterIdle();
@@ -152,45 +156,36 @@ void UsersBook::closeEvent(QCloseEvent* event)
 // ---------------------------------------------------------------------------------------------
 // Modes
 
-void UsersBook::setMode(Mode mode)
+void UsersBookWindow::enterIdle()
 {
-    m_mode = mode;
-    m_ui->makeOrSaveButton->setText(mode == Mode::Adding ? QCoreApplication::translate("Vesmarin", "Finished/Save")
-                                                          : QCoreApplication::translate("Vesmarin", "Make New User"));
-    m_ui->viewOrStopButton->setText(mode == Mode::Viewing ? QCoreApplication::translate("Vesmarin", "Stop View")
-                                                           : QCoreApplication::translate("Vesmarin", "View User Records"));
-}
-
-void UsersBook::enterIdle()
-{
-    setMode(Mode::Idle);
+    m_mode.set(Mode::Idle);
     m_scrollBar->place(1, 1, 1);
     m_currentUser = 0;
     m_boxes->clear(IdleCaption);
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Add User Mode"));
 }
 
-void UsersBook::startViewing()
+void UsersBookWindow::startViewing()
 {
     if (!bookReady())
         return;
-    setMode(Mode::Viewing);
+    m_mode.set(Mode::Viewing);
     if (m_userCount > 0)
         m_currentUser = 1;
     showCurrentUser();
 }
 
-void UsersBook::startAdd()
+void UsersBookWindow::startAdd()
 {
     enterIdle();
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_currentRecord.Password.clear();
     m_boxes->clear(NoNumberCaption);
     m_currentUser = m_userCount + 1;
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
-bool UsersBook::showCurrentUser()
+bool UsersBookWindow::showCurrentUser()
 {
     if (m_userCount == 0) {
         m_shownBytes.clear();
@@ -210,7 +205,7 @@ bool UsersBook::showCurrentUser()
     return true;
 }
 
-void UsersBook::showUserPosition()
+void UsersBookWindow::showUserPosition()
 {
     if (m_mode != Mode::Viewing) {
         m_scrollBar->place(1, 1, 1);
@@ -223,7 +218,7 @@ void UsersBook::showUserPosition()
     }
 }
 
-void UsersBook::scrollBarMoved(int value)
+void UsersBookWindow::scrollBarMoved(int value)
 {
     if (m_mode != Mode::Viewing) {
         m_scrollBar->place(1, 1, 1);
@@ -242,7 +237,7 @@ void UsersBook::scrollBarMoved(int value)
 // ---------------------------------------------------------------------------------------------
 // Book.dat
 
-bool UsersBook::bookReady(const QString& refused)
+bool UsersBookWindow::bookReady(const QString& refused)
 {
     auto state = recountIfReopened(m_book, m_userCount);
     if (!state) {
@@ -260,7 +255,7 @@ bool UsersBook::bookReady(const QString& refused)
         return true;
     }
 
-    switch (m_mode) {
+    switch (m_mode.current()) {
     case Mode::Idle: return true;
     case Mode::Adding: m_currentUser = m_userCount + 1; return true;
     case Mode::Viewing: return shownUserStillStored();
@@ -271,7 +266,7 @@ bool UsersBook::bookReady(const QString& refused)
 // After Book.dat was closed by another window it may have been replaced (a restore). A command
 // must not act on a user who is no longer stored as he was shown: the user now stored at his
 // place (or the last one) is shown instead, and the command stops.
-bool UsersBook::shownUserStillStored()
+bool UsersBookWindow::shownUserStillStored()
 {
     switch (followShownUser()) {
     case Followed::Found: return true;
@@ -289,7 +284,7 @@ bool UsersBook::shownUserStillStored()
     return false;
 }
 
-UsersBook::Followed UsersBook::followShownUser()
+UsersBookWindow::Followed UsersBookWindow::followShownUser()
 {
     if (m_currentUser == 0 && m_userCount == 0) {
         showUserPosition();
@@ -316,9 +311,9 @@ UsersBook::Followed UsersBook::followShownUser()
     return showCurrentUser() ? Followed::Gone : Followed::Failed;
 }
 
-void UsersBook::keepTypedAsNewUser()
+void UsersBookWindow::keepTypedAsNewUser()
 {
-    setMode(Mode::Adding);
+    m_mode.set(Mode::Adding);
     m_currentRecord.Password.clear();   // a new user starts without a password
     m_shownBytes.clear();
     m_currentUser = m_userCount + 1;
@@ -326,7 +321,7 @@ void UsersBook::keepTypedAsNewUser()
     m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Record!"));
 }
 
-void UsersBook::readBookAgain()
+void UsersBookWindow::readBookAgain()
 {
     auto counted = m_book.count();
     m_book.takeReopened();
@@ -343,12 +338,12 @@ void UsersBook::readBookAgain()
         followShownUser();
 }
 
-void UsersBook::reportRefused(const QString& what, const StoreError& error)
+void UsersBookWindow::reportRefused(const QString& what, const StoreError& error)
 {
     reportRefusedChange(prompter(), what, error, [this] { readBookAgain(); });
 }
 
-void UsersBook::reportFailure(const QString& what, const StoreError& error)
+void UsersBookWindow::reportFailure(const QString& what, const StoreError& error)
 {
     reportStoreFailure(prompter(), what, error);
 }
@@ -356,7 +351,7 @@ void UsersBook::reportFailure(const QString& what, const StoreError& error)
 // ---------------------------------------------------------------------------------------------
 // Make, save, view
 
-void UsersBook::makeOrSaveUser()
+void UsersBookWindow::makeOrSaveUser()
 {
     if (m_mode == Mode::Adding)
         saveNewUser();
@@ -364,12 +359,12 @@ void UsersBook::makeOrSaveUser()
         startAdd();
 }
 
-bool UsersBook::lacksNameAndAddress() const
+bool UsersBookWindow::lacksNameAndAddress() const
 {
     return trimBlanks(m_ui->nameEdit->text()).isEmpty() && trimBlanks(m_ui->addressEdit->text()).isEmpty();
 }
 
-UserRecord UsersBook::recordFromBoxes() const
+UserRecord UsersBookWindow::recordFromBoxes() const
 {
     UserRecord record;
     m_boxes->fillAddress(record);
@@ -378,7 +373,7 @@ UserRecord UsersBook::recordFromBoxes() const
     return record;
 }
 
-bool UsersBook::saveNewUser()
+bool UsersBookWindow::saveNewUser()
 {
     if (lacksNameAndAddress()) {
         prompter().message(QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved"));
@@ -403,12 +398,12 @@ bool UsersBook::saveNewUser()
     return true;
 }
 
-bool UsersBook::finishAdd()
+bool UsersBookWindow::finishAdd()
 {
     return m_mode != Mode::Adding || saveNewUser();
 }
 
-void UsersBook::viewOrStopView()
+void UsersBookWindow::viewOrStopView()
 {
     if (!finishAdd())
         return;
@@ -421,7 +416,7 @@ void UsersBook::viewOrStopView()
 // ---------------------------------------------------------------------------------------------
 // Update, undo, password
 
-void UsersBook::updateUser()
+void UsersBookWindow::updateUser()
 {
     if (m_mode != Mode::Viewing) {
         prompter().message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing User Records"));
@@ -457,7 +452,7 @@ void UsersBook::updateUser()
 
 // A user who takes the name of a protected user would take over his records where the first
 // user of a name decides: only whoever knows that user's password gives his name to another.
-bool UsersBook::admitsNamesake(int except, const QString& notDone)
+bool UsersBookWindow::admitsNamesake(int except, const QString& notDone)
 {
     const QString name = trimBlanks(m_ui->nameEdit->text());
     if (name.isEmpty())
@@ -470,7 +465,7 @@ bool UsersBook::admitsNamesake(int except, const QString& notDone)
     return PasswordChange(prompter()).admitsOwner(name, password.value(), notDone);
 }
 
-void UsersBook::undoChanges()
+void UsersBookWindow::undoChanges()
 {
     if (m_mode != Mode::Viewing) {
         prompter().message(QCoreApplication::translate("Vesmarin", "Only available while viewing records"), QCoreApplication::translate("Vesmarin", "No Undo"));
@@ -480,7 +475,7 @@ void UsersBook::undoChanges()
         showCurrentUser();
 }
 
-void UsersBook::setPassword()
+void UsersBookWindow::setPassword()
 {
     const PasswordChange passwordChange(prompter());
     if (m_mode == Mode::Idle || (m_mode == Mode::Viewing && m_userCount == 0)) {
@@ -509,7 +504,7 @@ void UsersBook::setPassword()
     m_shownBytes = encodeRecord(changed);
 }
 
-void UsersBook::setServerAccount()
+void UsersBookWindow::setServerAccount()
 {
     const QString notChanged = QCoreApplication::translate("Vesmarin", "the server account was not changed");
     if (m_mode != Mode::Viewing || m_userCount == 0) {
@@ -524,7 +519,7 @@ void UsersBook::setServerAccount()
     AccountDialog(platform(), trimBlanks(m_currentRecord.Name), this).exec();
 }
 
-void UsersBook::setHouseholdSync()
+void UsersBookWindow::setHouseholdSync()
 {
     AccountDialog(platform(), syncsettings::Household, this).exec();
 }
@@ -532,7 +527,7 @@ void UsersBook::setHouseholdSync()
 // ---------------------------------------------------------------------------------------------
 // Delete, sort, find
 
-void UsersBook::deleteUser()
+void UsersBookWindow::deleteUser()
 {
     if (m_mode == Mode::Adding) {
         // Cancels the add: nothing is written.
@@ -572,7 +567,7 @@ void UsersBook::deleteUser()
         prompter().message(QCoreApplication::translate("Vesmarin", "User Deleted"));
 }
 
-void UsersBook::sortUsers()
+void UsersBookWindow::sortUsers()
 {
     if (!finishAdd())
         return;
@@ -601,7 +596,7 @@ void UsersBook::sortUsers()
         prompter().message(QCoreApplication::translate("Vesmarin", "Users sorted"));
 }
 
-void UsersBook::findUsers()
+void UsersBookWindow::findUsers()
 {
     if (!finishAdd())
         return;
@@ -639,12 +634,12 @@ void UsersBook::findUsers()
 // ---------------------------------------------------------------------------------------------
 // Copy, print, help, exit
 
-void UsersBook::copyAddress()
+void UsersBookWindow::copyAddress()
 {
     m_boxes->copyTo(platform().clipboard);
 }
 
-void UsersBook::printAllUsers()
+void UsersBookWindow::printAllUsers()
 {
     if (!finishAdd() || !bookReady())
         return;
@@ -661,12 +656,12 @@ void UsersBook::printAllUsers()
     load();
 }
 
-void UsersBook::showBasicHelp()
+void UsersBookWindow::showBasicHelp()
 {
     showHelpBox(prompter(), HelpTitle, HelpText);
 }
 
-void UsersBook::exitBook()
+void UsersBookWindow::exitBook()
 {
     if (!finishAdd())
         return;

@@ -1,10 +1,10 @@
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_NotePad.h"
+#include "ui_MemoWindow.h"
 
 #include "memos/MemoTextBox.h"
-#include "memos/NotePadTexts.h"
+#include "memos/MemoWindowTexts.h"
 #include "platform/DateText.h"
 #include "store/Blanks.h"
 
@@ -14,7 +14,7 @@
 
 namespace ves {
 
-using namespace notepad;
+using namespace memowindow;
 
 namespace {
 
@@ -33,7 +33,7 @@ MemoRecord asStored(const MemoRecord& memo)
 
 } // namespace
 
-void NotePad::makeOrFinishMemo()
+void MemoWindow::makeOrFinishMemo()
 {
     if (m_mode == Mode::Adding)
         finishNewMemo();
@@ -41,7 +41,7 @@ void NotePad::makeOrFinishMemo()
         startNewMemo();
 }
 
-void NotePad::startNewMemo()
+void MemoWindow::startNewMemo()
 {
     ++m_newMemos;
     if (m_mode == Mode::Viewing)
@@ -57,7 +57,7 @@ void NotePad::startNewMemo()
     m_ui->alarmLabel->setText(QCoreApplication::translate("Vesmarin", "Click 'Alarm' to set an alarm for this Memo"));
 }
 
-bool NotePad::finishNewMemo()
+bool MemoWindow::finishNewMemo()
 {
     if (m_mode != Mode::Adding)
         return true;
@@ -71,7 +71,7 @@ bool NotePad::finishNewMemo()
     return true;
 }
 
-NotePad::Saved NotePad::saveNewMemo()
+MemoWindow::Saved MemoWindow::saveNewMemo()
 {
     const QString text = m_textBox->text();
     const QString fromAbout = m_ui->fromAboutEdit->text();
@@ -99,11 +99,11 @@ NotePad::Saved NotePad::saveNewMemo()
         return Saved::Failed;
     }
     m_memoCount = added.value();
-    m_alarms.append(asStored(memo));
+    m_alarmClock->alarms().append(asStored(memo));
     return Saved::Written;
 }
 
-void NotePad::updateMemo()
+void MemoWindow::updateMemo()
 {
     if (m_mode != Mode::Viewing) {
         m_prompts.message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing Memos"));
@@ -112,7 +112,7 @@ void NotePad::updateMemo()
     updateCurrentMemo();
 }
 
-bool NotePad::updateCurrentMemo()
+bool MemoWindow::updateCurrentMemo()
 {
     const QScopedValueRollback updating(m_updating, true);
     if (auto ready = memosReady(); !ready) {
@@ -146,7 +146,7 @@ bool NotePad::updateCurrentMemo()
         return false;
     }
     m_shownStored = encodeRecord(memo);
-    m_alarms.replace(recordNumber, asStored(memo));
+    m_alarmClock->alarms().replace(recordNumber, asStored(memo));
     m_prompts.message(QCoreApplication::translate("Vesmarin", "Memo updated!"), QCoreApplication::translate("Vesmarin", "Update Successful"));
     return showCurrentMemo();
 }

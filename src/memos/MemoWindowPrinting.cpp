@@ -1,7 +1,7 @@
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/TranslatedText.h"
 
-#include "ui_NotePad.h"
+#include "ui_MemoWindow.h"
 
 #include "memos/MemoPicturePrint.h"
 #include "memos/MemoTextBox.h"
@@ -12,12 +12,12 @@
 
 namespace ves {
 
-MemoPage NotePad::pageOnShow() const
+MemoPage MemoWindow::pageOnShow() const
 {
     return {userText(), m_ui->timeAndDateLabel->text(), m_ui->fromAboutEdit->text(), m_textBox->text(), m_ui->statusLabel->text()};
 }
 
-void NotePad::printCopies()
+void MemoWindow::printCopies()
 {
     const QString answer =
         m_prompts.input(QCoreApplication::translate("Vesmarin", "How many copies do you want to print?"), QCoreApplication::translate("Vesmarin", "Print"),
@@ -28,13 +28,13 @@ void NotePad::printCopies()
     printMemoCopies(platform().printer, pageOnShow(), copies);
 }
 
-void NotePad::printOnce()
+void MemoWindow::printOnce()
 {
     if (!printMemoPage(platform().printer, pageOnShow()))
         reportNotPrinted();
 }
 
-void NotePad::printPicture()
+void MemoWindow::printPicture()
 {
     // The memo's part of the window, moved up and with a larger text box; places in 1/1440 inch.
     const std::vector<QWidget*> hidden{m_ui->deleteButton, m_ui->updateButton, m_ui->exitButton, m_ui->helpButton, m_ui->printButton,
@@ -52,7 +52,7 @@ void NotePad::printPicture()
         reportNotPrinted();
 }
 
-void NotePad::reportNotPrinted()
+void MemoWindow::reportNotPrinted()
 {
     reportPrinterFailure(m_prompts, QCoreApplication::translate("Vesmarin", "The memo was not printed."), platform().printer);
 }

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "memos/AlarmSchedule.h"
+#include "memos/AlarmClock.h"
 #include "memos/MemoPrompts.h"
 #include "memos/MemoPrintout.h"
 #include "shell/frame/ProgramWindow.h"
+#include "shell/widgets/WindowMode.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QTimer;
-
 namespace Ui {
-class NotePad;
+class MemoWindow;
 }
 
 namespace ves {
@@ -27,19 +25,21 @@ class MemoTextBox;
 class RecordScrollBar;
 class UserSelector;
 
-// The memo board (window "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
+// The memo board (object name "NotePad", caption "Scribbet"): one MemoRecord each in Memos.dat,
 // addressed to one user or to "All". The window is idle, viewing the memos of the user chosen
 // in the user box (behind his password), or adding a new memo; the captions of makeOrSaveButton and
-// viewOrStopButton tell which. While it is open, its timer brings up the memos whose alarm is due.
-// Reloads itself, idle with the user "All", each time it becomes the active program window.
-// NotePad.cpp holds the form, load, activation and the modes; NotePadMemoList.cpp the list,
-// delete and find; NotePadEntry.cpp new memos and updates; NotePadAlarms.cpp the alarms;
-// NotePadFiles.cpp the file access; NotePadPrinting.cpp printing.
-class NotePad : public ProgramWindow {
+// viewOrStopButton tell which. While it is open, its alarm clock (AlarmClock) tells it the memos
+// whose alarm is due, and it shows them. Reloads itself, idle with the user "All", each time it
+// becomes the active program window.
+// MemoWindow.cpp holds the form, load, activation and the modes; MemoWindowList.cpp the list,
+// delete and find; MemoWindowEntry.cpp new memos and updates; MemoWindowAlarms.cpp the alarm
+// table, the Alarm command and the display of an alarm; MemoWindowFiles.cpp the file access;
+// MemoWindowPrinting.cpp printing.
+class MemoWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit NotePad(Platform& platform, QWidget* parent = nullptr);
-    ~NotePad() override;
+    explicit MemoWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MemoWindow() override;
 
     // Opens Book.dat and Memos.dat, fills the user box, reads the alarms and goes idle; a memo
     // being entered is saved first. Starts the alarm timer.
@@ -49,11 +49,7 @@ public:
     void activationStep() override;
 
 public slots:
-    // alarmTimer's tick: the alarm scan. While one of the window's boxes or its alarm dialog
-    // waits for the user the tick is held back and the scan runs once they are closed; a tick
-    // during a scan starts none (the running scan looks at the clock again after every alarm it
-    // shows). Either way a later scan looks back to the moment of the first tick that waited,
-    // so no minute goes unscanned.
+    // A tick of the alarm clock's timer, now (AlarmClock::tick).
     void alarmTick();
 
 protected:
@@ -61,13 +57,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Mode { Idle, Viewing, Adding };
+    using Mode = WindowMode::Mode;
     enum class Saved { Written, Refused, Failed };
-    enum class AlarmShown { Done, Failed, Stopped };
 
     void connectCommands();
     void setUpPictures();
-    void setUpAlarmTimer();
+    void setUpAlarmClock();
 
     // Commands
     void makeOrFinishMemo();
@@ -107,7 +102,7 @@ private:
     Saved saveNewMemo();
     bool updateCurrentMemo();
     void buildMemoList();
-    // MemoList afresh for the user in the box, without showing a memo; false when the
+    // m_memoList afresh for the user in the box, without showing a memo; false when the
     // addressees could not be read (reported).
     bool listMemos();
     // False when the memo could not be read (reported; the window is then idle).
@@ -116,16 +111,14 @@ private:
     void setMode(Mode mode);
     void showInstructions();
 
-    // Shows the alarms the scan finds due; false when it had to stop.
-    bool runAlarmScan(AlarmScan& scan);
-    // The alarm display for record n.
-    AlarmShown showAlarm(int recordNumber, std::optional<StoreError>& failure);
+    // The alarm display for record n, when the alarm clock finds it due.
+    AlarmClock::Shown showAlarm(int recordNumber, std::optional<StoreError>& failure);
     // Tells the desktop that the alarm of `memo` rings; clicking the notice brings this window
     // to the front.
     void notifyAlarm(const MemoRecord& memo, const QString& addressee);
     // A failed read of showAlarm(): Failed with the error; Stopped once told where another
     // program changed Memos.dat.
-    AlarmShown alarmNotShown(const StoreError& error, std::optional<StoreError>& failure);
+    AlarmClock::Shown alarmNotShown(const StoreError& error, std::optional<StoreError>& failure);
 
     QString userText() const;
     // Whom a memo being entered is for: the user box, or the addressee an activation remembered.
@@ -147,10 +140,10 @@ private:
     StoreStatus filesReady();
     StoreResult<QByteArray> readStoredMemo(int recordNumber);
     StoreResult<MemoRecord> readMemo(int recordNumber);
-    // The stored records of the memos of MemoList back to back, in its order; nothing when
+    // The stored records of the memos of m_memoList back to back, in its order; nothing when
     // they could not be read (reported).
     std::optional<QByteArray> readListedMemos();
-    // One field of records 1 to MemoCount (RecordFile::readField(); the whole records for
+    // One field of records 1 to m_memoCount (RecordFile::readField(); the whole records for
     // offset 0 and the record length); nothing when it could not be read (reported).
     std::optional<QByteArray> readMemoField(int offset, int width);
     // AlarmTable afresh from the alarm fields of every record in Memos.dat.
@@ -159,7 +152,7 @@ private:
     void reportFailure(const QString& what, const StoreError& error);
     void reportNotPrinted();
 
-    std::unique_ptr<Ui::NotePad> m_ui;
+    std::unique_ptr<Ui::MemoWindow> m_ui;
     MemoPrompts m_prompts;
     RecordFile m_book;
     RecordFile m_memos;
@@ -167,9 +160,9 @@ private:
     std::unique_ptr<MemoTextBox> m_textBox;
     std::unique_ptr<MemoClipboard> m_clipboard;
     RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
-    QTimer* m_timer = nullptr;
+    AlarmClock* m_alarmClock = nullptr;       // a child of the window
 
-    Mode m_mode = Mode::Idle;
+    WindowMode m_mode;
     int m_memoCount = 0;             // records in Memos.dat
     int m_userCount = 0;             // users in Book.dat
     std::vector<int> m_memoList;     // record numbers visible to the chosen user, in file order
@@ -177,7 +170,6 @@ private:
     int m_newMemos = 0;              // memos begun since the load or since viewing last started
     QString m_altime;                // the alarm of the memo on show or being entered
     QString m_aldate;
-    AlarmTable m_alarms;             // entry n: the alarm key of record n
     MemoRecord m_currentMemo;        // the memo on show as last read
     QByteArray m_shownStored;        // the memo on show as Memos.dat held it: what an update expects
     bool m_updating = false;         // an update runs: a memo gone meanwhile leaves the boxes as typed
@@ -185,17 +177,6 @@ private:
 
     bool m_freshlyLoaded = false;    // loaded, and nothing happened since
     bool m_loading = false;          // the load fills the user box: its changes are no choices
-    // The alarm scan. A tick while a box waits is held: the scan runs once the boxes close,
-    // from the moment the held tick came. A tick during a scan is dropped: once the scan ends,
-    // the records it had passed are scanned again from the moment the dropped tick came.
-    struct DroppedTick {
-        QDateTime at;
-        int passedRecords;
-    };
-    AlarmScan* m_runningScan = nullptr;
-    bool m_tickHeld = false;
-    std::optional<QDateTime> m_heldSince;
-    std::optional<DroppedTick> m_droppedTick;
 };
 
 } // namespace ves
