@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "shell/HelpBoxes.h"
+#include "shell/frame/HelpBoxes.h"
 
 #include <QDir>
 

@@ -2,10 +2,10 @@
 // One copy runs in a folder: a second start there brings the first one's main window to the front.
 #include "CommandLine.h"
 #include "SingleInstance.h"
-#include "addresses/AddressRecords.h"
+#include "addresses/AddressWindow.h"
 #include "dialer/DialerWindow.h"
 #include "dialer/PhoneLogWindow.h"
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/Platform.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtFileChooser.h"
@@ -18,12 +18,12 @@
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettings.h"
 #include "platform/SystemClock.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/Translations.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/settings/Translations.h"
+#include "shell/frame/WindowRegistry.h"
 #include "syncui/PeriodicSync.h"
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -40,14 +40,14 @@ namespace {
 // disabled.
 void registerWindows(ves::WindowRegistry& registry, ves::Platform& platform)
 {
-    registry.setFactory(ves::WindowId::UsersBook, [&platform] { return new ves::UsersBook(platform); });
+    registry.setFactory(ves::WindowId::UsersBook, [&platform] { return new ves::UsersBookWindow(platform); });
     const auto showWindow = [&registry](ves::WindowId id) { registry.show(id); };
     registry.setFactory(ves::WindowId::Addresses,
-                        [&platform, showWindow] { return new ves::AddressRecords(platform, showWindow); });
+                        [&platform, showWindow] { return new ves::AddressWindow(platform, showWindow); });
     registry.setFactory(ves::WindowId::Dialer,
                         [&platform, showWindow] { return new ves::DialerWindow(platform, showWindow); });
     registry.setFactory(ves::WindowId::PhoneLog, [&platform] { return new ves::PhoneLogWindow(platform); });
-    registry.setFactory(ves::WindowId::Memos, [&platform] { return new ves::NotePad(platform); });
+    registry.setFactory(ves::WindowId::Memos, [&platform] { return new ves::MemoWindow(platform); });
 }
 
 // Exit statuses of a start that found the folder held: by a running copy that came to the front,

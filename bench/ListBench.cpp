@@ -6,8 +6,8 @@
 
 #include "addresses/PhoneFind.h"
 #include "dialer/DialerRows.h"
-#include "shell/PhoneGrid.h"
-#include "shell/UserSelector.h"
+#include "shell/widgets/PhoneGrid.h"
+#include "shell/widgets/UserSelector.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"

@@ -129,7 +129,7 @@ void deleteByRewrite(benchmark::State& state, const std::string& name)
     file.open();
     const QString temp = tempFileOf(name);
     for (auto _ : state) {
-        auto remaining = ReplaceByRewrite(file, temp, [](int n, QByteArrayView) { return n != BenchData::Records / 2; });
+        auto remaining = replaceByRewrite(file, temp, [](int n, QByteArrayView) { return n != BenchData::Records / 2; });
         state.PauseTiming();
         if (!remaining || remaining.value() != BenchData::Records - 1)
             state.SkipWithError("the delete failed");
@@ -153,7 +153,7 @@ void sortWriteBack(benchmark::State& state, const std::string& name)
     file.open();
     bool flipped = false;
     for (auto _ : state) {
-        if (!file.count() || !ReplaceContents(file, tempFileOf(name), flipped ? records : reversed))
+        if (!file.count() || !replaceContents(file, tempFileOf(name), flipped ? records : reversed))
             state.SkipWithError("the sort's write-back failed");
         flipped = !flipped;
     }
@@ -209,7 +209,7 @@ void registerStoreBenchmarks()
     // Backup copies a data file as the backup command does.
     add("CopyFile/Memos.dat", Goal::Interactive, "Memos.dat", [](benchmark::State& state) {
         for (auto _ : state) {
-            if (!CopyFile(QStringLiteral("Memos.dat"), QStringLiteral("Memos.bak")))
+            if (!copyFile(QStringLiteral("Memos.dat"), QStringLiteral("Memos.bak")))
                 state.SkipWithError("the copy failed");
         }
         ::unlink("Memos.bak");

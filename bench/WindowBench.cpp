@@ -7,20 +7,20 @@
 #include "BenchDoubles.h"
 #include "BenchRegistry.h"
 
-#include "addresses/AddressRecords.h"
+#include "addresses/AddressWindow.h"
 #include "dialer/DialerWindow.h"
 #include "dialer/PhoneLogWindow.h"
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/DateText.h"
 #include "platform/SystemClock.h"
-#include "shell/ActivationTracker.h"
-#include "shell/PhoneGrid.h"
-#include "shell/UserSelector.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/widgets/PhoneGrid.h"
+#include "shell/widgets/UserSelector.h"
+#include "shell/frame/WindowRegistry.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 #include "store/Records.h"
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,12 +136,12 @@ private:
 struct Windows {
     explicit Windows(Platform& platform) : registry(tracker)
     {
-        registry.setFactory(WindowId::UsersBook, [&platform] { return new UsersBook(platform); });
+        registry.setFactory(WindowId::UsersBook, [&platform] { return new UsersBookWindow(platform); });
         const auto showWindow = [this](WindowId id) { registry.show(id); };
-        registry.setFactory(WindowId::Addresses, [&platform, showWindow] { return new AddressRecords(platform, showWindow); });
+        registry.setFactory(WindowId::Addresses, [&platform, showWindow] { return new AddressWindow(platform, showWindow); });
         registry.setFactory(WindowId::Dialer, [&platform, showWindow] { return new DialerWindow(platform, showWindow); });
         registry.setFactory(WindowId::PhoneLog, [&platform] { return new PhoneLogWindow(platform); });
-        registry.setFactory(WindowId::Memos, [&platform] { return new NotePad(platform); });
+        registry.setFactory(WindowId::Memos, [&platform] { return new MemoWindow(platform); });
     }
     ~Windows()
     {
@@ -592,7 +592,7 @@ void registerWindowBenchmarks()
         Platform platform{bench.prompter, bench.clipboard, bench.printer, bench.serialPort, bench.settings,
                           bench.helpViewer, clock, bench.phoneHandover, bench.fileChooser, bench.notifier};
         {
-            NotePad window(platform);
+            MemoWindow window(platform);
             window.load();
             const int messages = bench.prompter.messages;
             // Reading /proc/self/io takes read calls of its own: what two readings in a row

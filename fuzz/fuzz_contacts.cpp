@@ -2,7 +2,7 @@
 // and every record the import would store fits its fields, with a number the phone check accepts.
 #include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 #include "store/Blanks.h"
 #include "store/RecordFile.h"
 

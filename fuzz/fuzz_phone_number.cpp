@@ -1,7 +1,7 @@
 // The phone number check on arbitrary texts: exactly digits, blanks, "-", "(" and ")" pass.
 #include "FuzzText.h"
 
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 
 #include <cstdlib>
 

@@ -56,7 +56,7 @@ void readAndRewrite(const std::uint8_t* data, std::size_t size)
     check(!file.read(count.value() + 1).ok());
 
     // Deleting the first record leaves the other whole records, the partial end dropped.
-    const auto kept = ves::ReplaceByRewrite(file, QString::fromLatin1(Traits::TempFile),
+    const auto kept = ves::replaceByRewrite(file, QString::fromLatin1(Traits::TempFile),
                                             [](int n, QByteArrayView) { return n != 1; });
     check(kept.ok() && kept.value() == std::max(count.value() - 1, 0));
     QFile result(name);

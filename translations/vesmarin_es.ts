@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>AddressRecords</name>
+    <name>AddressWindow</name>
     <message>
         <source>Addresses/Phone Records</source>
         <translation>Direcciones/Registros telefónicos</translation>
@@ -696,7 +696,7 @@
     </message>
 </context>
 <context>
-    <name>NotePad</name>
+    <name>MemoWindow</name>
     <message>
         <source>Scribbet</source>
         <translation>Scribbet</translation>
@@ -922,7 +922,7 @@
     </message>
 </context>
 <context>
-    <name>UsersBook</name>
+    <name>UsersBookWindow</name>
     <message>
         <source>Users Information Book</source>
         <translation>Libro de usuarios</translation>

@@ -1,7 +1,7 @@
 #include "addresses/AddressPrintout.h"
 
 #include "addresses/RecordVisibility.h"
-#include "shell/PrintDocument.h"
+#include "shell/lists/PrintDocument.h"
 
 namespace ves {
 

@@ -8,8 +8,8 @@
 #include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
 #include "contacts/TextDecoding.h"
-#include "shell/Entries.h"
-#include "shell/FailureReports.h"
+#include "shell/widgets/Entries.h"
+#include "shell/lists/FailureReports.h"
 #include "store/Blanks.h"
 
 #include <QCryptographicHash>
@@ -207,7 +207,7 @@ void ContactCommands::importContacts()
         QByteArray added;
         for (const PhoneRecord& record : plan->records())
             added += encodeRecord(record);
-        if (auto written = AppendByRewrite(m_phone, PhoneTempFile, added, CloseScope::AllFiles); !written) {
+        if (auto written = appendByRewrite(m_phone, PhoneTempFile, added, CloseScope::AllFiles); !written) {
             reportStoreFailure(prompter, NothingImported, written.error());
             return;
         }
@@ -269,7 +269,7 @@ void ContactCommands::exportContacts()
                          ExportTitle);
         return;
     }
-    SyncFolderOf(fileName);  // the rename of the new file survives a power cut
+    syncFolderOf(fileName);  // the rename of the new file survives a power cut
     prompter.message(QCoreApplication::translate("Vesmarin", "Exported for %1 to %2: %3")
                          .arg(trimBlanks(*user), shownName(fileName))
                          .arg(visible.size()),

@@ -4,9 +4,9 @@
 #include "ui_Envelope.h"
 
 #include "platform/Platform.h"
-#include "shell/FailureReports.h"
-#include "shell/HelpBoxes.h"
-#include "shell/PrintDocument.h"
+#include "shell/lists/FailureReports.h"
+#include "shell/frame/HelpBoxes.h"
+#include "shell/lists/PrintDocument.h"
 #include "store/Blanks.h"
 
 namespace ves {

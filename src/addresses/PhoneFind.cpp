@@ -1,7 +1,7 @@
 #include "addresses/PhoneFind.h"
 #include "platform/TranslatedText.h"
 
-#include "shell/FieldSpan.h"
+#include "shell/lists/FieldSpan.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "addresses/PhoneSort.h"
 
-#include "shell/RecordSort.h"
+#include "shell/lists/RecordSort.h"
 
 #include <array>
 

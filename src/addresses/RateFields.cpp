@@ -1,6 +1,6 @@
 #include "addresses/RateFields.h"
 
-#include "shell/LabelClicks.h"
+#include "shell/widgets/LabelClicks.h"
 #include "store/Blanks.h"
 #include "store/Records.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/FieldSpan.h"
-#include "shell/Visibility.h"
+#include "shell/lists/FieldSpan.h"
+#include "shell/lists/Visibility.h"
 #include "store/Records.h"
 
 #include <QByteArrayView>

@@ -45,14 +45,13 @@ CallDisplay callDisplay(qint64 seconds, const QString& rateText, RatePeriod peri
 
 } // namespace callcost
 
-// The call timer: TimerStart and TimerRunning. The window's one-second tick asks it for the
+// The call timer: when it started and whether it runs. The window's one-second tick asks it for the
 // displays; while it is stopped they keep what they show.
 class CallTimer {
 public:
     void start(const QDateTime& now);
     void stop() { m_running = false; }
     bool running() const { return m_running; }
-    QDateTime startedAt() const { return m_start; }
 
     // The displays for this moment, or nothing while the timer is stopped.
     std::optional<callcost::CallDisplay> tick(const QDateTime& now, const QString& rateText, RatePeriod period) const;

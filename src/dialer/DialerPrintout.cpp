@@ -1,7 +1,7 @@
 #include "dialer/DialerPrintout.h"
 
 #include "dialer/DialerRows.h"
-#include "shell/PrintDocument.h"
+#include "shell/lists/PrintDocument.h"
 #include "store/Blanks.h"
 
 #include <QLocale>

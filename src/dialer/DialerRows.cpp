@@ -1,6 +1,6 @@
 #include "dialer/DialerRows.h"
 
-#include "shell/FieldSpan.h"
+#include "shell/lists/FieldSpan.h"
 #include "store/RecordFile.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/FieldSpan.h"
-#include "shell/PhoneGrid.h"
-#include "shell/StoredRows.h"
-#include "shell/Visibility.h"
+#include "shell/lists/FieldSpan.h"
+#include "shell/widgets/PhoneGrid.h"
+#include "shell/lists/StoredRows.h"
+#include "shell/lists/Visibility.h"
 #include "store/Records.h"
 
 #include <QByteArray>

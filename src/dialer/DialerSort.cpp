@@ -1,6 +1,6 @@
 #include "dialer/DialerSort.h"
 
-#include "shell/RecordSort.h"
+#include "shell/lists/RecordSort.h"
 #include "store/Records.h"
 
 #include <array>

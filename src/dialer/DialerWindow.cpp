@@ -10,12 +10,12 @@
 #include "dialer/DialingRulesDialog.h"
 #include "dialer/ModemDialer.h"
 #include "dialer/PhoneProgramDial.h"
-#include "shell/FailureReports.h"
-#include "shell/FileCounts.h"
-#include "shell/HelpBoxes.h"
-#include "shell/LabelClicks.h"
-#include "shell/PictureButtons.h"
-#include "shell/UserSelector.h"
+#include "shell/lists/FailureReports.h"
+#include "shell/lists/FileCounts.h"
+#include "shell/frame/HelpBoxes.h"
+#include "shell/widgets/LabelClicks.h"
+#include "shell/widgets/PictureButtons.h"
+#include "shell/widgets/UserSelector.h"
 
 #include <QActionGroup>
 #include <QPointer>
@@ -188,7 +188,7 @@ void DialerWindow::activationStep()
 
 void DialerWindow::reload()
 {
-    CloseAllFiles();
+    closeAllFiles();
     m_ui->phoneGrid->clearRows();
     loadSteps();
 }
@@ -494,7 +494,7 @@ void DialerWindow::sortRecords()
     m_phoneCount = static_cast<int>(records.value().size() / RecordTraits<PhoneRecord>::Length);
     if (m_phoneCount < 2)
         return;
-    const StoreStatus replaced = ReplaceContents(m_phone, PhoneTempFile, sortedByNameAndNumber(records.value()));
+    const StoreStatus replaced = replaceContents(m_phone, PhoneTempFile, sortedByNameAndNumber(records.value()));
     m_phone.takeReopened();
     if (!replaced) {
         reportRefusedChange(prompter(), notSorted, replaced.error(), [this] { readPhoneAgain(); });
@@ -538,7 +538,7 @@ void DialerWindow::showBasicHelp()
 
 void DialerWindow::exitWindow()
 {
-    CloseAllFiles();
+    closeAllFiles();
     close();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dialer/CallCost.h"
-#include "shell/DialingSettings.h"
-#include "shell/Entries.h"
-#include "shell/ProgramWindow.h"
-#include "shell/WindowId.h"
+#include "shell/settings/DialingSettings.h"
+#include "shell/widgets/Entries.h"
+#include "shell/frame/ProgramWindow.h"
+#include "shell/frame/WindowId.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 #include "store/StoreResult.h"
@@ -54,7 +54,7 @@ public:
     // gridfill: lists the records for the user box's text, selects the last listed row and
     // copies it into the boxes.
     void gridfill();
-    // Fillboxes: copies the row SelectedRow into the boxes.
+    // Fillboxes: copies the grid's selectedRow() into the boxes.
     void Fillboxes();
     // DialB: checks and dials the number in the number box.
     void DialB();

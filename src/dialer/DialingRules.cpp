@@ -1,6 +1,6 @@
 #include "dialer/DialingRules.h"
 
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 
 #include <algorithm>
 #include <optional>

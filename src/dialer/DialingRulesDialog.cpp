@@ -5,7 +5,7 @@
 
 #include "dialer/DialingRules.h"
 #include "platform/Prompter.h"
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 
 namespace ves {
 

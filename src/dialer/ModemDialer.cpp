@@ -11,7 +11,7 @@
 #include "platform/Prompter.h"
 #include "platform/SerialPort.h"
 #include "platform/Settings.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 
 #include <QCoreApplication>
 

@@ -77,9 +77,7 @@ public:
     void endAtOnce();
 
     bool dialActive() const { return m_dialActive; }
-    QDateTime dialStart() const { return m_dialStart; }
     bool isWaiting() const { return m_waiting; }
-    bool inProgress() const { return m_inProgress; }
 
 signals:
     // The Dial button: disabled while a dial runs, enabled when it ends or on a hang-up.
@@ -107,9 +105,9 @@ private:
     Settings& m_settings;
     Clock& m_clock;
     DialMode m_mode = DialMode::Tone;
-    bool m_dialActive = false;     // DialActive
-    QDateTime m_dialStart;         // DialStart
-    bool m_cancelDial = false;     // CancelDial
+    bool m_dialActive = false;     // the guard is armed: by Dial, until it fires or the port hangs up
+    QDateTime m_dialStart;         // when Dial armed the guard
+    bool m_cancelDial = false;     // a hang-up asked the waiting dial to give up
     bool m_waiting = false;
     bool m_inProgress = false;     // from the port's opening to the end of the dial
     bool m_ended = false;          // the program is ending

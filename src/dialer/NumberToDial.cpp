@@ -2,7 +2,7 @@
 #include "platform/TranslatedText.h"
 
 #include "platform/Prompter.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 #include "store/Blanks.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/TranslatedText.h"
-#include "shell/PrintDocument.h"
+#include "shell/lists/PrintDocument.h"
 #include "store/Blanks.h"
 
 namespace ves {

@@ -6,14 +6,14 @@
 #include "dialer/CallsExport.h"
 #include "dialer/PhoneLogPrintout.h"
 #include "platform/DateText.h"
-#include "shell/FailureReports.h"
-#include "shell/FieldSpan.h"
-#include "shell/FileCounts.h"
-#include "shell/HelpBoxes.h"
-#include "shell/PictureButtons.h"
-#include "shell/StoredRows.h"
-#include "shell/UserSelector.h"
-#include "shell/Visibility.h"
+#include "shell/lists/FailureReports.h"
+#include "shell/lists/FieldSpan.h"
+#include "shell/lists/FileCounts.h"
+#include "shell/frame/HelpBoxes.h"
+#include "shell/widgets/PictureButtons.h"
+#include "shell/lists/StoredRows.h"
+#include "shell/widgets/UserSelector.h"
+#include "shell/lists/Visibility.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 
@@ -177,7 +177,7 @@ void PhoneLogWindow::activationStep()
 
 void PhoneLogWindow::reload()
 {
-    CloseAllFiles();
+    closeAllFiles();
     m_ui->callGrid->clearRows();
     setWindowTitle(Caption);
     openFiles();
@@ -187,7 +187,7 @@ void PhoneLogWindow::reload()
 
 void PhoneLogWindow::closeEvent(QCloseEvent* event)
 {
-    CloseAllFiles();
+    closeAllFiles();
     ProgramWindow::closeEvent(event);
 }
 
@@ -351,7 +351,7 @@ void PhoneLogWindow::deleteSelectedCall()
     const ShownRecord shown{row <= int(m_listedNumbers.size()) ? m_listedNumbers[row - 1] : 0,
                             toCp1252(cells.mid(1).join(QString()))};
     const StoredText moment(date);
-    const StoreResult<int> remaining = DeleteShownRecord(
+    const StoreResult<int> remaining = deleteShownRecord(
         m_log, LogTempFile, shown, CloseScope::AllFiles,
         [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); });
     if (!remaining) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PhoneGrid.h"
-#include "shell/ProgramWindow.h"
+#include "shell/widgets/PhoneGrid.h"
+#include "shell/frame/ProgramWindow.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/DateText.h"
 #include "platform/Platform.h"
-#include "shell/HelpBoxes.h"
-#include "shell/PictureButtons.h"
+#include "shell/frame/HelpBoxes.h"
+#include "shell/widgets/PictureButtons.h"
 
 #include <QApplication>
 

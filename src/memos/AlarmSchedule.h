@@ -3,23 +3,24 @@
 // The memo alarms' schedule: one alarm key per memo record, and the scan that finds the alarms
 // due at a tick of the memo window's timer. Works in memory only: a tick reads no file.
 //
-// Usage in the memo window:
+// Usage: the memo window's alarm clock (AlarmClock) holds the table and runs the scan; the
+// window keeps the table as it changes Memos.dat:
 //
-//     AlarmTable m_alarms;
-//     m_alarms.rebuild(memos);                 // load: the records of Memos.dat, in file order
-//     m_alarms.append(savedMemo);              // SaveNewMemo, once the record is written
-//     m_alarms.replace(recordNumber, memo);    // UpdateCurrentMemo, once the record is written
-//     m_alarms.remove(recordNumber);           // deletion: the entries behind move down one place
+//     AlarmTable& alarms = alarmClock.alarms();
+//     alarms.rebuildFromStored(fields);      // load: the alarm fields of Memos.dat, in file order
+//     alarms.append(savedMemo);              // saveNewMemo(), once the record is written
+//     alarms.replace(recordNumber, memo);    // updateCurrentMemo(), once the record is written
+//     alarms.remove(recordNumber);           // deletion: the entries behind move down one place
 //
 //     // every AlarmTickMs, unless a scan is still running (hold the tick back):
-//     AlarmScan scan(m_alarms, platform.clock);
+//     AlarmScan scan(alarms, platform.clock);
 //     while (const std::optional<int> n = scan.nextDue())
-//         showAlarm(*n);                       // may take minutes: the scan reads the clock again
-//                                              // before it examines the records after n
+//         showAlarm(*n);                     // may take minutes: the scan reads the clock again
+//                                            // before it examines the records after n
 //     // a failure while showing: alarmtexts::invalidAlarm(scan.recordInHand())
 
 #include "platform/TranslatedText.h"
-#include "shell/FieldSpan.h"
+#include "shell/lists/FieldSpan.h"
 #include "store/Records.h"
 
 #include <QByteArrayView>

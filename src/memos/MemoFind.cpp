@@ -1,7 +1,7 @@
 #include "memos/MemoFind.h"
 #include "platform/TranslatedText.h"
 
-#include "shell/FieldSpan.h"
+#include "shell/lists/FieldSpan.h"
 
 #include <algorithm>
 #include <array>

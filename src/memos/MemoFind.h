@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Prompter.h"
-#include "shell/RecordFind.h"
+#include "shell/lists/RecordFind.h"
 #include "store/Records.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "memos/MemoPrintout.h"
 
-#include "shell/PrintDocument.h"
+#include "shell/lists/PrintDocument.h"
 
 namespace ves {
 

@@ -19,25 +19,25 @@ namespace ves {
 
 using namespace storage;
 
-bool FileExists(const QString& fileName)
+bool fileExists(const QString& fileName)
 {
     return QFileInfo(fileName).isFile();
 }
 
-bool NameTaken(const QString& fileName)
+bool nameTaken(const QString& fileName)
 {
     struct stat info;
     return ::lstat(nativeName(fileName).constData(), &info) == 0;
 }
 
-StoreStatus CopyFile(const QString& source, const QString& destination, int recordLength)
+StoreStatus copyFile(const QString& source, const QString& destination, int recordLength)
 {
-    return CopyFiles({{source, destination, recordLength}});
+    return copyFiles({{source, destination, recordLength}});
 }
 
 namespace {
 
-// One copy of CopyFiles() under way: its source open and locked, its destination locked.
+// One copy of copyFiles() under way: its source open and locked, its destination locked.
 struct CopyUnderWay {
     Descriptor in{-1};
     struct stat from {};
@@ -79,9 +79,9 @@ StoreStatus prepareCopy(const FileCopy& copy, CopyUnderWay& underWay)
 
 } // namespace
 
-StoreStatus CopyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCopy)
+StoreStatus copyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCopy)
 {
-    FinishFolderSyncs();
+    finishFolderSyncs();
     std::vector<std::unique_ptr<CopyUnderWay>> underWay;
     const auto failed = [&](std::size_t at, StoreStatus status) {
         for (const auto& copy : underWay) {
@@ -129,15 +129,15 @@ StoreStatus CopyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCo
     return {};
 }
 
-StoreStatus RemoveFile(const QString& fileName)
+StoreStatus removeFile(const QString& fileName)
 {
-    FinishFolderSyncs();
+    finishFolderSyncs();
     if (::unlink(nativeName(fileName).constData()) != 0) {
         if (errno != ENOENT)
             return systemError(fileName, errno);
         return {};
     }
-    SyncFolderOf(fileName);
+    syncFolderOf(fileName);
     return {};
 }
 

@@ -43,7 +43,7 @@ class FolderSyncs {
 public:
     static void start(const QString& fileName)
     {
-        static const bool forksWait = ::pthread_atfork(&FinishFolderSyncs, nullptr, nullptr) == 0;
+        static const bool forksWait = ::pthread_atfork(&finishFolderSyncs, nullptr, nullptr) == 0;
         QByteArray folder = folderOf(fileName);
         if (forksWait) {
             try {
@@ -79,19 +79,19 @@ private:
 
 } // namespace
 
-void syncFolderOf(const QString& fileName)
+void syncFolderOfNow(const QString& fileName)
 {
     syncFolder(folderOf(fileName));
 }
 
 } // namespace storage
 
-void FinishFolderSyncs()
+void finishFolderSyncs()
 {
     storage::FolderSyncs::finish();
 }
 
-void SyncFolderOf(const QString& fileName)
+void syncFolderOf(const QString& fileName)
 {
     storage::FolderSyncs::start(fileName);
 }

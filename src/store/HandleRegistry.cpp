@@ -2,7 +2,7 @@
 
 namespace ves {
 
-void CloseAllFiles()
+void closeAllFiles()
 {
     HandleRegistry::closeAll();
 }

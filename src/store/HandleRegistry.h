@@ -10,7 +10,7 @@
 
 namespace ves {
 
-// The process-wide list of RecordFile handles, so that CloseAllFiles() reaches every window's
+// The process-wide list of RecordFile handles, so that closeAllFiles() reaches every window's
 // files, and a copy or a rewrite knows which of them are open on a file.
 class HandleRegistry {
 public:

@@ -79,10 +79,10 @@ StoreStatus RecordFile::openDescriptor()
 {
     StoreError failure;
     bool readOnly = false;
-    const bool existed = NameTaken(m_fileName);
+    const bool existed = nameTaken(m_fileName);
     int fd = openPlain(m_fileName, O_RDWR | O_CREAT, failure);
     if (fd >= 0 && !existed)
-        SyncFolderOf(m_fileName);   // a new data file's name outlasts a power cut
+        syncFolderOf(m_fileName);   // a new data file's name outlasts a power cut
     if (fd < 0 && (errno == EACCES || errno == EROFS) && failure.kind == StoreError::Kind::Failed) {
         // Still worth showing what the file holds; writing is refused later with a message.
         StoreError readFailure;
@@ -280,7 +280,7 @@ QByteArray asRecord(QByteArrayView bytes, int length)
 // be the one the owner counted; gives the record's number.
 StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayView* expectedOld, bool atEnd)
 {
-    FinishFolderSyncs();
+    finishFolderSyncs();
     if (auto status = ready(); !status)
         return status.error();
     if (m_readOnly)
@@ -341,12 +341,12 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
         } else if (writeFully(m_fd, onDisk.constData(), m_recordLength, offset) && ::fdatasync(m_fd) == 0
                    && journal::needed(offset, m_recordLength)) {
             if (journal::remove(m_fileName))
-                SyncFolderOf(m_fileName);
+                syncFolderOf(m_fileName);
         }
         return systemError(m_fileName, error);
     }
     if (!appending && journal::needed(offset, m_recordLength) && journal::remove(m_fileName))
-        SyncFolderOf(m_fileName);
+        syncFolderOf(m_fileName);
 
     const qint64 newSize = std::max(size, offset + m_recordLength);
     if (m_countedSize >= 0)

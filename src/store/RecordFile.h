@@ -19,9 +19,9 @@ inline constexpr int MaxRecords = 32767;
 
 // One window's open handle on a data file of fixed-length records in the working folder.
 // Several handles may hold the same file; all see the same bytes on disk. Every handle is
-// known to a process-wide registry so that CloseAllFiles() can close them all.
+// known to a process-wide registry so that closeAllFiles() can close them all.
 //
-// A handle that CloseAllFiles() closed reopens itself on its next operation; its owner
+// A handle that closeAllFiles() closed reopens itself on its next operation; its owner
 // learns of it through ensureOpen() (or takeReopened()) and counts its records again.
 //
 // Other programs (a second copy of this one, a sync tool) may change the file too. Every change
@@ -51,7 +51,7 @@ public:
     void close();
 
     enum class OpenState { WasOpen, Reopened };
-    // Opens the handle again if it is closed (by CloseAllFiles(), a rewrite or close()), or
+    // Opens the handle again if it is closed (by closeAllFiles(), a rewrite or close()), or
     // if another program renamed its file away (takeChangedElsewhere() then says so).
     // Gives Reopened also when an operation reopened it since the owner last asked; either
     // way the owner's counts may be stale and it counts again.
@@ -158,11 +158,11 @@ private:
 };
 
 // Closes every RecordFile of the program, whichever window opened it.
-void CloseAllFiles();
+void closeAllFiles();
 
 // Which handles a rewrite closes before it replaces the data file.
 enum class CloseScope {
-    AllFiles,   // CloseAllFiles(): the users book, address records and phone log
+    AllFiles,   // closeAllFiles(): the users book, address records and phone log
     OwnFiles,   // only the handles on the data file itself and the temporary file: the memo
                 // window. Another window's handle on the same data file is closed too, as it
                 // would otherwise go on reading the replaced file; it reopens on its next use.
@@ -173,7 +173,7 @@ enum class CloseScope {
 // it in place of the data file in one step, so that a crash leaves the old or the new file.
 // The handle is open again afterwards; gives the new count. On failure the data file is
 // unchanged and the temporary file is gone.
-StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
+StoreResult<int> replaceByRewrite(RecordFile& file, const QString& tempFileName,
                                   const std::function<bool(int n, QByteArrayView record)>& survives,
                                   CloseScope scope = CloseScope::AllFiles);
 
@@ -183,65 +183,65 @@ struct ShownRecord {
     QByteArray bytes;
 };
 
-// Deletes the record a window showed, by rewriting as ReplaceByRewrite() does, together with the
+// Deletes the record a window showed, by rewriting as replaceByRewrite() does, together with the
 // other records for which othersSurvive(n, record) is false (none when it is not given; it sees
 // every other record, in order, so a window can list the records kept as they pass by). Under the
 // lock, before anything is written, record `shown.number` must still hold `shown.bytes`: when
 // another program reordered or changed the file in place meanwhile, nothing is written and the
 // error's kind is ChangedElsewhere, so that no other record goes than the one the user chose.
-StoreResult<int> DeleteShownRecord(RecordFile& file, const QString& tempFileName, const ShownRecord& shown,
+StoreResult<int> deleteShownRecord(RecordFile& file, const QString& tempFileName, const ShownRecord& shown,
                                    CloseScope scope,
                                    const std::function<bool(int n, QByteArrayView record)>& othersSurvive = {});
 
 // Adds the given records after the file's own, in one rewrite through the temporary file (all or
-// nothing, as ReplaceByRewrite()): an import of many records. The records the file holds when it
+// nothing, as replaceByRewrite()): an import of many records. The records the file holds when it
 // is rewritten are kept, whoever added them. Refused with nothing written when the file would hold
 // more than MaxRecords. Gives the new count.
-StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, const QByteArray& records,
+StoreResult<int> appendByRewrite(RecordFile& file, const QString& tempFileName, const QByteArray& records,
                                  CloseScope scope = CloseScope::AllFiles);
 
 // Replaces the whole contents of the data file with the given records (in that order),
-// through the temporary file, as ReplaceByRewrite() does. Used by sorting.
-StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
+// through the temporary file, as replaceByRewrite() does. Used by sorting.
+StoreStatus replaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
                             CloseScope scope = CloseScope::OwnFiles);
 
 // Waits until the renames of earlier rewrites, copies and restores are durable: their folders
 // are synced on threads of their own. Every change of a file, the end of the program and a fork
 // wait for that by themselves.
-void FinishFolderSyncs();
+void finishFolderSyncs();
 
 // Makes a new name, a rename or a removal in the folder of the file durable, as a rewrite's rename
-// is: on a thread of its own, which FinishFolderSyncs() waits for. For files the store does not
+// is: on a thread of its own, which finishFolderSyncs() waits for. For files the store does not
 // write itself (an export, a lock), after their rename.
-void SyncFolderOf(const QString& fileName);
+void syncFolderOf(const QString& fileName);
 
 // What the store has to tell the user about files it set aside since it was last asked (a journal
 // beside a data file that this program did not write for that file: not replayed, but renamed),
 // each text once.
-QStringList TakeStoreNotices();
+QStringList takeStoreNotices();
 
 // Whole-file operations on names in the working folder.
-bool FileExists(const QString& fileName);
+bool fileExists(const QString& fileName);
 // Whether anything at all is at the name (a plain file, or a link, folder, pipe or device).
-bool NameTaken(const QString& fileName);
+bool nameTaken(const QString& fileName);
 // Replaces the destination whole (mode 0600); refused while any handle of this process holds the
 // source or the destination open, and when either is not a plain file. A crash leaves the old
 // destination or the new one. With a record length, a source of more than MaxRecords records is
 // refused (OverLimit) before anything is copied.
-StoreStatus CopyFile(const QString& source, const QString& destination, int recordLength = 0);
+StoreStatus copyFile(const QString& source, const QString& destination, int recordLength = 0);
 
-// One copy of CopyFiles(): as CopyFile() takes it.
+// One copy of copyFiles(): as copyFile() takes it.
 struct FileCopy {
     QString source;
     QString destination;
     int recordLength = 0;
 };
-// Makes every copy, all or none: each source is copied, under the locks CopyFile() takes, to a
+// Makes every copy, all or none: each source is copied, under the locks copyFile() takes, to a
 // temporary file beside its destination (`<destination>.part`) and made durable, and only when
 // all of them are written do they take the destinations' places, one rename each. Any failure
 // before that (a full disk, a file in use or not plain, a source past the record limit) leaves
 // every destination as it was and no part file behind; `failedCopy` then says which copy failed.
-StoreStatus CopyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCopy = nullptr);
-StoreStatus RemoveFile(const QString& fileName);
+StoreStatus copyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCopy = nullptr);
+StoreStatus removeFile(const QString& fileName);
 
 } // namespace ves

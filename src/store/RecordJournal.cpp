@@ -81,7 +81,7 @@ StoreStatus put(const QString& dataFile, const struct stat& data, qint64 offset,
         ::unlink(native.constData());
         return systemError(name, error);
     }
-    syncFolderOf(name);
+    syncFolderOfNow(name);
     return {};
 }
 
@@ -175,7 +175,7 @@ StoreStatus replay(int dataFd, const QString& dataFile, int recordLength)
         && header.fileSize == data.st_size;
     if (!forThisFile) {
         if (remove(dataFile))
-            SyncFolderOf(name);
+            syncFolderOf(name);
         return {};
     }
     if (header.length != recordLength || header.offset < 0 || header.offset % recordLength != 0
@@ -187,14 +187,14 @@ StoreStatus replay(int dataFd, const QString& dataFile, int recordLength)
         || ::fdatasync(dataFd) != 0)
         return systemError(dataFile, errno);
     if (remove(dataFile))
-        SyncFolderOf(name);
+        syncFolderOf(name);
     return {};
 }
 
 
 } // namespace storage::journal
 
-QStringList TakeStoreNotices()
+QStringList takeStoreNotices()
 {
     return std::exchange(storage::journal::notices(), {});
 }

@@ -100,7 +100,7 @@ StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, co
 
     const auto closeHandles = [&] {
         if (scope == CloseScope::AllFiles) {
-            CloseAllFiles();
+            closeAllFiles();
             return;
         }
         struct stat data;
@@ -198,14 +198,14 @@ StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
 
 } // namespace
 
-StoreResult<int> ReplaceByRewrite(RecordFile& file, const QString& tempFileName,
+StoreResult<int> replaceByRewrite(RecordFile& file, const QString& tempFileName,
                                   const std::function<bool(int n, QByteArrayView record)>& survives,
                                   CloseScope scope)
 {
     return rewriteKeeping(file, tempFileName, survives, {}, scope);
 }
 
-StoreResult<int> DeleteShownRecord(RecordFile& file, const QString& tempFileName, const ShownRecord& shown,
+StoreResult<int> deleteShownRecord(RecordFile& file, const QString& tempFileName, const ShownRecord& shown,
                                    CloseScope scope,
                                    const std::function<bool(int n, QByteArrayView record)>& othersSurvive)
 {
@@ -217,7 +217,7 @@ StoreResult<int> DeleteShownRecord(RecordFile& file, const QString& tempFileName
     return rewriteKeeping(file, tempFileName, survives, {}, scope, stillShown);
 }
 
-StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, const QByteArray& records,
+StoreResult<int> appendByRewrite(RecordFile& file, const QString& tempFileName, const QByteArray& records,
                                  CloseScope scope)
 {
     const int length = file.recordLength();
@@ -231,7 +231,7 @@ StoreResult<int> AppendByRewrite(RecordFile& file, const QString& tempFileName, 
     return rewriteKeeping(file, tempFileName, [](int, QByteArrayView) { return true; }, records, scope);
 }
 
-StoreStatus ReplaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
+StoreStatus replaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
                             CloseScope scope)
 {
     const int length = file.recordLength();

@@ -71,9 +71,9 @@ StoreStatus putInPlace(const QString& target, const QString& tempName, Descripto
         ::unlink(nativeName(tempName).constData());
         return systemError(target, error);
     }
-    SyncFolderOf(target);
+    syncFolderOf(target);
     if (journal::remove(target))   // a journal of the replaced file has nothing left to finish
-        SyncFolderOf(target);
+        syncFolderOf(target);
     if (held.valid()) {
         const int fd = held.release();
         try {
@@ -88,7 +88,7 @@ StoreStatus putInPlace(const QString& target, const QString& tempName, Descripto
 StoreStatus installFile(const QString& target, const QString& tempName, const ContentsWriter& writeContents,
                         Descriptor& held, const std::function<void()>& beforeRename)
 {
-    FinishFolderSyncs();
+    finishFolderSyncs();
     if (const StoreStatus written = writeTempFile(tempName, writeContents); !written)
         return written;
     if (beforeRename)

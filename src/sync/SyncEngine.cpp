@@ -496,12 +496,12 @@ struct SyncEngine::Work {
             QByteArray records;
             for (const auto& [record, entry] : appends)
                 records += record;
-            const StoreResult<int> appended = AppendByRewrite(file, tempFile, records, CloseScope::OwnFiles);
+            const StoreResult<int> appended = appendByRewrite(file, tempFile, records, CloseScope::OwnFiles);
             if (!appended)
                 return appended.error().message();
         }
         if (!deletes.empty()) {
-            const StoreResult<int> kept = ReplaceByRewrite(
+            const StoreResult<int> kept = replaceByRewrite(
                 file, tempFile,
                 [this](int n, QByteArrayView record) {
                     const auto found = deletes.find(n);

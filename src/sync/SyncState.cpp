@@ -195,7 +195,7 @@ QString SyncStateFile::load()
     ::unlink(QFile::encodeName(damaged).constData());
     const bool setAside = ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(damaged).constData()) == 0;
     if (setAside)
-        SyncFolderOf(damaged);
+        syncFolderOf(damaged);
     if (setAside)
         return QCoreApplication::translate("Vesmarin", "%1 is damaged, so it was set aside as %2. No record was changed; "
                                                        "the next sync pairs the records with the server's by their contents.")
@@ -238,7 +238,7 @@ bool SyncStateFile::write(int fd) const
 
 QString SyncStateFile::save() const
 {
-    FinishFolderSyncs();
+    finishFolderSyncs();
     const QString temporary = m_path + QLatin1String(".new");
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const auto failed = [&](int error) {
@@ -258,7 +258,7 @@ QString SyncStateFile::save() const
         return failed(errno);
     if (::rename(temporaryName.constData(), QFile::encodeName(m_path).constData()) != 0)
         return failed(errno);
-    SyncFolderOf(m_path);
+    syncFolderOf(m_path);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #include "users/PasswordChange.h"
 #include "platform/TranslatedText.h"
 
-#include "shell/FieldSpan.h"
+#include "shell/lists/FieldSpan.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"

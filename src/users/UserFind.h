@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/RecordFind.h"
-#include "shell/StoredTextSearch.h"
+#include "shell/lists/RecordFind.h"
+#include "shell/lists/StoredTextSearch.h"
 #include "store/Records.h"
 
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #include "users/UserPrintout.h"
 
-#include "shell/PrintDocument.h"
+#include "shell/lists/PrintDocument.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "users/UserSort.h"
 
-#include "shell/RecordSort.h"
+#include "shell/lists/RecordSort.h"
 
 #include <array>
 

@@ -44,7 +44,7 @@ void AddressRecordsTest::TearDown()
 
 void AddressRecordsTest::openWindow()
 {
-    window = std::make_unique<AddressRecords>(platform, [this](WindowId id) { shownWindows.push_back(id); });
+    window = std::make_unique<AddressWindow>(platform, [this](WindowId id) { shownWindows.push_back(id); });
     window->loadForShowing();
     window->show();
     window->activationStep();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "WindowTest.h"
-#include "addresses/AddressRecords.h"
-#include "shell/WindowId.h"
+#include "addresses/AddressWindow.h"
+#include "shell/frame/WindowId.h"
 
 #include <QByteArray>
 #include <QScrollBar>
@@ -94,7 +94,7 @@ protected:
     inline static const QString Adding = QStringLiteral("Finished/Save|View Address/Phone Records");
 
     std::vector<WindowId> shownWindows;
-    std::unique_ptr<AddressRecords> window;
+    std::unique_ptr<AddressWindow> window;
 };
 
 } // namespace ves::test

@@ -19,8 +19,7 @@ const StoredPhone Eve{"Eve", "5"};
 
 QString refused(const QString& what)
 {
-    return what + QStringLiteral("\r\nPhone.dat: Another program changed the file meanwhile, so nothing was "
-                                 "written. The file has been read again; please try once more.");
+    return refusedElsewhere(what, QStringLiteral("Phone.dat"));
 }
 
 const QString SureQuestion = QStringLiteral("Are you sure you wish to delete this address record?");
@@ -53,14 +52,14 @@ TEST_F(PhoneOtherProgram, AnUpdateOfARecordReorderedInPlaceFollowsIt)
 // renamed a new file over Phone.dat or rewrote it in place.
 TEST_F(PhoneOtherProgram, AnUpdateOfARecordDeletedElsewhereKeepsWhatWasTypedAsANewRecord)
 {
-    for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
-        SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
+    for (const OtherProgramChange& deletion : {Replaced, RewrittenInPlace}) {
+        SCOPED_TRACE(deletion.name);
         seed({Ann, Bob, Cy});
         openWindow();
         view();
         moveTo(2);
         typeInto(w(), "nameEdit", QStringLiteral("by"));
-        deleteElsewhere(path("Phone.dat"), stored({Ann, Cy}));
+        deletion.apply(path("Phone.dat"), stored({Ann, Cy}));
         prompter.expectMessage(refused(QStringLiteral("The most recent change record failed")));
         click(w(), "updateButton");
         EXPECT_EQ(phoneBytes(), stored({Ann, Cy}));
@@ -79,20 +78,20 @@ TEST_F(PhoneOtherProgram, AnUpdateOfARecordDeletedElsewhereKeepsWhatWasTypedAsAN
 TEST_F(PhoneOtherProgram, AnAddRefusedAfterAnotherProgramChangedTheFileIsKeptForAnotherTry)
 {
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path);
+        OtherProgramChange change;
+        QByteArray theirs;
         QByteArray before;   // the file once the other program is done
     };
     const Case cases[] = {
-        {"appended", [](const QString& p) { appendElsewhere(p, stored({Eve})); }, stored({Ann, Eve})},
-        {"replaced", [](const QString& p) { replaceElsewhere(p, stored({Bob, Cy})); }, stored({Bob, Cy})},
+        {Appended, stored({Eve}), stored({Ann, Eve})},
+        {Replaced, stored({Bob, Cy}), stored({Bob, Cy})},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         seed({Ann});
         openWindow();
         startAdd(QStringLiteral("Dan"), QStringLiteral("4 Elm"), QStringLiteral("4"));
-        c.otherProgram(path("Phone.dat"));
+        c.change.apply(path("Phone.dat"), c.theirs);
         prompter.expectMessage(refused(QStringLiteral("The most recent 'Add' record failed")));
         click(w(), "makeOrSaveButton");
         EXPECT_EQ(phoneBytes(), c.before);
@@ -110,30 +109,29 @@ TEST_F(PhoneOtherProgram, AnAddRefusedAfterAnotherProgramChangedTheFileIsKeptFor
 TEST_F(PhoneOtherProgram, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheRecordOnShow)
 {
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path);
+        OtherProgramChange change;
+        QByteArray theirs;
         QByteArray before;   // the file once the other program is done
         bool asked;          // the change is found only under the rewrite's lock, after the question
         const char* bobAt;
         QByteArray after;    // once Bob is deleted
     };
     const Case cases[] = {
-        {"appended", [](const QString& p) { appendElsewhere(p, stored({Eve})); }, stored({Ann, Bob, Cy, Eve}), true,
-         "Record No.  2 0f  4 For All", stored({Ann, Cy, Eve})},
-        {"reordered", [](const QString& p) { rewriteInPlaceElsewhere(p, stored({Bob, Cy, Ann})); },
-         stored({Bob, Cy, Ann}), true, "Record No.  1 0f  3 For All", stored({Cy, Ann})},
-        {"replaced", [](const QString& p) { replaceElsewhere(p, stored({Cy, Bob})); }, stored({Cy, Bob}), false,
-         "Record No.  2 0f  2 For All", stored({Cy})},
+        {Appended, stored({Eve}), stored({Ann, Bob, Cy, Eve}), true, "Record No.  2 0f  4 For All",
+         stored({Ann, Cy, Eve})},
+        {RewrittenInPlace, stored({Bob, Cy, Ann}), stored({Bob, Cy, Ann}), true, "Record No.  1 0f  3 For All",
+         stored({Cy, Ann})},
+        {Replaced, stored({Cy, Bob}), stored({Cy, Bob}), false, "Record No.  2 0f  2 For All", stored({Cy})},
     };
     const QString notDeleted =
         refused(QStringLiteral("The address record was not deleted; Phone.dat keeps all its records."));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         seed({Ann, Bob, Cy});
         openWindow();
         view();
         moveTo(2);
-        c.otherProgram(path("Phone.dat"));
+        c.change.apply(path("Phone.dat"), c.theirs);
         if (c.asked)
             prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
         prompter.expectMessage(notDeleted);

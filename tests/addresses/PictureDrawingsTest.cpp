@@ -1,5 +1,5 @@
 // Every picture button of the program has a drawing of its own.
-#include "shell/PictureButtons.h"
+#include "shell/widgets/PictureButtons.h"
 
 #include <QFile>
 #include <QIcon>

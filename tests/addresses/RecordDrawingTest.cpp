@@ -2,7 +2,7 @@
 // bands); each must come out pixel for pixel as the application's style draws it.
 #include "AddressRecordsTest.h"
 #include "Drawings.h"
-#include "shell/RecordScrollBar.h"
+#include "shell/widgets/RecordScrollBar.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "AddressRecordsTest.h"
 #include "FileSizeLimit.h"
 #include "addresses/RecordVisibility.h"
-#include "shell/ActivationTracker.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/WindowRegistry.h"
 #include "store/Cp1252.h"
 
 #include <QAction>
@@ -528,7 +528,7 @@ TEST_F(RecordsWindow, ExitSavesAnAddInProgressAndClosesTheFiles)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "1", "1 Elm"}}));
     // No handle of the program holds Phone.dat any more: a copy of it is allowed.
-    EXPECT_TRUE(CopyFile(QStringLiteral("Phone.dat"), QStringLiteral("Phone.bak")).ok());
+    EXPECT_TRUE(copyFile(QStringLiteral("Phone.dat"), QStringLiteral("Phone.bak")).ok());
 }
 
 TEST_F(RecordsWindow, DamagedFileIsReadAsItsWholeRecords)
@@ -573,7 +573,7 @@ TEST_F(RecordsWindow, FailingWriteKeepsTheAddAndSavesItLater)
 TEST_F(RecordsWindow, UnopenableFileIsReportedAndTheWindowStaysUsable)
 {
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Phone.dat")));
-    window = std::make_unique<AddressRecords>(platform, [](WindowId) {});
+    window = std::make_unique<AddressWindow>(platform, [](WindowId) {});
     prompter.expectMessage(QStringLiteral("The address records could not be opened.\r\nPhone.dat: ")
                            + qt_error_string(EISDIR));
     window->load();
@@ -601,7 +601,7 @@ TEST_F(RecordsWindow, OpeningThroughTheRegistryReadsTheFilesOnce)
         QStringLiteral("The address records could not be opened.\r\nPhone.dat: ") + qt_error_string(EISDIR);
     ActivationTracker tracker;
     WindowRegistry registry(tracker);
-    registry.setFactory(WindowId::Addresses, [this] { return new AddressRecords(platform, [](WindowId) {}); });
+    registry.setFactory(WindowId::Addresses, [this] { return new AddressWindow(platform, [](WindowId) {}); });
 
     prompter.expectMessage(notOpened);
     ProgramWindow* opened = registry.show(WindowId::Addresses);

@@ -8,7 +8,7 @@
 #include "contacts/VCardReader.h"
 #include "contacts/VCardWriter.h"
 #include "dialer/CallsExport.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 
 #include <QStringEncoder>
 

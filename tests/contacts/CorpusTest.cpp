@@ -3,7 +3,7 @@
 
 #include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 
 #include <QFile>
 

@@ -40,7 +40,7 @@ TEST_F(ExportDurabilityTest, TheRenameOfTheExportedFileIsMadeDurable)
         {
             crash::Armed watching(0, crash::Action::None);
             commands.exportContacts();
-            FinishFolderSyncs();
+            finishFolderSyncs();
             // Whatever the program writes next must not reach the disk before that rename.
             QFile next(path(QStringLiteral("next.txt")));
             ASSERT_TRUE(next.open(QIODevice::WriteOnly));

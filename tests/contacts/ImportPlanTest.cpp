@@ -1,7 +1,7 @@
 // Which contacts become records, and what the summary tells.
 
 #include "contacts/ContactRecords.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 #include "store/RecordFile.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "contacts/ContactRecords.h"
 #include "contacts/VCardReader.h"
 #include "contacts/VCardWriter.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 
 #include <QDir>
 #include <QFile>

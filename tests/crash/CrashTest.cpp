@@ -201,7 +201,7 @@ std::function<bool()> deleteOperation(const Layout& layout, int deleted, CloseSc
         RecordFile otherWindow(name(layout.data), layout.length);
         if (!file.open() || !otherWindow.open())
             return false;
-        auto remaining = ReplaceByRewrite(
+        auto remaining = replaceByRewrite(
             file, name(layout.temp), [deleted](int n, QByteArrayView) { return n != deleted; }, scope);
         return remaining.ok() && file.count().ok() && otherWindow.count().ok();
     };
@@ -278,7 +278,7 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
                                      before, {{data, sorted}}, [layout, sorted] {
                                          RecordFile file(name(layout.data), layout.length);
                                          return file.open().ok()
-                                             && ReplaceContents(file, name(layout.temp), sorted).ok();
+                                             && replaceContents(file, name(layout.temp), sorted).ok();
                                      }, count == 80});
             }
         }
@@ -325,7 +325,7 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
     const QByteArray current = makeRecords(80, RecordTraits<UserRecord>::Length, 1);
     const QByteArray older = makeRecords(30, RecordTraits<UserRecord>::Length, 2);
     const auto copy = [](QString from, QString to) {
-        return [from, to] { return CopyFile(from, to).ok(); };
+        return [from, to] { return copyFile(from, to).ok(); };
     };
     // Every copy writes whole files of several pages.
     scenarios.push_back({"backup without an earlier one", {{book, current}}, {{book, current}, {backup, current}},
@@ -366,7 +366,7 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
     const auto copyAll = [pairs](bool toBackup) {
         return [pairs, toBackup] {
             for (const auto& [data, bak] : pairs) {
-                if (!(toBackup ? CopyFile(data, bak) : CopyFile(bak, data)).ok())
+                if (!(toBackup ? copyFile(data, bak) : copyFile(bak, data)).ok())
                     return false;
             }
             return true;

@@ -87,12 +87,12 @@ TEST_F(StoreFaults, FullDiskLeavesEveryFileAsItWas)
     };
     const Case cases[] = {
         {"delete by rewrite", [&] {
-             return ReplaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; }).error();
+             return replaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; }).error();
          }, BookTemp},
-        {"sort", [&] { return ReplaceContents(book, BookTemp, reversed(users, UserLength)).error(); }, BookTemp},
+        {"sort", [&] { return replaceContents(book, BookTemp, reversed(users, UserLength)).error(); }, BookTemp},
         {"backup", [&] {
              book.close();
-             const StoreError error = CopyFile(Book, Backup).error();
+             const StoreError error = copyFile(Book, Backup).error();
              book.open();
              return error;
          }, QStringLiteral("Book.bak.part")},
@@ -146,10 +146,10 @@ TEST_F(StoreFaults, AnIoErrorAtAnyStepLosesNothing)
     };
     const Case cases[] = {
         {"delete", [](RecordFile& book) {
-             auto kept = ReplaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 3; });
+             auto kept = replaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 3; });
              return kept ? StoreStatus{} : StoreStatus{kept.error()};
          }, without(few, UserLength, 3), false},
-        {"sort", [&](RecordFile& book) { return ReplaceContents(book, BookTemp, reversed(few, UserLength)); },
+        {"sort", [&](RecordFile& book) { return replaceContents(book, BookTemp, reversed(few, UserLength)); },
          reversed(few, UserLength), false},
         {"append", [](RecordFile& book) {
              auto n = book.append(makeRecords(1, UserLength, 4));
@@ -172,7 +172,7 @@ TEST_F(StoreFaults, AnIoErrorAtAnyStepLosesNothing)
             {
                 Armed failing(at, Action::Fail, EIO);
                 status = test.run(book);
-                FinishFolderSyncs();
+                finishFolderSyncs();
                 calls = plan().calls;
             }
             EXPECT_EQ(filesHere(), QStringList{Book});
@@ -205,7 +205,7 @@ TEST_F(StoreFaults, ADirectoryInPlaceOfAFileIsReportedByName)
     const StoreStatus opened = book.open();
     ASSERT_FALSE(opened);
     expectNotPlain(opened.error(), Book);
-    EXPECT_FALSE(CopyFile(Book, Backup)) << "a folder is not backed up";
+    EXPECT_FALSE(copyFile(Book, Backup)) << "a folder is not backed up";
     EXPECT_FALSE(QFileInfo::exists(Backup));
     ASSERT_TRUE(QDir::current().rmdir(Book));
 
@@ -213,7 +213,7 @@ TEST_F(StoreFaults, ADirectoryInPlaceOfAFileIsReportedByName)
     putFile(Book, users);
     ASSERT_TRUE(book.open());
     ASSERT_TRUE(QDir::current().mkdir(BookTemp));
-    auto deleted = ReplaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; });
+    auto deleted = replaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; });
     ASSERT_FALSE(deleted);
     expectNotPlain(deleted.error(), BookTemp);
     EXPECT_EQ(contentsOf(Book), users);
@@ -221,7 +221,7 @@ TEST_F(StoreFaults, ADirectoryInPlaceOfAFileIsReportedByName)
 
     book.close();
     ASSERT_TRUE(QDir::current().mkdir(Backup));
-    const StoreStatus copied = CopyFile(Book, Backup);
+    const StoreStatus copied = copyFile(Book, Backup);
     ASSERT_FALSE(copied);
     expectNotPlain(copied.error(), Backup);
     EXPECT_EQ(filesHere(), QStringList({Backup, Book, BookTemp})) << "no part file is left";
@@ -240,14 +240,14 @@ TEST_F(StoreFaults, NoChangeReachesTheDiskBeforeTheRenameOfTheRewriteBeforeIt)
     {
         Armed watching(0, Action::None);
         plan().slowFolderSyncMs = 50;   // the folder's sync is still going when the next change comes
-        ASSERT_TRUE(ReplaceByRewrite(book, BookTemp, allBut(1)));
+        ASSERT_TRUE(replaceByRewrite(book, BookTemp, allBut(1)));
         ASSERT_TRUE(book.append(makeRecords(1, UserLength, 2)));
-        ASSERT_TRUE(ReplaceByRewrite(book, BookTemp, allBut(1)));
+        ASSERT_TRUE(replaceByRewrite(book, BookTemp, allBut(1)));
         ASSERT_TRUE(book.write(1, makeRecords(1, UserLength, 3)));
-        ASSERT_TRUE(ReplaceContents(book, BookTemp, contentsOf(Book).value()));
+        ASSERT_TRUE(replaceContents(book, BookTemp, contentsOf(Book).value()));
         book.close();
-        ASSERT_TRUE(CopyFile(Book, Backup));
-        ASSERT_TRUE(RemoveFile(Backup));
+        ASSERT_TRUE(copyFile(Book, Backup));
+        ASSERT_TRUE(removeFile(Backup));
         EXPECT_EQ(plan().changeBeforeFolderSync, "");
         EXPECT_EQ(plan().orderViolation, "");
     }
@@ -268,7 +268,7 @@ TEST_F(StoreFaults, ANewDataFileAndARemovedOneOutlastAPowerCut)
     EXPECT_EQ(contentsOf(Book), makeRecords(1, UserLength, 1));
     {
         Armed watching(0, Action::None);
-        ASSERT_TRUE(RemoveFile(Book));
+        ASSERT_TRUE(removeFile(Book));
     }
     EXPECT_EQ(plan().nameChangeNotDurable, "");
 }
@@ -297,7 +297,7 @@ TEST_F(StoreFaults, AFileThatShrinksWhileItIsReadGivesAnErrorNotGarbage)
     {
         Armed watching(0, Action::None);
         shrinkOnRead();
-        auto kept = ReplaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; });
+        auto kept = replaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; });
         ASSERT_FALSE(kept);
         EXPECT_EQ(kept.error().fileName, Book);
     }

@@ -70,7 +70,7 @@ QStringList openBook()
 {
     RecordFile book(Book, UserLength);
     EXPECT_TRUE(book.open());
-    return TakeStoreNotices();
+    return takeStoreNotices();
 }
 
 QString setAsideNotice()
@@ -84,7 +84,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.valid());
-        (void)TakeStoreNotices();
+        (void)takeStoreNotices();
     }
 
     WorkFolder folder;
@@ -162,7 +162,7 @@ TEST_F(PlantedJournals, AChangeSetsAPlantedJournalAsideAndGoesOn)
     expected.replace(39 * UserLength, UserLength, changed);
     EXPECT_EQ(contentsOf(Book), expected);
     EXPECT_TRUE(QFile::exists(SetAside));
-    EXPECT_EQ(TakeStoreNotices(), QStringList{setAsideNotice()});
+    EXPECT_EQ(takeStoreNotices(), QStringList{setAsideNotice()});
 }
 
 TEST_F(PlantedJournals, TheRemovalOfAReplayedJournalIsMadeDurable)

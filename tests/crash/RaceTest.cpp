@@ -95,7 +95,7 @@ Work deleteFirstRecord(int times)
                 continue;
             }
             QByteArray taken;
-            auto kept = ReplaceByRewrite(file, BookTemp, [&](int n, QByteArrayView record) {
+            auto kept = replaceByRewrite(file, BookTemp, [&](int n, QByteArrayView record) {
                 if (n != 1)
                     return true;
                 taken = record.toByteArray();
@@ -139,7 +139,7 @@ Work sortRecords(int times)
             QByteArray sorted;
             for (const QByteArray& record : records)
                 sorted += record;
-            const StoreStatus replaced = ReplaceContents(file, BookTemp, sorted);
+            const StoreStatus replaced = replaceContents(file, BookTemp, sorted);
             if (!replaced && !changedElsewhere(replaced.error()))
                 return false;
             if (replaced)

@@ -169,7 +169,7 @@ void markSynced(int fd)
 // as the end of the program does.
 Armed::Armed(int at, Action action, int error)
 {
-    FinishFolderSyncs();
+    finishFolderSyncs();
     const std::lock_guard guard(hookMutex());
     HookPlan& p = plan();
     p = HookPlan{};
@@ -184,7 +184,7 @@ Armed::Armed(int at, Action action, int error)
 
 Armed::~Armed()
 {
-    FinishFolderSyncs();
+    finishFolderSyncs();
     const std::lock_guard guard(hookMutex());
     plan().armed = false;
     plan().nameChangeNotDurable = nameChangePending();

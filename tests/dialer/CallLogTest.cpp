@@ -44,7 +44,7 @@ TEST_F(CallLogTest, LeavesNoHandleOpenAndReportsAFailureWithTheFileName)
 {
     ASSERT_TRUE(appendCallToLog(makeCallRecord(QStringLiteral("All"), {}, QStringLiteral("1"), QDateTime::currentDateTime())));
     // Nothing holds Log.dat: a copy, refused while a handle is open, goes through.
-    EXPECT_TRUE(CopyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));
+    EXPECT_TRUE(copyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));
 
     // A folder in the way of the file: the append fails and says which file.
     QFile::remove(path(QStringLiteral("Log.dat")));

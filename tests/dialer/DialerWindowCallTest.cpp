@@ -2,9 +2,9 @@
 // call timer and its cost, tone or pulse, and the port.
 #include "DialerWindowTest.h"
 
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QAction>
 #include <QDir>

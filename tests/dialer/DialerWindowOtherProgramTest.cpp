@@ -14,8 +14,7 @@ using DialerOtherProgramTest = DialerWindowTest;
 TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFileListsItAgain)
 {
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path, const QByteArray& records);
+        OtherProgramChange change;
         QByteArray theirs;
         QByteArray before;    // the file once the other program is done
         QStringList listed;   // the grid once the file was read again
@@ -25,23 +24,22 @@ TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFil
     const PhoneRecord adams = phone("Adams", "555-4", "All");
     const PhoneRecord baker = phone("Baker", "555-1", "All");
     const Case cases[] = {
-        {"appended", appendElsewhere, bytesOf({baker}), bytesOf({zeller, adams, baker}), {"Zeller", "Adams", "Baker"},
+        {Appended, bytesOf({baker}), bytesOf({zeller, adams, baker}), {"Zeller", "Adams", "Baker"},
          bytesOf({adams, baker, zeller})},
-        {"replaced", replaceElsewhere, bytesOf({zeller, baker}), bytesOf({zeller, baker}), {"Zeller", "Baker"},
+        {Replaced, bytesOf({zeller, baker}), bytesOf({zeller, baker}), {"Zeller", "Baker"},
          bytesOf({baker, zeller})},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         writePhones({zeller, adams});
         openWindow();
         auto* number = child<QLineEdit>(window.get(), QStringLiteral("numberEdit"));
         number->clear();
         typeInto(window.get(), QStringLiteral("numberEdit"), QStringLiteral("555-7777"));
-        c.otherProgram(path(QStringLiteral("Phone.dat")), c.theirs);
+        c.change.apply(path(QStringLiteral("Phone.dat")), c.theirs);
 
-        prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\n"
-                                              "Phone.dat: Another program changed the file meanwhile, so nothing "
-                                              "was written. The file has been read again; please try once more."));
+        prompter.expectMessage(refusedElsewhere(
+            QStringLiteral("The phone records were not sorted; Phone.dat keeps its order."), QStringLiteral("Phone.dat")));
         click(window.get(), QStringLiteral("sortButton"));
         EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), c.before);
         EXPECT_EQ(listedNames(), c.listed);
@@ -52,7 +50,7 @@ TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFil
         EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), c.sorted);
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 
@@ -64,9 +62,8 @@ TEST_F(DialerOtherProgramTest, ASortAfterAnotherProgramRemovedThePhoneFileIsTold
     openWindow();
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Phone.dat"))));
 
-    prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\n"
-                                          "Phone.dat: Another program changed the file meanwhile, so nothing "
-                                          "was written. The file has been read again; please try once more."));
+    prompter.expectMessage(refusedElsewhere(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order."),
+                                            QStringLiteral("Phone.dat")));
     click(window.get(), QStringLiteral("sortButton"));
     EXPECT_EQ(listedNames(), QStringList());
 }
@@ -86,7 +83,7 @@ TEST_F(DialerOtherProgramTest, FilesPastTheRecordLimitAreToldOnLoad)
         openWindow();
         prompter.verifyDone();
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
         ASSERT_TRUE(QFile::remove(path(name)));
     }
 }

@@ -3,7 +3,7 @@
 #include "DialerWindowTest.h"
 #include "ScreenReading.h"
 
-#include "shell/FileCounts.h"
+#include "shell/lists/FileCounts.h"
 #include "store/RecordFile.h"
 
 #include <QAbstractButton>
@@ -285,7 +285,7 @@ TEST_F(DialerGridTest, AGridReadThatFailsAgainAfterReopeningIsToldOnceAndTheWind
     writeHousehold();
     openWindow();
     // Another window closed every file, and Phone.dat is no longer a file.
-    CloseAllFiles();
+    closeAllFiles();
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Phone.dat"))));
     ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Phone.dat")));
 
@@ -323,7 +323,7 @@ TEST_F(DialerGridTest, AUserRefusedForAnUnreadableBookTellsEachFailureOnce)
     writePhones({phone("Adams", "555-0001", "All")});
     openWindow();
     // Another window closed every file, and neither data file is a file any more.
-    CloseAllFiles();
+    closeAllFiles();
     for (const QString& name : {QStringLiteral("Book.dat"), QStringLiteral("Phone.dat")}) {
         ASSERT_TRUE(QFile::remove(path(name)));
         ASSERT_TRUE(QDir(path(QString())).mkdir(name));

@@ -6,7 +6,7 @@
 #include "PseudoModem.h"
 #include "WindowTest.h"
 #include "platform/QtSerialPort.h"
-#include "shell/PhoneGrid.h"
+#include "shell/widgets/PhoneGrid.h"
 #include "store/Records.h"
 
 #include <QComboBox>

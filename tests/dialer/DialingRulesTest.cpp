@@ -2,7 +2,7 @@
 #include "dialer/DialingRulesDialog.h"
 #include "dialer/ModemDialer.h"
 #include "platform/QtSettings.h"
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 
 #include "WindowTest.h"
 

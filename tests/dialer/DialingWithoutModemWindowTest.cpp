@@ -3,7 +3,7 @@
 #include "DialerWindowTest.h"
 
 #include "dialer/PhoneLogWindow.h"
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 #include "NoPhoneProgramText.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/PhoneGrid.h"
+#include "shell/widgets/PhoneGrid.h"
 
 #include "Printing.h"
 #include "dialer/DialerRows.h"

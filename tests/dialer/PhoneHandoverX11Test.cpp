@@ -4,7 +4,7 @@
 #include "dialer/DialerWindow.h"
 #include "dialer/PhoneProgramDial.h"
 #include "platform/QtPhoneHandover.h"
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 #include "store/Records.h"
 
 #include "WindowTest.h"

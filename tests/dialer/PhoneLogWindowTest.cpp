@@ -5,7 +5,7 @@
 #include "OtherProgram.h"
 #include "Printing.h"
 #include "WindowTest.h"
-#include "shell/PhoneGrid.h"
+#include "shell/widgets/PhoneGrid.h"
 #include "store/RecordFile.h"
 
 #include <QComboBox>
@@ -472,13 +472,13 @@ TEST_F(PhoneLogTest, ExitAndClosingCloseEveryRecordFileOfTheProgram)
         openWindow();
         RecordFile otherWindowsFile(QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length);
         ASSERT_TRUE(otherWindowsFile.open());
-        ASSERT_FALSE(CopyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));   // held open
+        ASSERT_FALSE(copyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));   // held open
 
         closeWindow();
         EXPECT_FALSE(w()->isVisible());
         EXPECT_FALSE(otherWindowsFile.isOpen());
-        EXPECT_TRUE(CopyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));
-        EXPECT_TRUE(CopyFile(QStringLiteral("Book.dat"), QStringLiteral("Book.bak")));
+        EXPECT_TRUE(copyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));
+        EXPECT_TRUE(copyFile(QStringLiteral("Book.dat"), QStringLiteral("Book.bak")));
         window.reset();
     }
 }
@@ -608,8 +608,7 @@ TEST_F(PhoneLogTest, ADeleteAfterAnotherProgramChangedTheLogListsItAgainAndKeeps
     const Call allLater{"All", "Vet", "555-0130", "12/19/96 1:00:00 PM"};
     const Call otherAtSecond{"All", "Locksmith", "555-0140", AllSameSecond.date};
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path, const QByteArray& records);
+        OtherProgramChange change;
         QByteArray theirs;
         QByteArray before;   // the log once the other program is done
         bool askedFirst;   // the change is found when the log is rewritten, after the question
@@ -617,24 +616,23 @@ TEST_F(PhoneLogTest, ADeleteAfterAnotherProgramChangedTheLogListsItAgainAndKeeps
         QByteArray left;   // once the first listed call is deleted
     };
     const Case cases[] = {
-        {"appended", appendElsewhere, stored({allLater}), stored({AllFirst, AllSameSecond, allLater}), true,
+        {Appended, stored({allLater}), stored({AllFirst, AllSameSecond, allLater}), true,
          {rowOf(1, AllFirst), rowOf(2, AllSameSecond), rowOf(3, allLater)}, stored({AllSameSecond, allLater})},
-        {"replaced", replaceElsewhere, stored({AllFirst, allLater}), stored({AllFirst, allLater}), false,
+        {Replaced, stored({AllFirst, allLater}), stored({AllFirst, allLater}), false,
          {rowOf(1, AllFirst), rowOf(2, allLater)}, stored({allLater})},
-        {"reordered in place", rewriteInPlaceElsewhere, stored({AllSameSecond, AllFirst}),
+        {RewrittenInPlace, stored({AllSameSecond, AllFirst}),
          stored({AllSameSecond, AllFirst}), true, {rowOf(1, AllSameSecond), rowOf(2, AllFirst)}, stored({AllFirst})},
-        {"another call of the same moment in its place", rewriteInPlaceElsewhere, stored({AllFirst, otherAtSecond}),
+        {{"another call of the same moment in its place", rewriteInPlaceElsewhere}, stored({AllFirst, otherAtSecond}),
          stored({AllFirst, otherAtSecond}), true, {rowOf(1, AllFirst), rowOf(2, otherAtSecond)},
          stored({otherAtSecond})},
     };
-    const QString refused = QStringLiteral("The call was not deleted; Log.dat keeps all its records.\r\nLog.dat: "
-                                           "Another program changed the file meanwhile, so nothing was written. "
-                                           "The file has been read again; please try once more.");
+    const QString refused =
+        refusedElsewhere(QStringLiteral("The call was not deleted; Log.dat keeps all its records."), QStringLiteral("Log.dat"));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         seedLog({AllFirst, AllSameSecond});
         openWindow();
-        c.otherProgram(path(QStringLiteral("Log.dat")), c.theirs);
+        c.change.apply(path(QStringLiteral("Log.dat")), c.theirs);
         if (c.askedFirst)
             prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, Answer::Ok);
         prompter.expectMessage(refused);

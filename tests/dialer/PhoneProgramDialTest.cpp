@@ -1,5 +1,5 @@
 #include "dialer/PhoneProgramDial.h"
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 
 #include "WindowTest.h"
 #include "NoPhoneProgramText.h"

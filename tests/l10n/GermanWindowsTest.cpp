@@ -3,13 +3,13 @@
 #include "WindowTest.h"
 #include "addresses/ContactColumnsDialog.h"
 #include "contacts/CsvContacts.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/Translations.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/settings/Translations.h"
+#include "shell/frame/WindowRegistry.h"
 #include "store/RecordFile.h"
 #include "syncui/SyncCommand.h"
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +66,7 @@ TEST_F(GermanWindowsTest, MainWindowSpeaksGerman)
 
 TEST_F(GermanWindowsTest, UsersBookSpeaksGerman)
 {
-    UsersBook book(platform);
+    UsersBookWindow book(platform);
     EXPECT_EQ(book.windowTitle(), QStringLiteral("Benutzerverzeichnis"));
     EXPECT_EQ(textOf(&book, "makeOrSaveButton"), QStringLiteral("Neuen Benutzer anlegen"));
     EXPECT_EQ(textOf(&book, "viewOrStopButton"), QStringLiteral("Benutzereinträge ansehen"));
@@ -81,7 +81,7 @@ TEST_F(GermanWindowsTest, UsersBookPasswordRefusalSpeaksGerman)
     ann.Telephone = QStringLiteral("1");
     ann.Password = QStringLiteral("pw");
     writeFile(QStringLiteral("Book.dat"), encodeRecord(ann));
-    UsersBook book(platform);
+    UsersBookWindow book(platform);
     book.load();
     book.show();
     click(&book, "viewOrStopButton");

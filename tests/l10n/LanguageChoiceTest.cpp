@@ -1,5 +1,5 @@
 // The language the program speaks, from the desktop's list of the user's languages.
-#include "shell/Translations.h"
+#include "shell/settings/Translations.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // program and Qt read in its source: the %1 placeholders, the access key's "&", the line breaks;
 // and no two items of one menu, nor two of a window's menu titles and buttons, share an access key
 // in a language when they do not in English.
-#include "shell/Translations.h"
+#include "shell/settings/Translations.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -309,7 +309,7 @@ TEST(AlarmScan, FullTableWithNothingDueReadsNoFile)
     ASSERT_TRUE(folder.isValid());
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    CloseAllFiles();
+    closeAllFiles();
 
     std::vector<MemoRecord> memos;
     memos.reserve(MaxRecords);

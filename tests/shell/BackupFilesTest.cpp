@@ -1,8 +1,8 @@
 // Backup and restore meet links, pipes, old copies that others may read and files past the
 // record limit; and the shared count of a loaded file tells of the last.
 #include "WindowTest.h"
-#include "shell/BackupRestore.h"
-#include "shell/FileCounts.h"
+#include "shell/frame/BackupRestore.h"
+#include "shell/lists/FileCounts.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 

@@ -2,9 +2,9 @@
 // copies in the temporary working folder, the messages exact, all four files copied or none.
 #include "FileSizeLimit.h"
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
 #include "store/RecordFile.h"
 
 #include <QDir>
@@ -252,7 +252,7 @@ TEST_F(MainWindowBackupTest, RestoreAfterDeletingAUserBringsBackTheStateOfTheBac
         // Bob is deleted in the users book and another call is logged.
         RecordFile book("Book.dat", RecordFile::lengthOf<UserRecord>());
         ASSERT_TRUE(book.open());
-        const auto left = ReplaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 2; });
+        const auto left = replaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 2; });
         ASSERT_TRUE(left);
         ASSERT_EQ(left.value(), 2);
         RecordFile log("Log.dat", RecordFile::lengthOf<LogRecord>());

@@ -2,9 +2,9 @@
 // painter shares a large translucent fill, or a copy through a clip of several rectangles, out to
 // its thread pool and starts the pool's threads for it.
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>

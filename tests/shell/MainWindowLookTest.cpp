@@ -1,9 +1,9 @@
 // How the main window looks: its background is the designer's picture stretched over the whole
 // window at any size, and the instructions are in bold dark blue as they always were.
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -5,9 +5,9 @@
 
 #include "WindowTest.h"
 #include "platform/QtHelpViewer.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "ScriptedPrompter.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 
 #include <gtest/gtest.h>
 

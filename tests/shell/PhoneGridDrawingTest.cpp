@@ -1,5 +1,5 @@
 #include "Drawings.h"
-#include "shell/PhoneGrid.h"
+#include "shell/widgets/PhoneGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

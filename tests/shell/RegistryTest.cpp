@@ -3,8 +3,8 @@
 #include "RegistryTestWindow.h"
 
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDialog>

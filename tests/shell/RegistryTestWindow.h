@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ProgramWindow.h"
+#include "shell/frame/ProgramWindow.h"
 
 #include <QCloseEvent>
 

@@ -1,5 +1,5 @@
-#include "shell/StoredRows.h"
-#include "shell/Visibility.h"
+#include "shell/lists/StoredRows.h"
+#include "shell/lists/Visibility.h"
 
 #include "store/Cp1252.h"
 

@@ -1,7 +1,7 @@
 // The record counts a window keeps of its open data files: opening and counting, and counting
 // again after another window closed every file.
 #include "WindowTest.h"
-#include "shell/FileCounts.h"
+#include "shell/lists/FileCounts.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -64,7 +64,7 @@ TEST_F(FileCountsTest, RecountsOnlyWhenAnotherWindowClosedTheFile)
     EXPECT_EQ(count, 2);
 
     // Closed by another window: opened again and counted afresh, once.
-    CloseAllFiles();
+    closeAllFiles();
     state = recountIfReopened(book, count);
     ASSERT_TRUE(state.ok());
     EXPECT_EQ(state.value(), RecordFile::OpenState::Reopened);
@@ -83,7 +83,7 @@ TEST_F(FileCountsTest, AFileThatCannotBeReopenedLeavesTheCountAsItWas)
     int count = openAndCount(book, prompter, Failed);
     ASSERT_EQ(count, 2);
 
-    CloseAllFiles();
+    closeAllFiles();
     makeBookAFolder();
     const auto state = recountIfReopened(book, count);
     ASSERT_FALSE(state.ok());

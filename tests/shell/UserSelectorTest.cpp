@@ -1,6 +1,6 @@
 #include "WindowTest.h"
-#include "shell/FoldedOrder.h"
-#include "shell/UserSelector.h"
+#include "shell/lists/FoldedOrder.h"
+#include "shell/widgets/UserSelector.h"
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
@@ -499,7 +499,7 @@ TEST_F(UserSelectorTest, BookThatCannotBeReadListsOnlyAll)
 {
     writeUsers({user("Mary", "Secret"), user("Tom")});
     load(configFor(WindowKind::Memos));
-    CloseAllFiles();
+    closeAllFiles();
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Book.dat"))));
     ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Book.dat")));
     refreshes.clear();
@@ -549,7 +549,7 @@ TEST_F(UserSelectorTest, UnreadableBookLetsNobodyIn)
 {
     writeUsers({user("Mary", "Secret")});
     load(configFor(WindowKind::PhoneLog));
-    CloseAllFiles();
+    closeAllFiles();
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Book.dat"))));
     ASSERT_TRUE(QDir(path(QString())).mkdir(QStringLiteral("Book.dat")));
     prompter.expectMessage(QStringLiteral("Book.dat: Is a directory"));
@@ -563,7 +563,7 @@ TEST_F(UserSelectorTest, BookClosedByAnotherWindowIsReadAgain)
 {
     writeUsers({user("Mary", "Secret")});
     load(configFor(WindowKind::PhoneLog));
-    CloseAllFiles();
+    closeAllFiles();
     prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, "Secret");
     pick("Mary");
 

@@ -2,7 +2,7 @@
 #include "RegistryTestWindow.h"
 
 #include "WindowTest.h"
-#include "shell/WindowPlacement.h"
+#include "shell/frame/WindowPlacement.h"
 
 #include <QScreen>
 #include <QTest>

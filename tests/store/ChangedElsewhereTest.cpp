@@ -48,9 +48,9 @@ TEST_F(ChangedElsewhereTest, NoChangeGoesThroughAHandleOnAFileRenamedAway)
         [](RecordFile& file) { return file.append(users({"Dan"})).error(); },
         [](RecordFile& file) { return file.write(2, users({"Bea"})).error(); },
         [](RecordFile& file) {
-            return ReplaceByRewrite(file, QStringLiteral("book.tem"), [](int n, QByteArrayView) { return n != 1; }).error();
+            return replaceByRewrite(file, QStringLiteral("book.tem"), [](int n, QByteArrayView) { return n != 1; }).error();
         },
-        [](RecordFile& file) { return ReplaceContents(file, QStringLiteral("book.tem"), users({"Cy", "Bob", "Ann"})).error(); },
+        [](RecordFile& file) { return replaceContents(file, QStringLiteral("book.tem"), users({"Cy", "Bob", "Ann"})).error(); },
     };
     for (const auto& change : changes) {
         writeFile("Book.dat", users({"Ann", "Bob", "Cy"}));
@@ -128,7 +128,7 @@ TEST_F(ChangedElsewhereTest, ASortRefusesWhenARecordChangedInPlaceSinceItWasRead
 {
     ASSERT_TRUE(book.readAllRecords());
     writeFile("Book.dat", users({"Ann", "Bea", "Cy"}));
-    expectChangedElsewhere(ReplaceContents(book, QStringLiteral("book.tem"), users({"Cy", "Bob", "Ann"})).error());
+    expectChangedElsewhere(replaceContents(book, QStringLiteral("book.tem"), users({"Cy", "Bob", "Ann"})).error());
     EXPECT_EQ(fileBytes("Book.dat"), users({"Ann", "Bea", "Cy"}));
     EXPECT_FALSE(QFile::exists(path("book.tem")));
 }
@@ -157,7 +157,7 @@ TEST_F(ChangedElsewhereTest, ADeleteOfARecordChangedInPlaceSinceItWasShownIsRefu
             writeFile("Book.dat", users(c.inPlace));   // the same file, rewritten in place
 
         QStringList othersSeen;
-        auto left = DeleteShownRecord(book, QStringLiteral("book.tem"), bob, CloseScope::AllFiles,
+        auto left = deleteShownRecord(book, QStringLiteral("book.tem"), bob, CloseScope::AllFiles,
                                       [&](int, QByteArrayView record) {
                                           othersSeen += namesIn(record.toByteArray());
                                           return true;
@@ -176,7 +176,7 @@ TEST_F(ChangedElsewhereTest, ADeleteOfARecordChangedInPlaceSinceItWasShownIsRefu
 
     // A record number past the end, as after another program shortened the file.
     ASSERT_EQ(book.count().value(), 3);
-    auto past = DeleteShownRecord(book, QStringLiteral("book.tem"), {4, users({"Dan"})}, CloseScope::AllFiles);
+    auto past = deleteShownRecord(book, QStringLiteral("book.tem"), {4, users({"Dan"})}, CloseScope::AllFiles);
     ASSERT_FALSE(past);
     expectChangedElsewhere(past.error());
 }

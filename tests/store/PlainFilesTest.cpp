@@ -75,7 +75,7 @@ TEST_F(PlainFilesTest, ADataFileThatIsNoPlainFileIsRefusedByName)
         const StoreStatus opened = book.open();   // a pipe must not hang here
         ASSERT_FALSE(opened);
         expectNotPlain(opened.error(), "Book.dat");
-        expectNotPlain(CopyFile("Book.dat", "Book.bak").error(), "Book.dat");
+        expectNotPlain(copyFile("Book.dat", "Book.bak").error(), "Book.dat");
         EXPECT_FALSE(QFile::exists(path("Book.bak")));
         EXPECT_EQ(secretBytes(), users({"Root"}));
         QDir(path(".")).rmdir("Book.dat");
@@ -89,10 +89,10 @@ TEST_F(PlainFilesTest, ABackupOrTemporaryFileThatIsNoPlainFileIsNeitherFollowedN
         // Restoring from it: nothing is read from the link, pipe or folder.
         const std::string what = putInPlace(kind, "Book.bak");
         SCOPED_TRACE(what);
-        expectNotPlain(CopyFile("Book.bak", "Book.dat").error(), "Book.bak");
+        expectNotPlain(copyFile("Book.bak", "Book.dat").error(), "Book.bak");
         EXPECT_EQ(fileBytes("Book.dat"), users({"Ann", "Bob"}));
         // Backing up to it: nothing is written through it, and no part file stays.
-        expectNotPlain(CopyFile("Book.dat", "Book.bak").error(), "Book.bak");
+        expectNotPlain(copyFile("Book.dat", "Book.bak").error(), "Book.bak");
         EXPECT_EQ(secretBytes(), users({"Root"}));
         EXPECT_FALSE(QFile::exists(path("Book.bak.part")));
         QDir(path(".")).rmdir("Book.bak");
@@ -102,7 +102,7 @@ TEST_F(PlainFilesTest, ABackupOrTemporaryFileThatIsNoPlainFileIsNeitherFollowedN
     writeFile("Book.dat", users({"Ann", "Bob"}));
     putInPlace(0, "book.tem");
     ASSERT_TRUE(book.open());
-    ASSERT_EQ(ReplaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 1; }).value(), 1);
+    ASSERT_EQ(replaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 1; }).value(), 1);
     EXPECT_EQ(namesIn(fileBytes("Book.dat")), QStringList{"Bob"});
     EXPECT_EQ(secretBytes(), users({"Root"}));
 }
@@ -113,13 +113,13 @@ TEST_F(PlainFilesTest, EveryFileWrittenIsPrivate)
     writeFile("Book.bak", users({"Old"}));
     ASSERT_EQ(::chmod(QFile::encodeName(path("Book.bak")).constData(), 0666), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path("Book.dat")).constData(), 0644), 0);
-    ASSERT_TRUE(CopyFile("Book.dat", "Book.bak"));
+    ASSERT_TRUE(copyFile("Book.dat", "Book.bak"));
     EXPECT_EQ(modeOf("Book.bak"), 0600) << "the passwords in a backup are for its owner only";
     ASSERT_TRUE(book.open());
-    ASSERT_TRUE(ReplaceContents(book, "book.tem", users({"Bob", "Ann"})));
+    ASSERT_TRUE(replaceContents(book, "book.tem", users({"Bob", "Ann"})));
     EXPECT_EQ(modeOf("Book.dat"), 0600);
     book.close();
-    ASSERT_TRUE(CopyFile("Book.bak", "Book.dat"));
+    ASSERT_TRUE(copyFile("Book.bak", "Book.dat"));
     EXPECT_EQ(modeOf("Book.dat"), 0600);
 }
 
@@ -144,11 +144,11 @@ TEST_F(PlainFilesTest, AFileFarPastTheRecordLimitIsReadUpToTheLimitOnly)
     EXPECT_EQ(namesIn(book.read(1).value()), QStringList{"Ann"});
 
     EXPECT_FALSE(book.append(users({"Dan"})));
-    const auto deleted = ReplaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 1; });
+    const auto deleted = replaceByRewrite(book, "book.tem", [](int n, QByteArrayView) { return n != 1; });
     ASSERT_FALSE(deleted);
     EXPECT_EQ(deleted.error().kind, StoreError::Kind::OverLimit);
     book.close();
-    const StoreStatus copied = CopyFile("Book.dat", "Book.bak", UserLength);
+    const StoreStatus copied = copyFile("Book.dat", "Book.bak", UserLength);
     ASSERT_FALSE(copied);
     EXPECT_EQ(copied.error().kind, StoreError::Kind::OverLimit);
     EXPECT_EQ(QFileInfo(path("Book.dat")).size(), Huge);

@@ -135,7 +135,7 @@ TEST_F(RecordFileTest, ReadFieldReopensAfterCloseAllFilesAndSeesOtherHandlesWrit
     ASSERT_TRUE(book.open());
     ASSERT_TRUE(other.open());
 
-    CloseAllFiles();
+    closeAllFiles();
     ASSERT_TRUE(other.appendRecord(UserRecord{"Cy", {}, {}, {}, {}, {}}));
     auto names = book.readField(0, 25);
     ASSERT_TRUE(names);
@@ -193,7 +193,7 @@ TEST_F(RecordFileTest, AFailedAppendIsReportedAndLeavesTheFileAsItWas)
     EXPECT_EQ(book.append("Cy").value(), 3);
 }
 
-// After CloseAllFiles from another window, a handle reopens itself on its next use and its
+// After closeAllFiles from another window, a handle reopens itself on its next use and its
 // owner learns of it once, to count again.
 TEST_F(RecordFileTest, CloseAllFilesClosesEveryHandleAndEachReopensOnItsNextUse)
 {
@@ -202,7 +202,7 @@ TEST_F(RecordFileTest, CloseAllFilesClosesEveryHandleAndEachReopensOnItsNextUse)
     ASSERT_TRUE(book.open());
     ASSERT_TRUE(phone.open());
 
-    CloseAllFiles();
+    closeAllFiles();
     EXPECT_FALSE(book.isOpen());
     EXPECT_FALSE(phone.isOpen());
 
@@ -223,7 +223,7 @@ TEST_F(RecordFileTest, CloseAllFilesClosesEveryHandleAndEachReopensOnItsNextUse)
 TEST_F(RecordFileTest, EnsureOpenReportsAReopeningThatAnOperationDid)
 {
     ASSERT_TRUE(book.open());
-    CloseAllFiles();
+    closeAllFiles();
     ASSERT_TRUE(book.count());
     EXPECT_EQ(book.ensureOpen().value(), RecordFile::OpenState::Reopened);
     EXPECT_EQ(book.ensureOpen().value(), RecordFile::OpenState::WasOpen);
@@ -267,7 +267,7 @@ TEST_F(RecordFileTest, AReadOnlyFileIsShownButItsWritesAreRefused)
     ASSERT_FALSE(appended);
     EXPECT_EQ(appended.error().fileName, "Book.dat");
     EXPECT_FALSE(book.write(1, "Bob"));
-    EXPECT_FALSE(ReplaceByRewrite(book, QStringLiteral("book.tem"), [](int, QByteArrayView) { return false; }));
+    EXPECT_FALSE(replaceByRewrite(book, QStringLiteral("book.tem"), [](int, QByteArrayView) { return false; }));
     EXPECT_EQ(fileBytes("Book.dat"), users({"Ann"}));
     EXPECT_FALSE(QFile::exists(path("book.tem")));
 }

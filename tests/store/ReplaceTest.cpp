@@ -46,7 +46,7 @@ class DeleteByRewrite : public ReplaceTest, public ::testing::WithParamInterface
 TEST_P(DeleteByRewrite, KeepsTheOtherRecordsInOrderAndLeavesNoTemporaryFile)
 {
     writeFile("Book.dat", users(GetParam().before));
-    auto count = ReplaceByRewrite(book, QStringLiteral("book.tem"), allBut(GetParam().dropped));
+    auto count = replaceByRewrite(book, QStringLiteral("book.tem"), allBut(GetParam().dropped));
     ASSERT_TRUE(count) << count.error().message().toStdString();
 
     EXPECT_EQ(count.value(), GetParam().after.size());
@@ -85,7 +85,7 @@ TEST_P(DeleteFromABigFile, KeepsEveryOtherRecordInOrderAndAsksOnceForEach)
     writeFile("Book.dat", users(before));
     ASSERT_EQ(book.count().value(), Users);
     QList<int> seen;
-    auto count = ReplaceByRewrite(book, QStringLiteral("book.tem"), [&](int n, QByteArrayView record) {
+    auto count = replaceByRewrite(book, QStringLiteral("book.tem"), [&](int n, QByteArrayView record) {
         seen << n;
         EXPECT_EQ(record, QByteArrayView(users({before[n - 1]}))) << n;
         return !GetParam().goes(n);
@@ -114,7 +114,7 @@ TEST_F(ReplaceTest, TheRuleSeesEachRecordWithItsNumber)
     // The phone log's rule: drop every record with a given content, wherever it stands.
     writeFile("Book.dat", users({"Ann", "Bob", "Ann", "Cy"}) + "tail");
     QList<int> seen;
-    auto count = ReplaceByRewrite(book, QStringLiteral("book.tem"), [&](int n, QByteArrayView record) {
+    auto count = replaceByRewrite(book, QStringLiteral("book.tem"), [&](int n, QByteArrayView record) {
         seen << n;
         EXPECT_EQ(record, book.read(n).value());
         return !record.startsWith("Ann ");
@@ -127,7 +127,7 @@ TEST_F(ReplaceTest, TheRuleSeesEachRecordWithItsNumber)
 TEST_F(ReplaceTest, AStaleTemporaryFileBringsNoOldRecordsBack)
 {
     writeFile("book.tem", users({"Old", "Older"}));
-    ASSERT_TRUE(ReplaceByRewrite(book, QStringLiteral("book.tem"), allBut(1)));
+    ASSERT_TRUE(replaceByRewrite(book, QStringLiteral("book.tem"), allBut(1)));
     EXPECT_EQ(fileBytes("Book.dat"), users({"Bob", "Cy"}));
     EXPECT_FALSE(QFile::exists(path("book.tem")));
 }
@@ -136,7 +136,7 @@ TEST_F(ReplaceTest, ARewrittenDataFileIsPrivateWhateverItsModeWas)
 {
     // The users book holds passwords: a rewrite never keeps a mode that lets others read it.
     ASSERT_EQ(::chmod("Book.dat", 0666), 0);
-    ASSERT_TRUE(ReplaceByRewrite(book, QStringLiteral("book.tem"), allBut(1)));
+    ASSERT_TRUE(replaceByRewrite(book, QStringLiteral("book.tem"), allBut(1)));
     EXPECT_EQ(modeOf("Book.dat"), 0600);
 }
 
@@ -153,7 +153,7 @@ TEST_F(ReplaceTest, TheScopeDecidesWhichOtherHandlesAreClosed)
         ASSERT_TRUE(otherBook.open());
         writeFile("Book.dat", users({"Ann", "Bob", "Cy"}));
 
-        ASSERT_TRUE(ReplaceByRewrite(book, QStringLiteral("book.tem"), allBut(1), scope));
+        ASSERT_TRUE(replaceByRewrite(book, QStringLiteral("book.tem"), allBut(1), scope));
         EXPECT_TRUE(book.isOpen());
         EXPECT_EQ(phone.isOpen(), scope == CloseScope::OwnFiles);
         EXPECT_FALSE(otherBook.isOpen());
@@ -169,7 +169,7 @@ TEST_F(ReplaceTest, AFailedRewriteChangesNothing)
 {
     {
         FileSizeLimit limit(200);
-        auto count = ReplaceByRewrite(book, QStringLiteral("book.tem"), allBut(3));
+        auto count = replaceByRewrite(book, QStringLiteral("book.tem"), allBut(3));
         ASSERT_FALSE(count);
         EXPECT_EQ(count.error().message(), "book.tem: " + qt_error_string(EFBIG));
     }
@@ -177,7 +177,7 @@ TEST_F(ReplaceTest, AFailedRewriteChangesNothing)
     EXPECT_FALSE(QFile::exists(path("book.tem")));
     EXPECT_EQ(book.count().value(), 3);
 
-    auto count = ReplaceByRewrite(book, QStringLiteral("missing/book.tem"), allBut(3));
+    auto count = replaceByRewrite(book, QStringLiteral("missing/book.tem"), allBut(3));
     ASSERT_FALSE(count);
     EXPECT_EQ(count.error().fileName, "missing/book.tem");
     EXPECT_EQ(fileBytes("Book.dat"), users({"Ann", "Bob", "Cy"}));
@@ -194,7 +194,7 @@ TEST_F(ReplaceTest, AFailedRenameLeavesTheDataFileAndReopensIt)
     ASSERT_TRUE(phone.open());
     const QString temp = elsewhere.filePath(QStringLiteral("phone.tem"));
 
-    auto count = ReplaceByRewrite(book, temp, allBut(1));
+    auto count = replaceByRewrite(book, temp, allBut(1));
     ASSERT_FALSE(count);
     EXPECT_EQ(count.error().message(), "Book.dat: " + qt_error_string(EXDEV));
     EXPECT_EQ(fileBytes("Book.dat"), users({"Ann", "Bob", "Cy"}));
@@ -209,12 +209,12 @@ TEST_F(ReplaceTest, ReplaceContentsPutsTheRecordsInTheGivenOrder)
     RecordFile otherBook(QStringLiteral("Book.dat"), UserLength);
     ASSERT_TRUE(otherBook.open());
 
-    ASSERT_TRUE(ReplaceContents(book, QStringLiteral("book.tem"), users({"Cy", "Ann", "Bob"})));
+    ASSERT_TRUE(replaceContents(book, QStringLiteral("book.tem"), users({"Cy", "Ann", "Bob"})));
     EXPECT_EQ(fileBytes("Book.dat"), users({"Cy", "Ann", "Bob"}));
     EXPECT_FALSE(QFile::exists(path("book.tem")));
     EXPECT_EQ(otherBook.readRecord<UserRecord>(1).value().Name.trimmed(), "Cy");
 
-    auto partial = ReplaceContents(book, QStringLiteral("book.tem"), users({"Ann"}) + "x");
+    auto partial = replaceContents(book, QStringLiteral("book.tem"), users({"Ann"}) + "x");
     ASSERT_FALSE(partial);
     EXPECT_EQ(partial.error().fileName, "Book.dat");
     EXPECT_EQ(fileBytes("Book.dat"), users({"Cy", "Ann", "Bob"}));
@@ -226,14 +226,14 @@ TEST_F(ReplaceTest, AppendByRewriteKeepsWhatTheFileHoldsThenAddsAndStopsAtTheLim
     ASSERT_TRUE(otherBook.open());
     ASSERT_TRUE(otherBook.append(users({"Dan"})));   // another window's add since the count
 
-    auto count = AppendByRewrite(book, QStringLiteral("book.tem"), users({"Eve", "Fay"}));
+    auto count = appendByRewrite(book, QStringLiteral("book.tem"), users({"Eve", "Fay"}));
     ASSERT_TRUE(count) << count.error().message().toStdString();
     EXPECT_EQ(count.value(), 6);
     EXPECT_EQ(fileBytes("Book.dat"), users({"Ann", "Bob", "Cy", "Dan", "Eve", "Fay"}));
     EXPECT_FALSE(QFile::exists(path("book.tem")));
 
     ASSERT_EQ(::truncate(QFile::encodeName(path("Book.dat")).constData(), qint64(MaxRecords) * UserLength), 0);
-    auto full = AppendByRewrite(book, QStringLiteral("book.tem"), users({"Gus"}));
+    auto full = appendByRewrite(book, QStringLiteral("book.tem"), users({"Gus"}));
     ASSERT_FALSE(full);
     EXPECT_EQ(full.error().kind, StoreError::Kind::OverLimit);
     EXPECT_EQ(QFileInfo(path("Book.dat")).size(), qint64(MaxRecords) * UserLength);

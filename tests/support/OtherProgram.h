@@ -41,4 +41,24 @@ inline void replaceElsewhere(const QString& path, const QByteArray& records)
     ASSERT_EQ(std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(path).constData()), 0);
 }
 
+// One way another program changes a data file: its name for a test's trace, and the change,
+// which writes the given records (at the end, over the file in place, or as a new file renamed
+// over it). The window tests run their "another program changed the file" cases over these.
+struct OtherProgramChange {
+    const char* name;
+    void (*apply)(const QString& path, const QByteArray& records);
+};
+inline const OtherProgramChange Appended{"appended", appendElsewhere};
+inline const OtherProgramChange RewrittenInPlace{"rewritten in place", rewriteInPlaceElsewhere};
+inline const OtherProgramChange Replaced{"replaced", replaceElsewhere};
+
+// What a window says when the store refused a change because another program changed `file`
+// meanwhile: `what` was not done, and why.
+inline QString refusedElsewhere(const QString& what, const QString& file)
+{
+    return what + QStringLiteral("\r\n") + file
+        + QStringLiteral(": Another program changed the file meanwhile, so nothing was written. The file has been "
+                         "read again; please try once more.");
+}
+
 } // namespace ves::test

@@ -24,7 +24,7 @@ void WindowTest::SetUp()
 void WindowTest::TearDown()
 {
     prompter.verifyDone();
-    CloseAllFiles();
+    closeAllFiles();
     QDir::setCurrent(m_previousDir);
 }
 

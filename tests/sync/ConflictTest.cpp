@@ -68,7 +68,7 @@ protected:
     {
         RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
         ASSERT_TRUE(file.open() && file.count());
-        ASSERT_TRUE(ReplaceByRewrite(file, folder() + "/phone.tem", [&](int, QByteArrayView record) {
+        ASSERT_TRUE(replaceByRewrite(file, folder() + "/phone.tem", [&](int, QByteArrayView record) {
             return trimBlanks(decodeRecord<PhoneRecord>(record).Name) != name;
         }));
     }
@@ -153,7 +153,7 @@ TEST_F(ConflictTest, ARecordKeepsItsCardThroughASortAndAChangeByAnotherProgram)
     QByteArray bytes;
     for (const PhoneRecord& record : all.value())
         bytes += encodeRecord(record);
-    ASSERT_TRUE(ReplaceContents(file, folder() + "/phone.tem", bytes));
+    ASSERT_TRUE(replaceContents(file, folder() + "/phone.tem", bytes));
     file.close();
     changeHere("Ann Lee", "555-0777");
 

@@ -153,7 +153,7 @@ TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
     {
         RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
         ASSERT_TRUE(file.open());
-        ASSERT_TRUE(ReplaceByRewrite(file, folder() + "/phone.tem", [](int, QByteArrayView) { return false; }));
+        ASSERT_TRUE(replaceByRewrite(file, folder() + "/phone.tem", [](int, QByteArrayView) { return false; }));
         ASSERT_TRUE(file.count() && file.append(record));
     }
     ScriptedServer truncating([](const QByteArray& request) {

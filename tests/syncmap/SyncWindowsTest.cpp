@@ -5,14 +5,14 @@
 #include "LocalRadicale.h"
 #include "WindowTest.h"
 
-#include "addresses/AddressRecords.h"
-#include "memos/NotePad.h"
+#include "addresses/AddressWindow.h"
+#include "memos/MemoWindow.h"
 #include "store/Blanks.h"
 #include "store/RecordFile.h"
 #include "syncui/AccountDialog.h"
 #include "syncui/SyncCommand.h"
 #include "syncui/SyncSettings.h"
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -100,21 +100,21 @@ protected:
 
     void openAddresses()
     {
-        addresses = std::make_unique<AddressRecords>(platform, [](WindowId) {});
+        addresses = std::make_unique<AddressWindow>(platform, [](WindowId) {});
         addresses->loadForShowing();
         addresses->show();
         addresses->activationStep();
     }
     void openMemos()
     {
-        memos = std::make_unique<NotePad>(platform);
+        memos = std::make_unique<MemoWindow>(platform);
         memos->load();
         memos->show();
         memos->activationStep();
     }
     void openUsersBook()
     {
-        users = std::make_unique<UsersBook>(platform);
+        users = std::make_unique<UsersBookWindow>(platform);
         users->load();
         users->show();
         users->activationStep();
@@ -146,9 +146,9 @@ protected:
 
     MemorySecretStore secrets;
     std::unique_ptr<LocalRadicale> server;
-    std::unique_ptr<AddressRecords> addresses;
-    std::unique_ptr<NotePad> memos;
-    std::unique_ptr<UsersBook> users;
+    std::unique_ptr<AddressWindow> addresses;
+    std::unique_ptr<MemoWindow> memos;
+    std::unique_ptr<UsersBookWindow> users;
 };
 
 TEST_F(SyncWindows, AUsersServerAccountIsSetBehindHisPasswordWithCollectionsMadeOnTheServer)

@@ -14,8 +14,7 @@ const StoredUser Eve{.name = "Eve", .phone = "5"};
 
 QString refused(const QString& what)
 {
-    return what + QStringLiteral("\r\nBook.dat: Another program changed the file meanwhile, so nothing was "
-                                 "written. The file has been read again; please try once more.");
+    return refusedElsewhere(what, QStringLiteral("Book.dat"));
 }
 } // namespace
 
@@ -52,23 +51,23 @@ TEST_F(OtherProgramTest, AChangeOfAUserReorderedInPlaceFollowsHim)
 TEST_F(OtherProgramTest, AnAddRefusedAfterAnotherProgramChangedTheBookIsKeptForAnotherTry)
 {
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path);
+        OtherProgramChange change;
+        QByteArray theirs;
         QByteArray before;   // the file once the other program is done
     };
     const Case cases[] = {
-        {"appended", [](const QString& p) { appendElsewhere(p, stored({Eve})); }, stored({Ann, Eve})},
-        {"replaced", [](const QString& p) { replaceElsewhere(p, stored({Bob, Cy})); }, stored({Bob, Cy})},
+        {Appended, stored({Eve}), stored({Ann, Eve})},
+        {Replaced, stored({Bob, Cy}), stored({Bob, Cy})},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         seed({Ann});
         openBook();
         click(w(), "makeOrSaveButton");
         typeInto(w(), "nameEdit", "Dan");
         expectNumberEntry("4");
         click(w(), "phoneLabel");
-        c.otherProgram(path("Book.dat"));
+        c.change.apply(path("Book.dat"), c.theirs);
         prompter.expectMessage(refused("The most recent 'Add' record failed"));
         click(w(), "makeOrSaveButton");
         EXPECT_EQ(bookBytes(), c.before);
@@ -85,27 +84,24 @@ TEST_F(OtherProgramTest, AnAddRefusedAfterAnotherProgramChangedTheBookIsKeptForA
 TEST_F(OtherProgramTest, ADeleteAfterAnotherProgramChangedTheBookTakesOnlyTheUserOnShow)
 {
     struct Case {
-        const char* change;
-        void (*otherProgram)(const QString& path);
-        QByteArray before;   // the file once the other program is done
+        OtherProgramChange change;
+        QByteArray theirs;   // what the other program writes
+        QByteArray before;   // the file once it is done
         const char* bobAt;
         QByteArray after;    // once Bob is deleted
     };
     const Case cases[] = {
-        {"appended", [](const QString& p) { appendElsewhere(p, stored({Eve})); }, stored({Ann, Bob, Cy, Eve}),
-         "User No.  2 0f  4", stored({Ann, Cy, Eve})},
-        {"reordered", [](const QString& p) { rewriteInPlaceElsewhere(p, stored({Bob, Cy, Ann})); },
-         stored({Bob, Cy, Ann}), "User No.  1 0f  3", stored({Cy, Ann})},
-        {"replaced", [](const QString& p) { replaceElsewhere(p, stored({Cy, Bob})); }, stored({Cy, Bob}),
-         "User No.  2 0f  2", stored({Cy})},
+        {Appended, stored({Eve}), stored({Ann, Bob, Cy, Eve}), "User No.  2 0f  4", stored({Ann, Cy, Eve})},
+        {RewrittenInPlace, stored({Bob, Cy, Ann}), stored({Bob, Cy, Ann}), "User No.  1 0f  3", stored({Cy, Ann})},
+        {Replaced, stored({Cy, Bob}), stored({Cy, Bob}), "User No.  2 0f  2", stored({Cy})},
     };
     const QString notDeleted = refused("The user was not deleted; Book.dat keeps all its users.");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+        SCOPED_TRACE(c.change.name);
         seed({Ann, Bob, Cy});
         openBook();
         view(2);
-        c.otherProgram(path("Book.dat"));
+        c.change.apply(path("Book.dat"), c.theirs);
         prompter.expectMessage(notDeleted);
         click(w(), "deleteButton");
         EXPECT_EQ(bookBytes(), c.before);
@@ -141,13 +137,13 @@ TEST_F(OtherProgramTest, ASortAfterAnotherProgramAddedAUserKeepsHim)
 // renamed a new file over Book.dat or rewrote it in place.
 TEST_F(OtherProgramTest, AnUpdateOfAUserDeletedElsewhereKeepsWhatWasTypedAsANewUser)
 {
-    for (const auto deleteElsewhere : {&replaceElsewhere, &rewriteInPlaceElsewhere}) {
-        SCOPED_TRACE(deleteElsewhere == &replaceElsewhere ? "replaced" : "rewritten in place");
+    for (const OtherProgramChange& deletion : {Replaced, RewrittenInPlace}) {
+        SCOPED_TRACE(deletion.name);
         seed({Ann, Bob, Cy});
         openBook();
         view(2);
         typeInto(w(), "nameEdit", "by");
-        deleteElsewhere(path("Book.dat"), stored({Ann, Cy}));
+        deletion.apply(path("Book.dat"), stored({Ann, Cy}));
         prompter.expectMessage(refused("The most recent change record failed"));
         click(w(), "updateButton");
         EXPECT_EQ(bookBytes(), stored({Ann, Cy}));

@@ -91,7 +91,7 @@ TEST_F(PasswordTest, MismatchedRepetitionChangesNothing)
         click(w(), "passwordButton");
         EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = c.stored}}));
         window.reset();
-        CloseAllFiles();
+        closeAllFiles();
     }
 }
 

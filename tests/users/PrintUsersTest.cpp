@@ -29,7 +29,7 @@ TEST_F(PrintUsersTest, PrintsEveryUserAsStoredWithoutPasswordsThenGoesIdle)
 
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|View User Records"));
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
-    EXPECT_FALSE(CopyFile("Book.dat", "Book.bak").ok()) << "Book.dat should be open again";
+    EXPECT_FALSE(copyFile("Book.dat", "Book.bak").ok()) << "Book.dat should be open again";
 }
 
 TEST_F(PrintUsersTest, UserBeingAddedIsSavedAndPrinted)

@@ -1,10 +1,10 @@
 // The users book and the main window on a 1024x768 screen under a real window manager: each
 // opens wholly on the screen, also where the user last left it partly off the screen.
 #include "WindowTest.h"
-#include "shell/ActivationTracker.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowRegistry.h"
-#include "users/UsersBook.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/MainWindow.h"
+#include "shell/frame/WindowRegistry.h"
+#include "users/UsersBookWindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        registry.setFactory(WindowId::UsersBook, [this] { return new UsersBook(platform); });
+        registry.setFactory(WindowId::UsersBook, [this] { return new UsersBookWindow(platform); });
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
     }
     void keep(const char* window, const char* place)

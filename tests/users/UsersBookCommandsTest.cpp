@@ -325,7 +325,7 @@ TEST_F(UsersBookTest, ExitSavesTheAddAndClosesEveryFile)
     click(w(), "exitButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555"}}));
     EXPECT_FALSE(w()->isVisible());
-    EXPECT_TRUE(CopyFile("Book.dat", "Book.bak").ok()) << "Book.dat is still held open";
+    EXPECT_TRUE(copyFile("Book.dat", "Book.bak").ok()) << "Book.dat is still held open";
 }
 
 TEST_F(UsersBookTest, CloseControlDropsTheAddAndKeepsTheFileOpen)
@@ -335,7 +335,7 @@ TEST_F(UsersBookTest, CloseControlDropsTheAddAndKeepsTheFileOpen)
     typeInto(w(), "nameEdit", "Ann");
     w()->close();
     EXPECT_TRUE(bookBytes().isEmpty());
-    EXPECT_FALSE(CopyFile("Book.dat", "Book.bak").ok()) << "Book.dat was closed";
+    EXPECT_FALSE(copyFile("Book.dat", "Book.bak").ok()) << "Book.dat was closed";
 }
 
 TEST_F(UsersBookTest, ReopensAfterAnotherWindowClosedEveryFile)
@@ -344,13 +344,13 @@ TEST_F(UsersBookTest, ReopensAfterAnotherWindowClosedEveryFile)
     openBook();
     view(2);
     typeInto(w(), "nameEdit", "by");
-    CloseAllFiles();  // another window became active
+    closeAllFiles();  // another window became active
     prompter.expectMessage("User info in this record updated");
     click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}, {.name = "Bobby"}}));
 
     click(w(), "viewOrStopButton");
-    CloseAllFiles();
+    closeAllFiles();
     writeFile("Book.dat", stored({{.name = "Ann"}, {.name = "Bobby"}, {.name = "Cy"}}));
     click(w(), "viewOrStopButton");
     EXPECT_EQ(status(), QStringLiteral("User No.  1 0f  3"));
@@ -361,7 +361,7 @@ TEST_F(UsersBookTest, UserGoneAfterARestoreIsNotTouched)
     seed({{.name = "Ann"}, {.name = "Bob"}, {.name = "Cy"}});
     openBook();
     view(3);
-    CloseAllFiles();
+    closeAllFiles();
     writeFile("Book.dat", stored({{.name = "Ann"}, {.name = "Bob"}}));  // a restore of an older copy
     prompter.expectMessage("Book.dat has changed since this user was read (it may have been restored). "
                            "The user now stored there is shown; please check it and try again.");

@@ -31,7 +31,7 @@ void UsersBookTest::TearDown()
 
 void UsersBookTest::openBook()
 {
-    window = std::make_unique<UsersBook>(platform);
+    window = std::make_unique<UsersBookWindow>(platform);
     window->load();
     window->show();
 }

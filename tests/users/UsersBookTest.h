@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowTest.h"
-#include "users/UsersBook.h"
+#include "users/UsersBookWindow.h"
 
 #include <QByteArray>
 #include <QScrollBar>
@@ -56,7 +56,7 @@ protected:
 
     QWidget* w() { return window.get(); }
 
-    std::unique_ptr<UsersBook> window;
+    std::unique_ptr<UsersBookWindow> window;
 };
 
 } // namespace ves::test

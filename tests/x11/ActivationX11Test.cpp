@@ -4,8 +4,8 @@
 #include "WindowTest.h"
 #include "X11Tools.h"
 #include "platform/QtHelpViewer.h"
-#include "shell/ActivationTracker.h"
-#include "shell/WindowRegistry.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 #include "NotificationService.h"
 #include "WindowTest.h"
 #include "X11Tools.h"
-#include "memos/NotePad.h"
+#include "memos/MemoWindow.h"
 #include "platform/QtNotifier.h"
 
 #include <QTest>
@@ -30,7 +30,7 @@ protected:
         ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
         ASSERT_TRUE(service.registered());
         writeFile(QStringLiteral("Memos.dat"), memoRingingAt904(QStringLiteral("Water the plants\r\nthen the garden")));
-        memos = std::make_unique<NotePad>(withNotices);
+        memos = std::make_unique<MemoWindow>(withNotices);
         memos->setGeometry(60, 60, 700, 560);
         memos->load();
         ASSERT_TRUE(x11::showAndWait(memos.get()));
@@ -60,7 +60,7 @@ protected:
     QtNotifier realNotifier{[this] { return bus.connect(QStringLiteral("program")); }};
     Platform withNotices{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
                          fileChooser, realNotifier};
-    std::unique_ptr<NotePad> memos;
+    std::unique_ptr<MemoWindow> memos;
 };
 
 TEST_F(NotificationX11Test, AClickOnTheAlarmsNoticeBringsTheMemoWindowFromBehindAnotherProgram)

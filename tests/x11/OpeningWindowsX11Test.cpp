@@ -3,12 +3,12 @@
 // them and then activates the new window. Each failure is told once.
 #include "WindowTest.h"
 #include "X11Tools.h"
-#include "addresses/AddressRecords.h"
+#include "addresses/AddressWindow.h"
 #include "dialer/DialerWindow.h"
 #include "dialer/PhoneLogWindow.h"
-#include "memos/NotePad.h"
-#include "shell/ActivationTracker.h"
-#include "shell/WindowRegistry.h"
+#include "memos/MemoWindow.h"
+#include "shell/frame/ActivationTracker.h"
+#include "shell/frame/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,10 +67,10 @@ protected:
         ASSERT_TRUE(x11::showAndWait(&mainWindow));
         ASSERT_TRUE(x11::activateThroughWindowManager(&mainWindow));
         const auto showWindow = [this](WindowId id) { registry.show(id); };
-        registry.setFactory(WindowId::Addresses, [this, showWindow] { return new AddressRecords(boxes, showWindow); });
+        registry.setFactory(WindowId::Addresses, [this, showWindow] { return new AddressWindow(boxes, showWindow); });
         registry.setFactory(WindowId::Dialer, [this, showWindow] { return new DialerWindow(boxes, showWindow); });
         registry.setFactory(WindowId::PhoneLog, [this] { return new PhoneLogWindow(boxes); });
-        registry.setFactory(WindowId::Memos, [this] { return new NotePad(boxes); });
+        registry.setFactory(WindowId::Memos, [this] { return new MemoWindow(boxes); });
     }
 
     ClosingPrompter closingPrompter;

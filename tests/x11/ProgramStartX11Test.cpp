@@ -3,7 +3,7 @@
 #include "OtherUserProcess.h"
 #include "ScriptedPrompter.h"
 #include "X11Tools.h"
-#include "shell/HelpBoxes.h"
+#include "shell/frame/HelpBoxes.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "contacts/ContactRecords.h"
 #include "contacts/VCardReader.h"
-#include "shell/Entries.h"
+#include "shell/widgets/Entries.h"
 #include "store/Blanks.h"
 
 #include <QCoreApplication>
