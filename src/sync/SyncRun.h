@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 #include "sync/DavTypes.h"
 
 #include <QObject>

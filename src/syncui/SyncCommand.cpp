@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "store/Blanks.h"
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 #include "syncui/AccountPassword.h"
 #include "syncui/SyncSettings.h"
 

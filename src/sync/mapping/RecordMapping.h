@@ -25,7 +25,7 @@
 //                            not know; the text and the summary stay the memo's own)
 //   to                       not stored: the task list it lives in says whose it is
 
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 #include "store/Records.h"
 
 #include <QByteArray>
