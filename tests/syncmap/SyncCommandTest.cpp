@@ -3,7 +3,7 @@
 
 #include "WindowTest.h"
 
-#include "shell/DialingSettings.h"
+#include "shell/settings/DialingSettings.h"
 #include "syncui/PeriodicSync.h"
 #include "syncui/SyncCommand.h"
 #include "syncui/SyncSettings.h"
