@@ -3069,10 +3069,6 @@ Es wurde nichts exportiert.</translation>
         <translation>Es ist keine normale Datei</translation>
     </message>
     <message>
-        <source>The file ended early</source>
-        <translation>Die Datei endete zu früh</translation>
-    </message>
-    <message>
         <source>%1 is damaged, so it was set aside as %2. No record was changed; the next sync pairs the records with the server&apos;s by their contents.</source>
         <translation>%1 ist beschädigt und wurde daher als %2 beiseitegelegt. Kein Eintrag wurde geändert; die nächste Synchronisation ordnet die Einträge denen des Servers nach ihrem Inhalt zu.</translation>
     </message>

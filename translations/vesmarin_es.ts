@@ -3069,10 +3069,6 @@ No se exportó nada.</translation>
         <translation>No es un archivo normal</translation>
     </message>
     <message>
-        <source>The file ended early</source>
-        <translation>El archivo terminó antes de tiempo</translation>
-    </message>
-    <message>
         <source>%1 is damaged, so it was set aside as %2. No record was changed; the next sync pairs the records with the server&apos;s by their contents.</source>
         <translation>%1 está dañado, así que se apartó como %2. No se cambió ningún registro; la próxima sincronización emparejará los registros con los del servidor por su contenido.</translation>
     </message>

@@ -3069,10 +3069,6 @@ Rien n&apos;a été exporté.</translation>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>The file ended early</source>
-        <translation>Le fichier se termine trop tôt</translation>
-    </message>
-    <message>
         <source>%1 is damaged, so it was set aside as %2. No record was changed; the next sync pairs the records with the server&apos;s by their contents.</source>
         <translation>%1 est endommagé : il a été mis de côté sous le nom %2. Aucune fiche n&apos;a été modifiée ; la prochaine synchronisation appariera les fiches avec celles du serveur d&apos;après leur contenu.</translation>
     </message>
