@@ -21,21 +21,20 @@ QString menuDataFolder()
 
 QString helpText(const QString& currentFolder)
 {
-    return QStringLiteral(
-               "Usage: vesmarin [--help | --version]\n"
-               "\n"
-               "Vesmarin is an organiser for everyone who shares this computer: a users book with\n"
-               "passwords, address and phone records, a modem phone dialer that prices and logs its\n"
-               "calls, a phone log and a memo board with alarms.\n"
-               "\n"
-               "Its data files (Book.dat, Phone.dat, Memos.dat, Log.dat, and the .bak copies that\n"
-               "Back Up makes) live in the folder it is started in:\n"
-               "  from a terminal, the current folder: %1\n"
-               "  from the desktop menu, the data folder: %2\n"
-               "One copy runs in a folder: a second start there brings the running copy to the front.\n"
-               "\n"
-               "  --help     show this text and end\n"
-               "  --version  show the version and end\n")
+    return QStringLiteral("Usage: vesmarin [--help | --version]\n"
+                          "\n"
+                          "Vesmarin is an organiser for everyone who shares this computer: a users book with\n"
+                          "passwords, address and phone records, a modem phone dialer that prices and logs its\n"
+                          "calls, a phone log and a memo board with alarms.\n"
+                          "\n"
+                          "Its data files (Book.dat, Phone.dat, Memos.dat, Log.dat, and the .bak copies that\n"
+                          "Back Up makes) live in the folder it is started in:\n"
+                          "  from a terminal, the current folder: %1\n"
+                          "  from the desktop menu, the data folder: %2\n"
+                          "One copy runs in a folder: a second start there brings the running copy to the front.\n"
+                          "\n"
+                          "  --help     show this text and end\n"
+                          "  --version  show the version and end\n")
         .arg(QDir::toNativeSeparators(currentFolder), QDir::toNativeSeparators(menuDataFolder()));
 }
 

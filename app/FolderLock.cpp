@@ -198,15 +198,15 @@ void FolderLock::noteHolder(int fd)
     if (!isNumber || pid <= 0)
         return;
     const QString host = QString::fromUtf8(lines.value(2).trimmed());
-    m_holder =
-        host.isEmpty() ? QCoreApplication::translate("Vesmarin", "process %1").arg(pid)
-                       : QCoreApplication::translate("Vesmarin", "process %1 on %2").arg(pid).arg(host);
+    m_holder = host.isEmpty() ? QCoreApplication::translate("Vesmarin", "process %1").arg(pid)
+                              : QCoreApplication::translate("Vesmarin", "process %1 on %2").arg(pid).arg(host);
 }
 
 void FolderLock::noteOwner(uid_t owner)
 {
     const struct passwd* entry = ::getpwuid(owner);
-    m_ownerName = entry ? QString::fromLocal8Bit(entry->pw_name) : QCoreApplication::translate("Vesmarin", "user %1").arg(owner);
+    m_ownerName =
+        entry ? QString::fromLocal8Bit(entry->pw_name) : QCoreApplication::translate("Vesmarin", "user %1").arg(owner);
 }
 
 } // namespace ves

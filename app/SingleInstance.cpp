@@ -111,22 +111,29 @@ QString SingleInstance::refusalFor(FolderLock::Outcome outcome) const
 {
     const QString lockFile = nativePath(m_lock.path());
     if (outcome == FolderLock::Outcome::OtherUsersFile) {
-        return QCoreApplication::translate("Vesmarin", "The lock file of this folder belongs to another user (%1):\r\n"
-                              "%2\r\n\r\n"
-                              "Vesmarin may be running here for that user. If it is not, that user or the "
-                              "computer's administrator can delete the file; or start Vesmarin in another folder.")
+        return QCoreApplication::translate(
+                   "Vesmarin",
+                   "The lock file of this folder belongs to another user (%1):\r\n"
+                   "%2\r\n\r\n"
+                   "Vesmarin may be running here for that user. If it is not, that user or the "
+                   "computer's administrator can delete the file; or start Vesmarin in another folder.")
             .arg(m_lock.ownerName(), lockFile);
     }
     if (outcome == FolderLock::Outcome::NotPlainFile) {
-        return QCoreApplication::translate("Vesmarin", "The lock file of this folder is %1, not a plain file:\r\n"
-                              "%2\r\n\r\n"
-                              "Remove or rename it, then start Vesmarin again; or start Vesmarin in another folder.")
+        return QCoreApplication::translate(
+                   "Vesmarin",
+                   "The lock file of this folder is %1, not a plain file:\r\n"
+                   "%2\r\n\r\n"
+                   "Remove or rename it, then start Vesmarin again; or start Vesmarin in another folder.")
             .arg(m_lock.kindAtName(), lockFile);
     }
-    const QString holder = m_lock.holder().isEmpty() ? QCoreApplication::translate("Vesmarin", "a running program") : m_lock.holder();
-    return QCoreApplication::translate("Vesmarin", "Vesmarin is already running in this folder, but it does not answer:\r\n"
-                          "%1\r\n\r\n"
-                          "Its lock file %2 is held by %3. Close that copy, or start Vesmarin in another folder.")
+    const QString holder =
+        m_lock.holder().isEmpty() ? QCoreApplication::translate("Vesmarin", "a running program") : m_lock.holder();
+    return QCoreApplication::translate(
+               "Vesmarin",
+               "Vesmarin is already running in this folder, but it does not answer:\r\n"
+               "%1\r\n\r\n"
+               "Its lock file %2 is held by %3. Close that copy, or start Vesmarin in another folder.")
         .arg(nativePath(m_folder), lockFile, holder);
 }
 

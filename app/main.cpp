@@ -20,8 +20,8 @@
 #include "platform/SystemClock.h"
 #include "shell/frame/ActivationTracker.h"
 #include "shell/frame/MainWindow.h"
-#include "shell/settings/Translations.h"
 #include "shell/frame/WindowRegistry.h"
+#include "shell/settings/Translations.h"
 #include "syncui/PeriodicSync.h"
 #include "users/UsersBookWindow.h"
 
@@ -104,8 +104,8 @@ int main(int argc, char** argv)
     ves::QtFileChooser fileChooser;
     ves::QtNotifier notifier([] { return QDBusConnection::sessionBus(); });
     ves::QtSecretStore secretStore;
-    ves::Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
-                           fileChooser, notifier, &secretStore};
+    ves::Platform platform{prompter, clipboard,     printer,     serialPort, settings,    helpViewer,
+                           clock,    phoneHandover, fileChooser, notifier,   &secretStore};
 
     if (start == ves::SingleInstance::Start::HandedOver)
         return HandedOverStatus;

@@ -16,32 +16,31 @@ namespace ves::bench {
 
 namespace {
 
-const QStringList FirstNames{
-    "Ann", "Anne", "Bernard", "Carla", "Dmitri", "Edith", "Fatima", "George", "Hanna", "Ivo",
-    "Jasmine", "Karl", "Lucia", "Mario", "Nora", "Oscar", "Paula", "Quentin", "Rosa", "Stefan",
-    "Tamara", "Ulrich", "Vera", "Walter", "Xenia", "Yusuf", "Zoe", "al", "bea", "Chloe"};
-const QStringList LastNames{
-    "Abbott", "Baker", "Castellanos", "Dubois", "Eriksson", "Fitzgerald", "Gruber", "Hoffmann",
-    "Ibrahim", "Jankowski", "Kowalczyk", "Lindqvist", "MacDonald", "Novak", "O'Brien", "Petrov",
-    "Quinn", "Rossi", "Schneider", "Thompson", "Ueda", "Vasquez", "Whitfield", "Xu", "Young",
-    "Zimmermann"};
-const QStringList Streets{"Elm Street", "Harbour Road", "Mill Lane", "Station Avenue", "Birch Way",
-                          "Kingsway", "Rue des Lilas", "Oak Drive", "Canal Walk", "High Street"};
-const QStringList Cities{"Springfield, IL 62704", "Portland, OR 97205", "Leeds LS1 4AP", "Lyon 69002",
-                         "Austin, TX 78701", "Graz 8010", "Halifax, NS B3H 1A1", "Boulder, CO 80302"};
-const QStringList Countries{"USA", "United Kingdom", "France", "Austria", "Canada", "", "", "Business",
-                            "Family"};
-const QStringList MemoLines{
-    "Call the plumber about the kitchen tap before Friday.",
-    "Dentist moved to Tuesday, bring the insurance card.",
-    "Pick up the prints from the photo shop; ask about the album.",
-    "Birthday present for Nora - something for the garden?",
-    "Renew the car registration, the form is in the blue folder.",
-    "Meeting notes: budget approved, next review in March."};
+const QStringList FirstNames{"Ann",   "Anne",    "Bernard", "Carla",  "Dmitri", "Edith",  "Fatima", "George",
+                             "Hanna", "Ivo",     "Jasmine", "Karl",   "Lucia",  "Mario",  "Nora",   "Oscar",
+                             "Paula", "Quentin", "Rosa",    "Stefan", "Tamara", "Ulrich", "Vera",   "Walter",
+                             "Xenia", "Yusuf",   "Zoe",     "al",     "bea",    "Chloe"};
+const QStringList LastNames{"Abbott",   "Baker",     "Castellanos", "Dubois",    "Eriksson",  "Fitzgerald", "Gruber",
+                            "Hoffmann", "Ibrahim",   "Jankowski",   "Kowalczyk", "Lindqvist", "MacDonald",  "Novak",
+                            "O'Brien",  "Petrov",    "Quinn",       "Rossi",     "Schneider", "Thompson",   "Ueda",
+                            "Vasquez",  "Whitfield", "Xu",          "Young",     "Zimmermann"};
+const QStringList Streets{"Elm Street", "Harbour Road",  "Mill Lane", "Station Avenue", "Birch Way",
+                          "Kingsway",   "Rue des Lilas", "Oak Drive", "Canal Walk",     "High Street"};
+const QStringList Cities{"Springfield, IL 62704", "Portland, OR 97205", "Leeds LS1 4AP",       "Lyon 69002",
+                         "Austin, TX 78701",      "Graz 8010",          "Halifax, NS B3H 1A1", "Boulder, CO 80302"};
+const QStringList Countries{"USA", "United Kingdom", "France", "Austria", "Canada", "", "", "Business", "Family"};
+const QStringList MemoLines{"Call the plumber about the kitchen tap before Friday.",
+                            "Dentist moved to Tuesday, bring the insurance card.",
+                            "Pick up the prints from the photo shop; ask about the album.",
+                            "Birthday present for Nora - something for the garden?",
+                            "Renew the car registration, the form is in the blue folder.",
+                            "Meeting notes: budget approved, next review in March."};
 
 class Generator {
 public:
-    explicit Generator(unsigned seed) : m_random(seed) {}
+    explicit Generator(unsigned seed)
+        : m_random(seed)
+    {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     const QString& pick(const QStringList& list) { return list[below(int(list.size()))]; }
@@ -49,15 +48,22 @@ public:
     QString name() { return pick(FirstNames) + u' ' + pick(LastNames); }
     QString phone()
     {
-        return QStringLiteral("(%1) %2-%3").arg(200 + below(800)).arg(200 + below(800)).arg(below(10000), 4, 10, QChar(u'0'));
+        return QStringLiteral("(%1) %2-%3")
+            .arg(200 + below(800))
+            .arg(200 + below(800))
+            .arg(below(10000), 4, 10, QChar(u'0'));
     }
     QString street() { return QString::number(1 + below(9999)) + u' ' + pick(Streets); }
     QString moment()
     {
         const int hour = 1 + below(12);
         return QStringLiteral("%1/%2/%3 %4:%5:%6 %7")
-            .arg(1 + below(12)).arg(1 + below(28)).arg(90 + below(10), 2, 10, QChar(u'0'))
-            .arg(hour).arg(below(60), 2, 10, QChar(u'0')).arg(below(60), 2, 10, QChar(u'0'))
+            .arg(1 + below(12))
+            .arg(1 + below(28))
+            .arg(90 + below(10), 2, 10, QChar(u'0'))
+            .arg(hour)
+            .arg(below(60), 2, 10, QChar(u'0'))
+            .arg(below(60), 2, 10, QChar(u'0'))
             .arg(below(2) ? QStringLiteral("AM") : QStringLiteral("PM"));
     }
 
@@ -120,7 +126,8 @@ void BenchData::generate()
         PhoneRecord record;
         record.Name = g.below(5) == 0 ? g.pick(LastNames) + QStringLiteral(" & Sons Ltd") : g.name();
         record.Telephone = g.phone();
-        record.Rate = g.below(3) == 0 ? QStringLiteral("0.10") : QStringLiteral("0.%1").arg(5 + g.below(90), 2, 10, QChar(u'0'));
+        record.Rate =
+            g.below(3) == 0 ? QStringLiteral("0.10") : QStringLiteral("0.%1").arg(5 + g.below(90), 2, 10, QChar(u'0'));
         record.RatePeriod = g.below(6) == 0 ? QStringLiteral("1") : QStringLiteral("0");
         record.Address = g.street();
         record.CityStateZip = g.pick(Cities);
@@ -139,8 +146,10 @@ void BenchData::generate()
         memo.MemoText = lines.join(QStringLiteral("\r\n"));
         const int alarm = g.below(3);
         if (alarm > 0)
-            memo.AlarmTime = QStringLiteral("%1:%2 %3").arg(1 + g.below(12), 2, 10, QChar(u'0'))
-                                 .arg(g.below(60), 2, 10, QChar(u'0')).arg(g.below(2) ? "AM" : "PM");
+            memo.AlarmTime = QStringLiteral("%1:%2 %3")
+                                 .arg(1 + g.below(12), 2, 10, QChar(u'0'))
+                                 .arg(g.below(60), 2, 10, QChar(u'0'))
+                                 .arg(g.below(2) ? "AM" : "PM");
         if (alarm == 2)
             memo.AlarmDate = QStringLiteral("%1/%2/97").arg(1 + g.below(12)).arg(1 + g.below(28));
         return memo;

@@ -49,8 +49,8 @@ struct BenchPlatform {
     test::RecordingPhoneHandover phoneHandover;
     test::ScriptedFileChooser fileChooser;
     test::RecordingNotifier notifier;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
-                      notifier};
+    Platform platform{prompter,   clipboard, printer,       serialPort,  settings,
+                      helpViewer, clock,     phoneHandover, fileChooser, notifier};
 };
 
 } // namespace ves::bench

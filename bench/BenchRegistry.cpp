@@ -19,7 +19,7 @@ struct Entry {
     Goal goal;
     std::string file;
     std::string yardstick;
-    std::vector<std::string> floor;   // figures whose sum is the least it can take; none: not known
+    std::vector<std::string> floor; // figures whose sum is the least it can take; none: not known
 };
 
 struct Measured {
@@ -59,7 +59,9 @@ constexpr double TickLimitMs = 1.0;
 // its neighbours than about the program), else the one run; and the counters of that run.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    CollectingReporter() : ConsoleReporter(OO_None) {}   // plain text, for a file
+    CollectingReporter()
+        : ConsoleReporter(OO_None)
+    {} // plain text, for a file
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -127,12 +129,13 @@ benchmark::internal::Benchmark* add(const std::string& name, Goal goal, const st
     entries().push_back({name, goal, file, yardstick.empty() ? defaultYardstick(goal, file) : yardstick, {}});
     if (evictedToo) {
         // One round, started with the files out of the page cache.
-        benchmark::RegisterBenchmark((name + Evicted).c_str(), [body](benchmark::State& state) {
-            evicting = true;
-            evictDataFiles();
-            body(state);
-            evicting = false;
-        })
+        benchmark::RegisterBenchmark((name + Evicted).c_str(),
+                                     [body](benchmark::State& state) {
+                                         evicting = true;
+                                         evictDataFiles();
+                                         body(state);
+                                         evicting = false;
+                                     })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1)
@@ -158,7 +161,10 @@ void setFloor(const std::string& name, std::vector<std::string> parts)
     }
 }
 
-bool coldRun() { return evicting; }
+bool coldRun()
+{
+    return evicting;
+}
 
 void evictDataFiles()
 {
@@ -166,7 +172,7 @@ void evictDataFiles()
         const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        ::fdatasync(fd);   // DONTNEED drops clean pages only
+        ::fdatasync(fd); // DONTNEED drops clean pages only
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         ::close(fd);
     }
@@ -211,7 +217,7 @@ int runAndSummarise()
     for (const Entry& entry : entries()) {
         const double value = find(entry.name);
         if (value < 0)
-            continue;   // filtered out or failed
+            continue; // filtered out or failed
         const auto measuredAt = measured().find(entry.name);
         const std::string unit = measuredAt != measured().end() ? measuredAt->second.unit : "ms";
         const double yard = entry.yardstick.empty() ? -1 : find(entry.yardstick);
@@ -296,9 +302,9 @@ int runAndSummarise()
         }
         if (judged && !met)
             ++misses;
-        std::printf("%-36s %7s %-2s  %-30s %10s %12s  %-30s %-7s %10s  %s\n", entry.name.c_str(),
-                    number(value).c_str(), unit.c_str(), entry.yardstick.empty() ? "-" : entry.yardstick.c_str(),
-                    number(yard).c_str(), ratioText.c_str(), target.c_str(), judged ? (met ? "ok" : "MISS") : "",
+        std::printf("%-36s %7s %-2s  %-30s %10s %12s  %-30s %-7s %10s  %s\n", entry.name.c_str(), number(value).c_str(),
+                    unit.c_str(), entry.yardstick.empty() ? "-" : entry.yardstick.c_str(), number(yard).c_str(),
+                    ratioText.c_str(), target.c_str(), judged ? (met ? "ok" : "MISS") : "",
                     number(find(entry.name + Evicted)).c_str(), note.c_str());
     }
     std::printf("\nLoad average (1, 5, 15 min) at the start: %s; at the end: %s\n", loadBefore.c_str(),

@@ -11,17 +11,17 @@ namespace ves::bench {
 // What a figure is held against. Every target is a ratio to a yardstick measured in the same
 // run (or, for a find, a time); the table shows the yardstick beside the figure.
 enum class Goal {
-    Baseline,     // a yardstick: the read of a file into a reused buffer, a copy of it
-    Reference,    // shown for comparison only
-    Interactive,  // a command a user waits for: within 100 ms at the record limit
-    Open,         // a window opened and painted: within 50 ms more than the same window on empty files
-    ListRebuild,  // a list rebuilt and painted: within 3x the read of its file into a reused buffer
-    Find,         // a find of an absent text: median within 30 ms, worst of 20 runs within 60 ms
-    Delete,       // a delete by rewrite: within 1.5x a copy of the same file followed by fsync
-    Sort,         // a sort: at least 300x faster than the bubble passes over the same records
-    Start,        // start to the first painted main window: within 1.15x a bare Qt window
-    Memory,       // resident memory: within 1.5x a bare Qt window
-    Tick,         // a timer tick with nothing to do: within 1 ms (and it reads no file)
+    Baseline,    // a yardstick: the read of a file into a reused buffer, a copy of it
+    Reference,   // shown for comparison only
+    Interactive, // a command a user waits for: within 100 ms at the record limit
+    Open,        // a window opened and painted: within 50 ms more than the same window on empty files
+    ListRebuild, // a list rebuilt and painted: within 3x the read of its file into a reused buffer
+    Find,        // a find of an absent text: median within 30 ms, worst of 20 runs within 60 ms
+    Delete,      // a delete by rewrite: within 1.5x a copy of the same file followed by fsync
+    Sort,        // a sort: at least 300x faster than the bubble passes over the same records
+    Start,       // start to the first painted main window: within 1.15x a bare Qt window
+    Memory,      // resident memory: within 1.5x a bare Qt window
+    Tick,        // a timer tick with nothing to do: within 1 ms (and it reads no file)
 };
 
 // The yardstick a goal is judged by for a data file, when none is named.

@@ -101,7 +101,7 @@ private:
 
 void install()
 {
-    ::alarm(60);   // a program that never paints is not waited for
+    ::alarm(60); // a program that never paints is not waited for
     qApp->installEventFilter(new FirstPaint);
 }
 

@@ -71,14 +71,14 @@ void gateWalk(benchmark::State& state, const QString& name, int expectedQuestion
 
 QString phoneRow(const PhoneRecord& record)
 {
-    return trimBlanks(record.Name) + u'\t' + trimBlanks(record.Telephone) + u'\t' + trimBlanks(record.Rate)
-        + u'\t' + trimBlanks(record.Owner);
+    return trimBlanks(record.Name) + u'\t' + trimBlanks(record.Telephone) + u'\t' + trimBlanks(record.Rate) + u'\t'
+        + trimBlanks(record.Owner);
 }
 
 QString logRow(const LogRecord& call)
 {
-    return trimBlanks(call.CallFrom) + u'\t' + trimBlanks(call.CallTo) + u'\t' + trimBlanks(call.PhoneNumber)
-        + u'\t' + trimBlanks(call.CallDate);
+    return trimBlanks(call.CallFrom) + u'\t' + trimBlanks(call.CallTo) + u'\t' + trimBlanks(call.PhoneNumber) + u'\t'
+        + trimBlanks(call.CallDate);
 }
 
 // Reads a whole file and fills the grid with one row a record: what the dialer and the phone
@@ -87,7 +87,9 @@ template <class R>
 void fillGrid(benchmark::State& state, QString (*rowOf)(const R&))
 {
     PhoneGrid grid;
-    grid.setColumns({{QStringLiteral("A"), 2000}, {QStringLiteral("B"), 2000}, {QStringLiteral("C"), 1000},
+    grid.setColumns({{QStringLiteral("A"), 2000},
+                     {QStringLiteral("B"), 2000},
+                     {QStringLiteral("C"), 1000},
                      {QStringLiteral("D"), 2000}});
     RecordFile file(QString::fromLatin1(RecordTraits<R>::DataFile), RecordTraits<R>::Length);
     file.open();
@@ -166,24 +168,19 @@ void registerListBenchmarks()
     // The user box of the address, dialer and phone log windows ("All" first, file order) and
     // of the memo window (alphabetical). Its fill is part of a window's load and activation,
     // which the windows' own figures below measure whole; its ratio to the read is shown too.
-    add("UserBox/Fill", Goal::Interactive, "Book.dat", [](benchmark::State& s) {
-        fillUserBox(s, UserSelector::Config::dialer());
-    });
-    add("UserBox/FillSorted", Goal::Interactive, "Book.dat", [](benchmark::State& s) {
-        fillUserBox(s, UserSelector::Config::memos({}));
-    });
-    add("UserBox/GateLastUser", Goal::Interactive, "Book.dat", [](benchmark::State& s) {
-        gateWalk(s, BenchData::LastUser, 1);
-    });
-    add("UserBox/GateUnknownName", Goal::Interactive, "Book.dat", [](benchmark::State& s) {
-        gateWalk(s, QStringLiteral("Nobody Of That Name"), 0);
-    });
+    add("UserBox/Fill", Goal::Interactive, "Book.dat",
+        [](benchmark::State& s) { fillUserBox(s, UserSelector::Config::dialer()); });
+    add("UserBox/FillSorted", Goal::Interactive, "Book.dat",
+        [](benchmark::State& s) { fillUserBox(s, UserSelector::Config::memos({})); });
+    add("UserBox/GateLastUser", Goal::Interactive, "Book.dat",
+        [](benchmark::State& s) { gateWalk(s, BenchData::LastUser, 1); });
+    add("UserBox/GateUnknownName", Goal::Interactive, "Book.dat",
+        [](benchmark::State& s) { gateWalk(s, QStringLiteral("Nobody Of That Name"), 0); });
 
     // Every record decoded and listed: what the grids cost before the Owner and CallFrom
     // decided which records to decode (the windows' own figures are Dialer/... and PhoneLog/...).
-    add("PhoneGrid/FillFromPhone", Goal::Reference, "Phone.dat", [](benchmark::State& s) {
-        fillGrid<PhoneRecord>(s, phoneRow);
-    });
+    add("PhoneGrid/FillFromPhone", Goal::Reference, "Phone.dat",
+        [](benchmark::State& s) { fillGrid<PhoneRecord>(s, phoneRow); });
     // The dialer's rows for "All" without the grid: one read, the Owner compared as stored and
     // the listed records noted; no cell is made until the grid shows it. Against
     // Dialer/GridFill it shows what the grid itself costs.
@@ -220,9 +217,8 @@ void registerListBenchmarks()
         if (found == 0)
             state.SkipWithError("no call of that user");
     });
-    add("PhoneGrid/FillFromLog", Goal::Reference, "Log.dat", [](benchmark::State& s) {
-        fillGrid<LogRecord>(s, logRow);
-    });
+    add("PhoneGrid/FillFromLog", Goal::Reference, "Log.dat",
+        [](benchmark::State& s) { fillGrid<LogRecord>(s, logRow); });
 
     // Find with a text that is nowhere, without the window: every record is read and searched
     // (the windows' finds are judged in WindowBench.cpp).

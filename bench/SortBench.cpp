@@ -72,17 +72,31 @@ void registerSortBenchmarks()
     // In memory, on the bytes the files were made with: no file to evict.
     const QString book = QStringLiteral("Book.dat");
     const QString phone = QStringLiteral("Phone.dat");
-    add("Sort/Users", Goal::Sort, "Book.dat", [book](benchmark::State& s) { storeSort(s, book, sortedUserRecords); },
+    add(
+        "Sort/Users", Goal::Sort, "Book.dat", [book](benchmark::State& s) { storeSort(s, book, sortedUserRecords); },
         "BubbleSort/Users", false);
-    add("Sort/Phone", Goal::Sort, "Phone.dat",
+    add(
+        "Sort/Phone", Goal::Sort, "Phone.dat",
         [phone](benchmark::State& s) { storeSort(s, phone, sortedPhoneRecords); }, "BubbleSort/Phone", false);
     // Seconds a run: once.
-    add("BubbleSort/Users", Goal::Reference, "Book.dat", [book](benchmark::State& s) {
-        bubbleSort(s, book, RecordTraits<UserRecord>::Length, userSortKey, sortedUserRecords);
-    }, "-", false)->Arg(BenchData::Records)->Iterations(1)->Repetitions(1);
-    add("BubbleSort/Phone", Goal::Reference, "Phone.dat", [phone](benchmark::State& s) {
-        bubbleSort(s, phone, RecordTraits<PhoneRecord>::Length, phoneSortKey, sortedPhoneRecords);
-    }, "-", false)->Arg(BenchData::Records)->Iterations(1)->Repetitions(1);
+    add(
+        "BubbleSort/Users", Goal::Reference, "Book.dat",
+        [book](benchmark::State& s) {
+            bubbleSort(s, book, RecordTraits<UserRecord>::Length, userSortKey, sortedUserRecords);
+        },
+        "-", false)
+        ->Arg(BenchData::Records)
+        ->Iterations(1)
+        ->Repetitions(1);
+    add(
+        "BubbleSort/Phone", Goal::Reference, "Phone.dat",
+        [phone](benchmark::State& s) {
+            bubbleSort(s, phone, RecordTraits<PhoneRecord>::Length, phoneSortKey, sortedPhoneRecords);
+        },
+        "-", false)
+        ->Arg(BenchData::Records)
+        ->Iterations(1)
+        ->Repetitions(1);
 }
 
 } // namespace ves::bench

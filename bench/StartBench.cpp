@@ -54,7 +54,7 @@ Outcome run(const char* program, const std::string& platform, const char* probeM
     environment.push_back("QT_QPA_PLATFORM=" + platform);
     environment.push_back(std::string("LD_PRELOAD=") + VES_FIRST_PAINT_PROBE);
     environment.push_back(std::string("VES_PROBE=") + probeMode);
-    environment.push_back("XDG_CONFIG_HOME=" + configHome.toStdString());   // the user's settings stay as they are
+    environment.push_back("XDG_CONFIG_HOME=" + configHome.toStdString()); // the user's settings stay as they are
     std::vector<char*> envp;
     for (std::string& variable : environment)
         envp.push_back(variable.data());

@@ -72,7 +72,7 @@ void plainCopy(benchmark::State& state, const std::string& file, bool sync)
     const std::string copy = file + ".copy";
     for (auto _ : state) {
         state.PauseTiming();
-        ::unlink(copy.c_str());   // a new file each time, as cp to a new name makes
+        ::unlink(copy.c_str()); // a new file each time, as cp to a new name makes
         state.ResumeTiming();
         std::unique_ptr<char[]> buffer(new char[Buffer]);
         const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -129,7 +129,8 @@ void deleteByRewrite(benchmark::State& state, const std::string& name)
     file.open();
     const QString temp = tempFileOf(name);
     for (auto _ : state) {
-        auto remaining = replaceByRewrite(file, temp, [](int n, QByteArrayView) { return n != BenchData::Records / 2; });
+        auto remaining =
+            replaceByRewrite(file, temp, [](int n, QByteArrayView) { return n != BenchData::Records / 2; });
         state.PauseTiming();
         if (!remaining || remaining.value() != BenchData::Records - 1)
             state.SkipWithError("the delete failed");

@@ -123,7 +123,10 @@ bool startServer(Server& server, const QString& folder)
     Discovery discovery;
     std::optional<Collection> made;
     QEventLoop wait;
-    QObject::connect(&discovery, &Discovery::created, &wait, [&](Collection c) { made = c; wait.quit(); });
+    QObject::connect(&discovery, &Discovery::created, &wait, [&](Collection c) {
+        made = c;
+        wait.quit();
+    });
     QObject::connect(&discovery, &Discovery::failed, &wait, [&](QString message) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         wait.quit();
@@ -137,9 +140,14 @@ bool startServer(Server& server, const QString& folder)
 
 PhoneRecord recordNumber(int i)
 {
-    return PhoneRecord{QStringLiteral("Person %1").arg(i), QStringLiteral("555-%1").arg(i % 10000, 4, 10, QLatin1Char('0')),
-                       QStringLiteral("0.10"), QStringLiteral("0"), QStringLiteral("%1 Main St").arg(i),
-                       QStringLiteral("Springfield, IL 62701"), QStringLiteral("USA"), QStringLiteral("Mary")};
+    return PhoneRecord{QStringLiteral("Person %1").arg(i),
+                       QStringLiteral("555-%1").arg(i % 10000, 4, 10, QLatin1Char('0')),
+                       QStringLiteral("0.10"),
+                       QStringLiteral("0"),
+                       QStringLiteral("%1 Main St").arg(i),
+                       QStringLiteral("Springfield, IL 62701"),
+                       QStringLiteral("USA"),
+                       QStringLiteral("Mary")};
 }
 
 // The servers, their address books, a Phone.dat of `records` address records of one owner, and
@@ -152,7 +160,8 @@ bool prepare(Run& run)
     QDir().mkpath(cards);
     if (!startServer(run.ours, run.dir.filePath("server")) || !startServer(run.theirs, run.dir.filePath("server2")))
         return false;
-    run.target = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), run.ours.dav->account(), run.ours.addressBook};
+    run.target = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), run.ours.dav->account(),
+                  run.ours.addressBook};
 
     QByteArray all;
     for (int i = 0; i < records; ++i) {
@@ -214,8 +223,8 @@ void FirstSync(benchmark::State& state)
     for (auto _ : state) {
         const SyncSummary summary = measuredSync(state, shared->folder, shared->target);
         if (!summary.error.isEmpty() || summary.sent != records)
-            state.SkipWithError(qPrintable(summary.error.isEmpty() ? QStringLiteral("not every record was sent")
-                                                                    : summary.error));
+            state.SkipWithError(
+                qPrintable(summary.error.isEmpty() ? QStringLiteral("not every record was sent") : summary.error));
         state.counters["records"] = records;
     }
 }
@@ -234,20 +243,24 @@ void FirstSyncVdirsyncer(benchmark::State& state)
         return;
     }
     const ServerAccount account = shared->theirs.dav->account();
-    file.write(QStringLiteral("[general]\nstatus_path = \"%1/\"\n\n"
-                              "[pair bench]\na = \"bench_cards\"\nb = \"bench_server\"\ncollections = null\n\n"
-                              "[storage bench_cards]\ntype = \"filesystem\"\npath = \"%2/\"\nfileext = \".vcf\"\n\n"
-                              "[storage bench_server]\ntype = \"carddav\"\nurl = \"%3\"\nusername = \"%4\"\npassword = \"%5\"\n")
-                   .arg(shared->dir.filePath(QStringLiteral("vdirsyncer-status")), shared->dir.filePath(QStringLiteral("cards")),
-                        shared->theirs.addressBook.toString(), account.login, account.password)
+    file.write(QStringLiteral(
+                   "[general]\nstatus_path = \"%1/\"\n\n"
+                   "[pair bench]\na = \"bench_cards\"\nb = \"bench_server\"\ncollections = null\n\n"
+                   "[storage bench_cards]\ntype = \"filesystem\"\npath = \"%2/\"\nfileext = \".vcf\"\n\n"
+                   "[storage bench_server]\ntype = \"carddav\"\nurl = \"%3\"\nusername = \"%4\"\npassword = \"%5\"\n")
+                   .arg(shared->dir.filePath(QStringLiteral("vdirsyncer-status")),
+                        shared->dir.filePath(QStringLiteral("cards")), shared->theirs.addressBook.toString(),
+                        account.login, account.password)
                    .toUtf8());
     file.close();
     const auto vdir = [&](const QStringList& arguments) {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(vdirsyncer, QStringList{QStringLiteral("-c"), config, QStringLiteral("--verbosity"),
-                                              QStringLiteral("WARNING")} + arguments);
+        process.start(
+            vdirsyncer,
+            QStringList{QStringLiteral("-c"), config, QStringLiteral("--verbosity"), QStringLiteral("WARNING")}
+                + arguments);
         process.closeWriteChannel();
         return process.waitForFinished(-1) && process.exitCode() == 0;
     };
@@ -284,9 +297,10 @@ bool prepareSeeded(Run& run)
     const ServerAccount account = run.seeded.dav->account();
     QProcess curl;
     curl.setStandardOutputFile(QProcess::nullDevice());
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-sf"), QStringLiteral("-u"), account.login + QLatin1Char(':') + account.password,
-                                        QStringLiteral("-X"), QStringLiteral("PROPFIND"), QStringLiteral("-H"),
-                                        QStringLiteral("Depth: 1"), run.seeded.addressBook.toString()});
+    curl.start(QStringLiteral("curl"),
+               {QStringLiteral("-sf"), QStringLiteral("-u"), account.login + QLatin1Char(':') + account.password,
+                QStringLiteral("-X"), QStringLiteral("PROPFIND"), QStringLiteral("-H"), QStringLiteral("Depth: 1"),
+                run.seeded.addressBook.toString()});
     if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
         std::fprintf(stderr, "curl could not list the seeded address book\n");
         return false;
@@ -307,7 +321,8 @@ void SeededFirstSync(benchmark::State& state)
     for (auto _ : state) {
         const SyncSummary summary = measuredSync(state, shared->seededFolder, shared->seededTarget);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
-            state.SkipWithError(qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));
+            state.SkipWithError(
+                qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));
         state.counters["records"] = records;
     }
 }

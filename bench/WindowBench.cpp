@@ -14,9 +14,9 @@
 #include "platform/DateText.h"
 #include "platform/SystemClock.h"
 #include "shell/frame/ActivationTracker.h"
+#include "shell/frame/WindowRegistry.h"
 #include "shell/widgets/PhoneGrid.h"
 #include "shell/widgets/UserSelector.h"
-#include "shell/frame/WindowRegistry.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 #include "store/Records.h"
@@ -38,10 +38,22 @@ namespace ves::bench {
 
 namespace {
 
-QString book() { return QStringLiteral("Book.dat"); }
-QString phone() { return QStringLiteral("Phone.dat"); }
-QString memos() { return QStringLiteral("Memos.dat"); }
-QString callLog() { return QStringLiteral("Log.dat"); }
+QString book()
+{
+    return QStringLiteral("Book.dat");
+}
+QString phone()
+{
+    return QStringLiteral("Phone.dat");
+}
+QString memos()
+{
+    return QStringLiteral("Memos.dat");
+}
+QString callLog()
+{
+    return QStringLiteral("Log.dat");
+}
 
 // The button whose picture's word (its accessible name) or whose text is `word`.
 QAbstractButton& button(QWidget& window, const QString& word)
@@ -72,7 +84,11 @@ PhoneGrid& gridOf(QWidget& window)
 // Counts the paint events `target` and its children receive.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget& target) : m_target(target) { qApp->installEventFilter(this); }
+    explicit PaintWatch(QWidget& target)
+        : m_target(target)
+    {
+        qApp->installEventFilter(this);
+    }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
     int paints = 0;
 
@@ -134,12 +150,15 @@ private:
 
 // The windows wired as the program wires them, over the quiet platform.
 struct Windows {
-    explicit Windows(Platform& platform) : registry(tracker)
+    explicit Windows(Platform& platform)
+        : registry(tracker)
     {
         registry.setFactory(WindowId::UsersBook, [&platform] { return new UsersBookWindow(platform); });
         const auto showWindow = [this](WindowId id) { registry.show(id); };
-        registry.setFactory(WindowId::Addresses, [&platform, showWindow] { return new AddressWindow(platform, showWindow); });
-        registry.setFactory(WindowId::Dialer, [&platform, showWindow] { return new DialerWindow(platform, showWindow); });
+        registry.setFactory(WindowId::Addresses,
+                            [&platform, showWindow] { return new AddressWindow(platform, showWindow); });
+        registry.setFactory(WindowId::Dialer,
+                            [&platform, showWindow] { return new DialerWindow(platform, showWindow); });
         registry.setFactory(WindowId::PhoneLog, [&platform] { return new PhoneLogWindow(platform); });
         registry.setFactory(WindowId::Memos, [&platform] { return new MemoWindow(platform); });
     }
@@ -154,7 +173,9 @@ struct Windows {
 
 // One window opened through the registry and painted.
 struct Rig {
-    explicit Rig(WindowId id) : windows(bench.platform), window(windows.registry.show(id))
+    explicit Rig(WindowId id)
+        : windows(bench.platform)
+        , window(windows.registry.show(id))
     {
         if (!window)
             qFatal("the window did not open");
@@ -167,7 +188,9 @@ struct Rig {
 
 // A window with a View button, opened and viewing.
 struct ViewingRig : Rig {
-    ViewingRig(WindowId id, const QString& viewCaption) : Rig(id), view(button(*window, viewCaption))
+    ViewingRig(WindowId id, const QString& viewCaption)
+        : Rig(id)
+        , view(button(*window, viewCaption))
     {
         view.click();
         paintNow(*window);
@@ -187,13 +210,19 @@ const QString ViewRecords = QStringLiteral("View Address/Phone Records");
 const QString ViewMemos = QStringLiteral("View Memos");
 
 struct UsersRig : ViewingRig {
-    UsersRig() : ViewingRig(WindowId::UsersBook, ViewUsers) {}
+    UsersRig()
+        : ViewingRig(WindowId::UsersBook, ViewUsers)
+    {}
 };
 struct AddressRig : ViewingRig {
-    AddressRig() : ViewingRig(WindowId::Addresses, ViewRecords) {}
+    AddressRig()
+        : ViewingRig(WindowId::Addresses, ViewRecords)
+    {}
 };
 struct MemoRig : ViewingRig {
-    MemoRig() : ViewingRig(WindowId::Memos, ViewMemos) {}
+    MemoRig()
+        : ViewingRig(WindowId::Memos, ViewMemos)
+    {}
 };
 
 // The password of the user who decides for `name`: in the address window and the dialer the
@@ -355,8 +384,8 @@ void measureFindNothing(benchmark::State& state)
     }
     std::sort(runs.begin(), runs.end());
     if (!runs.empty()) {
-        state.counters["median_ms"] = runs.size() % 2 ? runs[runs.size() / 2]
-                                                      : (runs[runs.size() / 2 - 1] + runs[runs.size() / 2]) / 2;
+        state.counters["median_ms"] =
+            runs.size() % 2 ? runs[runs.size() / 2] : (runs[runs.size() / 2 - 1] + runs[runs.size() / 2]) / 2;
         state.counters["worst_ms"] = runs.back();
         state.counters["runs"] = double(runs.size());
     }
@@ -375,8 +404,8 @@ void expectMessage(benchmark::State& state, R& rig, const QString& expected)
 // untimed, the command's closing message is checked (when it has one), the file is put back and
 // the window is set up again.
 template <class R, class SetUpAgain>
-void measureRewrite(benchmark::State& state, R& rig, const QString& word, const QString& file,
-                    const QString& closing, SetUpAgain setUpAgain)
+void measureRewrite(benchmark::State& state, R& rig, const QString& word, const QString& file, const QString& closing,
+                    SetUpAgain setUpAgain)
 {
     QAbstractButton& command = button(*rig.window, word);
     CommandAndPaint split;
@@ -410,8 +439,8 @@ QByteArray memosWithAlarmsNotDue()
     const QByteArray everyDay = fitField(datetext::mediumTime(farAway), 30) + fitField({}, 30);
     for (qsizetype at = 0, n = 0; at + length <= all.size(); at += length, ++n) {
         const QTime time(int(n / 60) % 24, int(n % 60));
-        const QByteArray alarm = n % 2 == 0 ? everyDay
-                                            : fitField(datetext::mediumTime(time), 30) + fitField(QStringLiteral("12/14/96"), 30);
+        const QByteArray alarm =
+            n % 2 == 0 ? everyDay : fitField(datetext::mediumTime(time), 30) + fitField(QStringLiteral("12/14/96"), 30);
         all.replace(at + length - 60, 60, alarm);
     }
     return all;
@@ -424,10 +453,8 @@ struct OpenCase {
 };
 
 const OpenCase OpenCases[] = {
-    {"UsersBook", WindowId::UsersBook, "Book.dat"},
-    {"AddressRecords", WindowId::Addresses, "Phone.dat"},
-    {"Dialer", WindowId::Dialer, "Phone.dat"},
-    {"PhoneLog", WindowId::PhoneLog, "Log.dat"},
+    {"UsersBook", WindowId::UsersBook, "Book.dat"}, {"AddressRecords", WindowId::Addresses, "Phone.dat"},
+    {"Dialer", WindowId::Dialer, "Phone.dat"},      {"PhoneLog", WindowId::PhoneLog, "Log.dat"},
     {"Memos", WindowId::Memos, "Memos.dat"},
 };
 
@@ -440,9 +467,11 @@ void registerWindowBenchmarks()
         const std::string name = open.name;
         const WindowId id = open.id;
         const QString file = QString::fromLatin1(open.file);
-        add(name + "/OpenOnEmptyFiles", Goal::Baseline, open.file,
+        add(
+            name + "/OpenOnEmptyFiles", Goal::Baseline, open.file,
             [id, file](benchmark::State& s) { measureOpen(s, id, file, true); }, "-", false);
-        add(name + "/Open", Goal::Open, open.file, [id, file](benchmark::State& s) { measureOpen(s, id, file, false); },
+        add(
+            name + "/Open", Goal::Open, open.file, [id, file](benchmark::State& s) { measureOpen(s, id, file, false); },
             name + "/OpenOnEmptyFiles");
     }
 
@@ -453,9 +482,8 @@ void registerWindowBenchmarks()
     add("UsersBook/Sort", Goal::Interactive, "Book.dat", [](benchmark::State& state) {
         measureRewrite<UsersRig>(state, QStringLiteral("Sort"), book(), QStringLiteral("Users sorted"));
     });
-    add("UsersBook/Delete", Goal::Delete, "Book.dat", [](benchmark::State& state) {
-        measureRewrite<UsersRig>(state, QStringLiteral("Delete"), book(), QString());
-    });
+    add("UsersBook/Delete", Goal::Delete, "Book.dat",
+        [](benchmark::State& state) { measureRewrite<UsersRig>(state, QStringLiteral("Delete"), book(), QString()); });
 
     // --- Address records -------------------------------------------------------------------
     add("AddressRecords/Activation", Goal::Interactive, "Phone.dat", [](benchmark::State& state) {
@@ -481,7 +509,8 @@ void registerWindowBenchmarks()
         measureRewrite<AddressRig>(state, QStringLiteral("Sort"), phone(), QStringLiteral("Sort completed"));
     });
     add("AddressRecords/Delete", Goal::Delete, "Phone.dat", [](benchmark::State& state) {
-        measureRewrite<AddressRig>(state, QStringLiteral("Delete"), phone(), QStringLiteral("Address/Phone Record deleted"));
+        measureRewrite<AddressRig>(state, QStringLiteral("Delete"), phone(),
+                                   QStringLiteral("Address/Phone Record deleted"));
     });
 
     // --- Dialer ----------------------------------------------------------------------------
@@ -508,7 +537,8 @@ void registerWindowBenchmarks()
     });
     // The floor of every rebuild of the grid: the whole grid painted again (cells, heading row
     // and scroll bars) with nothing changed. Reported beside the rebuilds, not judged.
-    add("Dialer/RepaintUnchanged", Goal::Reference, "Phone.dat",
+    add(
+        "Dialer/RepaintUnchanged", Goal::Reference, "Phone.dat",
         [](benchmark::State& state) { repaintGridUnchanged(state, WindowId::Dialer); }, "ReadReused/Phone.dat", false);
     add("Dialer/ChooseUser", Goal::ListRebuild, "Phone.dat", [](benchmark::State& state) {
         Rig rig(WindowId::Dialer);
@@ -531,7 +561,8 @@ void registerWindowBenchmarks()
             paintNow(*rig.window);
         }
     });
-    add("PhoneLog/RepaintUnchanged", Goal::Reference, "Log.dat",
+    add(
+        "PhoneLog/RepaintUnchanged", Goal::Reference, "Log.dat",
         [](benchmark::State& state) { repaintGridUnchanged(state, WindowId::PhoneLog); }, "ReadReused/Log.dat", false);
     add("PhoneLog/ChooseUser", Goal::ListRebuild, "Log.dat", [](benchmark::State& state) {
         Rig rig(WindowId::PhoneLog);
@@ -573,41 +604,44 @@ void registerWindowBenchmarks()
         chooseUser(state, rig, user, *rig.window);
     });
     add("Memos/FindNothing", Goal::Find, "Memos.dat", measureFindNothing<MemoRig>)->Iterations(20)->Repetitions(1);
-    add("Memos/Delete", Goal::Delete, "Memos.dat", [](benchmark::State& state) {
-        measureRewrite<MemoRig>(state, QStringLiteral("Delete"), memos(), QString());
-    });
+    add("Memos/Delete", Goal::Delete, "Memos.dat",
+        [](benchmark::State& state) { measureRewrite<MemoRig>(state, QStringLiteral("Delete"), memos(), QString()); });
 
     // --- Alarms ----------------------------------------------------------------------------
     // One tick of the memo window's timer over 32767 alarm keys, none due, on the system
     // clock: it compares keys with the clock and reads no file.
-    add("Alarms/Tick", Goal::Tick, "Memos.dat", [](benchmark::State& state) {
-        QFile file(memos());
-        if (!file.open(QIODevice::WriteOnly) || file.write(memosWithAlarmsNotDue()) < 0) {
-            state.SkipWithError("Memos.dat could not be written");
-            return;
-        }
-        file.close();
-        BenchPlatform bench;
-        SystemClock clock;
-        Platform platform{bench.prompter, bench.clipboard, bench.printer, bench.serialPort, bench.settings,
-                          bench.helpViewer, clock, bench.phoneHandover, bench.fileChooser, bench.notifier};
-        {
-            MemoWindow window(platform);
-            window.load();
-            const int messages = bench.prompter.messages;
-            // Reading /proc/self/io takes read calls of its own: what two readings in a row
-            // differ by is what they differ by around ticks that read nothing.
-            const qint64 before = readCalls();
-            const qint64 start = readCalls();
-            for (auto _ : state)
-                window.alarmTick();
-            if (readCalls() - start != start - before)
-                state.SkipWithError("the tick read a file");
-            if (bench.prompter.messages != messages)
-                state.SkipWithError("an alarm came up");
-        }
-        BenchData::restore(memos());
-    }, {}, false);
+    add(
+        "Alarms/Tick", Goal::Tick, "Memos.dat",
+        [](benchmark::State& state) {
+            QFile file(memos());
+            if (!file.open(QIODevice::WriteOnly) || file.write(memosWithAlarmsNotDue()) < 0) {
+                state.SkipWithError("Memos.dat could not be written");
+                return;
+            }
+            file.close();
+            BenchPlatform bench;
+            SystemClock clock;
+            Platform platform{bench.prompter,    bench.clipboard,  bench.printer, bench.serialPort,
+                              bench.settings,    bench.helpViewer, clock,         bench.phoneHandover,
+                              bench.fileChooser, bench.notifier};
+            {
+                MemoWindow window(platform);
+                window.load();
+                const int messages = bench.prompter.messages;
+                // Reading /proc/self/io takes read calls of its own: what two readings in a row
+                // differ by is what they differ by around ticks that read nothing.
+                const qint64 before = readCalls();
+                const qint64 start = readCalls();
+                for (auto _ : state)
+                    window.alarmTick();
+                if (readCalls() - start != start - before)
+                    state.SkipWithError("the tick read a file");
+                if (bench.prompter.messages != messages)
+                    state.SkipWithError("an alarm came up");
+            }
+            BenchData::restore(memos());
+        },
+        {}, false);
 
     // What a rebuild of a grid cannot go below: the read of its file, on a change of the user box
     // the read of the users book by the password gate, and the grid painted once.

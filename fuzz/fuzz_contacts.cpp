@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString charset = (data[0] & 2) ? QStringLiteral("windows-1251") : QString();
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 
-    ImportPlan plan({QStringLiteral("All"), QStringLiteral("0.10"), QStringLiteral("0"), QStringLiteral("011"),
-                     isValidPhoneNumber},
-                    {}, 0);
+    ImportPlan plan(
+        {QStringLiteral("All"), QStringLiteral("0.10"), QStringLiteral("0"), QStringLiteral("011"), isValidPhoneNumber},
+        {}, 0);
     ContactStream stream(format, bytes, charset);
     while (const auto contact = stream.next())
         plan.add(*contact);

@@ -79,10 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte chooses the file; up to a few records of the largest kind follow.
     const std::size_t length = std::min<std::size_t>(size - 1, 4 * ves::RecordTraits<ves::MemoRecord>::Length);
     switch (data[0] % 4) {
-    case 0: readAndRewrite<ves::UserRecord>(data + 1, length); break;
-    case 1: readAndRewrite<ves::PhoneRecord>(data + 1, length); break;
-    case 2: readAndRewrite<ves::MemoRecord>(data + 1, length); break;
-    case 3: readAndRewrite<ves::LogRecord>(data + 1, length); break;
+    case 0:
+        readAndRewrite<ves::UserRecord>(data + 1, length);
+        break;
+    case 1:
+        readAndRewrite<ves::PhoneRecord>(data + 1, length);
+        break;
+    case 2:
+        readAndRewrite<ves::MemoRecord>(data + 1, length);
+        break;
+    case 3:
+        readAndRewrite<ves::LogRecord>(data + 1, length);
+        break;
     }
     return 0;
 }

@@ -14,6 +14,7 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb openbox x11-utils xdotool poppler-utils
              abook python3-vobject xdg-utils libglib2.0-bin dbus dbus-x11 at-spi2-core python3-pyatspi)
   packages+=(gnome-keyring)  # sync: a Secret Service on a private session bus
+  packages+=(clang-format)  # the house style, checked before the build (scripts/format.sh --check)
   # The server sync: two CardDAV/CalDAV servers the tests start on 127.0.0.1, a client that plays
   # the phone, and openssl for a certificate that does not check out.
   packages+=(radicale xandikos python3-caldav openssl)

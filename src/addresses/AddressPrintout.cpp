@@ -7,14 +7,15 @@ namespace ves {
 
 namespace {
 
-const QString Indent(11, u' ');   // as wide as the captions: the values stand in one column
+const QString Indent(11, u' '); // as wide as the captions: the values stand in one column
 
 } // namespace
 
 QStringList addressListingLines(const QString& user, const std::vector<PhoneRecord>& records)
 {
-    QStringList lines{QString(), QString(), QStringLiteral("Address/Phone Records/Vesmarin v1.5"), QString(),
-                      QString(), QStringLiteral("Records for: ") + user, QString(), QString()};
+    QStringList lines{QString(), QString(), QStringLiteral("Address/Phone Records/Vesmarin v1.5"),
+                      QString(), QString(), QStringLiteral("Records for: ") + user,
+                      QString(), QString()};
     for (const PhoneRecord& record : records) {
         if (!isVisibleTo(record, user))
             continue;

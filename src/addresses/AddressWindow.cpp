@@ -6,13 +6,13 @@
 #include "addresses/ContactCommands.h"
 #include "addresses/RateFields.h"
 #include "addresses/RecordVisibility.h"
-#include "shell/widgets/AddressBoxes.h"
-#include "shell/settings/DialingSettings.h"
+#include "shell/frame/HelpBoxes.h"
 #include "shell/lists/FailureReports.h"
 #include "shell/lists/FileCounts.h"
-#include "shell/frame/HelpBoxes.h"
-#include "shell/widgets/PictureButtons.h"
 #include "shell/lists/PositionText.h"
+#include "shell/settings/DialingSettings.h"
+#include "shell/widgets/AddressBoxes.h"
+#include "shell/widgets/PictureButtons.h"
 #include "shell/widgets/RecordScrollBar.h"
 #include "shell/widgets/UserSelector.h"
 #include "syncui/SyncCommand.h"
@@ -34,20 +34,22 @@ const TranslatedText ViewRecordsCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesm
 const TranslatedText NoRecordsCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Address/Phone Records"));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Vesmarin Address Book Help"));
-const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Update: Update changes to the presently viewed record.\r\n"
-    "Delete: Deletes the current address record.\r\n"
-    "Sort: Alphabetize all records by name & if necessary number.\r\n"
-    "Find: Find a specified text string from the 'User's' address records.\r\n"
-    "Undo: Restore a record to its state gefore changing.\r\n"
-    "Envelope: Starts the envelope printer.  Present record supplies envelope addresses.\r\n"
-    "Exit: Quits the Address/Phone records module.\r\n"
-    "Make New Record: Enables users to add records.\r\n"
-    "Finished/Save: Saves the 'New Record'. \r\n"
-    "View Address/Phone Records: Click this to traverse saved records.\r\n"
-    "Stop View: Stop viewing records.\r\n"
-    "User: Supplied by user info book. Select the one for which to view or leave records.\r\n"
-    "The boxes supplied for info are self explanatory. The info in them supplies "
-    "information for the other program modules (Phone Dialer, etc.)."));
+const TranslatedText HelpText = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "Update: Update changes to the presently viewed record.\r\n"
+                      "Delete: Deletes the current address record.\r\n"
+                      "Sort: Alphabetize all records by name & if necessary number.\r\n"
+                      "Find: Find a specified text string from the 'User's' address records.\r\n"
+                      "Undo: Restore a record to its state gefore changing.\r\n"
+                      "Envelope: Starts the envelope printer.  Present record supplies envelope addresses.\r\n"
+                      "Exit: Quits the Address/Phone records module.\r\n"
+                      "Make New Record: Enables users to add records.\r\n"
+                      "Finished/Save: Saves the 'New Record'. \r\n"
+                      "View Address/Phone Records: Click this to traverse saved records.\r\n"
+                      "Stop View: Stop viewing records.\r\n"
+                      "User: Supplied by user info book. Select the one for which to view or leave records.\r\n"
+                      "The boxes supplied for info are self explanatory. The info in them supplies "
+                      "information for the other program modules (Phone Dialer, etc.)."));
 
 } // namespace
 
@@ -61,10 +63,10 @@ AddressWindow::AddressWindow(Platform& platform, std::function<void(WindowId)> s
 {
     m_ui->setupUi(this);
     m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
-    m_users = std::make_unique<UserSelector>(
-        *m_ui->userBox, platform.prompter,
-        UserSelector::Config::addressRecords([this] { return m_mode != Mode::Viewing; }),
-        [this](const QString&) { buildRecordList(); });
+    m_users =
+        std::make_unique<UserSelector>(*m_ui->userBox, platform.prompter,
+                                       UserSelector::Config::addressRecords([this] { return m_mode != Mode::Viewing; }),
+                                       [this](const QString&) { buildRecordList(); });
     m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityStateZipEdit,
                                              *m_ui->countryOtherEdit, *m_ui->phoneLabel,
                                              NumberEntry(platform.prompter, NumberEntry::recordsStyle()));
@@ -188,15 +190,16 @@ void AddressWindow::openFiles()
 
     m_phoneCount = 0;
     if (auto opened = m_phone.open(); !opened) {
-        reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be opened."), opened.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be opened."),
+                      opened.error());
     } else if (auto counted = m_phone.count(); !counted) {
-        reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be counted."), counted.error());
+        reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be counted."),
+                      counted.error());
     } else {
         m_phoneCount = counted.value();
         tellIfOverLimit(m_phone, prompter());
     }
 }
-
 
 std::optional<QByteArray> AddressWindow::readPhoneField(int offset, int width)
 {
@@ -266,7 +269,9 @@ void AddressWindow::readPhoneAgain()
     m_phone.takeReopened();
     m_phone.takeChangedElsewhere();
     if (!counted) {
-        reportStoreFailure(prompter(), QCoreApplication::translate("Vesmarin", "The address records could not be counted."), counted.error());
+        reportStoreFailure(prompter(),
+                           QCoreApplication::translate("Vesmarin", "The address records could not be counted."),
+                           counted.error());
         if (m_mode == Mode::Viewing)
             stopViewing();
         return;
@@ -280,7 +285,9 @@ void AddressWindow::readPhoneAgain()
     if (!m_shownStored.isEmpty()) {
         auto found = findStoredRecord(m_phone, m_shownStored, shownNumber);
         if (!found) {
-            reportStoreFailure(prompter(), QCoreApplication::translate("Vesmarin", "The address records could not be read."), found.error());
+            reportStoreFailure(prompter(),
+                               QCoreApplication::translate("Vesmarin", "The address records could not be read."),
+                               found.error());
             stopViewing();
             return;
         }
@@ -327,7 +334,7 @@ void AddressWindow::startViewing()
 {
     if (!finishAdd())
         return;
-    m_users->setText(UserSelector::AllUsers);   // not viewing yet: no question, no list
+    m_users->setText(UserSelector::AllUsers); // not viewing yet: no question, no list
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(QCoreApplication::translate("Vesmarin", "The address records could not be read."), ready.error());
         return;
@@ -378,7 +385,8 @@ bool AddressWindow::showCurrentRecord()
     } else {
         auto stored = m_phone.read(m_recordList[m_listPos - 1]);
         if (!stored) {
-            reportFailure(QCoreApplication::translate("Vesmarin", "The address record could not be read."), stored.error());
+            reportFailure(QCoreApplication::translate("Vesmarin", "The address record could not be read."),
+                          stored.error());
             stopViewing();
             return false;
         }
@@ -397,12 +405,14 @@ void AddressWindow::showRecordPosition()
         m_scrollBar->place(1, 1, 1);
     } else if (m_recordList.empty()) {
         m_scrollBar->place(0, 0, 0);
-        m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "No Records for ") + trimBlanks(userText()) + QStringLiteral(" !"));
+        m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "No Records for ") + trimBlanks(userText())
+                                   + QStringLiteral(" !"));
     } else {
         const int listCount = static_cast<int>(m_recordList.size());
         m_scrollBar->place(1, listCount, m_listPos);
-        m_ui->statusLabel->setText(positionText(QCoreApplication::translate("Vesmarin", "Record No."), m_listPos, listCount)
-                              + QCoreApplication::translate("Vesmarin", " For ") + trimBlanks(m_currentRecord.Owner));
+        m_ui->statusLabel->setText(
+            positionText(QCoreApplication::translate("Vesmarin", "Record No."), m_listPos, listCount)
+            + QCoreApplication::translate("Vesmarin", " For ") + trimBlanks(m_currentRecord.Owner));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "addresses/Envelope.h"
 #include "shell/frame/ProgramWindow.h"
-#include "shell/widgets/WindowMode.h"
 #include "shell/frame/WindowId.h"
+#include "shell/widgets/WindowMode.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -139,19 +139,19 @@ private:
     RecordFile m_phone;
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<AddressBoxes> m_boxes;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
+    RecordScrollBar* m_scrollBar = nullptr; // owned by recordScrollBar
     std::unique_ptr<RateFields> m_rate;
     std::unique_ptr<ContactCommands> m_contacts;
 
     WindowMode m_mode;
-    int m_phoneCount = 0;            // records in Phone.dat
-    int m_userCount = 0;             // users in Book.dat
-    std::vector<int> m_recordList;   // record numbers visible to the chosen user, in file order
-    int m_listPos = 0;               // position in m_recordList from 1; 0 when it is empty
-    PhoneRecord m_currentRecord;     // the record at m_listPos as last read
-    QByteArray m_shownStored;        // that record as Phone.dat held it: what an update or delete expects
-    bool m_updating = false;         // an update runs: a record gone meanwhile leaves the boxes as typed
-    std::optional<QString> m_rememberedOwner;  // the user box's text an activation found during an add
+    int m_phoneCount = 0;                     // records in Phone.dat
+    int m_userCount = 0;                      // users in Book.dat
+    std::vector<int> m_recordList;            // record numbers visible to the chosen user, in file order
+    int m_listPos = 0;                        // position in m_recordList from 1; 0 when it is empty
+    PhoneRecord m_currentRecord;              // the record at m_listPos as last read
+    QByteArray m_shownStored;                 // that record as Phone.dat held it: what an update or delete expects
+    bool m_updating = false;                  // an update runs: a record gone meanwhile leaves the boxes as typed
+    std::optional<QString> m_rememberedOwner; // the user box's text an activation found during an add
 };
 
 } // namespace ves

@@ -10,10 +10,10 @@
 #include "addresses/PhoneFind.h"
 #include "addresses/PhoneSort.h"
 #include "addresses/RecordVisibility.h"
-#include "shell/widgets/AddressBoxes.h"
 #include "shell/lists/FailureReports.h"
 #include "shell/lists/FileCounts.h"
 #include "shell/lists/RecordFind.h"
+#include "shell/widgets/AddressBoxes.h"
 #include "shell/widgets/UserSelector.h"
 
 #include <QPointer>
@@ -35,13 +35,14 @@ void AddressWindow::deleteRecord()
         return;
     }
     if (m_mode == Mode::Idle) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "Not viewing a record or adding so delete is cancelled"));
+        prompter().message(
+            QCoreApplication::translate("Vesmarin", "Not viewing a record or adding so delete is cancelled"));
         return;
     }
     if (!m_users->admitCurrentUser())
         return;
-    const QString notDeleted = QCoreApplication::translate("Vesmarin", "The address record was not deleted; ") + PhoneFile
-        + QCoreApplication::translate("Vesmarin", " keeps all its records.");
+    const QString notDeleted = QCoreApplication::translate("Vesmarin", "The address record was not deleted; ")
+        + PhoneFile + QCoreApplication::translate("Vesmarin", " keeps all its records.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(notDeleted, ready.error());
         return;
@@ -51,15 +52,17 @@ void AddressWindow::deleteRecord()
                            QCoreApplication::translate("Vesmarin", "No Address/Phone Records"));
         return;
     }
-    if (prompter().message(QCoreApplication::translate("Vesmarin", "Are you sure you wish to delete this address record?"),
-                           QCoreApplication::translate("Vesmarin", "Delete?"), Buttons::YesNo)
+    if (prompter().message(
+            QCoreApplication::translate("Vesmarin", "Are you sure you wish to delete this address record?"),
+            QCoreApplication::translate("Vesmarin", "Delete?"), Buttons::YesNo)
         != Answer::Yes)
         return;
     const QString user = trimBlanks(userText());
     if (trimBlanks(m_currentRecord.Owner) != user
-        && prompter().message(QCoreApplication::translate("Vesmarin", "This record was entered for 'All' users, not '") + user
-                                  + QCoreApplication::translate("Vesmarin", "', delete it anyway?"),
-                              QCoreApplication::translate("Vesmarin", "Not Your Address/Phone Record, Delete Anyway?"), Buttons::OkCancel)
+        && prompter().message(QCoreApplication::translate("Vesmarin", "This record was entered for 'All' users, not '")
+                                  + user + QCoreApplication::translate("Vesmarin", "', delete it anyway?"),
+                              QCoreApplication::translate("Vesmarin", "Not Your Address/Phone Record, Delete Anyway?"),
+                              Buttons::OkCancel)
             != Answer::Ok)
         return;
 
@@ -101,8 +104,8 @@ void AddressWindow::sortRecords()
         prompter().message(QCoreApplication::translate("Vesmarin", "Only sort while viewing records"));
         return;
     }
-    const QString notSorted = QCoreApplication::translate("Vesmarin", "The address records were not sorted; ") + PhoneFile
-        + QCoreApplication::translate("Vesmarin", " keeps its order.");
+    const QString notSorted = QCoreApplication::translate("Vesmarin", "The address records were not sorted; ")
+        + PhoneFile + QCoreApplication::translate("Vesmarin", " keeps its order.");
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
         reportFailure(notSorted, ready.error());
         return;
@@ -163,11 +166,12 @@ void AddressWindow::printUsersRecords()
     if (!records)
         return;
     if (!printAddressListing(platform().printer, userText(), *records)) {
-        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The address records could not be printed."),
+        reportPrinterFailure(prompter(),
+                             QCoreApplication::translate("Vesmarin", "The address records could not be printed."),
                              platform().printer);
         return;
     }
-    activationStep();   // back idle with the user "All", as after every activation
+    activationStep(); // back idle with the user "All", as after every activation
 }
 
 void AddressWindow::printEnvelope()
@@ -204,7 +208,9 @@ EnvelopeAddresses AddressWindow::envelopeAddresses()
         return addresses;
     auto users = m_book.readAll<UserRecord>();
     if (!users) {
-        reportFailure(QCoreApplication::translate("Vesmarin", "The return address could not be read from the users book."), users.error());
+        reportFailure(
+            QCoreApplication::translate("Vesmarin", "The return address could not be read from the users book."),
+            users.error());
         return addresses;
     }
     for (const UserRecord& stored : users.value()) {

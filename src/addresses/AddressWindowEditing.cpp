@@ -5,9 +5,9 @@
 #include "ui_AddressWindow.h"
 
 #include "addresses/RateFields.h"
-#include "shell/widgets/AddressBoxes.h"
 #include "shell/lists/FailureReports.h"
 #include "shell/lists/FileCounts.h"
+#include "shell/widgets/AddressBoxes.h"
 #include "shell/widgets/RecordScrollBar.h"
 #include "shell/widgets/UserSelector.h"
 
@@ -17,10 +17,12 @@ namespace ves {
 
 namespace {
 
-const TranslatedText InsufficientMessage =
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present record, it will not be saved"));
-const TranslatedText AddFailedMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
-const TranslatedText ChangeFailedMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
+const TranslatedText InsufficientMessage = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present record, it will not be saved"));
+const TranslatedText AddFailedMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
+const TranslatedText ChangeFailedMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
 
 } // namespace
 
@@ -74,14 +76,14 @@ bool AddressWindow::saveNewRecord()
 {
     if (lacksNameAndAddress()) {
         prompter().message(InsufficientMessage);
-        return true;   // nothing to keep: the add is dropped
+        return true; // nothing to keep: the add is dropped
     }
     // An add kept through an activation was let in before the reload.
     if (!m_rememberedOwner && !m_users->admitCurrentUser())
         return false;
     while (m_boxes->hasNoNumber()) {
-        prompter().message(
-            QCoreApplication::translate("Vesmarin", "No Phone Number for the previously added record, one will now be requested"));
+        prompter().message(QCoreApplication::translate(
+            "Vesmarin", "No Phone Number for the previously added record, one will now be requested"));
         m_boxes->enterPhoneNumber();
     }
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
@@ -109,14 +111,16 @@ void AddressWindow::leaveAdd()
 void AddressWindow::updateRecord()
 {
     if (m_mode != Mode::Viewing) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing Address/Phone Records"));
+        prompter().message(QCoreApplication::translate(
+            "Vesmarin", "Update cancelled, only possible while Viewing Address/Phone Records"));
         return;
     }
     if (!m_users->admitCurrentUser())
         return;
     const QScopedValueRollback updating(m_updating, true);
     if (updateCurrentRecord())
-        prompter().message(QCoreApplication::translate("Vesmarin", "Update successful"), QCoreApplication::translate("Vesmarin", "Record updated"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Update successful"),
+                           QCoreApplication::translate("Vesmarin", "Record updated"));
 }
 
 bool AddressWindow::updateCurrentRecord()
@@ -153,18 +157,20 @@ void AddressWindow::undoChanges()
 {
     switch (m_mode.current()) {
     case Mode::Adding:
-        if (prompter().message(QCoreApplication::translate("Vesmarin", "Do you want to cancel the 'Add'"), QCoreApplication::translate("Vesmarin", "Undo Add?"),
-                               Buttons::YesNo)
+        if (prompter().message(QCoreApplication::translate("Vesmarin", "Do you want to cancel the 'Add'"),
+                               QCoreApplication::translate("Vesmarin", "Undo Add?"), Buttons::YesNo)
             == Answer::Yes)
             leaveAdd();
         return;
     case Mode::Viewing:
         if (showCurrentRecord())
-            prompter().message(QCoreApplication::translate("Vesmarin", "Any changes to the present record are now undone!"),
-                               QCoreApplication::translate("Vesmarin", "Undo successful"));
+            prompter().message(
+                QCoreApplication::translate("Vesmarin", "Any changes to the present record are now undone!"),
+                QCoreApplication::translate("Vesmarin", "Undo successful"));
         return;
     case Mode::Idle:
-        prompter().message(QCoreApplication::translate("Vesmarin", "Can not undo, no current record!"), QCoreApplication::translate("Vesmarin", "No Undo"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Can not undo, no current record!"),
+                           QCoreApplication::translate("Vesmarin", "No Undo"));
         return;
     }
 }

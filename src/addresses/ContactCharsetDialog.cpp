@@ -41,10 +41,12 @@ ContactCharsetDialog::ContactCharsetDialog(QWidget* parent, const QString& fileN
 {
     setObjectName(QStringLiteral("contactCharsetDialog"));
     setWindowTitle(Title);
-    auto* text = new QLabel(QCoreApplication::translate("Vesmarin", "%1 does not say which character set its text is in, and it is not "
-                                           "UTF-8.\nChoose the character set in which the names below read right:")
-                                .arg(fileName),
-                            this);
+    auto* text =
+        new QLabel(QCoreApplication::translate("Vesmarin",
+                                               "%1 does not say which character set its text is in, and it is not "
+                                               "UTF-8.\nChoose the character set in which the names below read right:")
+                       .arg(fileName),
+                   this);
     text->setWordWrap(true);
     m_charsets->setObjectName(QStringLiteral("charsetBox"));
     m_charsets->setEditable(true);

@@ -29,10 +29,9 @@ public:
     QString charset() const;
 
     // Asks; the chosen character set, or nothing when the user cancelled.
-    static std::optional<QString> ask(QWidget& parent, const QString& fileName, const QString& likely,
-                                      Preview preview);
+    static std::optional<QString> ask(QWidget& parent, const QString& fileName, const QString& likely, Preview preview);
 
-    static const TranslatedText Title;  // "Character Set"
+    static const TranslatedText Title; // "Character Set"
 
 private:
     void showPreview();

@@ -12,10 +12,12 @@ namespace ves {
 
 using contacts::CsvColumns;
 
-const TranslatedText ContactColumnsDialog::Title = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Import Contacts: Columns"));
-const TranslatedText ContactColumnsDialog::NotUnderstood = TranslatedText(QT_TRANSLATE_NOOP(
-    "Vesmarin", "The program does not understand the header of this file: none of its column names is one it "
-                "knows. Choose for each column what it holds, or Cancel."));
+const TranslatedText ContactColumnsDialog::Title =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Import Contacts: Columns"));
+const TranslatedText ContactColumnsDialog::NotUnderstood = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "The program does not understand the header of this file: none of its column names is one it "
+                      "knows. Choose for each column what it holds, or Cancel."));
 
 ContactColumnsDialog::ContactColumnsDialog(QWidget* parent, const QStringList& header,
                                            const std::vector<QStringList>& firstRows, const CsvColumns& columns)
@@ -25,11 +27,13 @@ ContactColumnsDialog::ContactColumnsDialog(QWidget* parent, const QStringList& h
 {
     setObjectName(QStringLiteral("contactColumnsDialog"));
     setWindowTitle(Title);
-    auto* text = new QLabel(contacts::namesAField(columns)
-                                ? QCoreApplication::translate("Vesmarin", "Choose for each column what it holds. The columns the program "
-                                                 "knows are chosen already.")
-                                : NotUnderstood,
-                            this);
+    auto* text =
+        new QLabel(contacts::namesAField(columns)
+                       ? QCoreApplication::translate("Vesmarin",
+                                                     "Choose for each column what it holds. The columns the program "
+                                                     "knows are chosen already.")
+                       : NotUnderstood,
+                   this);
     text->setObjectName(QStringLiteral("columnsText"));
     text->setWordWrap(true);
 
@@ -45,9 +49,8 @@ ContactColumnsDialog::ContactColumnsDialog(QWidget* parent, const QStringList& h
         choice->setObjectName(QStringLiteral("column%1").arg(c));
         for (const contacts::ColumnChoice& option : contacts::columnChoices())
             choice->addItem(option.label);
-        choice->setCurrentIndex(contacts::choiceOf(static_cast<std::size_t>(c) < columns.size()
-                                                       ? columns[static_cast<std::size_t>(c)]
-                                                       : std::nullopt));
+        choice->setCurrentIndex(contacts::choiceOf(
+            static_cast<std::size_t>(c) < columns.size() ? columns[static_cast<std::size_t>(c)] : std::nullopt));
         m_table->setCellWidget(0, c, choice);
         m_choices.push_back(choice);
         for (int r = 0; r < static_cast<int>(firstRows.size()); ++r)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TranslatedText.h"
 #include "contacts/CsvContacts.h"
+#include "platform/TranslatedText.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -33,9 +33,9 @@ public:
                                                    const std::vector<QStringList>& firstRows,
                                                    const contacts::CsvColumns& columns);
 
-    static const TranslatedText Title;            // "Import Contacts: Columns"
-    static const TranslatedText NotUnderstood;  // the words for a header the program does not understand
-    static constexpr int ShownColumns = 200;  // later columns keep what was chosen at first
+    static const TranslatedText Title;         // "Import Contacts: Columns"
+    static const TranslatedText NotUnderstood; // the words for a header the program does not understand
+    static constexpr int ShownColumns = 200;   // later columns keep what was chosen at first
 
 private:
     contacts::CsvColumns m_initial;

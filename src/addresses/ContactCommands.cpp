@@ -8,8 +8,8 @@
 #include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
 #include "contacts/TextDecoding.h"
-#include "shell/widgets/Entries.h"
 #include "shell/lists/FailureReports.h"
+#include "shell/widgets/Entries.h"
 #include "store/Blanks.h"
 
 #include <QCryptographicHash>
@@ -22,7 +22,8 @@ namespace ves {
 
 namespace {
 
-const TranslatedText ContactFilter = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Contacts (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;All files (*)"));
+const TranslatedText ContactFilter = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin", "Contacts (*.vcf *.vcard *.csv);;vCard (*.vcf *.vcard);;CSV (*.csv);;All files (*)"));
 const QString ExportFilter = QStringLiteral("vCard (*.vcf);;CSV (*.csv)");
 const QString PhoneTempFile = QString::fromLatin1(RecordTraits<PhoneRecord>::TempFile);
 const TranslatedText NothingImported = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Nothing was imported."));
@@ -39,7 +40,8 @@ QString shownName(const QString& fileName)
 QString columnsKey(const QStringList& header)
 {
     return QStringLiteral("Columns-")
-        + QString::fromLatin1(QCryptographicHash::hash(header.join(u'\x1f').toUtf8(), QCryptographicHash::Sha1).toHex());
+        + QString::fromLatin1(
+               QCryptographicHash::hash(header.join(u'\x1f').toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 // The names of the first contacts of a file as a character set reads them; the first rows
@@ -77,19 +79,18 @@ ContactCommands::ContactCommands(Platform& platform, QWidget& parent, RecordFile
     , m_phone(phone)
     , m_newRecord(std::move(newRecord))
     , m_hooks(std::move(hooks))
-{
-}
+{}
 
 std::optional<QString> ContactCommands::askCharset(const QString& fileName, contacts::ContactFormat format,
                                                    const QByteArray& bytes, QByteArrayView sample)
 {
-    return ContactCharsetDialog::ask(m_parent, shownName(fileName),
-                                     contacts::likelyCharset(sample).value_or(QStringLiteral("windows-1252")),
-                                     [format, &bytes](const QString& charset) { return firstNames(format, bytes, charset); });
+    return ContactCharsetDialog::ask(
+        m_parent, shownName(fileName), contacts::likelyCharset(sample).value_or(QStringLiteral("windows-1252")),
+        [format, &bytes](const QString& charset) { return firstNames(format, bytes, charset); });
 }
 
 std::optional<contacts::CsvColumns> ContactCommands::columnStep(const QString& fileName, const QByteArray& bytes,
-                                                                 const QString& charset)
+                                                                const QString& charset)
 {
     const contacts::CsvStart start = contacts::csvStart(bytes, charset, ColumnStepRows);
     if (!start.error.isEmpty()) {
@@ -142,7 +143,8 @@ void ContactCommands::importContacts()
 
     const contacts::ContactFileBytes file = contacts::readContactsBytes(fileName);
     if (!file.ok()) {
-        prompter.message(QCoreApplication::translate("Vesmarin", "%1 could not be read: %2\r\n%3").arg(shownName(fileName), file.error, NothingImported),
+        prompter.message(QCoreApplication::translate("Vesmarin", "%1 could not be read: %2\r\n%3")
+                             .arg(shownName(fileName), file.error, NothingImported),
                          ImportTitle);
         return;
     }
@@ -176,7 +178,8 @@ void ContactCommands::importContacts()
     const int recordsInFile = static_cast<int>(stored.value().size() / recordLength);
     std::vector<PhoneRecord> held;
     for (int n = 0; n < recordsInFile; ++n) {
-        PhoneRecord record = decodeRecord<PhoneRecord>(QByteArrayView(stored.value()).sliced(n * recordLength, recordLength));
+        PhoneRecord record =
+            decodeRecord<PhoneRecord>(QByteArrayView(stored.value()).sliced(n * recordLength, recordLength));
         if (isVisibleTo(record, *user))
             held.push_back(std::move(record));
     }
@@ -194,11 +197,13 @@ void ContactCommands::importContacts()
         pass = readIntoPlan(format, file.bytes, *chosen, columns, *plan);
     }
     if (pass.cancelled) {
-        prompter.message(QCoreApplication::translate("Vesmarin", "The import was cancelled.\r\n") + NothingImported, ImportTitle);
+        prompter.message(QCoreApplication::translate("Vesmarin", "The import was cancelled.\r\n") + NothingImported,
+                         ImportTitle);
         return;
     }
     if (!pass.error.isEmpty()) {
-        prompter.message(QCoreApplication::translate("Vesmarin", "%1 cannot be imported.\r\n%2\r\n%3").arg(shownName(fileName), pass.error, NothingImported),
+        prompter.message(QCoreApplication::translate("Vesmarin", "%1 cannot be imported.\r\n%2\r\n%3")
+                             .arg(shownName(fileName), pass.error, NothingImported),
                          ImportTitle);
         return;
     }
@@ -233,7 +238,8 @@ void ContactCommands::exportContacts()
             visible.push_back(contacts::contactOfRecord(record));
     }
     if (visible.empty()) {
-        prompter.message(QCoreApplication::translate("Vesmarin", "There are no address records for %1 to export.").arg(trimBlanks(*user)),
+        prompter.message(QCoreApplication::translate("Vesmarin", "There are no address records for %1 to export.")
+                             .arg(trimBlanks(*user)),
                          ExportTitle);
         return;
     }
@@ -244,12 +250,14 @@ void ContactCommands::exportContacts()
         return;
     const auto format = contacts::formatOfName(fileName);
     if (!format) {
-        prompter.message(QCoreApplication::translate("Vesmarin", "Name the file with .vcf for vCard or .csv for CSV.\r\nNothing was exported."),
+        prompter.message(QCoreApplication::translate(
+                             "Vesmarin", "Name the file with .vcf for vCard or .csv for CSV.\r\nNothing was exported."),
                          ExportTitle);
         return;
     }
     if (QFileInfo::exists(fileName)
-        && prompter.message(QCoreApplication::translate("Vesmarin", "%1 already exists.\r\nDo you want to replace it?").arg(shownName(fileName)),
+        && prompter.message(QCoreApplication::translate("Vesmarin", "%1 already exists.\r\nDo you want to replace it?")
+                                .arg(shownName(fileName)),
                             ExportTitle, Buttons::YesNo)
             != Answer::Yes)
         return;
@@ -261,7 +269,7 @@ void ContactCommands::exportContacts()
                          ExportTitle);
         return;
     }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // private addresses
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // private addresses
     out.write(contacts::writeContactsFile(*format, visible));
     if (!out.commit()) {
         prompter.message(QCoreApplication::translate("Vesmarin", "%1 could not be written: %2\r\nNothing was exported.")
@@ -269,7 +277,7 @@ void ContactCommands::exportContacts()
                          ExportTitle);
         return;
     }
-    syncFolderOf(fileName);  // the rename of the new file survives a power cut
+    syncFolderOf(fileName); // the rename of the new file survives a power cut
     prompter.message(QCoreApplication::translate("Vesmarin", "Exported for %1 to %2: %3")
                          .arg(trimBlanks(*user), shownName(fileName))
                          .arg(visible.size()),

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/TranslatedText.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactRecords.h"
 #include "platform/Platform.h"
+#include "platform/TranslatedText.h"
 #include "store/RecordFile.h"
 
 #include <QString>
@@ -51,14 +51,14 @@ public:
     void exportContacts();
 
     static constexpr int ProgressFrom = 300;
-    static const TranslatedText ImportTitle;  // "Import Contacts"
-    static const TranslatedText ExportTitle;  // "Export Contacts"
+    static const TranslatedText ImportTitle; // "Import Contacts"
+    static const TranslatedText ExportTitle; // "Export Contacts"
 
 private:
     struct Pass {
         bool cancelled = false;
         QString error;
-        QByteArray undeclaredText;  // values that declare no character set and are not UTF-8
+        QByteArray undeclaredText; // values that declare no character set and are not UTF-8
     };
     std::optional<QString> askCharset(const QString& fileName, contacts::ContactFormat format, const QByteArray& bytes,
                                       QByteArrayView sample);

@@ -8,8 +8,8 @@ namespace ves {
 
 ContactImportProgress::ContactImportProgress(QWidget& parent, const QString& title, qsizetype totalBytes,
                                              bool showAtOnce)
-    : m_dialog(std::make_unique<QProgressDialog>(QCoreApplication::translate("Vesmarin", "Importing contacts..."), QCoreApplication::translate("Vesmarin", "Cancel"), 0,
-                                                 0, &parent))
+    : m_dialog(std::make_unique<QProgressDialog>(QCoreApplication::translate("Vesmarin", "Importing contacts..."),
+                                                 QCoreApplication::translate("Vesmarin", "Cancel"), 0, 0, &parent))
 {
     m_scale = static_cast<int>(totalBytes / 1'000'000 + 1);
     m_dialog->setObjectName(QStringLiteral("importProgressDialog"));

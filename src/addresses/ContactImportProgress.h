@@ -28,7 +28,7 @@ private:
     std::unique_ptr<QProgressDialog> m_dialog;
     QElapsedTimer m_sinceUpdate;
     bool m_firstStep = true;
-    int m_scale = 1;  // bytes per step, so that the range fits an int
+    int m_scale = 1; // bytes per step, so that the range fits an int
 };
 
 } // namespace ves

@@ -4,8 +4,8 @@
 #include "ui_Envelope.h"
 
 #include "platform/Platform.h"
-#include "shell/lists/FailureReports.h"
 #include "shell/frame/HelpBoxes.h"
+#include "shell/lists/FailureReports.h"
 #include "shell/lists/PrintDocument.h"
 #include "store/Blanks.h"
 
@@ -14,18 +14,20 @@ namespace ves {
 namespace {
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Print Envelope Help"));
-const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Return Address: The return address for the envelope/s. Supplied by the "
-    "'User' displayed in the Addresses/Phone Records form.\r\n"
-    "Mailing Address: The Mailing address for the envelope/s. Supplied by "
-    "the record shown in the Addresses/Phone Records form.\r\n"
-    "This information can be changed by clicking the appropriate boxes and "
-    "entering the desired information.\r\n"
-    "\r\n"
-    "Envelope Type: Select whether the envelope/s to be printed are Business "
-    "(Sizes 9-12), or Personal (Sizes smaller than 9).\r\n"
-    "Number to Print: Use the arrow to increase or decrease the number of envelopes.\r\n"
-    "Print: Prints the envelope/s.\r\n"
-    "Cancel: Exits.\r\n"));
+const TranslatedText HelpText = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "Return Address: The return address for the envelope/s. Supplied by the "
+                      "'User' displayed in the Addresses/Phone Records form.\r\n"
+                      "Mailing Address: The Mailing address for the envelope/s. Supplied by "
+                      "the record shown in the Addresses/Phone Records form.\r\n"
+                      "This information can be changed by clicking the appropriate boxes and "
+                      "entering the desired information.\r\n"
+                      "\r\n"
+                      "Envelope Type: Select whether the envelope/s to be printed are Business "
+                      "(Sizes 9-12), or Personal (Sizes smaller than 9).\r\n"
+                      "Number to Print: Use the arrow to increase or decrease the number of envelopes.\r\n"
+                      "Print: Prints the envelope/s.\r\n"
+                      "Cancel: Exits.\r\n"));
 
 } // namespace
 
@@ -83,17 +85,20 @@ EnvelopeAddress Envelope::mailingAddress() const
 void Envelope::printEnvelopes()
 {
     const QString count = m_ui->numberToPrintLabel->text();
-    const QString question = QCoreApplication::translate("Vesmarin", "Printing ") + count + QCoreApplication::translate("Vesmarin", " envelope/s.\r\n")
+    const QString question = QCoreApplication::translate("Vesmarin", "Printing ") + count
+        + QCoreApplication::translate("Vesmarin", " envelope/s.\r\n")
         + QCoreApplication::translate("Vesmarin", "Make sure envelopes are inserted in printer and then push ")
         + QCoreApplication::translate("Vesmarin", "'OK' or push 'Cancel' to quit.");
-    if (m_platform.prompter.message(question, QCoreApplication::translate("Vesmarin", "Print?"), Buttons::OkCancel) != Answer::Ok)
+    if (m_platform.prompter.message(question, QCoreApplication::translate("Vesmarin", "Print?"), Buttons::OkCancel)
+        != Answer::Ok)
         return;
 
     const QStringList lines = envelopeLines(envelopeType(), returnAddress(), mailingAddress());
     const int envelopes = count.toInt();
     for (int printed = 0; printed < envelopes; ++printed) {
         if (!printDocument(m_platform.printer, lines)) {
-            reportPrinterFailure(m_platform.prompter, QCoreApplication::translate("Vesmarin", "The envelopes could not be printed."),
+            reportPrinterFailure(m_platform.prompter,
+                                 QCoreApplication::translate("Vesmarin", "The envelopes could not be printed."),
                                  m_platform.printer);
             return;
         }

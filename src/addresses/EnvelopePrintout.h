@@ -8,8 +8,8 @@
 namespace ves {
 
 enum class EnvelopeType {
-    Business,   // "Business/Big  (9-12)"
-    Personal,   // "Personal/Small (Under 9)"
+    Business, // "Business/Big  (9-12)"
+    Personal, // "Personal/Small (Under 9)"
 };
 
 // Name, address, city/state/zip and country/other, as the envelope window's boxes hold them.

@@ -30,7 +30,8 @@ const FindTexts PhoneFindTexts{
     .found = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Displayed is Address Record Number ")),
     // The question's two lines are parted by a line feed and a carriage return, in this order.
     .questionBreak = QStringLiteral("\n\r"),
-    .findNext = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next address containing this Text?")),
+    .findNext =
+        TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next address containing this Text?")),
     .foundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Address found,  Find next?")),
     .noFurther = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No further addresses found containing the Text '")),
     .noFurtherTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Further Addresses Found.")),

@@ -9,11 +9,8 @@ namespace ves {
 namespace {
 
 constexpr std::array KeyFields{
-    fieldSpan(&PhoneRecord::Name),
-    fieldSpan(&PhoneRecord::Address),
-    fieldSpan(&PhoneRecord::Telephone),
-    fieldSpan(&PhoneRecord::Rate),
-    fieldSpan(&PhoneRecord::RatePeriod),
+    fieldSpan(&PhoneRecord::Name), fieldSpan(&PhoneRecord::Address),    fieldSpan(&PhoneRecord::Telephone),
+    fieldSpan(&PhoneRecord::Rate), fieldSpan(&PhoneRecord::RatePeriod),
 };
 
 } // namespace

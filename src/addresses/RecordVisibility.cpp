@@ -58,8 +58,7 @@ VisibleRecordList::VisibleRecordList(const QString& user, int recordLength, int 
     , m_userCounts(m_user.holdable && std::memcmp(m_user.bytes, m_shared.bytes, OwnerWidth) != 0)
     , m_length(recordLength)
     , m_ownerOffset(ownerOffset)
-{
-}
+{}
 
 template <bool userCounts>
 inline bool VisibleRecordList::isVisible(const char* owner, const NameWords& shared, const NameWords& user) const
@@ -88,7 +87,7 @@ void VisibleRecordList::takeWhole(QByteArrayView records)
     const NameWords shared(m_shared.bytes);
     const NameWords user(m_user.bytes);
     const qsizetype whole = records.size() / m_length;
-    if (whole == 1) {   // one at a time, as a rewrite hands them over
+    if (whole == 1) { // one at a time, as a rewrite hands them over
         ++m_taken;
         if (isVisible<userCounts>(records.data() + m_ownerOffset, shared, user))
             m_numbers.push_back(m_taken);

@@ -10,9 +10,9 @@ namespace ves::contacts {
 enum class Kind { Home, Cell, Work, Other };
 
 struct ContactPhone {
-    QString number;          // as the file gives it
+    QString number; // as the file gives it
     Kind kind = Kind::Other;
-    bool voice = true;       // false for fax, pager, modem and the like
+    bool voice = true; // false for fax, pager, modem and the like
 };
 
 struct ContactAddress {
@@ -25,8 +25,7 @@ struct ContactAddress {
 
     bool isEmpty() const
     {
-        return street.isEmpty() && locality.isEmpty() && region.isEmpty() && postalCode.isEmpty()
-            && country.isEmpty();
+        return street.isEmpty() && locality.isEmpty() && region.isEmpty() && postalCode.isEmpty() && country.isEmpty();
     }
 };
 

@@ -114,12 +114,11 @@ qsizetype estimatedContacts(ContactFormat format, const QByteArray& bytes)
 
 ContactStream::ContactStream(ContactFormat format, const QByteArray& bytes, const QString& charset,
                              const std::optional<CsvColumns>& columns)
-    : m_stream(format == ContactFormat::VCard ? std::variant<VCardStream, CsvContactStream>(
-                   std::in_place_type<VCardStream>, bytes, charset)
-                                              : std::variant<VCardStream, CsvContactStream>(
-                                                  std::in_place_type<CsvContactStream>, bytes, charset, columns))
-{
-}
+    : m_stream(format == ContactFormat::VCard
+                   ? std::variant<VCardStream, CsvContactStream>(std::in_place_type<VCardStream>, bytes, charset)
+                   : std::variant<VCardStream, CsvContactStream>(std::in_place_type<CsvContactStream>, bytes, charset,
+                                                                 columns))
+{}
 
 std::optional<Contact> ContactStream::next()
 {

@@ -23,7 +23,7 @@ constexpr qint64 MaxContactsFileBytes = 64 * 1024 * 1024;
 // and only up to MaxContactsFileBytes.
 struct ContactFileBytes {
     QByteArray bytes;
-    QString error;    // "It is not a plain file ...", "It is too large ...", or the system's reason
+    QString error; // "It is not a plain file ...", "It is too large ...", or the system's reason
     bool ok() const { return error.isEmpty(); }
 };
 ContactFileBytes readContactsBytes(const QString& fileName);

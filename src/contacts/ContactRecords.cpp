@@ -53,10 +53,14 @@ QString joinedWithBlanks(const QStringList& parts)
 int rankOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Home: return 0;
-    case Kind::Cell: return 1;
-    case Kind::Work: return 2;
-    case Kind::Other: break;
+    case Kind::Home:
+        return 0;
+    case Kind::Cell:
+        return 1;
+    case Kind::Work:
+        return 2;
+    case Kind::Other:
+        break;
     }
     return 3;
 }
@@ -127,10 +131,11 @@ Contact contactOfRecord(const PhoneRecord& record)
     // Only where the text reads back the same through cityStateZip(). A postal code may hold a
     // blank (Canada "H2X 1Y4", the UK "SW1A 1AA", the Netherlands "1012 AB", "120 00"); the state
     // may be missing ("London, SW1A 1AA").
-    static const QRegularExpression form(QStringLiteral(
-        "^([^,]+), (?:(\\S+(?: \\S+)*?) )??("
-        "[A-Za-z]\\d[A-Za-z] \\d[A-Za-z]\\d|[A-Za-z]{1,2}\\d[A-Za-z\\d]? \\d[A-Za-z]{2}|\\d{4} [A-Za-z]{2}|\\d{3} \\d{2}"
-        "|\\S*\\d\\S*)$"));
+    static const QRegularExpression form(
+        QStringLiteral("^([^,]+), (?:(\\S+(?: \\S+)*?) )??("
+                       "[A-Za-z]\\d[A-Za-z] \\d[A-Za-z]\\d|[A-Za-z]{1,2}\\d[A-Za-z\\d]? \\d[A-Za-z]{2}|\\d{4} "
+                       "[A-Za-z]{2}|\\d{3} \\d{2}"
+                       "|\\S*\\d\\S*)$"));
     const auto match = form.match(city);
     if (match.hasMatch() && cityStateZip(match.captured(1), match.captured(2), match.captured(3)) == city) {
         address.locality = match.captured(1);
@@ -153,9 +158,9 @@ QStringList compactAddressLines(const QString& line)
     static const std::vector<std::pair<QRegularExpression, QString>> abbreviations = [] {
         std::vector<std::pair<QRegularExpression, QString>> table;
         const std::pair<const char*, const char*> words[] = {
-            {"Street", "St"}, {"Avenue", "Ave"}, {"Road", "Rd"}, {"Boulevard", "Blvd"}, {"Drive", "Dr"},
-            {"Lane", "Ln"}, {"Court", "Ct"}, {"Place", "Pl"}, {"Parkway", "Pkwy"}, {"Highway", "Hwy"},
-            {"Square", "Sq"}, {"Suite", "Ste"}, {"Apartment", "Apt"}, {"Building", "Bldg"}, {"Floor", "Fl"},
+            {"Street", "St"}, {"Avenue", "Ave"}, {"Road", "Rd"},       {"Boulevard", "Blvd"}, {"Drive", "Dr"},
+            {"Lane", "Ln"},   {"Court", "Ct"},   {"Place", "Pl"},      {"Parkway", "Pkwy"},   {"Highway", "Hwy"},
+            {"Square", "Sq"}, {"Suite", "Ste"},  {"Apartment", "Apt"}, {"Building", "Bldg"},  {"Floor", "Fl"},
         };
         for (const auto& [word, shortWord] : words)
             table.emplace_back(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
@@ -204,7 +209,7 @@ QString ImportPlan::folded(const QString& text, Fitting& fitting) const
     const FoldedText result = foldToCp1252(singleLine(text));
     fitting.replaced += result.replaced;
     fitting.latinised = fitting.latinised || result.latinised;
-    return result.text.trimmed();  // a space character outside the code page becomes a blank
+    return result.text.trimmed(); // a space character outside the code page becomes a blank
 }
 
 QString ImportPlan::cutToFit(const QString& text, const QString& field, Fitting& fitting) const
@@ -226,17 +231,19 @@ std::optional<QString> ImportPlan::compactToFit(const QStringList& forms, const 
             return forms[i];
         }
     }
-    fitting.tooLong = (field == TelephoneField
-                           ? QCoreApplication::translate("Vesmarin", "the phone number is longer than the %1 characters of the %2 field")
+    fitting.tooLong = (field == TelephoneField ? QCoreApplication::translate(
+                           "Vesmarin", "the phone number is longer than the %1 characters of the %2 field")
                            : field == AddressField
-                           ? QCoreApplication::translate("Vesmarin", "the address line is longer than the %1 characters of the %2 field")
-                           : QCoreApplication::translate("Vesmarin", "the city, state and postal code is longer than the %1 "
-                                                                     "characters of the %2 field"))
+                           ? QCoreApplication::translate(
+                               "Vesmarin", "the address line is longer than the %1 characters of the %2 field")
+                           : QCoreApplication::translate("Vesmarin",
+                                                         "the city, state and postal code is longer than the %1 "
+                                                         "characters of the %2 field"))
                           .arg(QString::number(width), shownField(field));
     return std::nullopt;
 }
 
-QString PhoneRecord::* ImportPlan::fieldMember(const QString& field)
+QString PhoneRecord::*ImportPlan::fieldMember(const QString& field)
 {
     if (field == NameField)
         return &PhoneRecord::Name;
@@ -274,8 +281,9 @@ void ImportPlan::add(const Contact& contact)
             break;
     }
     if (!number) {
-        skip(shownName, voice.empty() ? QCoreApplication::translate("Vesmarin", "no phone number")
-                                     : QCoreApplication::translate("Vesmarin", "no phone number that can be dialed"));
+        skip(shownName,
+             voice.empty() ? QCoreApplication::translate("Vesmarin", "no phone number")
+                           : QCoreApplication::translate("Vesmarin", "no phone number that can be dialed"));
         return;
     }
 
@@ -289,17 +297,16 @@ void ImportPlan::add(const Contact& contact)
     std::optional<QString> telephone = compactToFit({dialable, compactNumber(dialable)}, TelephoneField, fitting);
     if (address && telephone) {
         const QString street = folded(address->street, fitting);
-        if (const auto fitted = compactToFit(street.size() <= widthOf(&PhoneRecord::Address)
-                                                 ? QStringList{street}
-                                                 : compactAddressLines(street),
-                                             AddressField, fitting))
+        if (const auto fitted = compactToFit(
+                street.size() <= widthOf(&PhoneRecord::Address) ? QStringList{street} : compactAddressLines(street),
+                AddressField, fitting))
             record.Address = *fitted;
         const QString locality = folded(address->locality, fitting);
         const QString region = folded(address->region, fitting);
         const QString code = folded(address->postalCode, fitting);
-        if (const auto city = compactToFit({cityStateZip(locality, region, code).simplified(),
-                                            cityStateZip(locality, {}, code).simplified()},
-                                           CityStateZipField, fitting))
+        if (const auto city = compactToFit(
+                {cityStateZip(locality, region, code).simplified(), cityStateZip(locality, {}, code).simplified()},
+                CityStateZipField, fitting))
             record.CityStateZip = *city;
         record.CountryOther = cutToFit(folded(address->country, fitting), CountryField, fitting);
     }
@@ -314,7 +321,8 @@ void ImportPlan::add(const Contact& contact)
 
     const QString key = keyOf(record.Name, record.Telephone);
     if (m_heldKeys.contains(key)) {
-        skip(shownName, QCoreApplication::translate("Vesmarin", "%1 already has this name and number").arg(m_rules.owner));
+        skip(shownName,
+             QCoreApplication::translate("Vesmarin", "%1 already has this name and number").arg(m_rules.owner));
         return;
     }
     if (m_recordsInFile + static_cast<int>(m_records.size()) >= MaxRecords) {
@@ -345,26 +353,33 @@ QString ImportPlan::fieldCounts(const std::map<QString, int>& counts)
 QString ImportPlan::summary(int listed) const
 {
     QStringList lines;
-    lines.append(QCoreApplication::translate("Vesmarin", "Imported for %1: %2").arg(m_rules.owner).arg(m_records.size()));
+    lines.append(
+        QCoreApplication::translate("Vesmarin", "Imported for %1: %2").arg(m_rules.owner).arg(m_records.size()));
     if (!m_cut.empty())
-        lines.append(QCoreApplication::translate("Vesmarin", "Shortened to fit their fields: %1").arg(fieldCounts(m_cut)));
+        lines.append(
+            QCoreApplication::translate("Vesmarin", "Shortened to fit their fields: %1").arg(fieldCounts(m_cut)));
     if (!m_compacted.empty())
-        lines.append(QCoreApplication::translate("Vesmarin", "Written more compactly to fit their fields: %1").arg(fieldCounts(m_compacted)));
+        lines.append(QCoreApplication::translate("Vesmarin", "Written more compactly to fit their fields: %1")
+                         .arg(fieldCounts(m_compacted)));
     if (m_latinisedNames > 0)
-        lines.append(QCoreApplication::translate("Vesmarin", "Names written in Latin letters: %1").arg(m_latinisedNames));
+        lines.append(
+            QCoreApplication::translate("Vesmarin", "Names written in Latin letters: %1").arg(m_latinisedNames));
     if (m_replacedCharacters > 0)
-        lines.append(QCoreApplication::translate("Vesmarin", "Characters replaced by the nearest plain letter or \"?\": %1")
-                         .arg(m_replacedCharacters));
+        lines.append(
+            QCoreApplication::translate("Vesmarin", "Characters replaced by the nearest plain letter or \"?\": %1")
+                .arg(m_replacedCharacters));
     if (m_pastLimit > 0)
         lines.append(QCoreApplication::translate("Vesmarin", "Not imported, as Phone.dat holds at most %1 records: %2")
-                         .arg(MaxRecords).arg(m_pastLimit));
+                         .arg(MaxRecords)
+                         .arg(m_pastLimit));
     if (m_skippedCount > 0) {
         lines.append(QCoreApplication::translate("Vesmarin", "Skipped: %1").arg(m_skippedCount));
         const auto shown = std::min<std::size_t>(m_skipped.size(), static_cast<std::size_t>(std::max(listed, 0)));
         for (std::size_t i = 0; i < shown; ++i)
             lines.append(QStringLiteral("    %1: %2").arg(m_skipped[i].name, m_skipped[i].reason));
         if (shown < static_cast<std::size_t>(m_skippedCount))
-            lines.append(QCoreApplication::translate("Vesmarin", "    and %1 more").arg(static_cast<std::size_t>(m_skippedCount) - shown));
+            lines.append(QCoreApplication::translate("Vesmarin", "    and %1 more")
+                             .arg(static_cast<std::size_t>(m_skippedCount) - shown));
     }
     return lines.join(QStringLiteral("\r\n"));
 }

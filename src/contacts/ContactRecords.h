@@ -3,8 +3,8 @@
 #include "contacts/Contact.h"
 #include "store/Records.h"
 
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -28,11 +28,11 @@ Contact contactOfRecord(const PhoneRecord& record);
 
 // How imported contacts become records of one user.
 struct ImportRules {
-    QString owner;                    // the user in the user box, trimmed
-    QString rate;                     // what a new record gets
+    QString owner; // the user in the user box, trimmed
+    QString rate;  // what a new record gets
     QString ratePeriod;
-    QString internationalPrefix;      // for a number that starts with "+"
-    std::function<bool(const QString&)> acceptsNumber;  // the phone number check of the entries
+    QString internationalPrefix;                       // for a number that starts with "+"
+    std::function<bool(const QString&)> acceptsNumber; // the phone number check of the entries
 };
 
 // Decides, contact by contact, which become records: a contact needs a name or an address and a
@@ -47,7 +47,7 @@ struct ImportRules {
 class ImportPlan {
 public:
     struct Skipped {
-        QString name;    // the contact's name, or "contact 7" when it has none
+        QString name; // the contact's name, or "contact 7" when it has none
         QString reason;
     };
 
@@ -60,7 +60,7 @@ public:
     // The first MaxSkippedListed of the contacts skipped; skippedCount() counts them all.
     const std::vector<Skipped>& skipped() const { return m_skipped; }
     int skippedCount() const { return m_skippedCount; }
-    int shortened() const { return m_shortened; }   // records with a field cut
+    int shortened() const { return m_shortened; } // records with a field cut
     int latinisedNames() const { return m_latinisedNames; }
     int replacedCharacters() const { return m_replacedCharacters; }
     int pastLimit() const { return m_pastLimit; }
@@ -72,18 +72,18 @@ public:
 
     static constexpr std::size_t MaxSkippedListed = 1000;
     // The fields as the summary names them.
-    static const QString NameField;          // "Name"
-    static const QString TelephoneField;     // "Telephone"
-    static const QString AddressField;       // "Address"
-    static const QString CityStateZipField;  // "City/State/Zip"
-    static const QString CountryField;       // "Country/Other"
+    static const QString NameField;         // "Name"
+    static const QString TelephoneField;    // "Telephone"
+    static const QString AddressField;      // "Address"
+    static const QString CityStateZipField; // "City/State/Zip"
+    static const QString CountryField;      // "Country/Other"
 
 private:
     // What fitting one contact's texts to their fields did.
     struct Fitting {
-        QStringList cut;        // fields cut
-        QStringList compacted;  // fields written more compactly
-        QString tooLong;        // why the contact cannot be stored, when it cannot
+        QStringList cut;       // fields cut
+        QStringList compacted; // fields written more compactly
+        QString tooLong;       // why the contact cannot be stored, when it cannot
         int replaced = 0;
         bool latinised = false;
     };
@@ -91,7 +91,7 @@ private:
     QString cutToFit(const QString& text, const QString& field, Fitting& fitting) const;
     // The first of the forms (the text as it is first) that fits the field.
     std::optional<QString> compactToFit(const QStringList& forms, const QString& field, Fitting& fitting) const;
-    static QString PhoneRecord::* fieldMember(const QString& field);
+    static QString PhoneRecord::*fieldMember(const QString& field);
     static QString fieldCounts(const std::map<QString, int>& counts);
     void skip(const QString& name, const QString& reason);
 
@@ -102,8 +102,8 @@ private:
     std::vector<PhoneRecord> m_records;
     std::vector<Skipped> m_skipped;
     int m_skippedCount = 0;
-    std::map<QString, int> m_cut;        // field -> records
-    std::map<QString, int> m_compacted;  // field -> records
+    std::map<QString, int> m_cut;       // field -> records
+    std::map<QString, int> m_compacted; // field -> records
     int m_latinisedNames = 0;
     int m_shortened = 0;
     int m_replacedCharacters = 0;

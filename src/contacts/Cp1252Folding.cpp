@@ -36,15 +36,14 @@ bool codePageHolds(const QString& text)
 const QHash<char32_t, QString>& nearestLetters()
 {
     static const QHash<char32_t, QString> table{
-        {U'ł', QStringLiteral("l")}, {U'Ł', QStringLiteral("L")}, {U'đ', QStringLiteral("d")},
-        {U'Đ', QStringLiteral("D")}, {U'ħ', QStringLiteral("h")}, {U'Ħ', QStringLiteral("H")},
-        {U'ı', QStringLiteral("i")}, {U'ŀ', QStringLiteral("l")}, {U'Ŀ', QStringLiteral("L")},
-        {U'ŧ', QStringLiteral("t")}, {U'Ŧ', QStringLiteral("T")}, {U'ĸ', QStringLiteral("k")},
-        {U'ŋ', QStringLiteral("n")}, {U'Ŋ', QStringLiteral("N")}, {U'ƀ', QStringLiteral("b")},
-        {U'ɨ', QStringLiteral("i")}, {U'ə', QStringLiteral("e")}, {U'Ə', QStringLiteral("E")},
-        {U'ȷ', QStringLiteral("j")},
-        {U'\u2010', QStringLiteral("-")}, {U'\u2011', QStringLiteral("-")}, {U'\u2012', QStringLiteral("-")},
-        {U'\u2015', QStringLiteral("-")}, {U'\u2212', QStringLiteral("-")},
+        {U'ł', QStringLiteral("l")},      {U'Ł', QStringLiteral("L")},      {U'đ', QStringLiteral("d")},
+        {U'Đ', QStringLiteral("D")},      {U'ħ', QStringLiteral("h")},      {U'Ħ', QStringLiteral("H")},
+        {U'ı', QStringLiteral("i")},      {U'ŀ', QStringLiteral("l")},      {U'Ŀ', QStringLiteral("L")},
+        {U'ŧ', QStringLiteral("t")},      {U'Ŧ', QStringLiteral("T")},      {U'ĸ', QStringLiteral("k")},
+        {U'ŋ', QStringLiteral("n")},      {U'Ŋ', QStringLiteral("N")},      {U'ƀ', QStringLiteral("b")},
+        {U'ɨ', QStringLiteral("i")},      {U'ə', QStringLiteral("e")},      {U'Ə', QStringLiteral("E")},
+        {U'ȷ', QStringLiteral("j")},      {U'\u2010', QStringLiteral("-")}, {U'\u2011', QStringLiteral("-")},
+        {U'\u2012', QStringLiteral("-")}, {U'\u2015', QStringLiteral("-")}, {U'\u2212', QStringLiteral("-")},
     };
     return table;
 }
@@ -71,8 +70,10 @@ QString inLatinLetters(const QString& text)
     static std::mutex guard;
     static std::unique_ptr<UTransliterator, decltype(&utrans_close)> latin = [] {
         UErrorCode status = U_ZERO_ERROR;
-        UTransliterator* made = utrans_openU(u"Any-Latin; Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
-        return std::unique_ptr<UTransliterator, decltype(&utrans_close)>(U_SUCCESS(status) ? made : nullptr, &utrans_close);
+        UTransliterator* made =
+            utrans_openU(u"Any-Latin; Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
+        return std::unique_ptr<UTransliterator, decltype(&utrans_close)>(U_SUCCESS(status) ? made : nullptr,
+                                                                         &utrans_close);
     }();
     if (!latin)
         return text;
@@ -97,7 +98,7 @@ QString inLatinLetters(const QString& text)
 FoldedText foldToCp1252(const QString& text)
 {
     FoldedText folded;
-    QString foreign;  // characters for ICU, one word at a time
+    QString foreign; // characters for ICU, one word at a time
     const auto transliterate = [&] {
         if (foreign.isEmpty())
             return;

@@ -10,8 +10,8 @@ namespace ves::contacts {
 // what is left becomes "?". Characters the code page holds stay as they are (é stays é).
 struct FoldedText {
     QString text;
-    int replaced = 0;        // characters the code page lacked
-    bool latinised = false;  // letters of another script were written in Latin letters
+    int replaced = 0;       // characters the code page lacked
+    bool latinised = false; // letters of another script were written in Latin letters
 };
 FoldedText foldToCp1252(const QString& text);
 

@@ -86,7 +86,8 @@ CsvRows::CsvRows(const QByteArray& file, const QString& charset)
     , m_decoder(decoderFor(m_bytes, charset))
 {
     if (looksBinary(m_bytes)) {
-        m_error = QCoreApplication::translate("Vesmarin", "The file is not a CSV file: it holds bytes that are not text.");
+        m_error =
+            QCoreApplication::translate("Vesmarin", "The file is not a CSV file: it holds bytes that are not text.");
         return;
     }
     available(1);
@@ -127,8 +128,12 @@ std::optional<QStringList> CsvRows::next()
         field.clear();
         fieldWasQuoted = false;
         if (row.size() > MaxColumns)
-            m_error = QCoreApplication::translate("Vesmarin", "The file is not a contacts file this program can read: line %1 has more "
-                                     "than %2 columns.").arg(m_line).arg(MaxColumns);
+            m_error =
+                QCoreApplication::translate("Vesmarin",
+                                            "The file is not a contacts file this program can read: line %1 has more "
+                                            "than %2 columns.")
+                    .arg(m_line)
+                    .arg(MaxColumns);
         return m_error.isEmpty();
     };
     while (available(3) || m_i < m_text.size()) {
@@ -143,7 +148,7 @@ std::optional<QStringList> CsvRows::next()
             if (c == u'"') {
                 quoted = false;
             } else if (lineEnd > 0) {
-                add(u'\n');   // a line break inside quotes is kept as a line feed
+                add(u'\n'); // a line break inside quotes is kept as a line feed
                 ++m_line;
                 m_i += lineEnd;
                 continue;
@@ -154,7 +159,7 @@ std::optional<QStringList> CsvRows::next()
             quoted = true;
             fieldWasQuoted = true;
             quoteLine = m_line;
-            field.clear();  // blanks before the opening quote
+            field.clear(); // blanks before the opening quote
         } else if (c == m_separator) {
             if (!endField())
                 return std::nullopt;
@@ -168,12 +173,14 @@ std::optional<QStringList> CsvRows::next()
             row.clear();
             continue;
         } else if (!fieldWasQuoted || !c.isSpace()) {
-            add(c);  // a quote inside an unquoted field is taken as it stands
+            add(c); // a quote inside an unquoted field is taken as it stands
         }
         ++m_i;
     }
     if (quoted) {
-        m_error = QCoreApplication::translate("Vesmarin", "The file is not a valid CSV file: the quoted field that begins on line %1 is never closed.")
+        m_error = QCoreApplication::translate(
+                      "Vesmarin",
+                      "The file is not a valid CSV file: the quoted field that begins on line %1 is never closed.")
                       .arg(quoteLine);
         return std::nullopt;
     }

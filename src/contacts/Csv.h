@@ -46,14 +46,14 @@ public:
     qsizetype size() const { return m_bytes.size(); }
 
 private:
-    bool available(qsizetype ahead);  // at least `ahead` more characters, unless the file ends
+    bool available(qsizetype ahead); // at least `ahead` more characters, unless the file ends
     QChar at(qsizetype ahead) const;
 
     QByteArray m_bytes;
     QStringDecoder m_decoder;
-    qsizetype m_decoded = 0;  // bytes given to the decoder
-    QString m_text;           // decoded, not yet read
-    qsizetype m_i = 0;        // the next character of m_text
+    qsizetype m_decoded = 0; // bytes given to the decoder
+    QString m_text;          // decoded, not yet read
+    qsizetype m_i = 0;       // the next character of m_text
     QChar m_separator = u',';
     int m_line = 1;
     QString m_error;
@@ -62,7 +62,7 @@ private:
 // All rows of a CSV file, or the reason it cannot be read (then no rows).
 struct CsvRead {
     std::vector<QStringList> rows;
-    QString error;  // a quoted field never closed, too many columns, or a binary file
+    QString error; // a quoted field never closed, too many columns, or a binary file
     bool ok() const { return error.isEmpty(); }
 };
 CsvRead readCsv(const QByteArray& file, const QString& charset = {});

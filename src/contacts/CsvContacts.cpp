@@ -4,8 +4,8 @@
 #include "contacts/TextDecoding.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -50,73 +50,131 @@ QStringList wordsOf(const QString& header)
     };
     static const QHash<QString, QString> words{
         // German
-        {QStringLiteral("vorname"), QStringLiteral("first name")}, {QStringLiteral("nachname"), QStringLiteral("last name")},
-        {QStringLiteral("familienname"), QStringLiteral("last name")}, {QStringLiteral("anzeigename"), QStringLiteral("display name")},
-        {QStringLiteral("firma"), QStringLiteral("company")}, {QStringLiteral("unternehmen"), QStringLiteral("company")},
-        {QStringLiteral("straße"), QStringLiteral("street")}, {QStringLiteral("strasse"), QStringLiteral("street")},
-        {QStringLiteral("adresse"), QStringLiteral("address")}, {QStringLiteral("ort"), QStringLiteral("city")},
-        {QStringLiteral("stadt"), QStringLiteral("city")}, {QStringLiteral("postleitzahl"), QStringLiteral("postal")},
-        {QStringLiteral("plz"), QStringLiteral("postal")}, {QStringLiteral("land"), QStringLiteral("country")},
-        {QStringLiteral("bundesland"), QStringLiteral("state")}, {QStringLiteral("kanton"), QStringLiteral("state")},
-        {QStringLiteral("telefon"), QStringLiteral("phone")}, {QStringLiteral("mobiltelefon"), QStringLiteral("mobile phone")},
-        {QStringLiteral("mobil"), QStringLiteral("mobile")}, {QStringLiteral("privat"), QStringLiteral("home")},
-        {QStringLiteral("geschäftlich"), QStringLiteral("business")}, {QStringLiteral("dienstlich"), QStringLiteral("business")},
-        {QStringLiteral("nummer"), QStringLiteral("number")}, {QStringLiteral("postfach"), QStringLiteral("po box")},
+        {QStringLiteral("vorname"), QStringLiteral("first name")},
+        {QStringLiteral("nachname"), QStringLiteral("last name")},
+        {QStringLiteral("familienname"), QStringLiteral("last name")},
+        {QStringLiteral("anzeigename"), QStringLiteral("display name")},
+        {QStringLiteral("firma"), QStringLiteral("company")},
+        {QStringLiteral("unternehmen"), QStringLiteral("company")},
+        {QStringLiteral("straße"), QStringLiteral("street")},
+        {QStringLiteral("strasse"), QStringLiteral("street")},
+        {QStringLiteral("adresse"), QStringLiteral("address")},
+        {QStringLiteral("ort"), QStringLiteral("city")},
+        {QStringLiteral("stadt"), QStringLiteral("city")},
+        {QStringLiteral("postleitzahl"), QStringLiteral("postal")},
+        {QStringLiteral("plz"), QStringLiteral("postal")},
+        {QStringLiteral("land"), QStringLiteral("country")},
+        {QStringLiteral("bundesland"), QStringLiteral("state")},
+        {QStringLiteral("kanton"), QStringLiteral("state")},
+        {QStringLiteral("telefon"), QStringLiteral("phone")},
+        {QStringLiteral("mobiltelefon"), QStringLiteral("mobile phone")},
+        {QStringLiteral("mobil"), QStringLiteral("mobile")},
+        {QStringLiteral("privat"), QStringLiteral("home")},
+        {QStringLiteral("geschäftlich"), QStringLiteral("business")},
+        {QStringLiteral("dienstlich"), QStringLiteral("business")},
+        {QStringLiteral("nummer"), QStringLiteral("number")},
+        {QStringLiteral("postfach"), QStringLiteral("po box")},
         // French
-        {QStringLiteral("prénom"), QStringLiteral("first name")}, {QStringLiteral("nom"), QStringLiteral("last name")},
-        {QStringLiteral("société"), QStringLiteral("company")}, {QStringLiteral("entreprise"), QStringLiteral("company")},
-        {QStringLiteral("rue"), QStringLiteral("street")}, {QStringLiteral("ville"), QStringLiteral("city")},
-        {QStringLiteral("postale"), QStringLiteral("postal")}, {QStringLiteral("pays"), QStringLiteral("country")},
-        {QStringLiteral("état"), QStringLiteral("state")}, {QStringLiteral("département"), QStringLiteral("state")},
-        {QStringLiteral("téléphone"), QStringLiteral("phone")}, {QStringLiteral("tél"), QStringLiteral("phone")},
-        {QStringLiteral("portable"), QStringLiteral("mobile")}, {QStringLiteral("domicile"), QStringLiteral("home")},
-        {QStringLiteral("personnel"), QStringLiteral("home")}, {QStringLiteral("bureau"), QStringLiteral("business")},
-        {QStringLiteral("professionnel"), QStringLiteral("business")}, {QStringLiteral("travail"), QStringLiteral("business")},
-        {QStringLiteral("télécopie"), QStringLiteral("fax")}, {QStringLiteral("courriel"), QStringLiteral("email")},
-        {QStringLiteral("boîte"), QStringLiteral("box")}, {QStringLiteral("messagerie"), QStringLiteral("email")},
+        {QStringLiteral("prénom"), QStringLiteral("first name")},
+        {QStringLiteral("nom"), QStringLiteral("last name")},
+        {QStringLiteral("société"), QStringLiteral("company")},
+        {QStringLiteral("entreprise"), QStringLiteral("company")},
+        {QStringLiteral("rue"), QStringLiteral("street")},
+        {QStringLiteral("ville"), QStringLiteral("city")},
+        {QStringLiteral("postale"), QStringLiteral("postal")},
+        {QStringLiteral("pays"), QStringLiteral("country")},
+        {QStringLiteral("état"), QStringLiteral("state")},
+        {QStringLiteral("département"), QStringLiteral("state")},
+        {QStringLiteral("téléphone"), QStringLiteral("phone")},
+        {QStringLiteral("tél"), QStringLiteral("phone")},
+        {QStringLiteral("portable"), QStringLiteral("mobile")},
+        {QStringLiteral("domicile"), QStringLiteral("home")},
+        {QStringLiteral("personnel"), QStringLiteral("home")},
+        {QStringLiteral("bureau"), QStringLiteral("business")},
+        {QStringLiteral("professionnel"), QStringLiteral("business")},
+        {QStringLiteral("travail"), QStringLiteral("business")},
+        {QStringLiteral("télécopie"), QStringLiteral("fax")},
+        {QStringLiteral("courriel"), QStringLiteral("email")},
+        {QStringLiteral("boîte"), QStringLiteral("box")},
+        {QStringLiteral("messagerie"), QStringLiteral("email")},
         {QStringLiteral("électronique"), QStringLiteral("email")},
         // Spanish
-        {QStringLiteral("nombre"), QStringLiteral("first name")}, {QStringLiteral("apellido"), QStringLiteral("last name")},
-        {QStringLiteral("apellidos"), QStringLiteral("last name")}, {QStringLiteral("empresa"), QStringLiteral("company")},
-        {QStringLiteral("compañía"), QStringLiteral("company")}, {QStringLiteral("calle"), QStringLiteral("street")},
-        {QStringLiteral("dirección"), QStringLiteral("address")}, {QStringLiteral("ciudad"), QStringLiteral("city")},
-        {QStringLiteral("país"), QStringLiteral("country")}, {QStringLiteral("estado"), QStringLiteral("state")},
-        {QStringLiteral("teléfono"), QStringLiteral("phone")}, {QStringLiteral("móvil"), QStringLiteral("mobile")},
-        {QStringLiteral("celular"), QStringLiteral("mobile")}, {QStringLiteral("particular"), QStringLiteral("home")},
-        {QStringLiteral("casa"), QStringLiteral("home")}, {QStringLiteral("trabajo"), QStringLiteral("business")},
-        {QStringLiteral("oficina"), QStringLiteral("business")}, {QStringLiteral("correo"), QStringLiteral("email")},
-        {QStringLiteral("apartado"), QStringLiteral("box")}, {QStringLiteral("organización"), QStringLiteral("company")},
-        {QStringLiteral("domicilio"), QStringLiteral("home")}, {QStringLiteral("residencia"), QStringLiteral("home")},
+        {QStringLiteral("nombre"), QStringLiteral("first name")},
+        {QStringLiteral("apellido"), QStringLiteral("last name")},
+        {QStringLiteral("apellidos"), QStringLiteral("last name")},
+        {QStringLiteral("empresa"), QStringLiteral("company")},
+        {QStringLiteral("compañía"), QStringLiteral("company")},
+        {QStringLiteral("calle"), QStringLiteral("street")},
+        {QStringLiteral("dirección"), QStringLiteral("address")},
+        {QStringLiteral("ciudad"), QStringLiteral("city")},
+        {QStringLiteral("país"), QStringLiteral("country")},
+        {QStringLiteral("estado"), QStringLiteral("state")},
+        {QStringLiteral("teléfono"), QStringLiteral("phone")},
+        {QStringLiteral("móvil"), QStringLiteral("mobile")},
+        {QStringLiteral("celular"), QStringLiteral("mobile")},
+        {QStringLiteral("particular"), QStringLiteral("home")},
+        {QStringLiteral("casa"), QStringLiteral("home")},
+        {QStringLiteral("trabajo"), QStringLiteral("business")},
+        {QStringLiteral("oficina"), QStringLiteral("business")},
+        {QStringLiteral("correo"), QStringLiteral("email")},
+        {QStringLiteral("apartado"), QStringLiteral("box")},
+        {QStringLiteral("organización"), QStringLiteral("company")},
+        {QStringLiteral("domicilio"), QStringLiteral("home")},
+        {QStringLiteral("residencia"), QStringLiteral("home")},
         {QStringLiteral("electrónico"), QStringLiteral("email")},
         // Italian
-        {QStringLiteral("nome"), QStringLiteral("first name")}, {QStringLiteral("cognome"), QStringLiteral("last name")},
-        {QStringLiteral("società"), QStringLiteral("company")}, {QStringLiteral("azienda"), QStringLiteral("company")},
-        {QStringLiteral("via"), QStringLiteral("street")}, {QStringLiteral("indirizzo"), QStringLiteral("address")},
-        {QStringLiteral("città"), QStringLiteral("city")}, {QStringLiteral("cap"), QStringLiteral("postal")},
-        {QStringLiteral("paese"), QStringLiteral("country")}, {QStringLiteral("nazione"), QStringLiteral("country")},
-        {QStringLiteral("telefono"), QStringLiteral("phone")}, {QStringLiteral("cellulare"), QStringLiteral("mobile")},
-        {QStringLiteral("abitazione"), QStringLiteral("home")}, {QStringLiteral("ufficio"), QStringLiteral("business")},
-        {QStringLiteral("lavoro"), QStringLiteral("business")}, {QStringLiteral("elettronica"), QStringLiteral("email")},
+        {QStringLiteral("nome"), QStringLiteral("first name")},
+        {QStringLiteral("cognome"), QStringLiteral("last name")},
+        {QStringLiteral("società"), QStringLiteral("company")},
+        {QStringLiteral("azienda"), QStringLiteral("company")},
+        {QStringLiteral("via"), QStringLiteral("street")},
+        {QStringLiteral("indirizzo"), QStringLiteral("address")},
+        {QStringLiteral("città"), QStringLiteral("city")},
+        {QStringLiteral("cap"), QStringLiteral("postal")},
+        {QStringLiteral("paese"), QStringLiteral("country")},
+        {QStringLiteral("nazione"), QStringLiteral("country")},
+        {QStringLiteral("telefono"), QStringLiteral("phone")},
+        {QStringLiteral("cellulare"), QStringLiteral("mobile")},
+        {QStringLiteral("abitazione"), QStringLiteral("home")},
+        {QStringLiteral("ufficio"), QStringLiteral("business")},
+        {QStringLiteral("lavoro"), QStringLiteral("business")},
+        {QStringLiteral("elettronica"), QStringLiteral("email")},
         {QStringLiteral("casella"), QStringLiteral("box")},
         // Portuguese
-        {QStringLiteral("sobrenome"), QStringLiteral("last name")}, {QStringLiteral("apelido"), QStringLiteral("last name")},
-        {QStringLiteral("rua"), QStringLiteral("street")}, {QStringLiteral("endereço"), QStringLiteral("address")},
-        {QStringLiteral("morada"), QStringLiteral("address")}, {QStringLiteral("cidade"), QStringLiteral("city")},
-        {QStringLiteral("localidade"), QStringLiteral("city")}, {QStringLiteral("cep"), QStringLiteral("postal")},
-        {QStringLiteral("telefone"), QStringLiteral("phone")}, {QStringLiteral("telemóvel"), QStringLiteral("mobile")},
-        {QStringLiteral("residencial"), QStringLiteral("home")}, {QStringLiteral("comercial"), QStringLiteral("business")},
-        {QStringLiteral("eletrónico"), QStringLiteral("email")}, {QStringLiteral("eletrônico"), QStringLiteral("email")},
+        {QStringLiteral("sobrenome"), QStringLiteral("last name")},
+        {QStringLiteral("apelido"), QStringLiteral("last name")},
+        {QStringLiteral("rua"), QStringLiteral("street")},
+        {QStringLiteral("endereço"), QStringLiteral("address")},
+        {QStringLiteral("morada"), QStringLiteral("address")},
+        {QStringLiteral("cidade"), QStringLiteral("city")},
+        {QStringLiteral("localidade"), QStringLiteral("city")},
+        {QStringLiteral("cep"), QStringLiteral("postal")},
+        {QStringLiteral("telefone"), QStringLiteral("phone")},
+        {QStringLiteral("telemóvel"), QStringLiteral("mobile")},
+        {QStringLiteral("residencial"), QStringLiteral("home")},
+        {QStringLiteral("comercial"), QStringLiteral("business")},
+        {QStringLiteral("eletrónico"), QStringLiteral("email")},
+        {QStringLiteral("eletrônico"), QStringLiteral("email")},
         {QStringLiteral("caixa"), QStringLiteral("box")},
         // Dutch
-        {QStringLiteral("voornaam"), QStringLiteral("first name")}, {QStringLiteral("achternaam"), QStringLiteral("last name")},
-        {QStringLiteral("naam"), QStringLiteral("name")}, {QStringLiteral("bedrijf"), QStringLiteral("company")},
-        {QStringLiteral("straat"), QStringLiteral("street")}, {QStringLiteral("adres"), QStringLiteral("address")},
-        {QStringLiteral("plaats"), QStringLiteral("city")}, {QStringLiteral("woonplaats"), QStringLiteral("city")},
-        {QStringLiteral("provincie"), QStringLiteral("state")}, {QStringLiteral("telefoon"), QStringLiteral("phone")},
-        {QStringLiteral("mobiel"), QStringLiteral("mobile")}, {QStringLiteral("thuis"), QStringLiteral("home")},
-        {QStringLiteral("privé"), QStringLiteral("home")}, {QStringLiteral("werk"), QStringLiteral("business")},
-        {QStringLiteral("zakelijk"), QStringLiteral("business")}, {QStringLiteral("postbus"), QStringLiteral("po box")},
-        {QStringLiteral("mobiele"), QStringLiteral("mobile")}, {QStringLiteral("mailadres"), QStringLiteral("email")},
+        {QStringLiteral("voornaam"), QStringLiteral("first name")},
+        {QStringLiteral("achternaam"), QStringLiteral("last name")},
+        {QStringLiteral("naam"), QStringLiteral("name")},
+        {QStringLiteral("bedrijf"), QStringLiteral("company")},
+        {QStringLiteral("straat"), QStringLiteral("street")},
+        {QStringLiteral("adres"), QStringLiteral("address")},
+        {QStringLiteral("plaats"), QStringLiteral("city")},
+        {QStringLiteral("woonplaats"), QStringLiteral("city")},
+        {QStringLiteral("provincie"), QStringLiteral("state")},
+        {QStringLiteral("telefoon"), QStringLiteral("phone")},
+        {QStringLiteral("mobiel"), QStringLiteral("mobile")},
+        {QStringLiteral("thuis"), QStringLiteral("home")},
+        {QStringLiteral("privé"), QStringLiteral("home")},
+        {QStringLiteral("werk"), QStringLiteral("business")},
+        {QStringLiteral("zakelijk"), QStringLiteral("business")},
+        {QStringLiteral("postbus"), QStringLiteral("po box")},
+        {QStringLiteral("mobiele"), QStringLiteral("mobile")},
+        {QStringLiteral("mailadres"), QStringLiteral("email")},
     };
     QString joined = u' ' + plainWordsOf(header).join(u' ') + u' ';
     for (const auto& [phrase, inEnglish] : phrases)
@@ -159,15 +217,23 @@ std::optional<Column> classify(const QString& header)
         return std::nullopt;
     const QString joined = words.join(u' ');
     static const std::map<QString, Field> names{
-        {QStringLiteral("name"), Field::FullName}, {QStringLiteral("full name"), Field::FullName},
-        {QStringLiteral("display name"), Field::FullName}, {QStringLiteral("formatted name"), Field::FullName},
+        {QStringLiteral("name"), Field::FullName},
+        {QStringLiteral("full name"), Field::FullName},
+        {QStringLiteral("display name"), Field::FullName},
+        {QStringLiteral("formatted name"), Field::FullName},
         {QStringLiteral("contact name"), Field::FullName},
-        {QStringLiteral("given name"), Field::GivenName}, {QStringLiteral("first name"), Field::GivenName},
-        {QStringLiteral("firstname"), Field::GivenName}, {QStringLiteral("forename"), Field::GivenName},
-        {QStringLiteral("middle name"), Field::MiddleName}, {QStringLiteral("additional name"), Field::MiddleName},
-        {QStringLiteral("family name"), Field::FamilyName}, {QStringLiteral("last name"), Field::FamilyName},
-        {QStringLiteral("lastname"), Field::FamilyName}, {QStringLiteral("surname"), Field::FamilyName},
-        {QStringLiteral("company"), Field::Organisation}, {QStringLiteral("organization"), Field::Organisation},
+        {QStringLiteral("given name"), Field::GivenName},
+        {QStringLiteral("first name"), Field::GivenName},
+        {QStringLiteral("firstname"), Field::GivenName},
+        {QStringLiteral("forename"), Field::GivenName},
+        {QStringLiteral("middle name"), Field::MiddleName},
+        {QStringLiteral("additional name"), Field::MiddleName},
+        {QStringLiteral("family name"), Field::FamilyName},
+        {QStringLiteral("last name"), Field::FamilyName},
+        {QStringLiteral("lastname"), Field::FamilyName},
+        {QStringLiteral("surname"), Field::FamilyName},
+        {QStringLiteral("company"), Field::Organisation},
+        {QStringLiteral("organization"), Field::Organisation},
         {QStringLiteral("organisation"), Field::Organisation},
         {QStringLiteral("organization name"), Field::Organisation},
     };
@@ -183,8 +249,9 @@ std::optional<Column> classify(const QString& header)
         if (hasAny(words, {"type", "label"}))
             return Column{phoneGroup ? Field::PhoneType : Field::AddressType, Kind::Other, group};
         if (phoneGroup)
-            return words == QStringList{QStringLiteral("value")} ? std::optional(Column{Field::Phone, Kind::Other, group})
-                                                                   : std::nullopt;
+            return words == QStringList{QStringLiteral("value")}
+                ? std::optional(Column{Field::Phone, Kind::Other, group})
+                : std::nullopt;
     }
     const Kind kind = kindOfWords(words);
     if (group.isEmpty())
@@ -205,7 +272,7 @@ std::optional<Column> classify(const QString& header)
     if (hasAny(words, {"street", "address"})) {
         if (hasAny(words, {"po", "box", "extended", "email", "mail", "web", "ip"}))
             return std::nullopt;
-        const bool more = words.back().toInt() >= 2;  // "Home Street 2", "Address Line 2"
+        const bool more = words.back().toInt() >= 2; // "Home Street 2", "Address Line 2"
         return Column{more ? Field::StreetMore : Field::Street, kind, group};
     }
     return std::nullopt;
@@ -249,12 +316,12 @@ bool looksLikeData(const QStringList& firstRow)
 Contact contactOfRow(const CsvColumns& columns, const QStringList& row)
 {
     Contact contact;
-    std::map<QString, std::pair<Kind, bool>> groupTypes;  // from the type columns of this row
+    std::map<QString, std::pair<Kind, bool>> groupTypes; // from the type columns of this row
     for (std::size_t i = 0; i < columns.size() && i < static_cast<std::size_t>(row.size()); ++i) {
         if (columns[i] && (columns[i]->field == Field::PhoneType || columns[i]->field == Field::AddressType))
             groupTypes[columns[i]->group] = kindAndVoiceOf(row[i]);
     }
-    std::map<QString, std::size_t> addressOfGroup;  // group -> index in contact.addresses
+    std::map<QString, std::size_t> addressOfGroup; // group -> index in contact.addresses
     auto addressFor = [&](const Column& column) -> ContactAddress& {
         auto found = addressOfGroup.find(column.group);
         if (found == addressOfGroup.end()) {
@@ -274,11 +341,21 @@ Contact contactOfRow(const CsvColumns& columns, const QStringList& row)
         if (value.isEmpty())
             continue;
         switch (column.field) {
-        case Field::FullName: contact.formattedName = value; break;
-        case Field::GivenName: contact.givenName = value; break;
-        case Field::MiddleName: contact.middleName = value; break;
-        case Field::FamilyName: contact.familyName = value; break;
-        case Field::Organisation: contact.organisation = value; break;
+        case Field::FullName:
+            contact.formattedName = value;
+            break;
+        case Field::GivenName:
+            contact.givenName = value;
+            break;
+        case Field::MiddleName:
+            contact.middleName = value;
+            break;
+        case Field::FamilyName:
+            contact.familyName = value;
+            break;
+        case Field::Organisation:
+            contact.organisation = value;
+            break;
         case Field::Phone: {
             Kind kind = column.kind;
             bool voice = column.voice;
@@ -299,12 +376,21 @@ Contact contactOfRow(const CsvColumns& columns, const QStringList& row)
             address.street = address.street.isEmpty() ? value : address.street + QStringLiteral(", ") + value;
             break;
         }
-        case Field::Locality: addressFor(column).locality = value; break;
-        case Field::Region: addressFor(column).region = value; break;
-        case Field::PostalCode: addressFor(column).postalCode = value; break;
-        case Field::Country: addressFor(column).country = value; break;
+        case Field::Locality:
+            addressFor(column).locality = value;
+            break;
+        case Field::Region:
+            addressFor(column).region = value;
+            break;
+        case Field::PostalCode:
+            addressFor(column).postalCode = value;
+            break;
+        case Field::Country:
+            addressFor(column).country = value;
+            break;
         case Field::PhoneType:
-        case Field::AddressType: break;
+        case Field::AddressType:
+            break;
         }
     }
     std::erase_if(contact.addresses, [](const ContactAddress& address) { return address.isEmpty(); });
@@ -331,8 +417,9 @@ std::optional<QStringList> headerOf(const QByteArray& file, CsvRows& rows, QStri
     if (!header)
         error = rows.error().isEmpty() ? emptyFile() : rows.error();
     else if (looksLikeData(*header))
-        error = QCoreApplication::translate("Vesmarin", "The file has no header row: its first line must name the columns, "
-                               "such as Name, Phone, Address, City, State, Postal Code and Country.");
+        error = QCoreApplication::translate("Vesmarin",
+                                            "The file has no header row: its first line must name the columns, "
+                                            "such as Name, Phone, Address, City, State, Postal Code and Country.");
     return error.isEmpty() ? header : std::nullopt;
 }
 
@@ -365,8 +452,10 @@ CsvContactStream::CsvContactStream(const QByteArray& file, const QString& charse
     m_header = *header;
     m_columns = columns ? *columns : recognisedColumns(m_header);
     if (!columns && !namesAField(m_columns))
-        m_error = QCoreApplication::translate("Vesmarin", "The program does not understand the header of this file: none of its column "
-                                 "names is one it knows.");
+        m_error =
+            QCoreApplication::translate("Vesmarin",
+                                        "The program does not understand the header of this file: none of its column "
+                                        "names is one it knows.");
 }
 
 std::optional<Contact> CsvContactStream::next()

@@ -14,11 +14,25 @@ namespace ves::contacts {
 
 // What a column of a CSV file holds.
 struct CsvColumn {
-    enum class Field { FullName, GivenName, MiddleName, FamilyName, Organisation, Phone, PhoneType,
-                       Street, StreetMore, Locality, Region, PostalCode, Country, AddressType };
+    enum class Field {
+        FullName,
+        GivenName,
+        MiddleName,
+        FamilyName,
+        Organisation,
+        Phone,
+        PhoneType,
+        Street,
+        StreetMore,
+        Locality,
+        Region,
+        PostalCode,
+        Country,
+        AddressType
+    };
     Field field;
     Kind kind = Kind::Other;
-    QString group;       // "phone 1", "address 2", or the kind's number for "Home City" and the like
+    QString group; // "phone 1", "address 2", or the kind's number for "Home City" and the like
     bool voice = true;
 
     bool operator==(const CsvColumn&) const = default;

@@ -77,7 +77,7 @@ bool isUtf8(QByteArrayView bytes)
             return false;
         }
         if (i + more >= size)
-            return false;  // cut short at the end
+            return false; // cut short at the end
         if (byte[i + 1] < low || byte[i + 1] > high)
             return false;
         for (int k = 2; k <= more; ++k) {
@@ -137,8 +137,9 @@ std::optional<QString> likelyCharset(QByteArrayView bytes)
     // The detector's best guesses, less those the bytes cannot be: UTF-8 and UTF-16 (told apart
     // before), a character set the bytes do not decode in, and an East Asian one it is not sure
     // of (short Cyrillic or Western text looks like GB18030 or EUC-JP to it).
-    static const QStringList eastAsian{QStringLiteral("GB18030"), QStringLiteral("EUC-JP"), QStringLiteral("EUC-KR"),
-                                       QStringLiteral("Shift_JIS"), QStringLiteral("Big5"), QStringLiteral("ISO-2022-JP"),
+    static const QStringList eastAsian{QStringLiteral("GB18030"),     QStringLiteral("EUC-JP"),
+                                       QStringLiteral("EUC-KR"),      QStringLiteral("Shift_JIS"),
+                                       QStringLiteral("Big5"),        QStringLiteral("ISO-2022-JP"),
                                        QStringLiteral("ISO-2022-KR"), QStringLiteral("ISO-2022-CN")};
     for (int32_t i = 0; i < count; ++i) {
         UErrorCode matchStatus = U_ZERO_ERROR;
@@ -174,7 +175,7 @@ bool looksBinary(QByteArrayView bytes)
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t' && byte != '\f';
     });
-    return controls * 20 > head.size();  // more than one in twenty
+    return controls * 20 > head.size(); // more than one in twenty
 }
 
 } // namespace ves::contacts

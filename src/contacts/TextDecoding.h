@@ -37,8 +37,14 @@ bool looksBinary(QByteArrayView bytes);
 
 // The length of the line end at `i` in a text: LF, CR LF, a lone CR, or CR CR LF (as some
 // phones write), else 0.
-inline char16_t codeUnit(char c) { return static_cast<unsigned char>(c); }
-inline char16_t codeUnit(QChar c) { return c.unicode(); }
+inline char16_t codeUnit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+inline char16_t codeUnit(QChar c)
+{
+    return c.unicode();
+}
 template <class Text>
 qsizetype lineEndAt(const Text& text, qsizetype i)
 {

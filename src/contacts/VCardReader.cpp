@@ -76,7 +76,7 @@ struct Property {
     QSet<QByteArray> types; // upper case: TYPE values and 2.1's bare parameters
     QByteArray encoding;    // upper case
     QString charset;
-    QByteArray valueKind;   // VALUE=..., upper case
+    QByteArray valueKind; // VALUE=..., upper case
     QByteArray rawValue;
 };
 
@@ -102,7 +102,7 @@ std::optional<Property> parseProperty(const QByteArray& line)
     for (qsizetype i = 1; i < head.size(); ++i) {
         const QByteArray parameter = head[i].trimmed();
         const qsizetype equals = parameter.indexOf('=');
-        if (equals < 0) {  // 2.1: a bare type or encoding
+        if (equals < 0) { // 2.1: a bare type or encoding
             const QByteArray bare = parameter.toUpper();
             if (bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT")
                 property.encoding = bare;
@@ -225,8 +225,9 @@ void takeProperty(Contact& contact, const Property& property, const QString& val
         contact.organisation = component(vCardComponents(value), 0);
     } else if (name == "TEL") {
         if (contact.phones.size() < VCardStream::MaxNumbers)
-            contact.phones.push_back({telephoneNumber(property, value), kindOf(property.types), isVoice(property.types)});
-    } else if (name == "ADR") {  // post office box; extended address; street; locality; region; postal code; country
+            contact.phones.push_back(
+                {telephoneNumber(property, value), kindOf(property.types), isVoice(property.types)});
+    } else if (name == "ADR") { // post office box; extended address; street; locality; region; postal code; country
         const QStringList parts = vCardComponents(value);
         QString street = component(parts, 2);
         const QString extended = component(parts, 1);
@@ -234,8 +235,12 @@ void takeProperty(Contact& contact, const Property& property, const QString& val
             street = postOfficeBox(component(parts, 0));
         if (!extended.isEmpty())
             street = street.isEmpty() ? extended : street + QStringLiteral(", ") + extended;
-        ContactAddress address{street, component(parts, 3), component(parts, 4), component(parts, 5),
-                               component(parts, 6), kindOf(property.types)};
+        ContactAddress address{street,
+                               component(parts, 3),
+                               component(parts, 4),
+                               component(parts, 5),
+                               component(parts, 6),
+                               kindOf(property.types)};
         if (!address.isEmpty() && contact.addresses.size() < VCardStream::MaxAddresses)
             contact.addresses.push_back(address);
     }
@@ -260,7 +265,8 @@ VCardStream::VCardStream(const QByteArray& file, const QString& fallbackCharset)
     if (isBlank(m_file))
         m_error = QCoreApplication::translate("Vesmarin", "The file is empty: it holds no contacts.");
     else if (looksBinary(m_file))
-        m_error = QCoreApplication::translate("Vesmarin", "The file is not a vCard file: it holds bytes that are not text.");
+        m_error =
+            QCoreApplication::translate("Vesmarin", "The file is not a vCard file: it holds bytes that are not text.");
     if (!m_error.isEmpty())
         m_pos = m_file.size();
 }
@@ -298,12 +304,12 @@ bool VCardStream::logicalLine(LogicalLine& line)
         QByteArrayView more;
         if (softBreak) {
             if (line.taken && line.text.endsWith('='))
-                line.text.chop(1);  // the "=" of the soft break
+                line.text.chop(1); // the "=" of the soft break
             more = next;
         } else if (!empty && !next.isEmpty() && (next[0] == ' ' || next[0] == '\t')) {
             more = next.sliced(1);
         } else {
-            m_pos = pos;  // the start of the next logical line
+            m_pos = pos; // the start of the next logical line
             m_lineNumber = lineNumber;
             break;
         }
@@ -335,7 +341,7 @@ std::optional<Contact> VCardStream::next()
     if (!m_error.isEmpty())
         return std::nullopt;
     Contact contact;
-    int depth = 0;       // 1 inside a card; more inside a card nested in it (AGENT)
+    int depth = 0; // 1 inside a card; more inside a card nested in it (AGENT)
     int cardLine = 0;
     LogicalLine line;
     while (logicalLine(line)) {
@@ -350,8 +356,10 @@ std::optional<Contact> VCardStream::next()
         }
         if (depth == 0) {
             m_error = !m_begun
-                ? QCoreApplication::translate("Vesmarin", "The file is not a vCard file: it does not begin with BEGIN:VCARD.")
-                : QCoreApplication::translate("Vesmarin", "The file is not a valid vCard file: %1 stands outside a card.")
+                ? QCoreApplication::translate("Vesmarin",
+                                              "The file is not a vCard file: it does not begin with BEGIN:VCARD.")
+                : QCoreApplication::translate("Vesmarin",
+                                              "The file is not a valid vCard file: %1 stands outside a card.")
                       .arg(lineText(line.lineNumber));
             return std::nullopt;
         }
@@ -364,7 +372,8 @@ std::optional<Contact> VCardStream::next()
             take(contact, line.text);
     }
     if (depth > 0)
-        m_error = QCoreApplication::translate("Vesmarin", "The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.")
+        m_error = QCoreApplication::translate(
+                      "Vesmarin", "The file is not a complete vCard file: the card that begins on %1 has no END:VCARD.")
                       .arg(lineText(cardLine));
     return std::nullopt;
 }

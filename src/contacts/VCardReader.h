@@ -46,7 +46,7 @@ private:
     struct LogicalLine {
         QByteArray text;
         int lineNumber = 0;
-        bool taken = false;   // one of the properties read (or BEGIN and END): its whole text
+        bool taken = false; // one of the properties read (or BEGIN and END): its whole text
     };
     QByteArrayView physicalLine();
     bool logicalLine(LogicalLine& line);
@@ -56,7 +56,7 @@ private:
     QString m_fallback;
     qsizetype m_pos = 0;
     int m_lineNumber = 0;
-    bool m_begun = false;  // a card has begun
+    bool m_begun = false; // a card has begun
     QString m_error;
     QByteArray m_undeclared;
 };

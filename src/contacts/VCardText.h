@@ -8,9 +8,9 @@ namespace ves::contacts {
 
 // How the line breaks of a vCard text value come out of `unescapedVCardText`.
 struct LineBreaks {
-    QString escaped = QStringLiteral("\n");  // what "\n" (or "\N") becomes
-    bool joinBare = false;  // a CR or LF in the value itself becomes `escaped` too, once after
-                            // a text that already ends with it
+    QString escaped = QStringLiteral("\n"); // what "\n" (or "\N") becomes
+    bool joinBare = false;                  // a CR or LF in the value itself becomes `escaped` too, once after
+                                            // a text that already ends with it
 };
 
 // A vCard text value with its escapes resolved: "\\", "\,", "\;", "\:" (any escaped character

@@ -43,7 +43,7 @@ QByteArray contentLine(const QString& line)
             --end;
         out += bytes.mid(start, end - start) + "\r\n ";
         start = end;
-        room = MaxLineBytes - 1;  // the blank that starts a continuation
+        room = MaxLineBytes - 1; // the blank that starts a continuation
     }
     out += bytes.mid(start) + "\r\n";
     return out;
@@ -52,10 +52,14 @@ QByteArray contentLine(const QString& line)
 QString typeParameter(Kind kind)
 {
     switch (kind) {
-    case Kind::Home: return QStringLiteral(";TYPE=HOME,VOICE");
-    case Kind::Cell: return QStringLiteral(";TYPE=CELL,VOICE");
-    case Kind::Work: return QStringLiteral(";TYPE=WORK,VOICE");
-    case Kind::Other: break;
+    case Kind::Home:
+        return QStringLiteral(";TYPE=HOME,VOICE");
+    case Kind::Cell:
+        return QStringLiteral(";TYPE=CELL,VOICE");
+    case Kind::Work:
+        return QStringLiteral(";TYPE=WORK,VOICE");
+    case Kind::Other:
+        break;
     }
     return QStringLiteral(";TYPE=VOICE");
 }
@@ -86,8 +90,13 @@ QByteArray writeVCards(const std::vector<Contact>& contacts)
         for (const ContactAddress& address : contact.addresses) {
             if (!address.isEmpty())
                 out += contentLine(QStringLiteral("ADR:")
-                                   + structured({{}, {}, address.street, address.locality, address.region,
-                                                 address.postalCode, address.country}));
+                                   + structured({{},
+                                                 {},
+                                                 address.street,
+                                                 address.locality,
+                                                 address.region,
+                                                 address.postalCode,
+                                                 address.country}));
         }
         out += contentLine(QStringLiteral("END:VCARD"));
     }

@@ -1,10 +1,10 @@
 #include "dialer/CallCost.h"
 #include "platform/TranslatedText.h"
 
-#include "store/Blanks.h"
 #include "platform/DateText.h"
 #include "platform/Numbers.h"
 #include "platform/Prompter.h"
+#include "store/Blanks.h"
 
 #include <algorithm>
 
@@ -61,7 +61,9 @@ CallDisplay callDisplay(qint64 seconds, const QString& rateText, RatePeriod peri
     return {
         QStringLiteral("  ") + duration,
         QStringLiteral(" $ ") + costShown,
-        QCoreApplication::translate("Vesmarin", "Timer:") + duration + QCoreApplication::translate("Vesmarin", ", Cost:$") + costShown + QCoreApplication::translate("Vesmarin", ", Phone Dialer"),
+        QCoreApplication::translate("Vesmarin", "Timer:") + duration
+            + QCoreApplication::translate("Vesmarin", ", Cost:$") + costShown
+            + QCoreApplication::translate("Vesmarin", ", Phone Dialer"),
     };
 }
 
@@ -83,14 +85,15 @@ std::optional<callcost::CallDisplay> CallTimer::tick(const QDateTime& now, const
 
 void CallTimer::announceStart(Prompter& prompter)
 {
-    prompter.message(QCoreApplication::translate("Vesmarin", "Timer Started"), QCoreApplication::translate("Vesmarin", "Timer started"));
+    prompter.message(QCoreApplication::translate("Vesmarin", "Timer Started"),
+                     QCoreApplication::translate("Vesmarin", "Timer started"));
 }
 
 bool CallTimer::askReset(Prompter& prompter)
 {
-    const Answer answer =
-        prompter.message(QCoreApplication::translate("Vesmarin", "Would like like to reset the Call Duration & Expense back to 0?"),
-                         QCoreApplication::translate("Vesmarin", "Reset values"), Buttons::YesNo);
+    const Answer answer = prompter.message(
+        QCoreApplication::translate("Vesmarin", "Would like like to reset the Call Duration & Expense back to 0?"),
+        QCoreApplication::translate("Vesmarin", "Reset values"), Buttons::YesNo);
     return answer == Answer::Yes;
 }
 

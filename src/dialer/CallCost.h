@@ -37,9 +37,9 @@ QString costText(float cost);
 
 // The three displays of a timed call.
 struct CallDisplay {
-    QString duration;  // the duration label: two blanks and the duration
-    QString expense;   // the expense label: " $ " and the cost
-    QString caption;   // the window caption: "Timer:0:01:30, Cost:$0.15, Phone Dialer"
+    QString duration; // the duration label: two blanks and the duration
+    QString expense;  // the expense label: " $ " and the cost
+    QString caption;  // the window caption: "Timer:0:01:30, Cost:$0.15, Phone Dialer"
 };
 CallDisplay callDisplay(qint64 seconds, const QString& rateText, RatePeriod period);
 

@@ -1,16 +1,14 @@
 #include "dialer/CallLog.h"
 
-#include "store/Blanks.h"
 #include "platform/DateText.h"
+#include "store/Blanks.h"
 #include "store/RecordFile.h"
 
 namespace ves {
 
-LogRecord makeCallRecord(const QString& callFrom, const QString& callTo, const QString& number,
-                         const QDateTime& when)
+LogRecord makeCallRecord(const QString& callFrom, const QString& callTo, const QString& number, const QDateTime& when)
 {
-    return {trimBlanks(callFrom), trimBlanks(callTo), trimBlanks(number),
-            datetext::general(when)};
+    return {trimBlanks(callFrom), trimBlanks(callTo), trimBlanks(number), datetext::general(when)};
 }
 
 namespace {

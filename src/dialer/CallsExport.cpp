@@ -58,18 +58,21 @@ ExportOutcome exportCalls(const std::vector<LogRecord>& calls, const QString& us
 {
     const QString who = trimBlanks(user);
     if (calls.empty()) {
-        prompter.message(QCoreApplication::translate("Vesmarin", "No calls are listed for %1, so there is nothing to export.").arg(who),
-                         ExportTitle);
+        prompter.message(
+            QCoreApplication::translate("Vesmarin", "No calls are listed for %1, so there is nothing to export.")
+                .arg(who),
+            ExportTitle);
         return ExportOutcome::NothingToExport;
     }
-    const QString fileName =
-        fileChooser.fileToSave(ExportTitle, QCoreApplication::translate("Vesmarin", "Calls of %1.csv").arg(who), CsvFilter);
+    const QString fileName = fileChooser.fileToSave(
+        ExportTitle, QCoreApplication::translate("Vesmarin", "Calls of %1.csv").arg(who), CsvFilter);
     if (fileName.isEmpty())
         return ExportOutcome::Cancelled;
     if (QFileInfo::exists(fileName)) {
-        const Answer answer = prompter.message(
-            QCoreApplication::translate("Vesmarin", "%1 already exists.\r\nDo you want to replace it?").arg(shown(fileName)), ExportTitle,
-            Buttons::YesNo);
+        const Answer answer =
+            prompter.message(QCoreApplication::translate("Vesmarin", "%1 already exists.\r\nDo you want to replace it?")
+                                 .arg(shown(fileName)),
+                             ExportTitle, Buttons::YesNo);
         if (answer != Answer::Yes)
             return ExportOutcome::Cancelled;
     }
@@ -77,12 +80,13 @@ ExportOutcome exportCalls(const std::vector<LogRecord>& calls, const QString& us
     QSaveFile file(fileName);
     const QByteArray csv = callsCsv(calls);
     const bool written = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(csv) == csv.size() && file.commit();
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && file.write(csv) == csv.size()
+        && file.commit();
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        prompter.message(QCoreApplication::translate("Vesmarin", "The calls could not be written to %1:\r\n%2").arg(shown(fileName), reason),
+        prompter.message(QCoreApplication::translate("Vesmarin", "The calls could not be written to %1:\r\n%2")
+                             .arg(shown(fileName), reason),
                          ExportTitle);
         return ExportOutcome::Failed;
     }

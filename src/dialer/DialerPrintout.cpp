@@ -38,8 +38,8 @@ QStringList phoneRecordsPrintout(const std::vector<PhoneRecord>& listed, const Q
         LineBreak + LineBreak + Tab + Tab + QStringLiteral("Phone Records/Vesmarin v1.5"),
         LineBreak + LineBreak + LineBreak,
         Tab + Tab + Tab + QStringLiteral("     All Phone Records for ") + trimBlanks(user) + LineBreak + LineBreak,
-        QStringLiteral("Index") + QStringLiteral(" Name") + Tab + Tab + QStringLiteral("       Phone Number") + Tab + Tab
-            + QStringLiteral(" Rate") + QStringLiteral("      /Period") + LineBreak,
+        QStringLiteral("Index") + QStringLiteral(" Name") + Tab + Tab + QStringLiteral("       Phone Number") + Tab
+            + Tab + QStringLiteral(" Rate") + QStringLiteral("      /Period") + LineBreak,
     };
     int position = 0;
     for (const PhoneRecord& record : listed)

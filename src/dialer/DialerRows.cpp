@@ -87,4 +87,3 @@ QStringList dialerRows(QByteArrayView records, const QString& user)
 }
 
 } // namespace ves
-

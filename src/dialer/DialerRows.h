@@ -1,9 +1,9 @@
 #pragma once
 
 #include "shell/lists/FieldSpan.h"
-#include "shell/widgets/PhoneGrid.h"
 #include "shell/lists/StoredRows.h"
 #include "shell/lists/Visibility.h"
+#include "shell/widgets/PhoneGrid.h"
 #include "store/Records.h"
 
 #include <QByteArray>
@@ -32,8 +32,7 @@ class PhoneVisibleTo {
 public:
     explicit PhoneVisibleTo(const QString& user)
         : m_owner(user, OwnerField.width)
-    {
-    }
+    {}
     bool operator()(QByteArrayView record) const { return m_owner(fieldOf(record, OwnerField)); }
 
 private:

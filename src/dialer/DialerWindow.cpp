@@ -10,9 +10,9 @@
 #include "dialer/DialingRulesDialog.h"
 #include "dialer/ModemDialer.h"
 #include "dialer/PhoneProgramDial.h"
+#include "shell/frame/HelpBoxes.h"
 #include "shell/lists/FailureReports.h"
 #include "shell/lists/FileCounts.h"
-#include "shell/frame/HelpBoxes.h"
 #include "shell/widgets/LabelClicks.h"
 #include "shell/widgets/PictureButtons.h"
 #include "shell/widgets/UserSelector.h"
@@ -40,20 +40,22 @@ constexpr int FirstSelectedColumn = 0;
 constexpr int LastSelectedColumn = 4;
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Phone Dialer Help"));
-const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The big grid here lists all stored names and phone numbers. Click on a record "
-    "to select it. The current record is darkened.\r\n"
-    "Dial: Select a number from the grid or enter it in the 'Number "
-    "to Dial' box, push 'Dial', and pick up your phone.\r\n"
-    "Hang Up: Cancels the dialing by hanging up the modem. This will only "
-    "hang up the modem, not your phone. You need only do this to "
-    "cancel the 'Dial'.\r\n"
-    "Start: Starts/restarts the timer and rate calculator."
-    "These automatically start on dialing.\r\n"
-    "Stop: Stops the timer and rate calculator.\r\n"
-    "Sort: Alphabetize all records by name & if necessary number.\r\n"
-    "The boxes at the bottom can be filled with independent info, "
-    "or they will fill with an item selected in the grid.\r\n"
-    "These boxes are used for the phone log info."));
+const TranslatedText HelpText =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin",
+                                     "The big grid here lists all stored names and phone numbers. Click on a record "
+                                     "to select it. The current record is darkened.\r\n"
+                                     "Dial: Select a number from the grid or enter it in the 'Number "
+                                     "to Dial' box, push 'Dial', and pick up your phone.\r\n"
+                                     "Hang Up: Cancels the dialing by hanging up the modem. This will only "
+                                     "hang up the modem, not your phone. You need only do this to "
+                                     "cancel the 'Dial'.\r\n"
+                                     "Start: Starts/restarts the timer and rate calculator."
+                                     "These automatically start on dialing.\r\n"
+                                     "Stop: Stops the timer and rate calculator.\r\n"
+                                     "Sort: Alphabetize all records by name & if necessary number.\r\n"
+                                     "The boxes at the bottom can be filled with independent info, "
+                                     "or they will fill with an item selected in the grid.\r\n"
+                                     "These boxes are used for the phone log info."));
 
 } // namespace
 
@@ -88,9 +90,15 @@ DialerWindow::~DialerWindow() = default;
 void DialerWindow::setUpPictures()
 {
     const std::pair<QToolButton*, const char*> pictures[] = {
-        {m_ui->dialButton, QT_TRANSLATE_NOOP("Vesmarin", "Dial")},      {m_ui->hangUpButton, QT_TRANSLATE_NOOP("Vesmarin", "HangUp")},       {m_ui->startTimerButton, QT_TRANSLATE_NOOP("Vesmarin", "Start")},
-        {m_ui->stopTimerButton, QT_TRANSLATE_NOOP("Vesmarin", "Stop")},    {m_ui->sortButton, QT_TRANSLATE_NOOP("Vesmarin", "Sort")},         {m_ui->showMemosButton, QT_TRANSLATE_NOOP("Vesmarin", "Scribbet")},
-        {m_ui->showAddressesButton, QT_TRANSLATE_NOOP("Vesmarin", "Addresses")}, {m_ui->showPhoneLogButton, QT_TRANSLATE_NOOP("Vesmarin", "PhoneLog")}, {m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help")},
+        {m_ui->dialButton, QT_TRANSLATE_NOOP("Vesmarin", "Dial")},
+        {m_ui->hangUpButton, QT_TRANSLATE_NOOP("Vesmarin", "HangUp")},
+        {m_ui->startTimerButton, QT_TRANSLATE_NOOP("Vesmarin", "Start")},
+        {m_ui->stopTimerButton, QT_TRANSLATE_NOOP("Vesmarin", "Stop")},
+        {m_ui->sortButton, QT_TRANSLATE_NOOP("Vesmarin", "Sort")},
+        {m_ui->showMemosButton, QT_TRANSLATE_NOOP("Vesmarin", "Scribbet")},
+        {m_ui->showAddressesButton, QT_TRANSLATE_NOOP("Vesmarin", "Addresses")},
+        {m_ui->showPhoneLogButton, QT_TRANSLATE_NOOP("Vesmarin", "PhoneLog")},
+        {m_ui->helpButton, QT_TRANSLATE_NOOP("Vesmarin", "Help")},
         {m_ui->exitButton, QT_TRANSLATE_NOOP("Vesmarin", "Exit")},
     };
     for (const auto& [button, word] : pictures)
@@ -159,8 +167,7 @@ void DialerWindow::connectDialer()
     connect(m_dialer.get(), &ModemDialer::dialButtonEnabled, m_ui->dialButton, &QWidget::setEnabled);
     connect(m_phoneDial.get(), &PhoneProgramDial::dialButtonEnabled, m_ui->dialButton, &QWidget::setEnabled);
     connect(m_dialer.get(), &ModemDialer::numberBoxShows, m_ui->numberEdit, &QLineEdit::setText);
-    connect(m_dialer.get(), &ModemDialer::answered, this,
-            [this] { m_callTimer.start(platform().clock.now()); });
+    connect(m_dialer.get(), &ModemDialer::answered, this, [this] { m_callTimer.start(platform().clock.now()); });
     connect(m_dialer.get(), &ModemDialer::pickedUp, this, &DialerWindow::logCall);
     // A call the phone program took is timed and logged as a modem call answered "OK".
     connect(m_phoneDial.get(), &PhoneProgramDial::handedOver, this, [this](const QString& number) {
@@ -210,7 +217,7 @@ void DialerWindow::loadSteps()
     tellIfOverLimit(m_book, prompter());
     tellIfOverLimit(m_phone, prompter());
     m_ui->phoneGrid->setColumns(dialerColumns());
-    m_users->fill(m_book, m_userCount);   // sets "All": the gate runs, then gridfill
+    m_users->fill(m_book, m_userCount); // sets "All": the gate runs, then gridfill
 
     PhoneGrid& grid = *m_ui->phoneGrid;
     const int start = grid.selectionStartRow();
@@ -296,8 +303,8 @@ void DialerWindow::gridfill()
     // The grid let go of the rows listed last: their buffer takes the new ones.
     auto rows = emptyDialerRows(std::move(m_listedRows));
     const PhoneVisibleTo visible(m_users->text());
-    const StoreStatus read = readPhoneFile([&] { rows->clear(); },
-                                           [&](QByteArrayView records) { rows->list(records, visible); });
+    const StoreStatus read =
+        readPhoneFile([&] { rows->clear(); }, [&](QByteArrayView records) { rows->list(records, visible); });
     if (!read) {
         reportFailure(QCoreApplication::translate("Vesmarin", "The phone records could not be read."), read.error());
         return;
@@ -437,7 +444,7 @@ void DialerWindow::showDialMode()
 void DialerWindow::chooseDialMode(bool pulse)
 {
     m_dialer->chooseDialMode(pulse ? DialMode::Pulse : DialMode::Tone);
-    showDialMode();   // the item's own toggling is undone where the mode stayed
+    showDialMode(); // the item's own toggling is undone where the mode stayed
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -477,8 +484,8 @@ void DialerWindow::changePort()
 
 void DialerWindow::sortRecords()
 {
-    const QString notSorted =
-        QCoreApplication::translate("Vesmarin", "The phone records were not sorted; ") + PhoneFile + QCoreApplication::translate("Vesmarin", " keeps its order.");
+    const QString notSorted = QCoreApplication::translate("Vesmarin", "The phone records were not sorted; ") + PhoneFile
+        + QCoreApplication::translate("Vesmarin", " keeps its order.");
     // A file another program replaced or removed since the grid was filled is not what the user
     // asked to sort: the grid is filled again and the user told.
     if (auto ready = recountIfReopened(m_phone, m_phoneCount); !ready) {
@@ -501,7 +508,8 @@ void DialerWindow::sortRecords()
         return;
     }
     gridfill();
-    prompter().message(QCoreApplication::translate("Vesmarin", "Sort completed"), QCoreApplication::translate("Vesmarin", "Sort Successful"));
+    prompter().message(QCoreApplication::translate("Vesmarin", "Sort completed"),
+                       QCoreApplication::translate("Vesmarin", "Sort Successful"));
 }
 
 void DialerWindow::copyFromGrid()
@@ -521,8 +529,8 @@ void DialerWindow::printRecords()
     const QString user = m_users->text();
     const PhoneVisibleTo visible(user);
     std::vector<PhoneRecord> listed;
-    const StoreStatus read = readPhoneFile([&] { listed.clear(); },
-                                           [&](QByteArrayView records) { decodeRecordsInto(listed, records, visible); });
+    const StoreStatus read = readPhoneFile(
+        [&] { listed.clear(); }, [&](QByteArrayView records) { decodeRecordsInto(listed, records, visible); });
     if (!read) {
         reportFailure(notPrinted, read.error());
         return;

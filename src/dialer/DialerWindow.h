@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dialer/CallCost.h"
-#include "shell/settings/DialingSettings.h"
-#include "shell/widgets/Entries.h"
 #include "shell/frame/ProgramWindow.h"
 #include "shell/frame/WindowId.h"
+#include "shell/settings/DialingSettings.h"
+#include "shell/widgets/Entries.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 #include "store/StoreResult.h"
@@ -114,16 +114,16 @@ private:
     RecordFile m_book;
     RecordFile m_phone;
     std::unique_ptr<UserSelector> m_users;
-    std::shared_ptr<StoredRows> m_listedRows;   // the grid's rows, listed last
+    std::shared_ptr<StoredRows> m_listedRows; // the grid's rows, listed last
     std::unique_ptr<ModemDialer> m_dialer;
     std::unique_ptr<PhoneProgramDial> m_phoneDial;
     RateEntry m_rateEntry;
     CallTimer m_callTimer;
     QTimer* m_tickTimer = nullptr;
-    int m_userCount = 0;             // UserCount
-    int m_phoneCount = 0;            // PhoneCount
+    int m_userCount = 0;  // UserCount
+    int m_phoneCount = 0; // PhoneCount
     bool m_ticking = false;
-    std::optional<StoreError> m_logFailure;   // the last call's log write, told after the hang-up
+    std::optional<StoreError> m_logFailure; // the last call's log write, told after the hang-up
 };
 
 } // namespace ves

@@ -97,9 +97,8 @@ QUrl DialingRules::telLink(const QString& number) const
 
 bool isValidOutsideLinePrefix(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return isDigit(c) || c == u'*' || c == u'#' || c == u',' || c == u' ';
-    });
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return isDigit(c) || c == u'*' || c == u'#' || c == u',' || c == u' '; });
 }
 
 bool isDigitsOnly(const QString& text)

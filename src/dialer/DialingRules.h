@@ -11,9 +11,9 @@ class Settings;
 // only on what leaves the program (the modem's dial command, the tel: link for the phone
 // program), never on what is stored, shown or logged. Empty rules change nothing.
 struct DialingRules {
-    QString outsideLinePrefix;    // dialed first, e.g. "9," (digits, "*", "#", "," and blanks)
-    QString ownAreaCode;          // digits; the modem dials a number written "(<own area code>) ..." without it
-    QString internationalPrefix;  // digits that begin an international number, e.g. "011"
+    QString outsideLinePrefix;   // dialed first, e.g. "9," (digits, "*", "#", "," and blanks)
+    QString ownAreaCode;         // digits; the modem dials a number written "(<own area code>) ..." without it
+    QString internationalPrefix; // digits that begin an international number, e.g. "011"
     QString countryCode = QStringLiteral("1"); // digits: the country of the user's own line
 
     static DialingRules fromSettings(const Settings& settings);

@@ -13,12 +13,13 @@ namespace {
 
 const TranslatedText RulesTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Dialing Rules"));
 const TranslatedText BadOutsideLineMessage = TranslatedText(QT_TRANSLATE_NOOP(
-    "Vesmarin",
-    "The outside line prefix may hold only digits, \"*\", \"#\", \",\" (a pause) and blanks."));
-const TranslatedText BadAreaCodeMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The area code may hold only digits."));
+    "Vesmarin", "The outside line prefix may hold only digits, \"*\", \"#\", \",\" (a pause) and blanks."));
+const TranslatedText BadAreaCodeMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The area code may hold only digits."));
 const TranslatedText BadInternationalPrefixMessage =
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The international access prefix may hold only digits."));
-const TranslatedText BadCountryCodeMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The country code may hold only digits."));
+const TranslatedText BadCountryCodeMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The country code may hold only digits."));
 
 // The country code as typed, without the "+" a user may write in front of it.
 QString countryCodeDigits(const QString& typed)

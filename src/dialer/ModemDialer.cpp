@@ -22,9 +22,10 @@ namespace ves {
 
 namespace {
 
-const TranslatedText PortUnavailableMessage =
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "COMM Port is not available. Change the Communications Port to another port."));
-const TranslatedText PickUpMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Please pick up the phone and Click OK"));
+const TranslatedText PortUnavailableMessage = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin", "COMM Port is not available. Change the Communications Port to another port."));
+const TranslatedText PickUpMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Please pick up the phone and Click OK"));
 const TranslatedText DialingPrefix = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Dialing: "));
 
 const TranslatedText SetPortTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Set Comm Port"));
@@ -52,7 +53,8 @@ QString portPrompt(int current)
 
 QString modeName(DialMode mode)
 {
-    return mode == DialMode::Tone ? QCoreApplication::translate("Vesmarin", "Tone") : QCoreApplication::translate("Vesmarin", "Pulse");
+    return mode == DialMode::Tone ? QCoreApplication::translate("Vesmarin", "Tone")
+                                  : QCoreApplication::translate("Vesmarin", "Pulse");
 }
 
 } // namespace
@@ -60,7 +62,7 @@ QString modeName(DialMode mode)
 QByteArray dialCommand(DialMode mode, const QString& number)
 {
     QByteArray command = mode == DialMode::Tone ? QByteArrayLiteral("ATDT") : QByteArrayLiteral("ATDP");
-    command += number.toLatin1();  // digits, blanks, "-", "(" and ")" only: one byte each
+    command += number.toLatin1(); // digits, blanks, "-", "(" and ")" only: one byte each
     command += ";\r";
     return command;
 }
@@ -101,8 +103,7 @@ ModemDialer::ModemDialer(SerialPort& port, Prompter& prompter, Settings& setting
     , m_prompter(prompter)
     , m_settings(settings)
     , m_clock(clock)
-{
-}
+{}
 
 ModemDialer::~ModemDialer()
 {
@@ -114,8 +115,8 @@ ModemDialer::~ModemDialer()
 
 void ModemDialer::loadDialMode()
 {
-    const QString stored = m_settings.value(settingkeys::Application, settingkeys::StartUp,
-                                            settingkeys::ToneOrPulse, settingkeys::ToneOrPulseDefault);
+    const QString stored = m_settings.value(settingkeys::Application, settingkeys::StartUp, settingkeys::ToneOrPulse,
+                                            settingkeys::ToneOrPulseDefault);
     m_mode = stored == ToneSetting ? DialMode::Tone : DialMode::Pulse;
 }
 
@@ -123,11 +124,13 @@ bool ModemDialer::chooseDialMode(DialMode mode)
 {
     const QString name = modeName(mode);
     if (m_mode == mode) {
-        m_prompter.message(QCoreApplication::translate("Vesmarin", "This program is already set for %1 Dialing!").arg(name));
+        m_prompter.message(
+            QCoreApplication::translate("Vesmarin", "This program is already set for %1 Dialing!").arg(name));
         return false;
     }
-    const Answer answer = m_prompter.message(QCoreApplication::translate("Vesmarin", "Do you wish to set your Modem for %1 Dialing?").arg(name),
-                                             {}, Buttons::OkCancel);
+    const Answer answer = m_prompter.message(
+        QCoreApplication::translate("Vesmarin", "Do you wish to set your Modem for %1 Dialing?").arg(name), {},
+        Buttons::OkCancel);
     if (answer != Answer::Ok)
         return false;
     m_settings.setValue(settingkeys::Application, settingkeys::StartUp, settingkeys::ToneOrPulse,
@@ -193,7 +196,7 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number)
         QCoreApplication::processEvents();
         if (!*alive)
             return Outcome::Abandoned;
-        if (m_ended) {   // the port is closed already
+        if (m_ended) { // the port is closed already
             m_waiting = false;
             m_inProgress = false;
             return Outcome::Abandoned;
@@ -207,7 +210,7 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number)
             m_inProgress = false;
             return Outcome::Abandoned;
         }
-        if (!m_port.isOpen()) {  // the device went away during the wait
+        if (!m_port.isOpen()) { // the device went away during the wait
             m_waiting = false;
             m_port.close();
             m_inProgress = false;
@@ -226,7 +229,7 @@ ModemDialer::Outcome ModemDialer::dialModem(const QString& number)
     m_prompter.message(PickUpMessage);
     if (!*alive)
         return Outcome::Dialed;
-    if (m_ended) {   // no call is logged by a program that is ending
+    if (m_ended) { // no call is logged by a program that is ending
         m_inProgress = false;
         return Outcome::Abandoned;
     }
@@ -278,7 +281,7 @@ void ModemDialer::takePortNumberFromSettings()
     bool ok = false;
     const int number = stored.trimmed().toInt(&ok);
     if (ok)
-        m_port.setPortNumber(number);  // a refused number leaves the previous one
+        m_port.setPortNumber(number); // a refused number leaves the previous one
 }
 
 } // namespace ves

@@ -20,8 +20,8 @@ class Settings;
 enum class DialMode { Tone, Pulse };
 
 // The modem commands; nothing else is ever written to the port.
-QByteArray dialCommand(DialMode mode, const QString& number);  // "ATDT"/"ATDP", number, ";", CR
-QByteArray hangUpCommand();                                     // "ATH0", CR
+QByteArray dialCommand(DialMode mode, const QString& number); // "ATDT"/"ATDP", number, ";", CR
+QByteArray hangUpCommand();                                   // "ATH0", CR
 
 // The port number dialog of the Configure menu, on the port object and the settings store.
 enum class PortDialogOutcome { Unchanged, Updated, Invalid };
@@ -41,11 +41,11 @@ class ModemDialer : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        Dialed,           // the modem answered "OK" and the call was handed to the handset
-        NoNumber,         // the number box was empty or held only blanks
-        InvalidNumber,    // a character other than a digit, blank, "-", "(" or ")"
-        PortUnavailable,  // the port could not be opened, or vanished during the wait
-        Abandoned,        // hang-up or the guard before "OK"
+        Dialed,          // the modem answered "OK" and the call was handed to the handset
+        NoNumber,        // the number box was empty or held only blanks
+        InvalidNumber,   // a character other than a digit, blank, "-", "(" or ")"
+        PortUnavailable, // the port could not be opened, or vanished during the wait
+        Abandoned,       // hang-up or the guard before "OK"
     };
 
     ModemDialer(SerialPort& port, Prompter& prompter, Settings& settings, Clock& clock);
@@ -105,12 +105,12 @@ private:
     Settings& m_settings;
     Clock& m_clock;
     DialMode m_mode = DialMode::Tone;
-    bool m_dialActive = false;     // the guard is armed: by Dial, until it fires or the port hangs up
-    QDateTime m_dialStart;         // when Dial armed the guard
-    bool m_cancelDial = false;     // a hang-up asked the waiting dial to give up
+    bool m_dialActive = false; // the guard is armed: by Dial, until it fires or the port hangs up
+    QDateTime m_dialStart;     // when Dial armed the guard
+    bool m_cancelDial = false; // a hang-up asked the waiting dial to give up
     bool m_waiting = false;
-    bool m_inProgress = false;     // from the port's opening to the end of the dial
-    bool m_ended = false;          // the program is ending
+    bool m_inProgress = false; // from the port's opening to the end of the dial
+    bool m_ended = false;      // the program is ending
     // Lets a dial that let events run find out that the window (and this dialer) is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -12,8 +12,7 @@ class ModemReply {
 public:
     explicit ModemReply(QByteArray answer)
         : m_answer(std::move(answer))
-    {
-    }
+    {}
 
     // Takes the next bytes from the port; true once the answer has come, within or across
     // pieces.

@@ -14,8 +14,10 @@ namespace {
 const TranslatedText NoNumberSelectedMessage =
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No number selected or entered in the 'Number to Dial' box"));
 const TranslatedText NoNumberSelectedTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Number!"));
-const TranslatedText NoPhoneNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No phone number, try again!"));
-const TranslatedText InvalidNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));
+const TranslatedText NoPhoneNumberMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No phone number, try again!"));
+const TranslatedText InvalidNumberMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));
 
 bool holdsADigit(const QString& number)
 {

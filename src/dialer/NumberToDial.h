@@ -12,7 +12,7 @@ class Prompter;
 struct NumberToDial {
     enum class Check { Accepted, NoNumber, InvalidNumber };
     Check check = Check::NoNumber;
-    QString number;  // when accepted: the box's text trimmed of blanks
+    QString number; // when accepted: the box's text trimmed of blanks
 };
 // How an empty box is told: as no number selected or entered (the Dial command), or as a number
 // of blanks (DialB, which has the box's text checked already).

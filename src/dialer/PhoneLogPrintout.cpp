@@ -30,14 +30,12 @@ QStringList phoneLogLines(const QString& user, const std::vector<LogRecord>& cal
     return lines;
 }
 
-bool printPhoneLog(Printer& printer, const QString& user, const std::vector<LogRecord>& calls,
-                   LogHeading heading)
+bool printPhoneLog(Printer& printer, const QString& user, const std::vector<LogRecord>& calls, LogHeading heading)
 {
     return printListing(printer, phoneLogLines(user, calls, heading));
 }
 
-void printPhoneLogCopies(Prompter& prompter, Printer& printer, const QString& user,
-                         const std::vector<LogRecord>& calls)
+void printPhoneLogCopies(Prompter& prompter, Printer& printer, const QString& user, const std::vector<LogRecord>& calls)
 {
     const QString answer =
         prompter.input(QCoreApplication::translate("Vesmarin", "How Many copies do you want to print"),

@@ -21,8 +21,7 @@ enum class LogHeading { OnFirstLine, AfterTwoEmptyLines };
 QStringList phoneLogLines(const QString& user, const std::vector<LogRecord>& calls, LogHeading heading);
 
 // Prints the phone log as one document. False when the printer failed; it then says why.
-bool printPhoneLog(Printer& printer, const QString& user, const std::vector<LogRecord>& calls,
-                   LogHeading heading);
+bool printPhoneLog(Printer& printer, const QString& user, const std::vector<LogRecord>& calls, LogHeading heading);
 
 // The print command that asks how many copies: each copy is a print job of its own. An empty
 // answer (or Cancel) and a count of 0 or less print nothing; an answer that is no number in

@@ -6,14 +6,14 @@
 #include "dialer/CallsExport.h"
 #include "dialer/PhoneLogPrintout.h"
 #include "platform/DateText.h"
+#include "shell/frame/HelpBoxes.h"
 #include "shell/lists/FailureReports.h"
 #include "shell/lists/FieldSpan.h"
 #include "shell/lists/FileCounts.h"
-#include "shell/frame/HelpBoxes.h"
-#include "shell/widgets/PictureButtons.h"
 #include "shell/lists/StoredRows.h"
-#include "shell/widgets/UserSelector.h"
 #include "shell/lists/Visibility.h"
+#include "shell/widgets/PictureButtons.h"
+#include "shell/widgets/UserSelector.h"
 #include "store/Blanks.h"
 #include "store/Cp1252.h"
 
@@ -50,8 +50,10 @@ std::vector<GridColumn> logColumns()
         {QCoreApplication::translate("Vesmarin", "Index"), 0, 0, Holds::RowNumbers},
         {QCoreApplication::translate("Vesmarin", "Call From (User)"), 0, CallFromField.width},
         {QCoreApplication::translate("Vesmarin", "Call To"), 0, fieldSpan(&LogRecord::CallTo).width},
-        {QCoreApplication::translate("Vesmarin", "Phone Number"), 0, fieldSpan(&LogRecord::PhoneNumber).width, Holds::Numbers},
-        {QCoreApplication::translate("Vesmarin", "Date"), 0, std::min(longestDate, CallDateField.width), Holds::Numbers},
+        {QCoreApplication::translate("Vesmarin", "Phone Number"), 0, fieldSpan(&LogRecord::PhoneNumber).width,
+         Holds::Numbers},
+        {QCoreApplication::translate("Vesmarin", "Date"), 0, std::min(longestDate, CallDateField.width),
+         Holds::Numbers},
     };
 }
 constexpr int DateColumn = 4;
@@ -62,8 +64,7 @@ class MadeFrom {
 public:
     explicit MadeFrom(const QString& caller)
         : m_caller(caller, CallFromField.width)
-    {
-    }
+    {}
     bool operator()(QByteArrayView call) const { return m_caller.matches(fieldOf(call, CallFromField)); }
 
 private:
@@ -86,15 +87,17 @@ std::vector<StoredRows::Column> callCells()
 const TranslatedText ReadFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The phone log could not be read."));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Phone Log Help"));
-const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  "
-    "The current record is darkened.\r\n"
-    "\r\n"
-    "To change 'User' select the desired one from the drop down list box.\r\n"
-    "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
-    "Print: Prints the log file for the selected user.\r\n"
-    "File Menu: Allows user to print one or all log records.\r\n"
-    "\r\n"
-    "User Log: This allows a choice of users and their respective phone log files."));
+const TranslatedText HelpText = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  "
+                      "The current record is darkened.\r\n"
+                      "\r\n"
+                      "To change 'User' select the desired one from the drop down list box.\r\n"
+                      "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
+                      "Print: Prints the log file for the selected user.\r\n"
+                      "File Menu: Allows user to print one or all log records.\r\n"
+                      "\r\n"
+                      "User Log: This allows a choice of users and their respective phone log files."));
 
 } // namespace
 
@@ -182,7 +185,7 @@ void PhoneLogWindow::reload()
     setWindowTitle(Caption);
     openFiles();
     m_ui->callGrid->setColumns(logColumns());
-    m_users->fill(m_book, m_userCount);   // "All": the grid lists the calls of "All"
+    m_users->fill(m_book, m_userCount); // "All": the grid lists the calls of "All"
 }
 
 void PhoneLogWindow::closeEvent(QCloseEvent* event)
@@ -253,7 +256,7 @@ void PhoneLogWindow::loggridfill()
     PhoneGrid& grid = *m_ui->callGrid;
     grid.clearRows();
     grid.clearSelection();
-    grid.setCurrentCell(1, 0);   // the blank row: nothing chosen
+    grid.setCurrentCell(1, 0); // the blank row: nothing chosen
     m_listedNumbers.clear();
     if (m_logCount <= 0)
         return;
@@ -314,8 +317,8 @@ void PhoneLogWindow::exportListedCalls()
 
 void PhoneLogWindow::deleteSelectedCall()
 {
-    const QString notDeleted =
-        QCoreApplication::translate("Vesmarin", "The call was not deleted; ") + LogFile + QCoreApplication::translate("Vesmarin", " keeps all its records.");
+    const QString notDeleted = QCoreApplication::translate("Vesmarin", "The call was not deleted; ") + LogFile
+        + QCoreApplication::translate("Vesmarin", " keeps all its records.");
     const auto reportRefused = [this, &notDeleted](const StoreError& error) {
         reportRefusedChange(prompter(), notDeleted, error, [this] { readLogAgain(); });
     };
@@ -324,11 +327,13 @@ void PhoneLogWindow::deleteSelectedCall()
         return;
     }
     if (m_logCount <= 0) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "No records yet"), QCoreApplication::translate("Vesmarin", "No records!"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "No records yet"),
+                           QCoreApplication::translate("Vesmarin", "No records!"));
         return;
     }
-    if (prompter().message(QCoreApplication::translate("Vesmarin", "Are you sure you want to Delete the selected record?"),
-                           QCoreApplication::translate("Vesmarin", "Delete?"), Buttons::OkCancel)
+    if (prompter().message(
+            QCoreApplication::translate("Vesmarin", "Are you sure you want to Delete the selected record?"),
+            QCoreApplication::translate("Vesmarin", "Delete?"), Buttons::OkCancel)
         != Answer::Ok)
         return;
 
@@ -337,7 +342,8 @@ void PhoneLogWindow::deleteSelectedCall()
     // A row that is no listed call has no date: deleting by an empty one would hit every
     // record whose date is blank.
     if (grid.currentCellText().isEmpty() || row < 1 || row > grid.gridRows()) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "No record selected"), QCoreApplication::translate("Vesmarin", "No record!"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "No record selected"),
+                           QCoreApplication::translate("Vesmarin", "No record!"));
         return;
     }
     grid.setCurrentCell(row, DateColumn);
@@ -351,9 +357,10 @@ void PhoneLogWindow::deleteSelectedCall()
     const ShownRecord shown{row <= int(m_listedNumbers.size()) ? m_listedNumbers[row - 1] : 0,
                             toCp1252(cells.mid(1).join(QString()))};
     const StoredText moment(date);
-    const StoreResult<int> remaining = deleteShownRecord(
-        m_log, LogTempFile, shown, CloseScope::AllFiles,
-        [&moment](int, QByteArrayView record) { return !moment.matches(fieldOf(record, CallDateField)); });
+    const StoreResult<int> remaining =
+        deleteShownRecord(m_log, LogTempFile, shown, CloseScope::AllFiles, [&moment](int, QByteArrayView record) {
+            return !moment.matches(fieldOf(record, CallDateField));
+        });
     if (!remaining) {
         reportRefused(remaining.error());
         if (remaining.error().kind == StoreError::Kind::ChangedElsewhere)
@@ -370,7 +377,8 @@ void PhoneLogWindow::printLogOnce()
         return;
     Printer& printer = platform().printer;
     if (!printPhoneLog(printer, userText(), *calls, LogHeading::OnFirstLine))
-        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The phone log was not printed."), printer);
+        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The phone log was not printed."),
+                             printer);
 }
 
 void PhoneLogWindow::printLogCopies()

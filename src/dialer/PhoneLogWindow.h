@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/widgets/PhoneGrid.h"
 #include "shell/frame/ProgramWindow.h"
+#include "shell/widgets/PhoneGrid.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
@@ -77,10 +77,10 @@ private:
     RecordFile m_log;
     RecordFile m_book;
     std::unique_ptr<UserSelector> m_users;
-    std::shared_ptr<StoredRows> m_listedRows;   // the grid's rows, listed last
-    std::vector<int> m_listedNumbers;           // the record number of each of those rows
-    int m_logCount = 0;    // records in Log.dat
-    int m_userCount = 0;   // users in Book.dat
+    std::shared_ptr<StoredRows> m_listedRows; // the grid's rows, listed last
+    std::vector<int> m_listedNumbers;         // the record number of each of those rows
+    int m_logCount = 0;                       // records in Log.dat
+    int m_userCount = 0;                      // users in Book.dat
 };
 
 } // namespace ves

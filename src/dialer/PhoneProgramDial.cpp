@@ -11,14 +11,16 @@ namespace ves {
 namespace {
 
 const TranslatedText NoPhoneProgramTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Phone Program"));
-const TranslatedText NoPhoneProgramMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No program on this computer handles phone links (tel:), so the number was not dialed.\r\n"
-    "\r\n"
-    "To set one up, install a phone or call application (for a mobile phone paired with this "
-    "computer, a softphone, or a desk phone's program) and choose it in your desktop's settings "
-    "as the default application for phone calls. Or, in a terminal:\r\n"
-    "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
-    "\r\n"
-    "To dial through a modem instead, choose Configure > How to Dial > Modem."));
+const TranslatedText NoPhoneProgramMessage = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "No program on this computer handles phone links (tel:), so the number was not dialed.\r\n"
+                      "\r\n"
+                      "To set one up, install a phone or call application (for a mobile phone paired with this "
+                      "computer, a softphone, or a desk phone's program) and choose it in your desktop's settings "
+                      "as the default application for phone calls. Or, in a terminal:\r\n"
+                      "xdg-mime default <the program>.desktop x-scheme-handler/tel\r\n"
+                      "\r\n"
+                      "To dial through a modem instead, choose Configure > How to Dial > Modem."));
 
 } // namespace
 
@@ -26,8 +28,7 @@ PhoneProgramDial::PhoneProgramDial(PhoneHandover& handover, Prompter& prompter, 
     : m_handover(handover)
     , m_prompter(prompter)
     , m_settings(settings)
-{
-}
+{}
 
 PhoneProgramDial::~PhoneProgramDial()
 {

@@ -28,9 +28,9 @@ class AlarmClock : public QObject {
     Q_OBJECT
 public:
     enum class Shown {
-        Done,      // shown, or announced and not shown: the scan goes on
-        Failed,    // could not be read: the clock names the memo and the scan stops
-        Stopped,   // the window stopped it and told the user why: the scan stops
+        Done,    // shown, or announced and not shown: the scan goes on
+        Failed,  // could not be read: the clock names the memo and the scan stops
+        Stopped, // the window stopped it and told the user why: the scan stops
     };
     // Shows the alarm memo of record n; a Failed read leaves its error in `failure` when there is one.
     using ShowAlarm = std::function<Shown(int recordNumber, std::optional<StoreError>& failure)>;

@@ -20,18 +20,20 @@ const TranslatedText InvalidTimeTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmar
 const TranslatedText NotSetYetTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm not set yet!"));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Set Alarm Help"));
-const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Use this form to set an alarm for a memo.\r\n"
-    "\r\n"
-    "OK: Accepts the displayed alarm time and date settings.\r\n"
-    "No Alarm: Remove or set no alarm for the current memo.\r\n"
-    "Exit: Leaves the Set Alarm form,  no changes will be made.\r\n"
-    "Now: Displays the current date & time for the computer.\r\n"
-    "Alarm Time: Shows the time for the alarm.\r\n"
-    "Alarm Date: Date options for the alarm.\r\n"
-    "Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.\r\n"
-    "Everyday: The alarm memo will display every day at the 'Alarm Time'.\r\n"
-    "Other: Enter the desired date in the box on the bottom, the present "
-    "date will be displayed as the default.  Use the same format."));
+const TranslatedText HelpText = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "Use this form to set an alarm for a memo.\r\n"
+                      "\r\n"
+                      "OK: Accepts the displayed alarm time and date settings.\r\n"
+                      "No Alarm: Remove or set no alarm for the current memo.\r\n"
+                      "Exit: Leaves the Set Alarm form,  no changes will be made.\r\n"
+                      "Now: Displays the current date & time for the computer.\r\n"
+                      "Alarm Time: Shows the time for the alarm.\r\n"
+                      "Alarm Date: Date options for the alarm.\r\n"
+                      "Today/Next Occurrence: The alarm memo will appear the next time the 'Alarm Time' happens.\r\n"
+                      "Everyday: The alarm memo will display every day at the 'Alarm Time'.\r\n"
+                      "Other: Enter the desired date in the box on the bottom, the present "
+                      "date will be displayed as the default.  Use the same format."));
 
 } // namespace
 
@@ -91,7 +93,7 @@ void AlarmDialog::load()
     const QDateTime now = m_platform.clock.now();
     m_ui->nowLabel->setText(QCoreApplication::translate("Vesmarin", " Now: ") + datetext::general(now));
     m_ui->alarmTimeEdit->setText(m_altime.isEmpty() ? datetext::mediumTime(now.time())
-                                            : datetext::toMediumTime(m_altime).value_or(m_altime));
+                                                    : datetext::toMediumTime(m_altime).value_or(m_altime));
     if (!m_aldate.isEmpty()) {
         if (m_aldate != today())
             m_ui->otherDateOption->setChecked(true);

@@ -280,7 +280,7 @@ std::optional<int> AlarmScan::nextDue()
         ++m_recordInHand;
         const AlarmTable::Entry* entry = m_table.entry(m_recordInHand);
         if (!entry)
-            return std::nullopt;  // the table lost records while the scan waited
+            return std::nullopt; // the table lost records while the scan waited
         if (entry->kind == AlarmTable::Entry::Kind::None)
             continue;
         if (!presentTaken) {
@@ -330,20 +330,22 @@ namespace alarmtexts {
 
 QString announcement(const QString& memoTo)
 {
-    return QCoreApplication::translate("Vesmarin", "There is an Alarm Memo for ") + trimBlanks(memoTo) + QLatin1Char('!');
+    return QCoreApplication::translate("Vesmarin", "There is an Alarm Memo for ") + trimBlanks(memoTo)
+        + QLatin1Char('!');
 }
 
 QString notShown(const QString& addressee)
 {
     return QCoreApplication::translate("Vesmarin", "The Alarm Memo for ") + addressee
-        + QCoreApplication::translate("Vesmarin", " can not be shown because of an incorrect password!\r\n"
-                         "  Switching back to Memo Input Mode.");
+        + QCoreApplication::translate("Vesmarin",
+                                      " can not be shown because of an incorrect password!\r\n"
+                                      "  Switching back to Memo Input Mode.");
 }
 
 QString invalidAlarm(int recordNumber)
 {
-    return QCoreApplication::translate("Vesmarin", "There is an invalid alarm in memo number ") + QString::number(recordNumber)
-        + QCoreApplication::translate("Vesmarin", " fix as soon as possible!");
+    return QCoreApplication::translate("Vesmarin", "There is an invalid alarm in memo number ")
+        + QString::number(recordNumber) + QCoreApplication::translate("Vesmarin", " fix as soon as possible!");
 }
 
 QString alarmLine(const QString& aldate, const QString& altime)

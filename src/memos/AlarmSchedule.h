@@ -86,13 +86,13 @@ private:
     // compares numbers and parses nothing. Read from the key's bytes: no text is made for it.
     struct Entry {
         enum class Kind : unsigned char { None, EveryDay, Dated };
-        Kind kind = Kind::None;   // None also for a key that names no minute the clock can show
-        short minuteOfDay = 0;    // 0 (12:00 AM) to 1439 (11:59 PM)
-        int date = 0;             // Dated: the short date's month, day and year of the century
+        Kind kind = Kind::None; // None also for a key that names no minute the clock can show
+        short minuteOfDay = 0;  // 0 (12:00 AM) to 1439 (11:59 PM)
+        int date = 0;           // Dated: the short date's month, day and year of the century
     };
     struct ReadKey {
         Entry entry;
-        QString oddKey;           // a key of neither form, kept as it stands; null otherwise
+        QString oddKey; // a key of neither form, kept as it stands; null otherwise
     };
     // `key` as the bytes of its trimmed fields, date first; `text` makes the key's text when
     // it is an odd one.
@@ -142,7 +142,7 @@ public:
 private:
     // The part of one day that the scan's window covers, in minutes of the day.
     struct DaySpan {
-        int date;   // as alarmDateOf() gives it
+        int date; // as alarmDateOf() gives it
         int firstMinute;
         int lastMinute;
     };
@@ -167,15 +167,16 @@ namespace alarmtexts {
 QString announcement(const QString& memoTo);
 inline const TranslatedText AnnouncementTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Incoming Alarm Memo!"));
 
-inline const TranslatedText WrongPassword =
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Incorrect password, Click OK then enter the correct password when prompted"));
+inline const TranslatedText WrongPassword = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin", "Incorrect password, Click OK then enter the correct password when prompted"));
 inline const TranslatedText WrongPasswordTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Incorrect password"));
 
 // After the second wrong password; addressee as announced (trimmed).
 QString notShown(const QString& addressee);
 inline const TranslatedText NotShownTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm memo not shown!"));
 
-inline const TranslatedText Displayed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The Alarm Memo is displayed, Click OK when done viewing"));
+inline const TranslatedText Displayed =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The Alarm Memo is displayed, Click OK when done viewing"));
 inline const TranslatedText DisplayedTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm Memo Displayed!"));
 
 // "There is an invalid alarm in memo number 7 fix as soon as possible!"
@@ -183,8 +184,8 @@ QString invalidAlarm(int recordNumber);
 inline const TranslatedText InvalidAlarmTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid Alarm"));
 
 // The Alarm command while the memo window is idle.
-inline const TranslatedText NothingToAttachTo =
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"));
+inline const TranslatedText NothingToAttachTo = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin", "Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"));
 inline const TranslatedText NothingToAttachToTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Alarm not set!"));
 
 // The memo window's alarm line (alarmLabel): "Alarm: 12/15/96  09:04 AM", "Alarm:   09:04 AM" for

@@ -13,8 +13,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 MemoClipboard::MemoClipboard(Clipboard& clipboard, MemoTextBox& textBox)
     : m_clipboard(clipboard)
     , m_textBox(textBox)
-{
-}
+{}
 
 void MemoClipboard::cut()
 {
@@ -25,8 +24,8 @@ QString MemoClipboard::copyText(const QString& memoTo, const QString& fromAbout,
                                 const QString& selection)
 {
     if (selection.isEmpty() || trimBlanks(selection) == trimBlanks(text))
-        return QCoreApplication::translate("Vesmarin", "Memo to: ") + memoTo + LineBreak + QCoreApplication::translate("Vesmarin", "Memo From/About: ") + fromAbout
-            + LineBreak + text;
+        return QCoreApplication::translate("Vesmarin", "Memo to: ") + memoTo + LineBreak
+            + QCoreApplication::translate("Vesmarin", "Memo From/About: ") + fromAbout + LineBreak + text;
     return selection;
 }
 

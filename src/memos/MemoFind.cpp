@@ -76,7 +76,8 @@ const FindTexts MemoFindTexts{
     .found = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Displayed is Memo number ")),
     // The question's two lines are parted by a line feed and a carriage return, in this order.
     .questionBreak = QStringLiteral("\n\r"),
-    .findNext = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next memo containing this Text?")),
+    .findNext =
+        TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next memo containing this Text?")),
     .foundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo found,  Find next?")),
     .noFurther = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No further memos found containing the Text '")),
     .noFurtherTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Further Memos Found.")),
@@ -87,13 +88,12 @@ const FindTexts MemoFindTexts{
 
 MemoFind::MemoFind(Prompter& prompter)
     : m_prompter(prompter)
-{
-}
+{}
 
 void MemoFind::run(const QByteArray& listed, const ShowPlace& showPlace) const
 {
     constexpr int Length = RecordTraits<MemoRecord>::Length;
-    std::optional<StoredMemoSearch> search;   // made for the typed text
+    std::optional<StoredMemoSearch> search; // made for the typed text
     const auto matches = [&](int place, const QString& text) {
         if (!search)
             search.emplace(text);

@@ -28,7 +28,7 @@ public:
 
 private:
     QString m_text;
-    QByteArray m_folded;   // the ASCII text with capitals made small; empty for other texts
+    QByteArray m_folded; // the ASCII text with capitals made small; empty for other texts
 };
 
 // What the memo window's Find asks and says. It searches for the typed text trimmed of its

@@ -9,11 +9,11 @@ namespace ves {
 
 // What a memo's text page shows, taken from the window as it stands (nothing trimmed).
 struct MemoPage {
-    QString memoTo;      // the user box's text
-    QString stamp;       // the date and time label
-    QString fromAbout;   // the From/About box
-    QString text;        // the memo text, line breaks as CR LF
-    QString status;      // the status line
+    QString memoTo;    // the user box's text
+    QString stamp;     // the date and time label
+    QString fromAbout; // the From/About box
+    QString text;      // the memo text, line breaks as CR LF
+    QString status;    // the status line
 };
 
 // The longest printed piece of memo text; a piece cut inside a word gets a hyphen after it.

@@ -4,8 +4,7 @@ namespace ves {
 
 MemoPrompts::MemoPrompts(Prompter& prompter)
     : m_prompter(prompter)
-{
-}
+{}
 
 MemoPrompts::Wait::Wait(MemoPrompts& prompts)
     : m_prompts(prompts)

@@ -34,29 +34,31 @@ const TranslatedText ViewMemosCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmar
 
 const TranslatedText AddMemoModeText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Add Memo Mode"));
 const TranslatedText StampCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo Time And Date"));
-const TranslatedText Instructions =
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click 'Make New Memo' to leave a memo.\r\nClick 'View Memos' to view existing memos."));
+const TranslatedText Instructions = TranslatedText(QT_TRANSLATE_NOOP(
+    "Vesmarin", "Click 'Make New Memo' to leave a memo.\r\nClick 'View Memos' to view existing memos."));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet Help"));
-const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
-    "Update: Updates changes to the present memo during viewing.\r\n"
-    "Delete: Remove the current memo.\r\n"
-    "Print: Prints the current memo in text form.\r\n"
-    "Find: Search for specified text within the memos.\r\n"
-    "Alarm: Attach an alarm to the shown Memo.\r\n"
-    "Exit: Quit Scribbet.\r\n"
-    "Make New Memo: Set Scribbet to receive a new memo.\r\n"
-    "Finished Save: Saved the New Memo from above.\r\n"
-    "View Memos: Enter Memo Viewing mode.\r\n"
-    "Stop View: Leave Memo Viewing mode.\r\n"
-    "User/Memo to: The drop down list is supplied by the presently saved users.\r\n"
-    "From/About: Optional additional information for the memo."
-    "The scroll bar at the bottom moves through the displayed user's memos while viewing.\r\n"
-    "Menu Options:\r\n"
-    "File: Text and full graphic {Print Memo(Graphic)} printing of memo.\r\n"
-    "Edit: Standard edit commands.\r\n"
-    "Memos: Menu versions of memo operations.\r\n"
-    "More help available in main help or 'Scribbet.txt'."));
+const TranslatedText HelpText = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "Scribbet: A powerful memo/note system. Displayed user is shown in the 'User/Memo to:' box.\r\n"
+                      "Update: Updates changes to the present memo during viewing.\r\n"
+                      "Delete: Remove the current memo.\r\n"
+                      "Print: Prints the current memo in text form.\r\n"
+                      "Find: Search for specified text within the memos.\r\n"
+                      "Alarm: Attach an alarm to the shown Memo.\r\n"
+                      "Exit: Quit Scribbet.\r\n"
+                      "Make New Memo: Set Scribbet to receive a new memo.\r\n"
+                      "Finished Save: Saved the New Memo from above.\r\n"
+                      "View Memos: Enter Memo Viewing mode.\r\n"
+                      "Stop View: Leave Memo Viewing mode.\r\n"
+                      "User/Memo to: The drop down list is supplied by the presently saved users.\r\n"
+                      "From/About: Optional additional information for the memo."
+                      "The scroll bar at the bottom moves through the displayed user's memos while viewing.\r\n"
+                      "Menu Options:\r\n"
+                      "File: Text and full graphic {Print Memo(Graphic)} printing of memo.\r\n"
+                      "Edit: Standard edit commands.\r\n"
+                      "Memos: Menu versions of memo operations.\r\n"
+                      "More help available in main help or 'Scribbet.txt'."));
 
 } // namespace
 
@@ -71,8 +73,7 @@ MemoWindow::MemoWindow(Platform& platform, QWidget* parent)
     m_ui->setupUi(this);
     m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
     m_users = std::make_unique<UserSelector>(
-        *m_ui->userBox, m_prompts,
-        UserSelector::Config::memos([this] { return m_mode != Mode::Viewing || m_loading; }),
+        *m_ui->userBox, m_prompts, UserSelector::Config::memos([this] { return m_mode != Mode::Viewing || m_loading; }),
         [this](const QString&) { buildMemoList(); });
     m_textBox = std::make_unique<MemoTextBox>(*m_ui->memoTextEdit);
     m_clipboard = std::make_unique<MemoClipboard>(platform.clipboard, *m_textBox);
@@ -166,7 +167,7 @@ void MemoWindow::activationStep()
         m_rememberedAddressee = userText();
     closeAllFiles();
     load();
-    m_freshlyLoaded = false;   // only the load before the window shows counts as fresh
+    m_freshlyLoaded = false; // only the load before the window shows counts as fresh
     // A memo that could not be saved stays in the window, still for its addressee.
     if (m_mode == Mode::Adding && m_rememberedAddressee)
         m_users->setText(*m_rememberedAddressee);
@@ -191,7 +192,7 @@ void MemoWindow::closeEvent(QCloseEvent* event)
 {
     m_alarmClock->stop();
     if (m_mode == Mode::Adding)
-        setMode(Mode::Idle);   // the memo being entered is dropped
+        setMode(Mode::Idle); // the memo being entered is dropped
     ProgramWindow::closeEvent(event);
 }
 
@@ -231,7 +232,7 @@ void MemoWindow::startViewing()
     m_altime.clear();
     m_aldate.clear();
     m_newMemos = 0;
-    m_users->setText(UserSelector::AllUsers);   // not viewing yet: no question, no list
+    m_users->setText(UserSelector::AllUsers); // not viewing yet: no question, no list
     setMode(Mode::Viewing);
     buildMemoList();
 }
@@ -274,13 +275,14 @@ void MemoWindow::showBasicHelp()
 
 void MemoWindow::exitWindow()
 {
-    if (m_prompts.message(QCoreApplication::translate("Vesmarin", "Do you wish to quit Scribbet"), QCoreApplication::translate("Vesmarin", "Quitting Scribbet"),
-                          Buttons::OkCancel)
+    if (m_prompts.message(QCoreApplication::translate("Vesmarin", "Do you wish to quit Scribbet"),
+                          QCoreApplication::translate("Vesmarin", "Quitting Scribbet"), Buttons::OkCancel)
         != Answer::Ok)
         return;
     if (m_mode == Mode::Adding) {
-        const Answer save = m_prompts.message(QCoreApplication::translate("Vesmarin", "New Memo is being added, do you wish to save it?"),
-                                              QCoreApplication::translate("Vesmarin", "Adding Memo?"), Buttons::YesNoCancel);
+        const Answer save = m_prompts.message(
+            QCoreApplication::translate("Vesmarin", "New Memo is being added, do you wish to save it?"),
+            QCoreApplication::translate("Vesmarin", "Adding Memo?"), Buttons::YesNoCancel);
         if (save == Answer::Cancel)
             return;
         if (save == Answer::Yes && !finishNewMemo())

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "memos/AlarmClock.h"
-#include "memos/MemoPrompts.h"
 #include "memos/MemoPrintout.h"
+#include "memos/MemoPrompts.h"
 #include "shell/frame/ProgramWindow.h"
 #include "shell/widgets/WindowMode.h"
 #include "store/RecordFile.h"
@@ -159,24 +159,24 @@ private:
     std::unique_ptr<UserSelector> m_users;
     std::unique_ptr<MemoTextBox> m_textBox;
     std::unique_ptr<MemoClipboard> m_clipboard;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
-    AlarmClock* m_alarmClock = nullptr;       // a child of the window
+    RecordScrollBar* m_scrollBar = nullptr; // owned by recordScrollBar
+    AlarmClock* m_alarmClock = nullptr;     // a child of the window
 
     WindowMode m_mode;
-    int m_memoCount = 0;             // records in Memos.dat
-    int m_userCount = 0;             // users in Book.dat
-    std::vector<int> m_memoList;     // record numbers visible to the chosen user, in file order
-    int m_listPos = 0;               // place in m_memoList from 1; 0 when it is empty
-    int m_newMemos = 0;              // memos begun since the load or since viewing last started
-    QString m_altime;                // the alarm of the memo on show or being entered
+    int m_memoCount = 0;         // records in Memos.dat
+    int m_userCount = 0;         // users in Book.dat
+    std::vector<int> m_memoList; // record numbers visible to the chosen user, in file order
+    int m_listPos = 0;           // place in m_memoList from 1; 0 when it is empty
+    int m_newMemos = 0;          // memos begun since the load or since viewing last started
+    QString m_altime;            // the alarm of the memo on show or being entered
     QString m_aldate;
-    MemoRecord m_currentMemo;        // the memo on show as last read
-    QByteArray m_shownStored;        // the memo on show as Memos.dat held it: what an update expects
-    bool m_updating = false;         // an update runs: a memo gone meanwhile leaves the boxes as typed
-    std::optional<QString> m_rememberedAddressee;  // the user box's text an activation found while adding
+    MemoRecord m_currentMemo;                     // the memo on show as last read
+    QByteArray m_shownStored;                     // the memo on show as Memos.dat held it: what an update expects
+    bool m_updating = false;                      // an update runs: a memo gone meanwhile leaves the boxes as typed
+    std::optional<QString> m_rememberedAddressee; // the user box's text an activation found while adding
 
-    bool m_freshlyLoaded = false;    // loaded, and nothing happened since
-    bool m_loading = false;          // the load fills the user box: its changes are no choices
+    bool m_freshlyLoaded = false; // loaded, and nothing happened since
+    bool m_loading = false;       // the load fills the user box: its changes are no choices
 };
 
 } // namespace ves

@@ -78,7 +78,8 @@ void MemoWindow::setUpAlarmClock()
 {
     m_alarmClock = new AlarmClock(
         platform().clock, m_prompts,
-        [this](int recordNumber, std::optional<StoreError>& failure) { return showAlarm(recordNumber, failure); }, this);
+        [this](int recordNumber, std::optional<StoreError>& failure) { return showAlarm(recordNumber, failure); },
+        this);
 }
 
 void MemoWindow::alarmTick()
@@ -127,7 +128,7 @@ void MemoWindow::attachAlarm()
         m_aldate = dialog.aldate();
     }
     if (m_mode == Mode::Viewing)
-        updateCurrentMemo();   // whichever way the dialog was closed
+        updateCurrentMemo(); // whichever way the dialog was closed
     else if (m_mode == Mode::Adding)
         m_ui->alarmLabel->setText(alarmtexts::alarmLine(m_aldate, m_altime));
 }
@@ -149,7 +150,7 @@ AlarmClock::Shown MemoWindow::showAlarm(int recordNumber, std::optional<StoreErr
     if (auto ready = filesReady(); !ready)
         return alarmNotShown(ready.error(), failure);
     if (!finishNewMemo())
-        return AlarmClock::Shown::Stopped;   // the memo being entered could not be saved and stays
+        return AlarmClock::Shown::Stopped; // the memo being entered could not be saved and stays
     if (m_mode != Mode::Viewing)
         startViewing();
 
@@ -177,7 +178,7 @@ AlarmClock::Shown MemoWindow::showAlarm(int recordNumber, std::optional<StoreErr
 
     const auto place = std::find(m_memoList.begin(), m_memoList.end(), recordNumber);
     if (place == m_memoList.end())
-        return AlarmClock::Shown::Done;   // a memo to nobody in the list is announced, not shown
+        return AlarmClock::Shown::Done; // a memo to nobody in the list is announced, not shown
     m_listPos = static_cast<int>(place - m_memoList.begin()) + 1;
     if (!showCurrentMemo())
         return AlarmClock::Shown::Stopped;

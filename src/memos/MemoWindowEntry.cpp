@@ -20,10 +20,11 @@ namespace {
 
 const TranslatedText InsufficientMemo =
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present Memo, it will not be saved"));
-const TranslatedText InsufficientRecord =
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present record, it will not be saved"));
+const TranslatedText InsufficientRecord = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin", "Insufficient information in the present record, it will not be saved"));
 const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
-const TranslatedText ChangeFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
+const TranslatedText ChangeFailed =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
 
 // A memo as the file gives it back: every field cut or padded to its width.
 MemoRecord asStored(const MemoRecord& memo)
@@ -53,7 +54,8 @@ void MemoWindow::startNewMemo()
     m_ui->fromAboutEdit->clear();
     // A memo is stamped when it is begun, not when it is saved.
     m_ui->timeAndDateLabel->setText(datetext::general(platform().clock.now()));
-    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Memo Number ")
+                               + QString::number(m_newMemos) + u'!');
     m_ui->alarmLabel->setText(QCoreApplication::translate("Vesmarin", "Click 'Alarm' to set an alarm for this Memo"));
 }
 
@@ -106,7 +108,8 @@ MemoWindow::Saved MemoWindow::saveNewMemo()
 void MemoWindow::updateMemo()
 {
     if (m_mode != Mode::Viewing) {
-        m_prompts.message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing Memos"));
+        m_prompts.message(
+            QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing Memos"));
         return;
     }
     updateCurrentMemo();
@@ -132,7 +135,7 @@ bool MemoWindow::updateCurrentMemo()
         m_prompts.message(ChangeFailed);
         return false;
     }
-    MemoRecord memo = m_currentMemo;   // keeps its addressee
+    MemoRecord memo = m_currentMemo; // keeps its addressee
     memo.FromAbout = trimBlanks(fromAbout);
     memo.MemoDate = trimBlanks(m_ui->timeAndDateLabel->text());
     memo.MemoText = trimBlanks(text);
@@ -147,7 +150,8 @@ bool MemoWindow::updateCurrentMemo()
     }
     m_shownStored = encodeRecord(memo);
     m_alarmClock->alarms().replace(recordNumber, asStored(memo));
-    m_prompts.message(QCoreApplication::translate("Vesmarin", "Memo updated!"), QCoreApplication::translate("Vesmarin", "Update Successful"));
+    m_prompts.message(QCoreApplication::translate("Vesmarin", "Memo updated!"),
+                      QCoreApplication::translate("Vesmarin", "Update Successful"));
     return showCurrentMemo();
 }
 

@@ -24,7 +24,8 @@ void MemoWindow::openBook()
 
 void MemoWindow::openMemos()
 {
-    m_memoCount = openAndCount(m_memos, m_prompts, QCoreApplication::translate("Vesmarin", "The memos could not be opened."));
+    m_memoCount =
+        openAndCount(m_memos, m_prompts, QCoreApplication::translate("Vesmarin", "The memos could not be opened."));
     m_memos.takeReopened();
 }
 
@@ -53,7 +54,8 @@ void MemoWindow::readMemosAgain()
     }
     m_memoCount = counted.value();
     if (auto rebuilt = rebuildAlarmTable(); !rebuilt) {
-        reportStoreFailure(m_prompts, QCoreApplication::translate("Vesmarin", "The memos' alarms could not be read."), rebuilt.error());
+        reportStoreFailure(m_prompts, QCoreApplication::translate("Vesmarin", "The memos' alarms could not be read."),
+                           rebuilt.error());
         return;
     }
     if (m_mode == Mode::Viewing)
@@ -120,7 +122,7 @@ std::optional<QByteArray> MemoWindow::readListedMemos()
     }
     // The file passes by in pieces and the memos in the list are copied out as stored; any the
     // file lost since the list was made read as blank memos.
-    std::vector<std::pair<int, size_t>> wanted;   // record number, place in the list
+    std::vector<std::pair<int, size_t>> wanted; // record number, place in the list
     wanted.reserve(m_memoList.size());
     for (size_t place = 0; place < m_memoList.size(); ++place)
         wanted.emplace_back(m_memoList[place], place);

@@ -9,9 +9,9 @@
 #include "shell/lists/FieldSpan.h"
 #include "shell/lists/FileCounts.h"
 #include "shell/lists/PositionText.h"
+#include "shell/lists/Visibility.h"
 #include "shell/widgets/RecordScrollBar.h"
 #include "shell/widgets/UserSelector.h"
-#include "shell/lists/Visibility.h"
 #include "store/Blanks.h"
 
 #include <algorithm>
@@ -85,13 +85,14 @@ void MemoWindow::keepTypedAsNewMemo()
     // The memo being changed was deleted by another program: what was typed stays, for the
     // memo's addressee with its stamp and alarm, and Finished/Save adds it as a new memo.
     setMode(Mode::Adding);
-    m_users->setText(trimBlanks(m_currentMemo.MemoTo));   // not viewing: no question, no list
+    m_users->setText(trimBlanks(m_currentMemo.MemoTo)); // not viewing: no question, no list
     m_shownStored.clear();
     m_memoList.clear();
     m_listPos = 0;
     m_scrollBar->place(0, 0, 0);
     ++m_newMemos;
-    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Memo Number ") + QString::number(m_newMemos) + u'!');
+    m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "Adding New Memo Number ")
+                               + QString::number(m_newMemos) + u'!');
 }
 
 bool MemoWindow::showCurrentMemo()
@@ -109,7 +110,7 @@ bool MemoWindow::showCurrentMemo()
         if (!stored) {
             reportFailure(QCoreApplication::translate("Vesmarin", "The memo could not be read."), stored.error());
             if (stored.error().kind == StoreError::Kind::ChangedElsewhere)
-                return m_mode == Mode::Viewing;   // read again: the memo now in its place is on show
+                return m_mode == Mode::Viewing; // read again: the memo now in its place is on show
             stopViewing();
             return false;
         }
@@ -140,7 +141,8 @@ void MemoWindow::showMemoPosition()
     }
     const int listCount = static_cast<int>(m_memoList.size());
     m_scrollBar->place(1, listCount, m_listPos);
-    QString status = positionText(QCoreApplication::translate("Vesmarin", "Memo No."), m_listPos, listCount) + QCoreApplication::translate("Vesmarin", " For ") + userText();
+    QString status = positionText(QCoreApplication::translate("Vesmarin", "Memo No."), m_listPos, listCount)
+        + QCoreApplication::translate("Vesmarin", " For ") + userText();
     if (trimBlanks(m_currentMemo.MemoTo) != trimBlanks(userText()))
         status += QCoreApplication::translate("Vesmarin", " (To All)");
     m_ui->statusLabel->setText(status);
@@ -171,25 +173,27 @@ void MemoWindow::deleteMemo()
         m_prompts.message(QCoreApplication::translate("Vesmarin", "Can't delete unless Viewing Memos"));
         return;
     }
-    if (m_prompts.message(QCoreApplication::translate("Vesmarin", "Are you sure you wish to delete this memo?"), QCoreApplication::translate("Vesmarin", "Delete?"),
-                          Buttons::YesNo)
+    if (m_prompts.message(QCoreApplication::translate("Vesmarin", "Are you sure you wish to delete this memo?"),
+                          QCoreApplication::translate("Vesmarin", "Delete?"), Buttons::YesNo)
         != Answer::Yes)
         return;
-    const QString notDeleted =
-        QCoreApplication::translate("Vesmarin", "The memo was not deleted; ") + MemoFile + QCoreApplication::translate("Vesmarin", " keeps all its memos.");
+    const QString notDeleted = QCoreApplication::translate("Vesmarin", "The memo was not deleted; ") + MemoFile
+        + QCoreApplication::translate("Vesmarin", " keeps all its memos.");
     if (auto ready = memosReady(); !ready) {
         reportFailure(notDeleted, ready.error());
         return;
     }
     if (m_memoCount == 0 || m_memoList.empty()) {
-        m_prompts.message(QCoreApplication::translate("Vesmarin", "No Memos yet, so no Delete!"), QCoreApplication::translate("Vesmarin", "No Memos"));
+        m_prompts.message(QCoreApplication::translate("Vesmarin", "No Memos yet, so no Delete!"),
+                          QCoreApplication::translate("Vesmarin", "No Memos"));
         return;
     }
     const QString user = trimBlanks(userText());
     if (trimBlanks(m_currentMemo.MemoTo) != user
         && m_prompts.message(QCoreApplication::translate("Vesmarin", "This memo was left to 'All' users, not '") + user
                                  + QCoreApplication::translate("Vesmarin", "', delete it anyway?"),
-                             QCoreApplication::translate("Vesmarin", "Not Your Memo, Delete Anyway?"), Buttons::OkCancel)
+                             QCoreApplication::translate("Vesmarin", "Not Your Memo, Delete Anyway?"),
+                             Buttons::OkCancel)
             != Answer::Ok)
         return;
 

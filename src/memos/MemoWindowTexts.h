@@ -11,7 +11,8 @@ namespace ves::memowindow {
 
 inline const QString MemoFile = QString::fromLatin1(RecordTraits<MemoRecord>::DataFile);
 inline const QString BookFile = QString::fromLatin1(RecordTraits<UserRecord>::DataFile);
-inline const TranslatedText MemosNotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The memos could not be read."));
+inline const TranslatedText MemosNotRead =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The memos could not be read."));
 
 // The time-and-date line while nothing is stamped.
 inline const TranslatedText NoStampCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Memo Time and Date"));

@@ -41,10 +41,9 @@ int fullYear(const QString& digits)
 std::optional<int> monthFromName(const QString& name)
 {
     static const std::array<QLatin1String, 12> names{
-        QLatin1String("january"), QLatin1String("february"), QLatin1String("march"),
-        QLatin1String("april"), QLatin1String("may"), QLatin1String("june"),
-        QLatin1String("july"), QLatin1String("august"), QLatin1String("september"),
-        QLatin1String("october"), QLatin1String("november"), QLatin1String("december")};
+        QLatin1String("january"),   QLatin1String("february"), QLatin1String("march"),    QLatin1String("april"),
+        QLatin1String("may"),       QLatin1String("june"),     QLatin1String("july"),     QLatin1String("august"),
+        QLatin1String("september"), QLatin1String("october"),  QLatin1String("november"), QLatin1String("december")};
     if (name.size() < 3)
         return std::nullopt;
     for (std::size_t index = 0; index < names.size(); ++index) {
@@ -83,8 +82,7 @@ struct DateForm {
 
 QRegularExpression wholeTextPattern(const QString& body)
 {
-    return QRegularExpression(QLatin1Char('^') + body + QLatin1Char('$'),
-                              QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(QLatin1Char('^') + body + QLatin1Char('$'), QRegularExpression::CaseInsensitiveOption);
 }
 
 // The spellings of a date that are read: 12/15/96, 12/15/1996, 1996-12-15, December 15, 1996,
@@ -153,8 +151,7 @@ qint64 unitBoundaries(const QDateTime& from, const QDateTime& to, qint64 unitMse
 {
     if (!from.isValid() || !to.isValid())
         return 0;
-    return floorDivide(to.toMSecsSinceEpoch(), unitMsecs)
-        - floorDivide(from.toMSecsSinceEpoch(), unitMsecs);
+    return floorDivide(to.toMSecsSinceEpoch(), unitMsecs) - floorDivide(from.toMSecsSinceEpoch(), unitMsecs);
 }
 
 } // namespace
@@ -206,8 +203,8 @@ std::optional<QTime> readTime(const QString& text)
 {
     // h, h:mm or h:mm:ss (minutes and seconds of one or two digits), then an optional
     // designator: "a", "am", "p" or "pm" in any case, with or without a blank before it.
-    static const QRegularExpression pattern = wholeTextPattern(
-        QStringLiteral("([0-9]{1,2})(?::([0-9]{1,2})(?::([0-9]{1,2}))?)?\\s*(?:([ap])m?)?"));
+    static const QRegularExpression pattern =
+        wholeTextPattern(QStringLiteral("([0-9]{1,2})(?::([0-9]{1,2})(?::([0-9]{1,2}))?)?\\s*(?:([ap])m?)?"));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

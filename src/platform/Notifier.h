@@ -12,8 +12,8 @@ namespace ves {
 class Notifier {
 public:
     struct Notice {
-        QString summary;   // one line: what happened
-        QString body;      // more about it; may be empty
+        QString summary; // one line: what happened
+        QString body;    // more about it; may be empty
     };
     using Activated = std::function<void()>;
 

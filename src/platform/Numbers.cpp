@@ -29,7 +29,9 @@ struct DecimalParts {
 // Walks a text from the left, taking the parts of a number one after the other.
 class NumberScanner {
 public:
-    explicit NumberScanner(QStringView text) : text_(text) {}
+    explicit NumberScanner(QStringView text)
+        : text_(text)
+    {}
 
     bool atEnd() const { return position_ == text_.size(); }
 
@@ -84,8 +86,7 @@ public:
 private:
     bool followsSeparatorDigit() const
     {
-        return position_ + 1 < text_.size() && text_[position_] == u','
-            && isDigit(text_[position_ + 1]);
+        return position_ + 1 < text_.size() && text_[position_] == u',' && isDigit(text_[position_ + 1]);
     }
 
     QStringView text_;

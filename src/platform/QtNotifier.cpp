@@ -21,21 +21,21 @@ const QString IconName = QStringLiteral("vesmarin");
 const QString DesktopEntry = QStringLiteral("vesmarin");
 const TranslatedText ShowLabel = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Show"));
 constexpr uchar NormalUrgency = 1;
-constexpr int ServersTimeout = -1;   // the service decides how long a notice stays
+constexpr int ServersTimeout = -1; // the service decides how long a notice stays
 
 } // namespace
 
 QtNotifier::QtNotifier(std::function<QDBusConnection()> connectToBus, QObject* parent)
-    : QObject(parent), m_connectToBus(std::move(connectToBus))
-{
-}
+    : QObject(parent)
+    , m_connectToBus(std::move(connectToBus))
+{}
 
 std::optional<QDBusConnection> QtNotifier::bus()
 {
     if (!m_bus) {
         QDBusConnection bus = m_connectToBus();
         if (!bus.isConnected())
-            return std::nullopt;   // tried again at the next notice: the bus may have come since
+            return std::nullopt; // tried again at the next notice: the bus may have come since
         // With the service's name, QtDBus takes these signals only from the name's present owner.
         bus.connect(Service, ObjectPath, Interface, QStringLiteral("ActionInvoked"), this,
                     SLOT(onActionInvoked(uint, QString)));
@@ -62,7 +62,7 @@ void QtNotifier::notify(const Notice& notice, Activated activated)
                 finished->deleteLater();
                 const QDBusPendingReply<QStringList> capabilities = *finished;
                 if (!capabilities.isValid())
-                    return;   // no service
+                    return; // no service
                 const bool readsMarkup = capabilities.value().contains(QStringLiteral("body-markup"));
                 send({notice.summary, readsMarkup ? notice.body.toHtmlEscaped() : notice.body}, activated);
             });
@@ -75,8 +75,8 @@ void QtNotifier::send(const Notice& notice, const Activated& activated)
         {QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)},
         {QStringLiteral("desktop-entry"), DesktopEntry},
     };
-    call << ProgramName << uint(0) << IconName << notice.summary << notice.body
-         << QStringList{DefaultAction, ShowLabel} << hints << ServersTimeout;
+    call << ProgramName << uint(0) << IconName << notice.summary << notice.body << QStringList{DefaultAction, ShowLabel}
+         << hints << ServersTimeout;
 
     auto* watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, activated](QDBusPendingCallWatcher* finished) {

@@ -29,10 +29,10 @@ public:
 
     void notify(const Notice& notice, Activated activated) override;
 
-    static const QString Service;        // "org.freedesktop.Notifications"
-    static const QString ObjectPath;     // "/org/freedesktop/Notifications"
-    static const QString Interface;      // "org.freedesktop.Notifications"
-    static const QString DefaultAction;  // "default"
+    static const QString Service;       // "org.freedesktop.Notifications"
+    static const QString ObjectPath;    // "/org/freedesktop/Notifications"
+    static const QString Interface;     // "org.freedesktop.Notifications"
+    static const QString DefaultAction; // "default"
 
 private slots:
     void onActionInvoked(uint id, const QString& actionKey);

@@ -15,9 +15,12 @@ namespace ves {
 
 namespace {
 
-const TranslatedText NoDefaultPrinter = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No default printer is set up. Set up a printer and try again."));
-const TranslatedText CannotStart = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The printer could not start printing (%1)."));
-const TranslatedText CannotFinish = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The printer could not finish printing."));
+const TranslatedText NoDefaultPrinter =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No default printer is set up. Set up a printer and try again."));
+const TranslatedText CannotStart =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The printer could not start printing (%1)."));
+const TranslatedText CannotFinish =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The printer could not finish printing."));
 
 constexpr int TabStopCharacters = 8;
 
@@ -44,8 +47,7 @@ QtPrinter::QtPrinter() = default;
 
 QtPrinter::QtPrinter(const QString& pdfFileName)
     : m_pdfFileName(pdfFileName)
-{
-}
+{}
 
 std::unique_ptr<QtPrinter> QtPrinter::intoPdfFile(const QString& fileName)
 {

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,7 +16,7 @@ namespace ves {
 
 namespace {
 
-QPointer<QWidget> boxOwner;   // set by a BoxOwner
+QPointer<QWidget> boxOwner; // set by a BoxOwner
 
 QWidget* boxParent()
 {
@@ -125,7 +125,8 @@ QString askForText(const QString& prompt, const QString& title, const QString& d
 
 } // namespace
 
-BoxOwner::BoxOwner(QWidget& window) : m_previous(boxOwner)
+BoxOwner::BoxOwner(QWidget& window)
+    : m_previous(boxOwner)
 {
     boxOwner = &window;
 }

@@ -38,8 +38,7 @@ SecretStore::Answer finished(QKeychain::Job& job)
 
 QtSecretStore::QtSecretStore(const QString& service)
     : m_service(service)
-{
-}
+{}
 
 SecretStore::Answer QtSecretStore::read(const QString& key)
 {

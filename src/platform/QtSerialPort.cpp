@@ -62,7 +62,8 @@ bool QtSerialPort::open()
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        m_error = QCoreApplication::translate("Vesmarin", "The serial port %1 cannot be opened: %2.").arg(device, m_port.errorString());
+        m_error = QCoreApplication::translate("Vesmarin", "The serial port %1 cannot be opened: %2.")
+                      .arg(device, m_port.errorString());
         return false;
     }
     // A pseudo-terminal or a simple adapter has no modem lines: the modem works without them.
@@ -105,7 +106,8 @@ bool QtSerialPort::write(const QByteArray& bytes)
         return false;
     }
     if (m_port.write(bytes) != bytes.size()) {
-        m_error = QCoreApplication::translate("Vesmarin", "Writing to the serial port %1 failed: %2.").arg(m_port.portName(), m_port.errorString());
+        m_error = QCoreApplication::translate("Vesmarin", "Writing to the serial port %1 failed: %2.")
+                      .arg(m_port.portName(), m_port.errorString());
         return false;
     }
     finishWriting(WriteDrainMsecs);
@@ -143,7 +145,8 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error)
     if (!lost || !m_port.isOpen())
         return;
     m_deviceLost = true;
-    m_error = QCoreApplication::translate("Vesmarin", "The serial port %1 is no longer available.").arg(m_port.portName());
+    m_error =
+        QCoreApplication::translate("Vesmarin", "The serial port %1 is no longer available.").arg(m_port.portName());
 }
 
 bool QtSerialPort::usable()

@@ -41,16 +41,20 @@ QString userSettingsFolder()
 
 } // namespace
 
-QtSettings::QtSettings() : m_folder(userSettingsFolder()) {}
+QtSettings::QtSettings()
+    : m_folder(userSettingsFolder())
+{}
 
-QtSettings::QtSettings(const QString& folder) : m_folder(folder) {}
+QtSettings::QtSettings(const QString& folder)
+    : m_folder(folder)
+{}
 
 QtSettings::~QtSettings() = default;
 
 QString QtSettings::fileOf(const QString& application) const
 {
     QString name = escapedName(application);
-    name.replace(u'%', u'_');  // a file name of its own, without percent signs
+    name.replace(u'%', u'_'); // a file name of its own, without percent signs
     return QDir(m_folder).filePath(name + QStringLiteral(".ini"));
 }
 
@@ -66,12 +70,11 @@ QString QtSettings::value(const QString& application, const QString& section, co
                           const QString& defaultValue) const
 {
     QSettings& store = storeOf(application);
-    store.sync();  // another instance (or the user) may have changed the file
+    store.sync(); // another instance (or the user) may have changed the file
     return store.value(pathOf(section, key), defaultValue).toString();
 }
 
-void QtSettings::setValue(const QString& application, const QString& section, const QString& key,
-                          const QString& value)
+void QtSettings::setValue(const QString& application, const QString& section, const QString& key, const QString& value)
 {
     QSettings& store = storeOf(application);
     store.setValue(pathOf(section, key), value);

@@ -13,8 +13,8 @@ public:
     enum class Status { Ok, NotFound, Unavailable };
     struct Answer {
         Status status = Status::Unavailable;
-        QString secret;  // read: the secret when Ok
-        QString error;   // Unavailable: what the store said
+        QString secret; // read: the secret when Ok
+        QString error;  // Unavailable: what the store said
     };
 
     virtual ~SecretStore() = default;

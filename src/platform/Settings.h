@@ -19,11 +19,11 @@ public:
 namespace settingkeys {
 inline const QString Application = QStringLiteral("Vesmarin");
 inline const QString StartUp = QStringLiteral("StartUp");
-inline const QString ToneOrPulse = QStringLiteral("T/P");     // "T" or "P"
+inline const QString ToneOrPulse = QStringLiteral("T/P"); // "T" or "P"
 inline const QString ToneOrPulseDefault = QStringLiteral("T");
-inline const QString CommPort = QStringLiteral("CPort");      // decimal port number
+inline const QString CommPort = QStringLiteral("CPort"); // decimal port number
 inline const QString CommPortDefault = QStringLiteral("1");
-inline const QString Ports = QStringLiteral("Ports");          // port number -> device path
+inline const QString Ports = QStringLiteral("Ports"); // port number -> device path
 } // namespace settingkeys
 
 } // namespace ves

@@ -13,7 +13,9 @@ inline constexpr char TextContext[] = "Vesmarin";
 // that a constant made before the translations are installed still shows translated.
 class TranslatedText {
 public:
-    constexpr explicit TranslatedText(const char* source) : m_source(source) {}
+    constexpr explicit TranslatedText(const char* source)
+        : m_source(source)
+    {}
     operator QString() const { return QCoreApplication::translate(TextContext, m_source); }
     QString text() const { return *this; }
     const char* source() const { return m_source; }

@@ -122,7 +122,7 @@ StoreStatus copyFiles(const std::vector<FileCopy>& copies, std::size_t* failedCo
     }
     for (std::size_t at = 0; at < copies.size(); ++at) {
         CopyUnderWay& copy = *underWay[at];
-        copy.partWritten = false;   // renamed, or removed by a failed rename
+        copy.partWritten = false; // renamed, or removed by a failed rename
         if (StoreStatus placed = putInPlace(copies[at].destination, copy.part, copy.held); !placed)
             return failed(at, placed);
     }

@@ -32,7 +32,6 @@ void syncFolder(const QByteArray& folderName)
         ::fsync(folder.get());
 }
 
-
 // The folder syncs that make the renames of rewrites durable run on threads of their own, so that
 // the user does not wait for the folder's write to the disk; the new file itself is on the disk
 // before its rename. Until such a sync is done, only a power cut can undo the rename (the old file
@@ -75,7 +74,6 @@ private:
         return all;
     }
 };
-
 
 } // namespace
 

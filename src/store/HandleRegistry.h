@@ -62,5 +62,4 @@ private:
     }
 };
 
-
 } // namespace ves

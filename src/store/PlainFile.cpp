@@ -100,7 +100,7 @@ int openPlain(const QString& fileName, int flags, StoreError& failure, mode_t mo
 
 StoreStatus lock(int fd, int how, const QString& fileName)
 {
-    constexpr int Attempts = 5000;   // about five seconds
+    constexpr int Attempts = 5000; // about five seconds
     for (int attempt = 0;; ++attempt) {
         if (::flock(fd, how | LOCK_NB) == 0)
             return {};
@@ -109,7 +109,9 @@ StoreStatus lock(int fd, int how, const QString& fileName)
         if (errno != EWOULDBLOCK)
             return systemError(fileName, errno);
         if (attempt == Attempts)
-            return StoreError{fileName, QCoreApplication::translate("Vesmarin", "Another program keeps the file locked; nothing was changed")};
+            return StoreError{
+                fileName,
+                QCoreApplication::translate("Vesmarin", "Another program keeps the file locked; nothing was changed")};
         ::usleep(attempt < 100 ? 100 : 1000);
     }
 }

@@ -20,7 +20,8 @@ namespace ves {
 using namespace storage;
 
 RecordFile::RecordFile(QString fileName, int recordLength)
-    : m_fileName(std::move(fileName)), m_recordLength(recordLength)
+    : m_fileName(std::move(fileName))
+    , m_recordLength(recordLength)
 {
     Q_ASSERT(recordLength > 0);
     HandleRegistry::add(this);
@@ -82,7 +83,7 @@ StoreStatus RecordFile::openDescriptor()
     const bool existed = nameTaken(m_fileName);
     int fd = openPlain(m_fileName, O_RDWR | O_CREAT, failure);
     if (fd >= 0 && !existed)
-        syncFolderOf(m_fileName);   // a new data file's name outlasts a power cut
+        syncFolderOf(m_fileName); // a new data file's name outlasts a power cut
     if (fd < 0 && (errno == EACCES || errno == EROFS) && failure.kind == StoreError::Kind::Failed) {
         // Still worth showing what the file holds; writing is refused later with a message.
         StoreError readFailure;
@@ -155,7 +156,9 @@ StoreResult<qint64> RecordFile::fileSize()
 
 StoreError RecordFile::outOfRange(int n, int count) const
 {
-    return {m_fileName, QCoreApplication::translate("Vesmarin", "There is no record %1; the file holds %2 records").arg(n).arg(count)};
+    return {
+        m_fileName,
+        QCoreApplication::translate("Vesmarin", "There is no record %1; the file holds %2 records").arg(n).arg(count)};
 }
 
 StoreResult<int> RecordFile::countHeld()
@@ -232,7 +235,8 @@ StoreStatus RecordFile::readInPieces(const std::function<bool(QByteArrayView rec
         return records.error();
     const qint64 total = records.value();
     const qint64 perPiece = std::max<qint64>(1, PieceBytes / m_recordLength);
-    const auto piece = std::make_unique_for_overwrite<char[]>(std::min(perPiece, std::max<qint64>(total, 1)) * m_recordLength);
+    const auto piece =
+        std::make_unique_for_overwrite<char[]>(std::min(perPiece, std::max<qint64>(total, 1)) * m_recordLength);
     for (qint64 first = 0; first < total; first += perPiece) {
         const qint64 length = std::min(perPiece, total - first) * m_recordLength;
         if (!readFully(m_fd, piece.get(), length, first * m_recordLength))
@@ -284,7 +288,8 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
     if (auto status = ready(); !status)
         return status.error();
     if (m_readOnly)
-        return StoreError{m_fileName, QCoreApplication::translate("Vesmarin", "The file can only be read, not written")};
+        return StoreError{m_fileName,
+                          QCoreApplication::translate("Vesmarin", "The file can only be read, not written")};
     if (auto locked = lock(m_fd, LOCK_EX, m_fileName); !locked)
         return locked.error();
     const int fd = m_fd;
@@ -296,7 +301,7 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
         // nothing more; it reopens on the file at the name for reading.
         unlockLater.dismiss();
         closeDescriptor();
-        m_mustRecount = true;   // the error itself tells the owner; no second mark for it
+        m_mustRecount = true; // the error itself tells the owner; no second mark for it
         return changedElsewhere(m_fileName);
     }
     if (m_mustRecount || (m_countedSize >= 0 && held.st_size != m_countedSize))
@@ -311,9 +316,11 @@ StoreResult<int> RecordFile::put(int n, QByteArrayView record, const QByteArrayV
     if (n < 1 || n > records + 1)
         return outOfRange(n, records);
     if (n > MaxRecords)
-        return StoreError{m_fileName, QCoreApplication::translate("Vesmarin", "The file already holds %1 records, the most it can hold; "
-                                                     "nothing was written")
-                                          .arg(MaxRecords)};
+        return StoreError{m_fileName,
+                          QCoreApplication::translate("Vesmarin",
+                                                      "The file already holds %1 records, the most it can hold; "
+                                                      "nothing was written")
+                              .arg(MaxRecords)};
     const QByteArray bytes = asRecord(record, m_recordLength);
     const qint64 offset = qint64(n - 1) * m_recordLength;
     const bool appending = n == records + 1;

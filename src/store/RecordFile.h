@@ -39,7 +39,10 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     template <class R>
-    static int lengthOf() { return RecordTraits<R>::Length; }
+    static int lengthOf()
+    {
+        return RecordTraits<R>::Length;
+    }
 
     const QString& fileName() const { return m_fileName; }
     int recordLength() const { return m_recordLength; }
@@ -89,7 +92,6 @@ public:
     // at the start are read; a file that ends early (it shrank meanwhile) gives an error.
     StoreStatus readInPieces(const std::function<bool(QByteArrayView records)>& visit);
 
-
     // Writes record n, 1 <= n <= count + 1 (count + 1 appends). The bytes are cut or padded
     // with blanks to the record length. The write is on disk before this returns, and a crash
     // at any point leaves record n old or new, never a mix (a record that crosses a page
@@ -112,14 +114,20 @@ public:
         return decodeRecord<R>(bytes.value());
     }
     template <class R>
-    StoreStatus writeRecord(int n, const R& record) { return write(n, encodeRecord(record)); }
+    StoreStatus writeRecord(int n, const R& record)
+    {
+        return write(n, encodeRecord(record));
+    }
     template <class R>
     StoreStatus writeRecord(int n, const R& record, QByteArrayView expectedOld)
     {
         return write(n, encodeRecord(record), expectedOld);
     }
     template <class R>
-    StoreResult<int> appendRecord(const R& record) { return append(encodeRecord(record)); }
+    StoreResult<int> appendRecord(const R& record)
+    {
+        return append(encodeRecord(record));
+    }
     template <class R>
     StoreResult<std::vector<R>> readAll()
     {
@@ -149,12 +157,12 @@ private:
     QString m_fileName;
     int m_recordLength;
     int m_fd = -1;
-    bool m_readOnly = false;  // opened for reading only: the file or its folder refuses writing
+    bool m_readOnly = false; // opened for reading only: the file or its folder refuses writing
     bool m_reopened = false;
     bool m_overLimit = false;
-    qint64 m_countedSize = -1;    // the size at the owner's last count; -1: not counted, no check
-    bool m_mustRecount = false;   // the file changed elsewhere: no write until the owner counts
-    bool m_changedElsewhere = false;   // not yet taken by the owner
+    qint64 m_countedSize = -1;       // the size at the owner's last count; -1: not counted, no check
+    bool m_mustRecount = false;      // the file changed elsewhere: no write until the owner counts
+    bool m_changedElsewhere = false; // not yet taken by the owner
 };
 
 // Closes every RecordFile of the program, whichever window opened it.
@@ -162,10 +170,10 @@ void closeAllFiles();
 
 // Which handles a rewrite closes before it replaces the data file.
 enum class CloseScope {
-    AllFiles,   // closeAllFiles(): the users book, address records and phone log
-    OwnFiles,   // only the handles on the data file itself and the temporary file: the memo
-                // window. Another window's handle on the same data file is closed too, as it
-                // would otherwise go on reading the replaced file; it reopens on its next use.
+    AllFiles, // closeAllFiles(): the users book, address records and phone log
+    OwnFiles, // only the handles on the data file itself and the temporary file: the memo
+              // window. Another window's handle on the same data file is closed too, as it
+              // would otherwise go on reading the replaced file; it reopens on its next use.
 };
 
 // Deletes by rewriting: copies the records for which survives(n, record) is true into the

@@ -25,7 +25,7 @@ struct Header {
     char magic[8];
     quint64 device;
     quint64 inode;
-    qint64 fileSize;   // the data file's size when the update began (an update keeps it)
+    qint64 fileSize; // the data file's size when the update began (an update keeps it)
     qint64 offset;
     qint64 length;
 };
@@ -46,7 +46,7 @@ bool needed(qint64 offset, qint64 length)
 
 quint64 checksum(const char* data, qint64 size)
 {
-    quint64 hash = 14695981039346656037ULL;   // FNV-1a
+    quint64 hash = 14695981039346656037ULL; // FNV-1a
     for (qint64 i = 0; i < size; ++i)
         hash = (hash ^ quint8(data[i])) * 1099511628211ULL;
     return hash;
@@ -118,13 +118,15 @@ void setAside(const QString& dataFile)
         // either way, and not looked at again.
         if (::unlink(native.constData()) != 0 && ::rmdir(native.constData()) != 0)
             return;
-        notices().append(QCoreApplication::translate("Vesmarin", "%1 was not written by this program for %2, so it was not "
-                                                                 "used; it has been removed.")
+        notices().append(QCoreApplication::translate("Vesmarin",
+                                                     "%1 was not written by this program for %2, so it was not "
+                                                     "used; it has been removed.")
                              .arg(name, dataFile));
         return;
     }
-    notices().append(QCoreApplication::translate("Vesmarin", "%1 was not written by this program for %2, so it was not "
-                                                             "used; it has been renamed %3.")
+    notices().append(QCoreApplication::translate("Vesmarin",
+                                                 "%1 was not written by this program for %2, so it was not "
+                                                 "used; it has been renamed %3.")
                          .arg(name, dataFile, aside));
 }
 
@@ -162,8 +164,8 @@ StoreStatus replay(int dataFd, const QString& dataFile, int recordLength)
     Header header;
     quint64 sum = 0;
     QByteArray bytes(info.st_size, Qt::Uninitialized);
-    bool whole = info.st_size >= qint64(sizeof(Header) + sizeof sum)
-        && readFully(fd.get(), bytes.data(), bytes.size(), 0);
+    bool whole =
+        info.st_size >= qint64(sizeof(Header) + sizeof sum) && readFully(fd.get(), bytes.data(), bytes.size(), 0);
     if (whole) {
         std::memcpy(&header, bytes.constData(), sizeof header);
         std::memcpy(&sum, bytes.constData() + bytes.size() - sizeof sum, sizeof sum);
@@ -190,7 +192,6 @@ StoreStatus replay(int dataFd, const QString& dataFile, int recordLength)
         syncFolderOf(name);
     return {};
 }
-
 
 } // namespace storage::journal
 

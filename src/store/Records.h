@@ -13,40 +13,40 @@ namespace ves {
 // field's width after a read; callers trim where they show or compare. On write each field
 // is cut or padded to its width.
 
-struct UserRecord {            // Book.dat, 135 bytes
-    QString Name;              // 25
-    QString Telephone;         // 25
-    QString Address;           // 25
-    QString CityStateZip;      // 30
-    QString CountryOther;      // 20
-    QString Password;          // 10, all blanks = no password; never shown, printed or searched
+struct UserRecord {       // Book.dat, 135 bytes
+    QString Name;         // 25
+    QString Telephone;    // 25
+    QString Address;      // 25
+    QString CityStateZip; // 30
+    QString CountryOther; // 20
+    QString Password;     // 10, all blanks = no password; never shown, printed or searched
 };
 
-struct PhoneRecord {           // Phone.dat, 160 bytes
-    QString Name;              // 25
-    QString Telephone;         // 25
-    QString Rate;              // 9, as typed, e.g. "0.10"
-    QString RatePeriod;        // 1, "0" per minute, "1" per hour
-    QString Address;           // 25
-    QString CityStateZip;      // 30
-    QString CountryOther;      // 20
-    QString Owner;             // 25, a user's name or "All"
+struct PhoneRecord {      // Phone.dat, 160 bytes
+    QString Name;         // 25
+    QString Telephone;    // 25
+    QString Rate;         // 9, as typed, e.g. "0.10"
+    QString RatePeriod;   // 1, "0" per minute, "1" per hour
+    QString Address;      // 25
+    QString CityStateZip; // 30
+    QString CountryOther; // 20
+    QString Owner;        // 25, a user's name or "All"
 };
 
-struct MemoRecord {            // Memos.dat, 1080 bytes
-    QString MemoTo;            // 25, a user's name or "All"
-    QString FromAbout;         // 25
-    QString MemoDate;          // 30, general date form, the moment the memo was begun
-    QString MemoText;          // 940, CR LF line breaks
-    QString AlarmTime;         // 30, "hh:mm AP" or blank
-    QString AlarmDate;         // 30, short date or blank (every day)
+struct MemoRecord {    // Memos.dat, 1080 bytes
+    QString MemoTo;    // 25, a user's name or "All"
+    QString FromAbout; // 25
+    QString MemoDate;  // 30, general date form, the moment the memo was begun
+    QString MemoText;  // 940, CR LF line breaks
+    QString AlarmTime; // 30, "hh:mm AP" or blank
+    QString AlarmDate; // 30, short date or blank (every day)
 };
 
-struct LogRecord {             // Log.dat, 105 bytes
-    QString CallFrom;          // 25
-    QString CallTo;            // 25
-    QString PhoneNumber;       // 25
-    QString CallDate;          // 30, general date form
+struct LogRecord {       // Log.dat, 105 bytes
+    QString CallFrom;    // 25
+    QString CallTo;      // 25
+    QString PhoneNumber; // 25
+    QString CallDate;    // 30, general date form
 };
 
 template <class R>

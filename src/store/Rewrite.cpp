@@ -30,7 +30,8 @@ public:
         // Renaming needs only the folder's permission; a data file that may not be written is
         // not replaced either.
         if (file.m_readOnly)
-            return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The file can only be read, not written")};
+            return StoreError{file.fileName(),
+                              QCoreApplication::translate("Vesmarin", "The file can only be read, not written")};
         if (auto locked = lockTarget(file.fileName(), held); !locked)
             return locked;
         struct stat atName;
@@ -92,9 +93,9 @@ StoreStatus replaceThroughTemp(RecordFile& file, const QString& tempFileName, co
     if (checked && check)
         checked = check();
     if (!checked) {
-        held.close();   // the lock goes before the handle reopens (and takes it in its turn)
+        held.close(); // the lock goes before the handle reopens (and takes it in its turn)
         if (!file.isOpen())
-            FileChange::goOn(file);   // renamed away: the handle goes on with the file at the name
+            FileChange::goOn(file); // renamed away: the handle goes on with the file at the name
         return checked;
     }
 
@@ -152,8 +153,8 @@ namespace {
 // The file passes through in pieces: the records kept from one piece are written before the next
 // is read, so that a big file needs no buffer of its size. Gives the new count.
 StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
-                                const std::function<bool(int n, QByteArrayView record)>& survives,
-                                QByteArrayView added, CloseScope scope, const RewriteCheck& check = {})
+                                const std::function<bool(int n, QByteArrayView record)>& survives, QByteArrayView added,
+                                CloseScope scope, const RewriteCheck& check = {})
 {
     const int length = file.recordLength();
     int kept = 0;
@@ -174,7 +175,7 @@ StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
                 return bool(written);
             }
             keptOfPiece.assign(piece.begin(), piece.begin() + at);
-            ++n;   // the record at `at` goes
+            ++n; // the record at `at` goes
             for (at += length; at + length <= piece.size(); at += length) {
                 const QByteArrayView record = piece.sliced(at, length);
                 if (survives(++n, record)) {
@@ -199,8 +200,7 @@ StoreResult<int> rewriteKeeping(RecordFile& file, const QString& tempFileName,
 } // namespace
 
 StoreResult<int> replaceByRewrite(RecordFile& file, const QString& tempFileName,
-                                  const std::function<bool(int n, QByteArrayView record)>& survives,
-                                  CloseScope scope)
+                                  const std::function<bool(int n, QByteArrayView record)>& survives, CloseScope scope)
 {
     return rewriteKeeping(file, tempFileName, survives, {}, scope);
 }
@@ -222,21 +222,25 @@ StoreResult<int> appendByRewrite(RecordFile& file, const QString& tempFileName, 
 {
     const int length = file.recordLength();
     if (records.size() % length != 0)
-        return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The new records are not whole records; nothing was changed")};
+        return StoreError{
+            file.fileName(),
+            QCoreApplication::translate("Vesmarin", "The new records are not whole records; nothing was changed")};
     auto counted = file.count();
     if (!counted)
         return counted.error();
     if (file.overLimit() || counted.value() + records.size() / length > MaxRecords)
         return overLimit(file.fileName());
-    return rewriteKeeping(file, tempFileName, [](int, QByteArrayView) { return true; }, records, scope);
+    return rewriteKeeping(
+        file, tempFileName, [](int, QByteArrayView) { return true; }, records, scope);
 }
 
-StoreStatus replaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records,
-                            CloseScope scope)
+StoreStatus replaceContents(RecordFile& file, const QString& tempFileName, const QByteArray& records, CloseScope scope)
 {
     const int length = file.recordLength();
     if (records.size() % length != 0)
-        return StoreError{file.fileName(), QCoreApplication::translate("Vesmarin", "The new contents are not whole records; nothing was changed")};
+        return StoreError{
+            file.fileName(),
+            QCoreApplication::translate("Vesmarin", "The new contents are not whole records; nothing was changed")};
     // The new contents are the file's records in another order (a sort): records that another
     // program added, removed or changed since they were read would be lost, so the file must
     // still hold exactly these records.

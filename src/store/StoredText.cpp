@@ -51,5 +51,4 @@ bool StoredText::matchesAfterBlanks(QByteArrayView field) const
     return allBlanks(at + length, end - at - length);
 }
 
-
 } // namespace ves

@@ -1,7 +1,7 @@
 #include "store/TempFile.h"
 
-#include "store/RecordJournal.h"
 #include "store/RecordFile.h"
+#include "store/RecordJournal.h"
 
 #include <QScopeGuard>
 
@@ -44,7 +44,8 @@ StoreStatus writeTempFile(const QString& tempName, const ContentsWriter& writeCo
     const QByteArray tempNative = nativeName(tempName);
     // Whatever is at the temporary name goes (a link goes itself, never its target).
     if (::unlink(tempNative.constData()) != 0 && errno != ENOENT)
-        return errno == EISDIR || errno == EPERM ? StoreStatus{notPlain(tempName, true)} : StoreStatus{systemError(tempName, errno)};
+        return errno == EISDIR || errno == EPERM ? StoreStatus{notPlain(tempName, true)}
+                                                 : StoreStatus{systemError(tempName, errno)};
 
     Descriptor temp(::open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode));
     if (!temp.valid())
@@ -72,14 +73,14 @@ StoreStatus putInPlace(const QString& target, const QString& tempName, Descripto
         return systemError(target, error);
     }
     syncFolderOf(target);
-    if (journal::remove(target))   // a journal of the replaced file has nothing left to finish
+    if (journal::remove(target)) // a journal of the replaced file has nothing left to finish
         syncFolderOf(target);
     if (held.valid()) {
         const int fd = held.release();
         try {
             std::thread([fd] { ::close(fd); }).detach();
         } catch (const std::system_error&) {
-            ::close(fd);   // no thread to be had: the program waits for it here instead
+            ::close(fd); // no thread to be had: the program waits for it here instead
         }
     }
     return {};

@@ -29,7 +29,10 @@ ContentsWriter contentsOf(QByteArrayView contents);
 // written, so that the sync at the end does not find all of it still to be written.
 class PieceWriter {
 public:
-    PieceWriter(int fd, QString fileName) : m_fd(fd), m_fileName(std::move(fileName)) {}
+    PieceWriter(int fd, QString fileName)
+        : m_fd(fd)
+        , m_fileName(std::move(fileName))
+    {}
 
     StoreStatus put(const char* data, qint64 size)
     {
@@ -39,7 +42,8 @@ public:
             return systemError(m_fileName, errno);
         m_written += size;
         if (m_written - m_writebackStarted >= WritebackBatch) {
-            (void)::sync_file_range(m_fd, m_writebackStarted, m_written - m_writebackStarted, SYNC_FILE_RANGE_WRITE);  // a hint only
+            (void)::sync_file_range(m_fd, m_writebackStarted, m_written - m_writebackStarted,
+                                    SYNC_FILE_RANGE_WRITE); // a hint only
             m_writebackStarted = m_written;
         }
         return {};

@@ -32,7 +32,8 @@ QString hostOf(const QUrl& url)
 } // namespace
 
 DavClient::DavClient(ServerAccount account)
-    : m_account(std::move(account)), m_network(std::make_unique<QNetworkAccessManager>())
+    : m_account(std::move(account))
+    , m_network(std::make_unique<QNetworkAccessManager>())
 {
     // Redirects are followed here, so that a PROPFIND stays a PROPFIND and each address is checked.
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -60,11 +61,14 @@ QString DavClient::refusal(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return QCoreApplication::translate("Vesmarin", "\"%1\" is not a server address (https://server/...).").arg(url.toDisplayString());
+        return QCoreApplication::translate("Vesmarin", "\"%1\" is not a server address (https://server/...).")
+            .arg(url.toDisplayString());
     if (scheme == QLatin1String("http") && !isLoopback(url.host()))
-        return QCoreApplication::translate("Vesmarin", "The server %1 would be reached over plain http, which sends the password "
-                              "unprotected; plain http is only used with this computer (localhost). Use an "
-                              "https address.")
+        return QCoreApplication::translate(
+                   "Vesmarin",
+                   "The server %1 would be reached over plain http, which sends the password "
+                   "unprotected; plain http is only used with this computer (localhost). Use an "
+                   "https address.")
             .arg(hostOf(url));
     return {};
 }
@@ -78,24 +82,33 @@ QString DavClient::problem(const DavReply& reply) const
     const QString server = serverName();
     switch (reply.status) {
     case 401:
-        return QCoreApplication::translate("Vesmarin", "The server %1 refused the login \"%2\": check the account's login and password.")
+        return QCoreApplication::translate(
+                   "Vesmarin", "The server %1 refused the login \"%2\": check the account's login and password.")
             .arg(server, m_account.login);
     case 403:
-        return QCoreApplication::translate("Vesmarin", "The server %1 does not allow this account to do that (403 Forbidden).").arg(server);
+        return QCoreApplication::translate("Vesmarin",
+                                           "The server %1 does not allow this account to do that (403 Forbidden).")
+            .arg(server);
     case 404:
-        return QCoreApplication::translate("Vesmarin", "The server %1 does not have the address book or task list any more (404 Not Found).")
+        return QCoreApplication::translate(
+                   "Vesmarin", "The server %1 does not have the address book or task list any more (404 Not Found).")
             .arg(server);
     case 412:
-        return QCoreApplication::translate("Vesmarin", "The record was changed on the server %1 meanwhile (412 Precondition Failed).").arg(server);
+        return QCoreApplication::translate(
+                   "Vesmarin", "The record was changed on the server %1 meanwhile (412 Precondition Failed).")
+            .arg(server);
     default:
         break;
     }
     if (reply.status >= 500)
-        return QCoreApplication::translate("Vesmarin", "The server %1 has a problem of its own (%2): nothing more was changed; "
-                              "the next sync finishes the work.")
+        return QCoreApplication::translate("Vesmarin",
+                                           "The server %1 has a problem of its own (%2): nothing more was changed; "
+                                           "the next sync finishes the work.")
             .arg(server)
             .arg(reply.status);
-    return QCoreApplication::translate("Vesmarin", "The server %1 gave an unexpected answer (%2).").arg(server).arg(reply.status);
+    return QCoreApplication::translate("Vesmarin", "The server %1 gave an unexpected answer (%2).")
+        .arg(server)
+        .arg(reply.status);
 }
 
 DavReply DavClient::send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers)
@@ -108,15 +121,18 @@ DavReply DavClient::send(const QByteArray& verb, const QUrl& url, const QByteArr
         if (!redirect)
             return reply;
         if (redirects == MaxRedirects) {
-            reply.failure = QCoreApplication::translate("Vesmarin", "The server %1 sends the request round in circles (too many redirects).")
+            reply.failure = QCoreApplication::translate(
+                                "Vesmarin", "The server %1 sends the request round in circles (too many redirects).")
                                 .arg(serverName());
             return reply;
         }
         const QUrl next = at.resolved(QUrl::fromEncoded(reply.location));
         if (at.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
-            reply.failure = QCoreApplication::translate("Vesmarin", "The server %1 redirects from https to an unprotected address (%2); "
-                                           "the sync was stopped.")
-                                .arg(serverName(), next.toDisplayString());
+            reply.failure =
+                QCoreApplication::translate("Vesmarin",
+                                            "The server %1 redirects from https to an unprotected address (%2); "
+                                            "the sync was stopped.")
+                    .arg(serverName(), next.toDisplayString());
             return reply;
         }
         at = next;
@@ -189,23 +205,29 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
     const QString server = hostOf(url);
     if (timedOut) {
         result.status = 0;
-        result.failure = QCoreApplication::translate("Vesmarin", "The server %1 did not answer within %2 seconds. The records are as they "
+        result.failure =
+            QCoreApplication::translate("Vesmarin",
+                                        "The server %1 did not answer within %2 seconds. The records are as they "
                                         "were; the next sync catches up.")
-                             .arg(server)
-                             .arg((m_timeout + 999) / 1000);
+                .arg(server)
+                .arg((m_timeout + 999) / 1000);
     } else if (m_cancelled) {
         result.status = 0;
         result.cancelled = true;
     } else if (!certificateErrors.isEmpty() || reply->error() == QNetworkReply::SslHandshakeFailedError) {
         result.status = 0;
-        result.failure = QCoreApplication::translate("Vesmarin", "The certificate of the server %1 does not check out (%2), so the sync "
+        result.failure =
+            QCoreApplication::translate("Vesmarin",
+                                        "The certificate of the server %1 does not check out (%2), so the sync "
                                         "was stopped and nothing was sent to it.")
-                             .arg(server, certificateErrors.isEmpty() ? reply->errorString()
-                                                                      : certificateErrors.join(QStringLiteral("; ")));
+                .arg(server,
+                     certificateErrors.isEmpty() ? reply->errorString() : certificateErrors.join(QStringLiteral("; ")));
     } else if (result.status == 0) {
-        result.failure = QCoreApplication::translate("Vesmarin", "The server %1 cannot be reached (%2). The records are as they were; the "
+        result.failure =
+            QCoreApplication::translate("Vesmarin",
+                                        "The server %1 cannot be reached (%2). The records are as they were; the "
                                         "next sync catches up.")
-                             .arg(server, reply->errorString());
+                .arg(server, reply->errorString());
     }
     // Deleted now, not later: a later delete would wait for the end of the whole sync, which runs
     // inside one event, and keep every answer of it in memory until then.

@@ -21,9 +21,9 @@ namespace ves::sync {
 struct DavReply {
     int status = 0;
     QByteArray body;
-    QByteArray etag;      // the ETag header, as sent (quotes and all)
-    QByteArray location;  // the Location header
-    QString failure;      // empty when the server answered
+    QByteArray etag;     // the ETag header, as sent (quotes and all)
+    QByteArray location; // the Location header
+    QString failure;     // empty when the server answered
     bool cancelled = false;
 
     bool answered() const { return failure.isEmpty() && !cancelled; }
@@ -53,16 +53,14 @@ public:
     // Sends one request and waits for its answer. Follows up to five redirects (the
     // /.well-known addresses redirect), to addresses that pass the same check; the login goes
     // only to the server the request was meant for, never to another one a redirect names.
-    DavReply send(const QByteArray& verb, const QUrl& url, const QByteArray& body = {},
-                  const Headers& headers = {});
+    DavReply send(const QByteArray& verb, const QUrl& url, const QByteArray& body = {}, const Headers& headers = {});
 
     DavReply propfind(const QUrl& url, int depth, const QByteArray& body);
     DavReply report(const QUrl& url, int depth, const QByteArray& body);
     DavReply get(const QUrl& url);
     // A PUT of a changed resource goes with If-Match on its ETag; a new one (empty etag) with
     // If-None-Match: *, so that neither overwrites what another client put there meanwhile.
-    DavReply put(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
-                 const QByteArray& etag);
+    DavReply put(const QUrl& url, const QByteArray& body, const QByteArray& contentType, const QByteArray& etag);
     DavReply remove(const QUrl& url, const QByteArray& etag);
     DavReply mkcol(const QUrl& url, const QByteArray& body);
 
@@ -79,8 +77,8 @@ public:
     QString problem(const DavReply& reply) const;
 
 private:
-    DavReply sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body,
-                      const Headers& headers, bool withLogin);
+    DavReply sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
+                      bool withLogin);
 
     ServerAccount m_account;
     std::unique_ptr<QNetworkAccessManager> m_network;

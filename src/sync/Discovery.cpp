@@ -67,8 +67,9 @@ struct Discovery::Private {
                     return resolveHref(at, found->hrefs.first());
             }
         }
-        failure = QCoreApplication::translate("Vesmarin", "The server %1 does not offer address books or task lists (no CardDAV or "
-                                 "CalDAV account found there).")
+        failure = QCoreApplication::translate("Vesmarin",
+                                              "The server %1 does not offer address books or task lists (no CardDAV or "
+                                              "CalDAV account found there).")
                       .arg(client->serverName());
         return {};
     }
@@ -85,13 +86,16 @@ struct Discovery::Private {
         }
         Homes found;
         for (const DavResponse& response : parseMultistatus(reply.body).responses) {
-            if (const DavProperty* cards = response.property(CardNs, "addressbook-home-set"); cards && !cards->hrefs.isEmpty())
+            if (const DavProperty* cards = response.property(CardNs, "addressbook-home-set");
+                cards && !cards->hrefs.isEmpty())
                 found.addressBooks = asFolder(resolveHref(principalUrl, cards->hrefs.first()));
-            if (const DavProperty* tasks = response.property(CalNs, "calendar-home-set"); tasks && !tasks->hrefs.isEmpty())
+            if (const DavProperty* tasks = response.property(CalNs, "calendar-home-set");
+                tasks && !tasks->hrefs.isEmpty())
                 found.calendars = asFolder(resolveHref(principalUrl, tasks->hrefs.first()));
         }
         if (found.addressBooks.isEmpty() && found.calendars.isEmpty()) {
-            failure = QCoreApplication::translate("Vesmarin", "The server %1 names no place for address books or task lists for \"%2\".")
+            failure = QCoreApplication::translate(
+                          "Vesmarin", "The server %1 names no place for address books or task lists for \"%2\".")
                           .arg(client->serverName(), client->account().login);
             return std::nullopt;
         }
@@ -140,15 +144,17 @@ struct Discovery::Private {
         const QByteArray name = xmlEscaped(displayName);
         const bool tasks = kind == Collection::Kind::TaskList;
         const QByteArray type = tasks ? "<cal:calendar/>" : "<card:addressbook/>";
-        const QByteArray components =
-            tasks ? "<cal:supported-calendar-component-set><cal:comp name=\"VTODO\"/></cal:supported-calendar-component-set>"
-                  : "";
+        const QByteArray components = tasks
+            ? "<cal:supported-calendar-component-set><cal:comp name=\"VTODO\"/></cal:supported-calendar-component-set>"
+            : "";
         const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                 "<d:mkcol xmlns:d=\"DAV:\" xmlns:card=\"urn:ietf:params:xml:ns:carddav\" "
                                 "xmlns:cal=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop>"
-                                "<d:resourcetype><d:collection/>" + type + "</d:resourcetype>"
-                                "<d:displayname>" + name + "</d:displayname>" + components +
-                                "</d:prop></d:set></d:mkcol>";
+                                "<d:resourcetype><d:collection/>"
+            + type
+            + "</d:resourcetype>"
+              "<d:displayname>"
+            + name + "</d:displayname>" + components + "</d:prop></d:set></d:mkcol>";
         DavReply reply = client->mkcol(collection.url, body);
         if (tasks && reply.answered() && !reply.success() && reply.status != 401) {
             // Servers without the extended MKCOL make calendars with MKCALENDAR.
@@ -159,8 +165,10 @@ struct Discovery::Private {
         }
         if (!reply.success()) {
             failure = reply.answered() && reply.status != 401 && reply.status < 500
-                ? (tasks ? QCoreApplication::translate("Vesmarin", "The server %1 did not make the new task list \"%2\" (%3).")
-                         : QCoreApplication::translate("Vesmarin", "The server %1 did not make the new address book \"%2\" (%3)."))
+                ? (tasks ? QCoreApplication::translate("Vesmarin",
+                                                       "The server %1 did not make the new task list \"%2\" (%3).")
+                         : QCoreApplication::translate("Vesmarin",
+                                                       "The server %1 did not make the new address book \"%2\" (%3)."))
                       .arg(client->serverName(), displayName, QString::number(reply.status))
                 : client->problem(reply);
             return std::nullopt;
@@ -169,7 +177,10 @@ struct Discovery::Private {
     }
 };
 
-Discovery::Discovery(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
+Discovery::Discovery(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{}
 
 Discovery::~Discovery()
 {
@@ -212,10 +223,11 @@ void Discovery::create(const ServerAccount& account, Collection::Kind kind, cons
         if (homes) {
             const QUrl home = kind == Collection::Kind::AddressBook ? homes->addressBooks : homes->calendars;
             if (home.isEmpty())
-                d->failure = (kind == Collection::Kind::AddressBook
-                                  ? QCoreApplication::translate("Vesmarin", "The server %1 has no place for a new address book.")
-                                  : QCoreApplication::translate("Vesmarin", "The server %1 has no place for a new task list."))
-                                 .arg(d->client->serverName());
+                d->failure =
+                    (kind == Collection::Kind::AddressBook
+                         ? QCoreApplication::translate("Vesmarin", "The server %1 has no place for a new address book.")
+                         : QCoreApplication::translate("Vesmarin", "The server %1 has no place for a new task list."))
+                        .arg(d->client->serverName());
             else
                 made = d->make(home, kind, displayName);
         }

@@ -12,11 +12,11 @@ namespace ves::sync {
 
 // One property of a WebDAV answer, as far as a sync needs it.
 struct DavProperty {
-    QString text;            // the element's text (an ETag, a display name, a card)
-    QStringList hrefs;       // the <href> elements inside (home sets, principals)
-    QStringList children;    // the inner elements as "namespace|name" (a resource type)
-    QStringList components;  // the name="..." of <comp> elements (supported components)
-    QStringList cardVersions;  // the vCard versions of <address-data-type> elements, in their order
+    QString text;             // the element's text (an ETag, a display name, a card)
+    QStringList hrefs;        // the <href> elements inside (home sets, principals)
+    QStringList children;     // the inner elements as "namespace|name" (a resource type)
+    QStringList components;   // the name="..." of <comp> elements (supported components)
+    QStringList cardVersions; // the vCard versions of <address-data-type> elements, in their order
 };
 
 // One <response> of a 207 Multi-Status answer: its href, the properties found (status 200)

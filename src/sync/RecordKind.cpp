@@ -61,7 +61,8 @@ int alike(const R& a, const R& b, QString R::*heaviest, std::initializer_list<QS
     return score;
 }
 
-QByteArray multiget(const char* report, const char* prefix, const char* ns, const char* data, const QByteArrayList& hrefs)
+QByteArray multiget(const char* report, const char* prefix, const char* ns, const char* data,
+                    const QByteArrayList& hrefs)
 {
     QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<";
     body += prefix;
@@ -172,7 +173,8 @@ public:
     }
     QString nameOf(const QByteArray& record) const override
     {
-        return QCoreApplication::translate("Vesmarin", "The address record \"%1\"").arg(trimBlanks(decodeRecord<PhoneRecord>(record).Name));
+        return QCoreApplication::translate("Vesmarin", "The address record \"%1\"")
+            .arg(trimBlanks(decodeRecord<PhoneRecord>(record).Name));
     }
     QString nameOnServer(const QByteArray& serverCopy) const override
     {

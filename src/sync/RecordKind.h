@@ -38,7 +38,7 @@ public:
     virtual int ownerWidth() const = 0;
 
     virtual QByteArray contentType() const = 0;
-    virtual QString fileExtension() const = 0;  // ".vcf", ".ics"
+    virtual QString fileExtension() const = 0; // ".vcf", ".ics"
     // The body of a multiget REPORT asking for these hrefs (already XML-escaped).
     virtual QByteArray multigetQuery(const QByteArrayList& hrefs) const = 0;
     // The property of a multiget answer that holds the body: address-data, calendar-data.
@@ -52,10 +52,12 @@ public:
     virtual void takeFormat(const DavResponse*) {}
 
     // The server's copy (empty for a new one) with the record put in; every other property kept.
-    virtual QByteArray toServer(const QByteArray& record, const QByteArray& uid, const QByteArray& serverCopy) const = 0;
+    virtual QByteArray toServer(const QByteArray& record, const QByteArray& uid,
+                                const QByteArray& serverCopy) const = 0;
     // The record of a server copy for `owner`; `local` is the record it replaces, if any (an
     // address record keeps its rate, which stays on this computer).
-    virtual ServerRecord fromServer(const QByteArray& serverCopy, const QString& owner, const QByteArray& local) const = 0;
+    virtual ServerRecord fromServer(const QByteArray& serverCopy, const QString& owner,
+                                    const QByteArray& local) const = 0;
     virtual QByteArray uidOf(const QByteArray& serverCopy) const = 0;
     // Whether the server holds something of this kind there at all (a task list may also hold
     // events, which are not ours to name).

@@ -66,9 +66,9 @@ struct ServerItem {
 struct Operation {
     enum class Type { Update, Create, Remove };
     Type type;
-    int entry = -1;        // Update, Remove: the entry in `next`
-    QByteArray record;     // Update, Create: the record to send
-    QString cameBack;      // Create: the summary's line when it goes because it came back
+    int entry = -1;    // Update, Remove: the entry in `next`
+    QByteArray record; // Update, Create: the record to send
+    QString cameBack;  // Create: the summary's line when it goes because it came back
 };
 
 } // namespace
@@ -85,7 +85,7 @@ struct SyncEngine::Work {
     std::vector<Local> locals;
 
     std::vector<ServerItem> changed;
-    QSet<QString> removed;  // keys of hrefs gone from the server
+    QSet<QString> removed; // keys of hrefs gone from the server
     QString newToken;
 
     std::vector<std::optional<SyncEntry>> next;
@@ -94,19 +94,21 @@ struct SyncEngine::Work {
         QByteArray old, now;
     };
     std::vector<Write> writes;
-    std::vector<std::pair<QByteArray, int>> appends;  // record, its entry in `next` (or -1)
-    std::map<int, QByteArray> deletes;                // record number -> its bytes
+    std::vector<std::pair<QByteArray, int>> appends; // record, its entry in `next` (or -1)
+    std::map<int, QByteArray> deletes;               // record number -> its bytes
     std::vector<Operation> ops;
     bool formatAsked = false;
     int done = 0, total = 0;
 
     Work(SyncEngine& e)
-        : engine(e), kind(RecordKind::of(e.m_target)), collection(asFolder(e.m_target.collection)),
-          owner(e.m_target.owner.trimmed()), state(e.m_state.target(stateKey(e.m_target))),
-          file(QDir(e.m_folder).filePath(QLatin1String(kind->dataFile())), kind->recordLength()),
-          tempFile(QDir(e.m_folder).filePath(QLatin1String(kind->tempFile())))
-    {
-    }
+        : engine(e)
+        , kind(RecordKind::of(e.m_target))
+        , collection(asFolder(e.m_target.collection))
+        , owner(e.m_target.owner.trimmed())
+        , state(e.m_state.target(stateKey(e.m_target)))
+        , file(QDir(e.m_folder).filePath(QLatin1String(kind->dataFile())), kind->recordLength())
+        , tempFile(QDir(e.m_folder).filePath(QLatin1String(kind->tempFile())))
+    {}
 
     DavClient& client() { return engine.m_client; }
     SyncSummary& summary() { return engine.m_summary; }
@@ -129,8 +131,10 @@ struct SyncEngine::Work {
         fileCount = counted.value();
         // Records past the limit are never read: they would look deleted, and be deleted on the server.
         if (file.overLimit())
-            return QCoreApplication::translate("Vesmarin", "%1 holds more records than the program can use, so it is not synchronized; "
-                                  "nothing was changed.")
+            return QCoreApplication::translate(
+                       "Vesmarin",
+                       "%1 holds more records than the program can use, so it is not synchronized; "
+                       "nothing was changed.")
                 .arg(QLatin1String(kind->dataFile()));
         const StoreResult<QByteArray> all = file.readAllRecords();
         if (!all)
@@ -158,7 +162,7 @@ struct SyncEngine::Work {
     QString listChanges()
     {
         const QString collectionKey = hrefKey(collection.path());
-        QHash<QString, std::pair<QString, QByteArray>> listed;  // key -> href, etag
+        QHash<QString, std::pair<QString, QByteArray>> listed; // key -> href, etag
         bool incremental = false;
         bool answered = false;
 
@@ -206,7 +210,8 @@ struct SyncEngine::Work {
                 const QString key = hrefKey(response.href);
                 const DavProperty* type = response.property(DavNs, "resourcetype");
                 const DavProperty* etag = response.property(DavNs, "getetag");
-                if (key == collectionKey || !etag || (type && !type->children.isEmpty()) || !inCollection(response.href))
+                if (key == collectionKey || !etag || (type && !type->children.isEmpty())
+                    || !inCollection(response.href))
                     continue;
                 listed.insert(key, {response.href, etag->text.trimmed().toUtf8()});
             }
@@ -325,29 +330,38 @@ struct SyncEngine::Work {
 
     void leaveOnServer(const QString& what, const QString& why)
     {
-        summary().leftOnServer << QCoreApplication::translate("Vesmarin", "%1 was left on the server: %2.").arg(what, why);
+        summary().leftOnServer
+            << QCoreApplication::translate("Vesmarin", "%1 was left on the server: %2.").arg(what, why);
     }
 
     QString fullReason() const
     {
-        return QCoreApplication::translate("Vesmarin", "%1 holds %2 records, the most it can").arg(QLatin1String(kind->dataFile())).arg(MaxRecords);
+        return QCoreApplication::translate("Vesmarin", "%1 holds %2 records, the most it can")
+            .arg(QLatin1String(kind->dataFile()))
+            .arg(MaxRecords);
     }
 
     void noteShortened(const QByteArray& record, const ServerRecord& mapped)
     {
         if (!mapped.shortened.isEmpty())
-            summary().leftOnServer << QCoreApplication::translate("Vesmarin", "%1 was taken with its %2 shortened to fit; the server keeps the "
-                                                     "whole text.")
+            summary().leftOnServer << QCoreApplication::translate(
+                                          "Vesmarin",
+                                          "%1 was taken with its %2 shortened to fit; the server keeps the "
+                                          "whole text.")
                                           .arg(kind->nameOf(record), mapped.shortened.join(QStringLiteral(", ")));
     }
 
     QString conflictLine(const QByteArray& local) const
     {
         return (kind->ownerOffset() == 0
-                    ? QCoreApplication::translate("Vesmarin", "%1 was changed both here and on the server: the server's "
-                                                              "version is in its place, and this computer's version is kept as a new memo.")
-                    : QCoreApplication::translate("Vesmarin", "%1 was changed both here and on the server: the server's "
-                                                              "version is in its place, and this computer's version is kept as a new record."))
+                    ? QCoreApplication::translate(
+                        "Vesmarin",
+                        "%1 was changed both here and on the server: the server's "
+                        "version is in its place, and this computer's version is kept as a new memo.")
+                    : QCoreApplication::translate(
+                        "Vesmarin",
+                        "%1 was changed both here and on the server: the server's "
+                        "version is in its place, and this computer's version is kept as a new record."))
             .arg(kind->nameOf(local));
     }
 
@@ -392,9 +406,11 @@ struct SyncEngine::Work {
                     } else {
                         next[at] = entryOf(*server, entry.uid, *mapped.record);
                         appends.emplace_back(*mapped.record, at);
-                        summary().cameBack << QCoreApplication::translate("Vesmarin", "%1 was deleted here but changed on the server, so it "
-                                                             "came back.")
-                                                  .arg(kind->nameOf(*mapped.record));
+                        summary().cameBack
+                            << QCoreApplication::translate("Vesmarin",
+                                                           "%1 was deleted here but changed on the server, so it "
+                                                           "came back.")
+                                   .arg(kind->nameOf(*mapped.record));
                         ++summary().received;
                     }
                 }
@@ -404,10 +420,12 @@ struct SyncEngine::Work {
             if (serverGone) {
                 if (localChanged) {
                     next[at].reset();
-                    ops.push_back({Operation::Type::Create, -1, local->bytes,
-                                   QCoreApplication::translate("Vesmarin", "%1 was deleted on the server but changed here, so it was sent "
-                                                  "to the server again.")
-                                       .arg(kind->nameOf(local->bytes))});
+                    ops.push_back(
+                        {Operation::Type::Create, -1, local->bytes,
+                         QCoreApplication::translate("Vesmarin",
+                                                     "%1 was deleted on the server but changed here, so it was sent "
+                                                     "to the server again.")
+                             .arg(kind->nameOf(local->bytes))});
                 } else {
                     next[at].reset();
                     deletes.emplace(local->n, local->bytes);
@@ -434,8 +452,10 @@ struct SyncEngine::Work {
             }
             if (localChanged) {
                 if (room() <= 0) {
-                    leaveOnServer(kind->nameOf(*mapped.record), fullReason() + QCoreApplication::translate(
-                                                                    "Vesmarin", ", so this computer's changed version stays in its place"));
+                    leaveOnServer(kind->nameOf(*mapped.record),
+                                  fullReason()
+                                      + QCoreApplication::translate(
+                                          "Vesmarin", ", so this computer's changed version stays in its place"));
                     continue;
                 }
                 summary().conflicts << conflictLine(local->bytes);
@@ -545,13 +565,14 @@ struct SyncEngine::Work {
     {
         if (!reply.etag.isEmpty() && !reply.etag.startsWith("W/"))
             return reply.etag;
-        const DavReply asked = client().propfind(
-            url, 0, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop></d:propfind>");
+        const DavReply asked = client().propfind(url, 0,
+                                                 "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind "
+                                                 "xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop></d:propfind>");
         if (asked.status == 207)
             for (const DavResponse& response : parseMultistatus(asked.body).responses)
                 if (const DavProperty* etag = response.property(DavNs, "getetag"))
                     return etag->text.trimmed().toUtf8();
-        return {};  // an empty ETag: the next sync fetches the card again and pairs it by content
+        return {}; // an empty ETag: the next sync fetches the card again and pairs it by content
     }
 
     // Asked once a round, before the first new item: how the collection wants it written. A
@@ -584,7 +605,7 @@ struct SyncEngine::Work {
             const QByteArray body = kind->toServer(record, uid, {});
             const DavReply reply = client().put(url, body, kind->contentType(), {});
             if (reply.answered() && reply.status == 412)
-                continue;  // that name is taken: another one
+                continue; // that name is taken: another one
             if (!reply.success())
                 return client().problem(reply);
             next.emplace_back(SyncEntry{url.path(QUrl::FullyEncoded), etagAfterPut(reply, url), uid, body, record});
@@ -609,9 +630,11 @@ struct SyncEngine::Work {
             next[at].reset();
             return local.isEmpty()
                 ? QString()
-                : create(local, QCoreApplication::translate("Vesmarin", "%1 was deleted on the server but changed here, so it was sent to "
-                                               "the server again.")
-                                    .arg(kind->nameOf(local)));
+                : create(local,
+                         QCoreApplication::translate("Vesmarin",
+                                                     "%1 was deleted on the server but changed here, so it was sent to "
+                                                     "the server again.")
+                             .arg(kind->nameOf(local)));
         }
         if (!got.success())
             return client().problem(got);
@@ -628,7 +651,8 @@ struct SyncEngine::Work {
             if (QString failed = appendHere(*mapped.record); !failed.isEmpty())
                 return failed;
             entry = {entry.href, etag, entry.uid, got.body, *mapped.record};
-            summary().cameBack << QCoreApplication::translate("Vesmarin", "%1 was deleted here but changed on the server, so it came back.")
+            summary().cameBack << QCoreApplication::translate(
+                                      "Vesmarin", "%1 was deleted here but changed on the server, so it came back.")
                                       .arg(kind->nameOf(*mapped.record));
             ++summary().received;
             return {};
@@ -755,10 +779,13 @@ struct SyncEngine::Work {
 
 SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStateFile& state, DavClient& client,
                        SyncSummary& summary, Progress progress)
-    : m_folder(folder), m_target(target), m_state(state), m_client(client), m_summary(summary),
-      m_progress(std::move(progress))
-{
-}
+    : m_folder(folder)
+    , m_target(target)
+    , m_state(state)
+    , m_client(client)
+    , m_summary(summary)
+    , m_progress(std::move(progress))
+{}
 
 QString SyncEngine::run()
 {

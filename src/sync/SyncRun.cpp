@@ -13,13 +13,14 @@ struct SyncRun::Private {
     QString folder;
     std::vector<SyncTarget> targets;
     int timeout = 30000;
-    DavClient* client = nullptr;  // the one of the target under way
+    DavClient* client = nullptr; // the one of the target under way
     bool cancelled = false;
     bool started = false;
 };
 
 SyncRun::SyncRun(const QString& folder, std::vector<SyncTarget> targets, QObject* parent)
-    : QObject(parent), d(std::make_unique<Private>())
+    : QObject(parent)
+    , d(std::make_unique<Private>())
 {
     d->folder = folder;
     d->targets = std::move(targets);

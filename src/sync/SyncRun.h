@@ -18,7 +18,7 @@ namespace ves::sync {
 struct SyncTarget {
     enum class Kind { AddressRecords, Memos };
     Kind kind = Kind::AddressRecords;
-    QString owner;  // a user's name or "All"
+    QString owner; // a user's name or "All"
     ServerAccount account;
     QUrl collection;
     // What replaces the "+" of a card's number in an address record: the user's dialing setting.
@@ -28,8 +28,8 @@ struct SyncTarget {
 // What a sync did, for the summary the window shows.
 struct SyncSummary {
     int sent = 0, received = 0, deleted = 0;
-    QStringList conflicts, cameBack, leftOnServer;  // one line each, naming the record and why
-    QString error;                                  // empty when every target finished
+    QStringList conflicts, cameBack, leftOnServer; // one line each, naming the record and why
+    QString error;                                 // empty when every target finished
     bool cancelled = false;
 };
 

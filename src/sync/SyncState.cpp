@@ -66,7 +66,8 @@ bool readJson(const QByteArray& contents, QHash<QString, TargetState>& targets)
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     const QJsonObject root = document.object();
     bool sound = error.error == QJsonParseError::NoError && document.isObject()
-        && root.value(QLatin1String("version")).toInt() == JsonVersion && root.value(QLatin1String("targets")).isObject();
+        && root.value(QLatin1String("version")).toInt() == JsonVersion
+        && root.value(QLatin1String("targets")).isObject();
     const QJsonObject all = root.value(QLatin1String("targets")).toObject();
     for (auto it = all.begin(); sound && it != all.end(); ++it) {
         const QJsonObject target = it.value().toObject();
@@ -94,7 +95,9 @@ bool readJson(const QByteArray& contents, QHash<QString, TargetState>& targets)
 // on, is a damaged state.
 class StateReader {
 public:
-    explicit StateReader(QByteArray contents) : m_contents(std::move(contents)) {}
+    explicit StateReader(QByteArray contents)
+        : m_contents(std::move(contents))
+    {}
 
     bool read(QHash<QString, TargetState>& targets)
     {
@@ -123,7 +126,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype EntryLeast = 5 * 4;  // an entry's five lengths
+    static constexpr qsizetype EntryLeast = 5 * 4; // an entry's five lengths
 
     QByteArray take(qint64 size)
     {
@@ -165,9 +168,9 @@ private:
 } // namespace
 
 SyncStateFile::SyncStateFile(const QString& folder)
-    : m_folder(folder), m_path(QDir(folder).filePath(QLatin1String(FileName)))
-{
-}
+    : m_folder(folder)
+    , m_path(QDir(folder).filePath(QLatin1String(FileName)))
+{}
 
 QString SyncStateFile::load()
 {
@@ -185,7 +188,8 @@ QString SyncStateFile::load()
         return {};
 
     QHash<QString, TargetState> targets;
-    const bool sound = file.peek(1) == "{" ? readJson(file.readAll(), targets) : StateReader(file.readAll()).read(targets);
+    const bool sound =
+        file.peek(1) == "{" ? readJson(file.readAll(), targets) : StateReader(file.readAll()).read(targets);
     if (sound) {
         m_targets = std::move(targets);
         return {};
@@ -197,11 +201,13 @@ QString SyncStateFile::load()
     if (setAside)
         syncFolderOf(damaged);
     if (setAside)
-        return QCoreApplication::translate("Vesmarin", "%1 is damaged, so it was set aside as %2. No record was changed; "
-                                                       "the next sync pairs the records with the server's by their contents.")
+        return QCoreApplication::translate("Vesmarin",
+                                           "%1 is damaged, so it was set aside as %2. No record was changed; "
+                                           "the next sync pairs the records with the server's by their contents.")
             .arg(QLatin1String(FileName), QLatin1String(DamagedName));
-    return QCoreApplication::translate("Vesmarin", "%1 is damaged, so it was left as it is. No record was changed; "
-                                                   "the next sync pairs the records with the server's by their contents.")
+    return QCoreApplication::translate("Vesmarin",
+                                       "%1 is damaged, so it was left as it is. No record was changed; "
+                                       "the next sync pairs the records with the server's by their contents.")
         .arg(QLatin1String(FileName));
 }
 
@@ -245,7 +251,7 @@ QString SyncStateFile::save() const
         ::unlink(temporaryName.constData());
         return QStringLiteral("%1: %2").arg(QLatin1String(FileName), systemReason(error));
     };
-    ::unlink(temporaryName.constData());  // a stale one (or a link put there) goes first
+    ::unlink(temporaryName.constData()); // a stale one (or a link put there) goes first
     const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return failed(errno);

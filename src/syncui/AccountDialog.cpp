@@ -38,8 +38,9 @@ QString newCollectionItem(Collection::Kind kind)
 
 QString newCollectionQuestion(Collection::Kind kind)
 {
-    return kind == Collection::Kind::AddressBook ? QCoreApplication::translate("Vesmarin", "Name of the new address book:")
-                                                 : QCoreApplication::translate("Vesmarin", "Name of the new task list:");
+    return kind == Collection::Kind::AddressBook
+        ? QCoreApplication::translate("Vesmarin", "Name of the new address book:")
+        : QCoreApplication::translate("Vesmarin", "Name of the new task list:");
 }
 
 // A server address the sync may use: https anywhere, plain http only to this computer.
@@ -108,7 +109,8 @@ AccountDialog::AccountDialog(Platform& platform, const QString& owner, QWidget* 
 {
     const bool household = owner == syncsettings::Household;
     setObjectName(QStringLiteral("accountDialog"));
-    setWindowTitle(household ? QCoreApplication::translate("Vesmarin", "Household Sync") : QCoreApplication::translate("Vesmarin", "Server Account for %1").arg(owner));
+    setWindowTitle(household ? QCoreApplication::translate("Vesmarin", "Household Sync")
+                             : QCoreApplication::translate("Vesmarin", "Server Account for %1").arg(owner));
 
     m_server->setObjectName(QStringLiteral("serverEdit"));
     m_server->setPlaceholderText(QStringLiteral("https://dav.example.org/"));
@@ -117,18 +119,24 @@ AccountDialog::AccountDialog(Platform& platform, const QString& owner, QWidget* 
     m_password->setEchoMode(QLineEdit::Password);
     m_passwordNote->setObjectName(QStringLiteral("passwordNote"));
     m_passwordNote->setWordWrap(true);
-    m_passwordNote->setText(m_hasSecretStore
-                                ? QCoreApplication::translate("Vesmarin", "Kept in the desktop's secret store. Leave it empty to keep the one stored.")
-                                : QCoreApplication::translate("Vesmarin", "This desktop has no secret store: the password is asked at each sync and kept nowhere."));
+    m_passwordNote->setText(
+        m_hasSecretStore
+            ? QCoreApplication::translate("Vesmarin",
+                                          "Kept in the desktop's secret store. Leave it empty to keep the one stored.")
+            : QCoreApplication::translate(
+                "Vesmarin", "This desktop has no secret store: the password is asked at each sync and kept nowhere."));
     m_find->setObjectName(QStringLiteral("findButton"));
     m_addressBook->setObjectName(QStringLiteral("addressBookBox"));
     m_taskList->setObjectName(QStringLiteral("taskListBox"));
     offer(*m_addressBook, Collection::Kind::AddressBook, {}, m_stored.addressBook);
     offer(*m_taskList, Collection::Kind::TaskList, {}, m_stored.taskList);
 
-    auto* intro = new QLabel(household
-                                 ? QCoreApplication::translate("Vesmarin", "The records and memos of All sync with this address book and task list.")
-                                 : QCoreApplication::translate("Vesmarin", "%1's records and memos sync with this address book and task list.").arg(owner));
+    auto* intro =
+        new QLabel(household ? QCoreApplication::translate(
+                       "Vesmarin", "The records and memos of All sync with this address book and task list.")
+                             : QCoreApplication::translate(
+                                   "Vesmarin", "%1's records and memos sync with this address book and task list.")
+                                   .arg(owner));
     intro->setWordWrap(true);
     auto* form = new QFormLayout;
     form->addRow(captionFor(QCoreApplication::translate("Vesmarin", "&Server address:"), m_server), m_server);
@@ -170,7 +178,9 @@ std::optional<sync::ServerAccount> AccountDialog::addressFromBoxes()
 {
     const QUrl server(m_server->text().trimmed(), QUrl::StrictMode);
     if (!isAcceptable(server)) {
-        tell(QCoreApplication::translate("Vesmarin", "The server address must begin with https:// (plain http:// only for a server on this computer)."));
+        tell(QCoreApplication::translate(
+            "Vesmarin",
+            "The server address must begin with https:// (plain http:// only for a server on this computer)."));
         return std::nullopt;
     }
     const QString login = m_login->text().trimmed();
@@ -208,7 +218,8 @@ void AccountDialog::findCollections()
     offer(*m_taskList, Collection::Kind::TaskList, found, chosen(*m_taskList, m_stored.taskList));
 }
 
-void AccountDialog::offer(QComboBox& box, Collection::Kind kind, const std::vector<Collection>& found, const QUrl& chosen)
+void AccountDialog::offer(QComboBox& box, Collection::Kind kind, const std::vector<Collection>& found,
+                          const QUrl& chosen)
 {
     box.clear();
     box.addItem(QCoreApplication::translate("Vesmarin", "Do not sync"), QUrl());
@@ -237,12 +248,14 @@ std::optional<QUrl> AccountDialog::chosenCollection(QComboBox& box, Collection::
         return box.currentData().toUrl();
     if (!addPassword(account))
         return std::nullopt;
-    const QString name = m_platform.prompter
-                             .input(newCollectionQuestion(kind), windowTitle(),
-                                    QStringLiteral("%1 %2").arg(m_owner, kind == Collection::Kind::AddressBook
-                                                                             ? QCoreApplication::translate("Vesmarin", "addresses")
-                                                                             : QCoreApplication::translate("Vesmarin", "memos")))
-                             .trimmed();
+    const QString name =
+        m_platform.prompter
+            .input(newCollectionQuestion(kind), windowTitle(),
+                   QStringLiteral("%1 %2").arg(m_owner,
+                                               kind == Collection::Kind::AddressBook
+                                                   ? QCoreApplication::translate("Vesmarin", "addresses")
+                                                   : QCoreApplication::translate("Vesmarin", "memos")))
+            .trimmed();
     if (name.isEmpty())
         return std::nullopt;
     const DiscoveryResult result = waitFor([&](sync::Discovery& discovery) { discovery.create(account, kind, name); });

@@ -27,7 +27,8 @@ std::optional<QString> accountPassword(Platform& platform, const QUrl& server, c
 bool keepAccountPassword(Platform& platform, const QUrl& server, const QString& login, const QString& password)
 {
     return platform.secretStore != nullptr
-        && platform.secretStore->write(syncsettings::secretKeyOf(server, login), password).status == SecretStore::Status::Ok;
+        && platform.secretStore->write(syncsettings::secretKeyOf(server, login), password).status
+        == SecretStore::Status::Ok;
 }
 
 void forgetAccountPassword(Platform& platform, const QUrl& server, const QString& login)
@@ -39,7 +40,8 @@ void forgetAccountPassword(Platform& platform, const QUrl& server, const QString
 bool hasSecretStore(Platform& platform)
 {
     return platform.secretStore != nullptr
-        && platform.secretStore->read(QStringLiteral("whether the store answers")).status != SecretStore::Status::Unavailable;
+        && platform.secretStore->read(QStringLiteral("whether the store answers")).status
+        != SecretStore::Status::Unavailable;
 }
 
 } // namespace ves

@@ -35,15 +35,15 @@ void PeriodicSync::minutePassed()
     owners.removeAll(syncsettings::Household);
     owners.removeDuplicates();
     owners.append(syncsettings::Household);
-    const std::optional<SyncPlan> plan = planSync(
-        m_platform, owners, {sync::SyncTarget::Kind::AddressRecords, sync::SyncTarget::Kind::Memos}, false);
+    const std::optional<SyncPlan> plan =
+        planSync(m_platform, owners, {sync::SyncTarget::Kind::AddressRecords, sync::SyncTarget::Kind::Memos}, false);
     if (!plan || plan->targets.empty()) {
         m_minutesWaited = 0;
         return;
     }
     const std::optional<sync::SyncSummary> summary = runSync(m_jobs, plan->targets, nullptr);
     if (!summary)
-        return;  // another sync is running: try again next minute
+        return; // another sync is running: try again next minute
     m_minutesWaited = 0;
     if (!summary->conflicts.isEmpty() || !summary->cameBack.isEmpty())
         m_platform.prompter.message(syncSummaryText(*summary), SyncTitle, Buttons::Ok, Icon::Information);

@@ -1,8 +1,8 @@
 #include "syncui/SyncCommand.h"
 
 #include "platform/Platform.h"
-#include "store/Blanks.h"
 #include "shell/settings/DialingSettings.h"
+#include "store/Blanks.h"
 #include "syncui/AccountPassword.h"
 #include "syncui/SyncSettings.h"
 
@@ -44,17 +44,19 @@ std::optional<SyncPlan> planSync(Platform& platform, const QStringList& owners,
                                  const std::vector<sync::SyncTarget::Kind>& kinds, bool mayAsk)
 {
     SyncPlan plan;
-    QHash<QString, QString> passwords;  // one question for an account two owners share
+    QHash<QString, QString> passwords; // one question for an account two owners share
     for (const QString& owner : owners) {
         const syncsettings::Account account = syncsettings::accountOf(platform.settings, owner);
         bool any = false;
         for (const sync::SyncTarget::Kind kind : kinds) {
-            const QUrl collection = kind == sync::SyncTarget::Kind::AddressRecords ? account.addressBook : account.taskList;
+            const QUrl collection =
+                kind == sync::SyncTarget::Kind::AddressRecords ? account.addressBook : account.taskList;
             if (!account.isSet() || collection.isEmpty())
                 continue;
             const QString key = syncsettings::secretKeyOf(account.server, account.login);
             if (!passwords.contains(key)) {
-                const std::optional<QString> password = accountPassword(platform, account.server, account.login, mayAsk);
+                const std::optional<QString> password =
+                    accountPassword(platform, account.server, account.login, mayAsk);
                 if (!password) {
                     if (mayAsk)
                         return std::nullopt;
@@ -62,7 +64,10 @@ std::optional<SyncPlan> planSync(Platform& platform, const QStringList& owners,
                 }
                 passwords.insert(key, *password);
             }
-            plan.targets.push_back({kind, owner, {account.server, account.login, passwords.value(key)}, collection,
+            plan.targets.push_back({kind,
+                                    owner,
+                                    {account.server, account.login, passwords.value(key)},
+                                    collection,
                                     internationalPrefix(platform.settings)});
             any = true;
         }
@@ -78,15 +83,19 @@ QString syncSummaryText(const sync::SyncSummary& summary, int listed)
     if (!summary.error.isEmpty()) {
         lines.append(QCoreApplication::translate("Vesmarin", "The sync stopped: %1").arg(summary.error));
     } else if (summary.cancelled) {
-        lines.append(QCoreApplication::translate("Vesmarin", "The sync was cancelled. What was done is kept; the next sync finishes the work."));
+        lines.append(QCoreApplication::translate(
+            "Vesmarin", "The sync was cancelled. What was done is kept; the next sync finishes the work."));
     } else {
         lines.append(QCoreApplication::translate("Vesmarin", "The sync is done."));
     }
     lines.append(QCoreApplication::translate("Vesmarin", "Sent: %1").arg(summary.sent));
     lines.append(QCoreApplication::translate("Vesmarin", "Received: %1").arg(summary.received));
     lines.append(QCoreApplication::translate("Vesmarin", "Deleted: %1").arg(summary.deleted));
-    appendGroup(lines, QCoreApplication::translate("Vesmarin", "Changed on both sides, both versions kept: %1"), summary.conflicts, listed);
-    appendGroup(lines, QCoreApplication::translate("Vesmarin", "Deleted on one side but changed on the other, so kept: %1"), summary.cameBack, listed);
+    appendGroup(lines, QCoreApplication::translate("Vesmarin", "Changed on both sides, both versions kept: %1"),
+                summary.conflicts, listed);
+    appendGroup(lines,
+                QCoreApplication::translate("Vesmarin", "Deleted on one side but changed on the other, so kept: %1"),
+                summary.cameBack, listed);
     appendGroup(lines, QCoreApplication::translate("Vesmarin", "Left on the server: %1"), summary.leftOnServer, listed);
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -101,8 +110,8 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
     // The box is made now and shown by this function, not by the box's own timing.
     QPointer<QProgressDialog> progress;
     if (window != nullptr) {
-        progress = new QProgressDialog(QCoreApplication::translate("Vesmarin", "Synchronizing with the server..."), QCoreApplication::translate("Vesmarin", "Cancel"), 0, 0,
-                                       window);
+        progress = new QProgressDialog(QCoreApplication::translate("Vesmarin", "Synchronizing with the server..."),
+                                       QCoreApplication::translate("Vesmarin", "Cancel"), 0, 0, window);
         progress->setObjectName(QStringLiteral("syncProgressDialog"));
         progress->setWindowTitle(SyncTitle);
         progress->setWindowModality(Qt::ApplicationModal);
@@ -112,10 +121,13 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
         QObject::connect(job.get(), &SyncJob::progress, progress, [bar = progress.data()](int done, int total) {
             bar->setMaximum(std::max(total, 0));
             bar->setValue(std::clamp(done, 0, std::max(total, 0)));
-            bar->setLabelText(QCoreApplication::translate("Vesmarin", "Synchronizing with the server: %1 of %2").arg(done).arg(total));
+            bar->setLabelText(QCoreApplication::translate("Vesmarin", "Synchronizing with the server: %1 of %2")
+                                  .arg(done)
+                                  .arg(total));
         });
         QObject::connect(progress, &QProgressDialog::canceled, job.get(), [bar = progress.data(), job = job.get()] {
-            bar->setLabelText(QCoreApplication::translate("Vesmarin", "Cancelling: the record in hand is finished first..."));
+            bar->setLabelText(
+                QCoreApplication::translate("Vesmarin", "Cancelling: the record in hand is finished first..."));
             job->cancel();
         });
     }
@@ -143,7 +155,7 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
     if (!ended)
         wait.exec();
     if (progress) {
-        QObject::disconnect(progress, nullptr, job.get(), nullptr);  // closing a progress box cancels
+        QObject::disconnect(progress, nullptr, job.get(), nullptr); // closing a progress box cancels
         delete progress;
     }
     syncRunning = false;
@@ -155,8 +167,7 @@ SyncCommand::SyncCommand(Platform& platform, QWidget& window, sync::SyncTarget::
     , m_window(window)
     , m_kind(kind)
     , m_jobs(std::move(jobs))
-{
-}
+{}
 
 bool SyncCommand::run(const QString& user)
 {
@@ -171,23 +182,28 @@ bool SyncCommand::run(const QString& user)
         return false;
     if (plan->targets.empty()) {
         const bool addresses = m_kind == sync::SyncTarget::Kind::AddressRecords;
-        const QString missing =
-            name == syncsettings::Household
-                ? (addresses ? QCoreApplication::translate("Vesmarin", "No address book on a server is set up for the records of All.")
-                             : QCoreApplication::translate("Vesmarin", "No task list on a server is set up for the records of All."))
-                : (addresses ? QCoreApplication::translate("Vesmarin", "No address book on a server is set up for %1 or for All.")
-                             : QCoreApplication::translate("Vesmarin", "No task list on a server is set up for %1 or for All."))
-                      .arg(name);
+        const QString missing = name == syncsettings::Household
+            ? (addresses ? QCoreApplication::translate("Vesmarin",
+                                                       "No address book on a server is set up for the records of All.")
+                         : QCoreApplication::translate("Vesmarin",
+                                                       "No task list on a server is set up for the records of All."))
+            : (addresses
+                   ? QCoreApplication::translate("Vesmarin", "No address book on a server is set up for %1 or for All.")
+                   : QCoreApplication::translate("Vesmarin", "No task list on a server is set up for %1 or for All."))
+                  .arg(name);
         m_platform.prompter.message(
             missing
-                + QCoreApplication::translate("Vesmarin", "\r\nSet one up in the users book: Records > Server Account for a user, "
-                                 "File > Household Sync for All."),
+                + QCoreApplication::translate("Vesmarin",
+                                              "\r\nSet one up in the users book: Records > Server Account for a user, "
+                                              "File > Household Sync for All."),
             SyncTitle);
         return false;
     }
     const std::optional<sync::SyncSummary> summary = runSync(m_jobs, plan->targets, &m_window);
     if (!summary) {
-        m_platform.prompter.message(QCoreApplication::translate("Vesmarin", "A sync is running already; try again when it is done."), SyncTitle);
+        m_platform.prompter.message(
+            QCoreApplication::translate("Vesmarin", "A sync is running already; try again when it is done."),
+            SyncTitle);
         return false;
     }
     m_platform.prompter.message(syncSummaryText(*summary), SyncTitle, Buttons::Ok, Icon::Information);

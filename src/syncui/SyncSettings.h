@@ -24,8 +24,8 @@ inline const QString Household = QStringLiteral("All");
 struct Account {
     QUrl server;
     QString login;
-    QUrl addressBook;  // empty: the address records of this owner are not synced
-    QUrl taskList;     // empty: the memos to this owner are not synced
+    QUrl addressBook; // empty: the address records of this owner are not synced
+    QUrl taskList;    // empty: the memos to this owner are not synced
 
     bool isSet() const { return server.isValid() && !server.isEmpty() && !login.isEmpty(); }
 };

@@ -20,13 +20,13 @@ constexpr FieldSpan PasswordField = fieldSpan(&UserRecord::Password);
 
 PasswordChange::PasswordChange(Prompter& prompter)
     : m_prompter(prompter)
-{
-}
+{}
 
 void PasswordChange::refuseWithoutUser() const
 {
-    m_prompter.message(QCoreApplication::translate("Vesmarin", "Not viewing or adding a user, so no user for which to set password!"),
-                       QCoreApplication::translate("Vesmarin", "Password Cancelled"));
+    m_prompter.message(
+        QCoreApplication::translate("Vesmarin", "Not viewing or adding a user, so no user for which to set password!"),
+        QCoreApplication::translate("Vesmarin", "Password Cancelled"));
 }
 
 std::optional<QString> PasswordChange::ask(const QString& storedPassword) const
@@ -51,8 +51,7 @@ std::optional<QString> PasswordChange::ask(const QString& storedPassword) const
     return newPassword.left(PasswordWidth);
 }
 
-bool PasswordChange::admitsOwner(const QString& userName, const QString& storedPassword,
-                                 const QString& notDone) const
+bool PasswordChange::admitsOwner(const QString& userName, const QString& storedPassword, const QString& notDone) const
 {
     const QString password = trimBlanks(storedPassword);
     if (password.isEmpty())
@@ -60,7 +59,8 @@ bool PasswordChange::admitsOwner(const QString& userName, const QString& storedP
     const QString name = trimBlanks(userName);
     const QString answer = askHidden(QCoreApplication::translate("Vesmarin", "Input Password for '") + name + u'\'');
     if (answer.isEmpty()) {
-        m_prompter.message(QCoreApplication::translate("Vesmarin", "No password was given for '%1', so %2").arg(name, notDone));
+        m_prompter.message(
+            QCoreApplication::translate("Vesmarin", "No password was given for '%1', so %2").arg(name, notDone));
         return false;
     }
     if (answer != password) {

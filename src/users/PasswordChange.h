@@ -36,8 +36,7 @@ public:
     // out, whose name is `name` (as the user boxes compare names) and who has a password;
     // empty when there is none. A second user of a protected user's name would take over his
     // records in the windows where the first user of a name decides.
-    static StoreResult<QString> passwordOfNamesake(RecordFile& book, int userCount, const QString& name,
-                                                   int except);
+    static StoreResult<QString> passwordOfNamesake(RecordFile& book, int userCount, const QString& name, int except);
 
 private:
     QString askHidden(const QString& prompt) const;

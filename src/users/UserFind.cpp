@@ -10,9 +10,8 @@ namespace ves {
 namespace {
 
 constexpr std::array SearchedFields{
-    fieldSpan(&UserRecord::Name),         fieldSpan(&UserRecord::Address),
-    fieldSpan(&UserRecord::CityStateZip), fieldSpan(&UserRecord::CountryOther),
-    fieldSpan(&UserRecord::Telephone),
+    fieldSpan(&UserRecord::Name),         fieldSpan(&UserRecord::Address),   fieldSpan(&UserRecord::CityStateZip),
+    fieldSpan(&UserRecord::CountryOther), fieldSpan(&UserRecord::Telephone),
 };
 
 constexpr FieldSpan PasswordSpan = fieldSpan(&UserRecord::Password);
@@ -36,7 +35,8 @@ bool userMatches(const UserRecord& user, const QString& text)
 const FindTexts UserFindTexts{
     .found = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Displayed is User Record Number ")),
     .questionBreak = QStringLiteral("\r\n"),
-    .findNext = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next user containing this Text?")),
+    .findNext =
+        TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Would you like to find the next user containing this Text?")),
     .foundTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "User found,  Find next?")),
     .noFurther = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No further users found containing the Text '")),
     .noFurtherTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Further Matching Users Found.")),

@@ -9,7 +9,7 @@ namespace ves {
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
-const QString Indent = QStringLiteral("           ");  // as wide as the labels: values in one column
+const QString Indent = QStringLiteral("           "); // as wide as the labels: values in one column
 
 QStringList printedLines(const std::vector<UserRecord>& users)
 {
@@ -18,10 +18,8 @@ QStringList printedLines(const std::vector<UserRecord>& users)
         LineBreak + QStringLiteral("User Records") + LineBreak + LineBreak,
     };
     for (const UserRecord& user : users) {
-        lines << QStringLiteral("User Name: ") + user.Name
-              << QStringLiteral("Address:   ") + user.Address
-              << Indent + user.CityStateZip
-              << Indent + user.CountryOther
+        lines << QStringLiteral("User Name: ") + user.Name << QStringLiteral("Address:   ") + user.Address
+              << Indent + user.CityStateZip << Indent + user.CountryOther
               << QStringLiteral("Telephone: ") + user.Telephone + LineBreak + LineBreak;
     }
     lines << LineBreak + QStringLiteral("Printed with Vesmarin v1.5");

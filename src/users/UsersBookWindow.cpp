@@ -3,20 +3,19 @@
 
 #include "ui_UsersBookWindow.h"
 
-
-#include "shell/widgets/AddressBoxes.h"
+#include "shell/frame/HelpBoxes.h"
 #include "shell/lists/FailureReports.h"
 #include "shell/lists/FileCounts.h"
-#include "shell/frame/HelpBoxes.h"
-#include "shell/widgets/PictureButtons.h"
 #include "shell/lists/PositionText.h"
 #include "shell/lists/RecordFind.h"
+#include "shell/widgets/AddressBoxes.h"
+#include "shell/widgets/PictureButtons.h"
 #include "shell/widgets/RecordScrollBar.h"
+#include "syncui/AccountDialog.h"
 #include "users/PasswordChange.h"
 #include "users/UserFind.h"
 #include "users/UserPrintout.h"
 #include "users/UserSort.h"
-#include "syncui/AccountDialog.h"
 
 #include <QCloseEvent>
 #include <QScopedValueRollback>
@@ -35,29 +34,37 @@ const TranslatedText ViewUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmar
 const TranslatedText NoUsersCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Users"));
 
 const TranslatedText AddFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent 'Add' record failed"));
-const TranslatedText ChangeFailed = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
-const TranslatedText PasswordNotChanged = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The password was not changed."));
-const TranslatedText NotOpened = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not open its file."));
-const TranslatedText NotCounted = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not count its users."));
-const TranslatedText NotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read this user."));
-const TranslatedText BookNotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read its users."));
+const TranslatedText ChangeFailed =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The most recent change record failed"));
+const TranslatedText PasswordNotChanged =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The password was not changed."));
+const TranslatedText NotOpened =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not open its file."));
+const TranslatedText NotCounted =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not count its users."));
+const TranslatedText NotRead =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read this user."));
+const TranslatedText BookNotRead =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users book could not read its users."));
 
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Users Information Book Help"));
-const TranslatedText HelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "This information is used to supply user names for the "
-    "Phone Dialer user, Scribbet user, Address Book User. For "
-    "envelope printing the address here is printed as the return address.\r\n"
-    "Update: Updates info for a saved record.\r\n"
-    "Delete: Removes a user and all associated records.\r\n"
-    "Sort: Alphabetize all users by name & if necessary address.\r\n"
-    "Undo: Undoes changes made to the current record.\r\n"
-    "Find: Finds a desired text string within the records.\r\n"
-    "Password: Allows a user to enter a unique password. This password "
-    "will then be required to access their other records within the other program modules.\r\n"
-    "File Menu, Print: Prints all user records.\r\n"
-    "\r\n"
-    "The scroll bar at the bottom allows navigation through records.  "
-    "It works like a cassette deck, forward arrow goes to next record, etc."
-    "The information boxes are self explanatory. Enter the appropriate info."));
+const TranslatedText HelpText = TranslatedText(
+    QT_TRANSLATE_NOOP("Vesmarin",
+                      "This information is used to supply user names for the "
+                      "Phone Dialer user, Scribbet user, Address Book User. For "
+                      "envelope printing the address here is printed as the return address.\r\n"
+                      "Update: Updates info for a saved record.\r\n"
+                      "Delete: Removes a user and all associated records.\r\n"
+                      "Sort: Alphabetize all users by name & if necessary address.\r\n"
+                      "Undo: Undoes changes made to the current record.\r\n"
+                      "Find: Finds a desired text string within the records.\r\n"
+                      "Password: Allows a user to enter a unique password. This password "
+                      "will then be required to access their other records within the other program modules.\r\n"
+                      "File Menu, Print: Prints all user records.\r\n"
+                      "\r\n"
+                      "The scroll bar at the bottom allows navigation through records.  "
+                      "It works like a cassette deck, forward arrow goes to next record, etc."
+                      "The information boxes are self explanatory. Enter the appropriate info."));
 
 } // namespace
 
@@ -69,8 +76,8 @@ UsersBookWindow::UsersBookWindow(Platform& platform, QWidget* parent)
 {
     m_ui->setupUi(this);
     m_mode.showOn(*m_ui->makeOrSaveButton, *m_ui->viewOrStopButton);
-    m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityEdit,
-                                             *m_ui->countryEdit, *m_ui->phoneLabel,
+    m_boxes = std::make_unique<AddressBoxes>(*m_ui->nameEdit, *m_ui->addressEdit, *m_ui->cityEdit, *m_ui->countryEdit,
+                                             *m_ui->phoneLabel,
                                              NumberEntry(platform.prompter, NumberEntry::usersBookStyle()));
     m_scrollBar = new RecordScrollBar(*m_ui->recordScrollBar, [this](int value) { scrollBarMoved(value); });
     setUpPictures();
@@ -214,7 +221,8 @@ void UsersBookWindow::showUserPosition()
         m_ui->statusLabel->setText(QCoreApplication::translate("Vesmarin", "No Users!"));
     } else {
         m_scrollBar->place(1, m_userCount, m_currentUser);
-        m_ui->statusLabel->setText(positionText(QCoreApplication::translate("Vesmarin", "User No."), m_currentUser, m_userCount));
+        m_ui->statusLabel->setText(
+            positionText(QCoreApplication::translate("Vesmarin", "User No."), m_currentUser, m_userCount));
     }
 }
 
@@ -256,9 +264,13 @@ bool UsersBookWindow::bookReady(const QString& refused)
     }
 
     switch (m_mode.current()) {
-    case Mode::Idle: return true;
-    case Mode::Adding: m_currentUser = m_userCount + 1; return true;
-    case Mode::Viewing: return shownUserStillStored();
+    case Mode::Idle:
+        return true;
+    case Mode::Adding:
+        m_currentUser = m_userCount + 1;
+        return true;
+    case Mode::Viewing:
+        return shownUserStillStored();
     }
     return true;
 }
@@ -269,18 +281,25 @@ bool UsersBookWindow::bookReady(const QString& refused)
 bool UsersBookWindow::shownUserStillStored()
 {
     switch (followShownUser()) {
-    case Followed::Found: return true;
-    case Followed::Failed: return false;
-    case Followed::KeptAsNew:
-        prompter().message(BookFile + QCoreApplication::translate("Vesmarin", " has changed since this user was read, and he is no longer "
-                                                     "stored. What you typed is kept as a new user; click "
-                                                     "Finished/Save to add it."));
+    case Followed::Found:
+        return true;
+    case Followed::Failed:
         return false;
-    case Followed::Gone: break;
+    case Followed::KeptAsNew:
+        prompter().message(BookFile
+                           + QCoreApplication::translate("Vesmarin",
+                                                         " has changed since this user was read, and he is no longer "
+                                                         "stored. What you typed is kept as a new user; click "
+                                                         "Finished/Save to add it."));
+        return false;
+    case Followed::Gone:
+        break;
     }
-    prompter().message(BookFile + QCoreApplication::translate("Vesmarin", " has changed since this user was read (it may have been "
-                                                 "restored). The user now stored there is shown; "
-                                                 "please check it and try again."));
+    prompter().message(BookFile
+                       + QCoreApplication::translate("Vesmarin",
+                                                     " has changed since this user was read (it may have been "
+                                                     "restored). The user now stored there is shown; "
+                                                     "please check it and try again."));
     return false;
 }
 
@@ -314,7 +333,7 @@ UsersBookWindow::Followed UsersBookWindow::followShownUser()
 void UsersBookWindow::keepTypedAsNewUser()
 {
     m_mode.set(Mode::Adding);
-    m_currentRecord.Password.clear();   // a new user starts without a password
+    m_currentRecord.Password.clear(); // a new user starts without a password
     m_shownBytes.clear();
     m_currentUser = m_userCount + 1;
     m_scrollBar->place(1, 1, 1);
@@ -376,7 +395,8 @@ UserRecord UsersBookWindow::recordFromBoxes() const
 bool UsersBookWindow::saveNewUser()
 {
     if (lacksNameAndAddress()) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved"));
+        prompter().message(QCoreApplication::translate(
+            "Vesmarin", "Insufficient information in the present record, it will not be saved"));
         enterIdle();
         return true;
     }
@@ -419,7 +439,8 @@ void UsersBookWindow::viewOrStopView()
 void UsersBookWindow::updateUser()
 {
     if (m_mode != Mode::Viewing) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing User Records"));
+        prompter().message(
+            QCoreApplication::translate("Vesmarin", "Update cancelled, only possible while Viewing User Records"));
         return;
     }
     const QScopedValueRollback updating(m_updating, true);
@@ -429,8 +450,8 @@ void UsersBookWindow::updateUser()
     if (!PasswordChange(prompter()).admitsOwner(m_currentRecord.Name, m_currentRecord.Password, notUpdated))
         return;
     if (lacksNameAndAddress()) {
-        prompter().message(
-            QCoreApplication::translate("Vesmarin", "Insufficient information in the present record, it will not be saved/changed"));
+        prompter().message(QCoreApplication::translate(
+            "Vesmarin", "Insufficient information in the present record, it will not be saved/changed"));
         return;
     }
     if (trimBlanks(m_ui->nameEdit->text()) != trimBlanks(m_currentRecord.Name)
@@ -468,7 +489,8 @@ bool UsersBookWindow::admitsNamesake(int except, const QString& notDone)
 void UsersBookWindow::undoChanges()
 {
     if (m_mode != Mode::Viewing) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "Only available while viewing records"), QCoreApplication::translate("Vesmarin", "No Undo"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "Only available while viewing records"),
+                           QCoreApplication::translate("Vesmarin", "No Undo"));
         return;
     }
     if (bookReady())
@@ -535,7 +557,8 @@ void UsersBookWindow::deleteUser()
         return;
     }
     if (m_mode == Mode::Idle) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "Not adding or viewing records, delete not possible"));
+        prompter().message(
+            QCoreApplication::translate("Vesmarin", "Not adding or viewing records, delete not possible"));
         return;
     }
     const QString notDeleted = QCoreApplication::translate("Vesmarin", "The user was not deleted; ") + BookFile
@@ -543,7 +566,8 @@ void UsersBookWindow::deleteUser()
     if (!bookReady(notDeleted))
         return;
     if (m_userCount == 0) {
-        prompter().message(QCoreApplication::translate("Vesmarin", "No records yet, so no Delete!"), QCoreApplication::translate("Vesmarin", "No Records"));
+        prompter().message(QCoreApplication::translate("Vesmarin", "No records yet, so no Delete!"),
+                           QCoreApplication::translate("Vesmarin", "No Records"));
         return;
     }
 
@@ -649,7 +673,8 @@ void UsersBookWindow::printAllUsers()
         return;
     }
     if (!printUsers(platform().printer, users.value())) {
-        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The users could not be printed."), platform().printer);
+        reportPrinterFailure(prompter(), QCoreApplication::translate("Vesmarin", "The users could not be printed."),
+                             platform().printer);
         return;
     }
     closeAllFiles();

@@ -97,14 +97,14 @@ private:
     std::unique_ptr<Ui::UsersBookWindow> m_ui;
     RecordFile m_book;
     std::unique_ptr<AddressBoxes> m_boxes;
-    RecordScrollBar* m_scrollBar = nullptr;   // owned by recordScrollBar
+    RecordScrollBar* m_scrollBar = nullptr; // owned by recordScrollBar
 
     WindowMode m_mode;
-    int m_userCount = 0;          // users in Book.dat
-    int m_currentUser = 0;        // record number on show; while adding, the one the new user gets
-    UserRecord m_currentRecord;   // the user on show as stored, or the one being added
-    QByteArray m_shownBytes;      // the user on show as Book.dat held him: what an update expects
-    bool m_updating = false;      // an update runs: a user gone meanwhile leaves the boxes as typed
+    int m_userCount = 0;        // users in Book.dat
+    int m_currentUser = 0;      // record number on show; while adding, the one the new user gets
+    UserRecord m_currentRecord; // the user on show as stored, or the one being added
+    QByteArray m_shownBytes;    // the user on show as Book.dat held him: what an update expects
+    bool m_updating = false;    // an update runs: a user gone meanwhile leaves the boxes as typed
 };
 
 } // namespace ves

@@ -55,7 +55,7 @@ void AddressRecordsTest::pick(const QString& user)
     auto* box = child<QComboBox>(w(), QStringLiteral("userBox"));
     for (int i = 0; i < box->count(); ++i) {
         if (box->itemText(i).trimmed() == user) {
-            box->setEditText(box->itemText(i));   // what a pick from the list puts into the box
+            box->setEditText(box->itemText(i)); // what a pick from the list puts into the box
             return;
         }
     }

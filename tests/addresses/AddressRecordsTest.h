@@ -79,7 +79,10 @@ protected:
     QScrollBar* scrollBar() { return child<QScrollBar>(w(), QStringLiteral("recordScrollBar")); }
     QString scrollRange()
     {
-        return QStringLiteral("%1..%2 at %3").arg(scrollBar()->minimum()).arg(scrollBar()->maximum()).arg(scrollBar()->value());
+        return QStringLiteral("%1..%2 at %3")
+            .arg(scrollBar()->minimum())
+            .arg(scrollBar()->maximum())
+            .arg(scrollBar()->value());
     }
     QString modeCaptions() { return textOf(w(), "makeOrSaveButton") + u'|' + textOf(w(), "viewOrStopButton"); }
     QString status() { return textOf(w(), "statusLabel"); }

@@ -21,11 +21,11 @@ TEST_F(ContactsMenu, ImportForAProtectedUserChosenWhileIdleAsksHisPasswordFirst)
     writeFile(QStringLiteral("in.vcf"), OneCard);
     const QString question = QStringLiteral("Input Password for 'Bob'");
 
-    pick("Bob");   // idle: the box takes the name without a question
+    pick("Bob"); // idle: the box takes the name without a question
     prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
     prompter.expectMessage(QStringLiteral("Invalid Password"));
     triggerMenu(w(), "importContactsAction");
-    EXPECT_TRUE(fileChooser.titles.empty());   // refused before any file was asked for
+    EXPECT_TRUE(fileChooser.titles.empty()); // refused before any file was asked for
     EXPECT_EQ(phoneBytes(), QByteArray());
 
     pick("Bob");

@@ -36,8 +36,8 @@ const QString FindNextTitle = QStringLiteral("Address found,  Find next?");
 TEST_F(DeleteSortFind, DeleteShowsTheEntryBeforeTheDeletedOneOrTheNewFirst)
 {
     struct Case {
-        int position;            // of the deleted entry, in a list of A, B, C
-        const char* remaining;   // names left in Phone.dat
+        int position;          // of the deleted entry, in a list of A, B, C
+        const char* remaining; // names left in Phone.dat
         const char* shown;
         const char* status;
     };
@@ -127,7 +127,7 @@ TEST_F(DeleteSortFind, DeleteRefusesWithoutARecordAndDropsAnAdd)
     click(w(), "deleteButton");
 
     startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("1"));
-    click(w(), "deleteButton");   // no question
+    click(w(), "deleteButton"); // no question
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(status(), QStringLiteral("Add Address/Phone Number Mode"));
     EXPECT_EQ(phoneBytes(), stored({{"Carols", "9", "", "Carol"}}));
@@ -138,7 +138,7 @@ TEST_F(DeleteSortFind, FailedRewriteKeepsEveryRecordAndTheWindowGoesOn)
     seed({{"A", "1"}, {"B", "2"}});
     openWindow();
     view();
-    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("phone.tem")));   // stands in the temporary file's way
+    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("phone.tem"))); // stands in the temporary file's way
 
     prompter.expectMessage(SureQuestion, QStringLiteral("Delete?"), Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage(QStringLiteral("The address record was not deleted; Phone.dat keeps all its records.\r\n"
@@ -149,7 +149,7 @@ TEST_F(DeleteSortFind, FailedRewriteKeepsEveryRecordAndTheWindowGoesOn)
     EXPECT_EQ(shownName(), QStringLiteral("B"));
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
 
-    moveTo(1);   // still usable
+    moveTo(1); // still usable
     EXPECT_EQ(shownName(), QStringLiteral("A"));
 }
 
@@ -182,12 +182,12 @@ TEST_F(DeleteSortFind, ListAfterDeleteHoldsTheWholeRewrittenFile)
     struct Case {
         int position;
         const char* deleted;
-        const char* range;     // of the list after the delete
-        const char* shown;     // the entry before the deleted one
+        const char* range; // of the list after the delete
+        const char* shown; // the entry before the deleted one
     };
     const Case cases[] = {
-        {546, "R819", "1..1000 at 545", "R817"},   // the last record of the first piece; Gus is listed
-        {999, "R1500", "1..999 at 998", "R1498"},  // the last record the list held before Gus
+        {546, "R819", "1..1000 at 545", "R817"},  // the last record of the first piece; Gus is listed
+        {999, "R1500", "1..999 at 998", "R1498"}, // the last record the list held before Gus
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -200,7 +200,7 @@ TEST_F(DeleteSortFind, ListAfterDeleteHoldsTheWholeRewrittenFile)
         EXPECT_EQ(shownName(), QString::fromLatin1(c.shown));
     }
     EXPECT_EQ(phoneBytes().size(), 1500 * 160);
-    moveTo(546);   // the entry after the first deleted one
+    moveTo(546); // the entry after the first deleted one
     EXPECT_EQ(shownName(), QStringLiteral("R820"));
     moveTo(999);
     EXPECT_EQ(shownName(), QStringLiteral("Gus"));
@@ -226,15 +226,16 @@ TEST_F(DeleteSortFind, SortOrdersTheWholeFileByCharacterCodeKeepingEqualKeysInOr
     prompter.expectMessage(QStringLiteral("Sort completed"));
     click(w(), "sortButton");
 
-    EXPECT_EQ(phoneBytes(), stored({{"Al", "1"},
-                                    {"Al", "0", "Zoo"},
-                                    {"Al", "1", "Zoo"},
-                                    {"Alan", "1"},
-                                    {"Same", "5", "1 Elm", "Carol", "First"},
-                                    {"Same", "5", "1 Elm", "All", "Second"},
-                                    {"Zed", "1", "", "Bob"},
-                                    {"bob", "1"}}));
-    EXPECT_EQ(shownName(), QStringLiteral("bob"));   // the last of Bob's list
+    EXPECT_EQ(phoneBytes(),
+              stored({{"Al", "1"},
+                      {"Al", "0", "Zoo"},
+                      {"Al", "1", "Zoo"},
+                      {"Alan", "1"},
+                      {"Same", "5", "1 Elm", "Carol", "First"},
+                      {"Same", "5", "1 Elm", "All", "Second"},
+                      {"Zed", "1", "", "Bob"},
+                      {"bob", "1"}}));
+    EXPECT_EQ(shownName(), QStringLiteral("bob")); // the last of Bob's list
     EXPECT_EQ(status(), QStringLiteral("Record No.  7 0f  7 For All"));
 }
 
@@ -246,7 +247,7 @@ TEST_F(DeleteSortFind, SortRefusesOutsideViewingAndIsSilentBelowTwoRecords)
     triggerMenu(w(), "sortAction");
 
     view();
-    click(w(), "sortButton");   // one record: nothing to say
+    click(w(), "sortButton"); // one record: nothing to say
     EXPECT_EQ(phoneBytes(), stored({{"Zed", "1"}}));
 
     // An add is saved first; the window is then idle and refuses.
@@ -288,7 +289,7 @@ TEST_F(DeleteSortFind, FindAnsweredNoKeepsTheHitAndNoHitKeepsTheRecord)
     triggerMenu(w(), "findAction");
     EXPECT_EQ(shownName(), QStringLiteral("Smith"));
 
-    const QString longer(31, u'x');   // longer than every searched field
+    const QString longer(31, u'x'); // longer than every searched field
     prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
                          QString(), longer);
     prompter.expectMessage(QStringLiteral("No addresses found containing the Text '") + longer + u'\'',
@@ -298,7 +299,7 @@ TEST_F(DeleteSortFind, FindAnsweredNoKeepsTheHitAndNoHitKeepsTheRecord)
 
     prompter.expectInput(QStringLiteral("Enter Text for which to search."), QStringLiteral("Enter Text for search"),
                          QString(), QString());
-    click(w(), "findButton");   // cancelled: nothing more
+    click(w(), "findButton"); // cancelled: nothing more
 }
 
 // Another program cut the file short after the list was made: the records it lost hold no text,
@@ -324,7 +325,7 @@ TEST_F(DeleteSortFind, FindRefusesOutsideViewingAndIsSilentOnAnEmptyFile)
     prompter.expectMessage(QStringLiteral("Only Find while viewing records"));
     click(w(), "findButton");
     view();
-    click(w(), "findButton");   // no records: no question
+    click(w(), "findButton"); // no records: no question
 }
 
 } // namespace ves::test

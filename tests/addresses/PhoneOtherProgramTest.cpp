@@ -80,7 +80,7 @@ TEST_F(PhoneOtherProgram, AnAddRefusedAfterAnotherProgramChangedTheFileIsKeptFor
     struct Case {
         OtherProgramChange change;
         QByteArray theirs;
-        QByteArray before;   // the file once the other program is done
+        QByteArray before; // the file once the other program is done
     };
     const Case cases[] = {
         {Appended, stored({Eve}), stored({Ann, Eve})},
@@ -111,10 +111,10 @@ TEST_F(PhoneOtherProgram, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTheRe
     struct Case {
         OtherProgramChange change;
         QByteArray theirs;
-        QByteArray before;   // the file once the other program is done
-        bool asked;          // the change is found only under the rewrite's lock, after the question
+        QByteArray before; // the file once the other program is done
+        bool asked;        // the change is found only under the rewrite's lock, after the question
         const char* bobAt;
-        QByteArray after;    // once Bob is deleted
+        QByteArray after; // once Bob is deleted
     };
     const Case cases[] = {
         {Appended, stored({Eve}), stored({Ann, Bob, Cy, Eve}), true, "Record No.  2 0f  4 For All",
@@ -171,7 +171,7 @@ TEST_F(PhoneOtherProgram, AFilePastTheRecordLimitIsToldOnLoad)
     {
         QFile phone(path("Phone.dat"));
         ASSERT_TRUE(phone.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(phone.resize(qint64(MaxRecords + 1) * 160));   // sparse: no disk space taken
+        ASSERT_TRUE(phone.resize(qint64(MaxRecords + 1) * 160)); // sparse: no disk space taken
     }
     prompter.expectMessage(QStringLiteral("Phone.dat holds more records than the program can use; only the first "
                                           "32767 are shown, and the file is not rewritten."));

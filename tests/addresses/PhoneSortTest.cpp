@@ -1,6 +1,6 @@
+#include "addresses/PhoneSort.h"
 #include "AddressRecordsTest.h"
 #include "addresses/PhoneFind.h"
-#include "addresses/PhoneSort.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,9 @@ TEST(PhoneSortKey, IsNameAddressTelephoneRateAndPeriodAsStored)
 {
     const QByteArray record = stored({"Ann", "555", "1 Elm", "Bob", "Town", "Land", "0.25", "1"});
     const QByteArray key = phoneSortKey(record);
-    EXPECT_EQ(key, QByteArray("Ann").leftJustified(25) + QByteArray("1 Elm").leftJustified(25)
-                       + QByteArray("555").leftJustified(25) + QByteArray("0.25").leftJustified(9) + "1");
+    EXPECT_EQ(key,
+              QByteArray("Ann").leftJustified(25) + QByteArray("1 Elm").leftJustified(25)
+                  + QByteArray("555").leftJustified(25) + QByteArray("0.25").leftJustified(9) + "1");
 }
 
 TEST(PhoneSort, GivesTheOrderOfTheExchangePasses)
@@ -96,9 +97,9 @@ TEST(PhoneFindMatch, SearchesTheStoredFieldsButNotTheOwnerOrPeriod)
     record.Owner = QStringLiteral("Carol").leftJustified(25);
 
     const std::pair<const char*, bool> cases[] = {
-        {"SMITH", true}, {"smith   ", true},   // the padding is searched too
-        {"0123", true}, {"0.1", true}, {"elm", true}, {"field ", true}, {"usa", true},
-        {"Carol", false}, {"John  Smith", false}, {"Springfield                    x", false},
+        {"SMITH", true}, {"smith   ", true}, // the padding is searched too
+        {"0123", true},  {"0.1", true},      {"elm", true},          {"field ", true},
+        {"usa", true},   {"Carol", false},   {"John  Smith", false}, {"Springfield                    x", false},
     };
     for (const auto& [text, found] : cases)
         EXPECT_EQ(phoneRecordMatches(record, QString::fromLatin1(text)), found) << text;

@@ -14,12 +14,13 @@ TEST(PictureDrawings, EveryWordUnderAPictureHasADrawingThatRenders)
 {
     // The words of the windows' label rows, and the other commands' words.
     const char* words[] = {
-        "Update", "Delete", "Sort", "Find", "Undo", "Password", "Help", "Exit", "Envelope", "Dial", "HangUp",
-        "Start", "Stop", "Scribbet", "Addresses", "PhoneLog", "Phone Log", "Print", "Alarm", "OK", "No Alarm",
-        "Copy", "Paste", "Cut", "New", "Save", "Memos", "Users", "Timer", "Rate",
+        "Update",   "Delete", "Sort",  "Find",     "Undo",      "Password", "Help",      "Exit",  "Envelope", "Dial",
+        "HangUp",   "Start",  "Stop",  "Scribbet", "Addresses", "PhoneLog", "Phone Log", "Print", "Alarm",    "OK",
+        "No Alarm", "Copy",   "Paste", "Cut",      "New",       "Save",     "Memos",     "Users", "Timer",    "Rate",
     };
     for (const char* word : words) {
-        const QString drawing = QStringLiteral(":/icons/tool-%1.svg").arg(QString::fromLatin1(word).toLower().remove(u' '));
+        const QString drawing =
+            QStringLiteral(":/icons/tool-%1.svg").arg(QString::fromLatin1(word).toLower().remove(u' '));
         ASSERT_TRUE(QFile::exists(drawing)) << word;
         const QImage picture = QIcon(drawing).pixmap(32, 32).toImage();
         ASSERT_FALSE(picture.isNull()) << word;

@@ -30,9 +30,13 @@ QStringList heading(const QString& user)
 
 QStringList listed(const StoredPhone& r)
 {
-    return {"Name:      " + r.name.leftJustified(25), "Address:   " + r.address.leftJustified(25),
-            Blank11 + r.city.leftJustified(30), Blank11 + r.country.leftJustified(20),
-            "Telephone: " + r.phone.leftJustified(25), "", ""};
+    return {"Name:      " + r.name.leftJustified(25),
+            "Address:   " + r.address.leftJustified(25),
+            Blank11 + r.city.leftJustified(30),
+            Blank11 + r.country.leftJustified(20),
+            "Telephone: " + r.phone.leftJustified(25),
+            "",
+            ""};
 }
 
 QString printQuestion(int envelopes)
@@ -57,12 +61,12 @@ TEST_F(PrintRecords, ListsTheUsersAndTheSharedRecordsAsStoredThenReloadsIdle)
 
     triggerMenu(w(), "printUsersRecordsAction");
     ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(printer.jobs[0], heading(QStringLiteral("Bob").leftJustified(25)) + listed(ann) + listed(bert)
-                                   + QStringList{""});
+    EXPECT_EQ(printer.jobs[0],
+              heading(QStringLiteral("Bob").leftJustified(25)) + listed(ann) + listed(bert) + QStringList{""});
 
     EXPECT_EQ(modeCaptions(), Idle);
     EXPECT_EQ(user(), QStringLiteral("All"));
-    EXPECT_EQ(child<QComboBox>(w(), "userBox")->count(), 2);   // "All" and Bob, each once
+    EXPECT_EQ(child<QComboBox>(w(), "userBox")->count(), 2); // "All" and Bob, each once
 
     // Now for "All": the shared record only. With none visible, the heading and the closing line.
     triggerMenu(w(), "printUsersRecordsAction");
@@ -85,7 +89,7 @@ TEST_F(PrintRecords, ProtectedUserChosenWhileIdleIsAskedForHisPasswordFirst)
     openWindow();
     const QString question = QStringLiteral("Input Password for 'Bob'");
 
-    pick("Bob");   // idle: the box takes the name without a question
+    pick("Bob"); // idle: the box takes the name without a question
     prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
     prompter.expectMessage(QStringLiteral("Invalid Password"));
     triggerMenu(w(), "printUsersRecordsAction");
@@ -140,8 +144,14 @@ protected:
     std::unique_ptr<Envelope> envelope;
 };
 
-const EnvelopeAddresses Addresses{.msr1 = "Bob                      ", .msr2 = " 2 Oak", .msr3 = "Leeds", .msr4 = "UK",
-                                  .msm1 = "Ann", .msm2 = "1 Elm", .msm3 = "Springfield", .msm4 = "USA"};
+const EnvelopeAddresses Addresses{.msr1 = "Bob                      ",
+                                  .msr2 = " 2 Oak",
+                                  .msr3 = "Leeds",
+                                  .msr4 = "UK",
+                                  .msm1 = "Ann",
+                                  .msm2 = "1 Elm",
+                                  .msm3 = "Springfield",
+                                  .msm4 = "USA"};
 
 TEST_F(EnvelopeWindow, LoadsTheAddressesTrimmedAndShowsItsControls)
 {
@@ -182,7 +192,7 @@ TEST_F(EnvelopeWindow, NumberToPrintStaysBetweenOneAndTwoHundred)
         EXPECT_EQ(textOf(e(), "numberToPrintLabel"), QString::fromLatin1(shown)) << asked;
     }
     number()->setValue(1);
-    number()->triggerAction(QAbstractSlider::SliderSingleStepAdd);   // the lower arrow
+    number()->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the lower arrow
     EXPECT_EQ(textOf(e(), "numberToPrintLabel"), QStringLiteral("2"));
 }
 
@@ -194,8 +204,9 @@ TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
         QStringList lines;
     };
     const Case cases[] = {
-        {"businessOption", returnLines + QStringList{"", "", "\t\t\t\t\tAnn", "\t\t\t\t\t1 Elm",
-                                                     "\t\t\t\t\tSpringfield", "\t\t\t\t\tUSA"}},
+        {"businessOption",
+         returnLines
+             + QStringList{"", "", "\t\t\t\t\tAnn", "\t\t\t\t\t1 Elm", "\t\t\t\t\tSpringfield", "\t\t\t\t\tUSA"}},
         {"personalOption", returnLines + QStringList{"\t\t\tAnn", "\t\t\t1 Elm", "\t\t\tSpringfield", "\t\t\tUSA"}},
     };
     for (const Case& c : cases) {
@@ -210,7 +221,7 @@ TEST_F(EnvelopeWindow, EachEnvelopeIsAJobOfItsOwnWithTheLinesOfItsType)
         for (const QStringList& job : printer.jobs)
             EXPECT_EQ(job, c.lines);
         EXPECT_EQ(printer.jobFonts.back(), Printer::Font::Default); // placed by tab stops
-        EXPECT_TRUE(e()->isVisible());   // the window stays open after printing
+        EXPECT_TRUE(e()->isVisible());                              // the window stays open after printing
     }
 }
 
@@ -234,8 +245,7 @@ TEST_F(EnvelopeWindow, CancelledQuestionOrFailingPrinterPrintsNothing)
 {
     open(Addresses);
     number()->setValue(2);
-    prompter.expectMessage(printQuestion(2), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None,
-                           Answer::Cancel);
+    prompter.expectMessage(printQuestion(2), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None, Answer::Cancel);
     click(e(), "printButton");
     EXPECT_TRUE(printer.jobs.empty());
 
@@ -306,8 +316,8 @@ private:
 };
 
 // The envelope window's boxes: the return address, then the mailing address.
-const char* const EnvelopeBoxes[] = {"returnNameEdit", "returnAddressEdit", "returnCityStateZipEdit",
-                                     "returnCountryOtherEdit", "mailingNameEdit", "mailingAddressEdit",
+const char* const EnvelopeBoxes[] = {"returnNameEdit",          "returnAddressEdit",      "returnCityStateZipEdit",
+                                     "returnCountryOtherEdit",  "mailingNameEdit",        "mailingAddressEdit",
                                      "mailingCityStateZipEdit", "mailingCountryOtherEdit"};
 
 } // namespace
@@ -319,7 +329,7 @@ TEST_F(EnvelopeCommand, ReturnAddressOfTheChosenUserAndMailingAddressOfTheShownR
     openWindow();
     view();
     pick("Bob");
-    typeInto(w(), "addressEdit", QStringLiteral(" Street"));   // shown as it stands, not as stored
+    typeInto(w(), "addressEdit", QStringLiteral(" Street")); // shown as it stands, not as stored
 
     QStringList seen;
     WhileEnvelopeOpen envelope(w(), [&](QWidget* e) {
@@ -343,7 +353,7 @@ TEST_F(EnvelopeCommand, ReturnAddressOfAProtectedUserChosenWhileIdleNeedsHisPass
     const auto openEnvelope = [this](QStringList* seen) {
         WhileEnvelopeOpen envelope(w(), [seen](QWidget* e) { *seen << textOf(e, "returnAddressEdit"); });
         click(w(), "envelopeButton");
-        QCoreApplication::processEvents();   // a watch whose window did not open ends here
+        QCoreApplication::processEvents(); // a watch whose window did not open ends here
         return envelope.opened();
     };
     const QString question = QStringLiteral("Input Password for 'Bob'");
@@ -376,10 +386,10 @@ TEST_F(EnvelopeCommand, WithAllChosenOrTheWindowIdleTheBoxesAreEmpty)
         EXPECT_TRUE(envelope.opened());
         return seen;
     };
-    EXPECT_EQ(boxesSeen(), QStringList({"", "", "", "", "", "", "", ""}));   // idle
+    EXPECT_EQ(boxesSeen(), QStringList({"", "", "", "", "", "", "", ""})); // idle
 
     view();
-    EXPECT_EQ(boxesSeen(), QStringList({"", "", "", "", "Ann", "1 Elm", "", ""}));   // "All"
+    EXPECT_EQ(boxesSeen(), QStringList({"", "", "", "", "Ann", "1 Elm", "", ""})); // "All"
 }
 
 TEST_F(EnvelopeCommand, AddInProgressGivesTheMailingAddressAndIsSavedForItsUserOnClosing)
@@ -388,13 +398,12 @@ TEST_F(EnvelopeCommand, AddInProgressGivesTheMailingAddressAndIsSavedForItsUserO
     openWindow();
     startAdd(QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("111"));
     pick("Bob");
-    EXPECT_EQ(phoneBytes(), QByteArray());   // nothing is saved before the envelope window opens
+    EXPECT_EQ(phoneBytes(), QByteArray()); // nothing is saved before the envelope window opens
 
     QStringList seen;
     WhileEnvelopeOpen envelope(w(), [&](QWidget* e) {
         seen << textOf(e, "returnNameEdit") << textOf(e, "mailingNameEdit") << textOf(e, "mailingAddressEdit");
-        prompter.expectMessage(printQuestion(1), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None,
-                               Answer::Ok);
+        prompter.expectMessage(printQuestion(1), QStringLiteral("Print?"), Buttons::OkCancel, Icon::None, Answer::Ok);
         click(e, "printButton");
     });
     click(w(), "envelopeButton");

@@ -22,7 +22,8 @@ protected:
     {
         const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
         ASSERT_TRUE(plain);
-        for (const char* name : {"nameEdit", "addressEdit", "cityStateZipEdit", "countryOtherEdit", "recordScrollBar"}) {
+        for (const char* name :
+             {"nameEdit", "addressEdit", "cityStateZipEdit", "countryOtherEdit", "recordScrollBar"}) {
             QWidget* part = child<QWidget>(w(), QString::fromLatin1(name));
             SCOPED_TRACE(testing::Message() << when << ": " << name << " " << part->width() << "x" << part->height());
             ASSERT_GT(part->width(), 150);
@@ -35,13 +36,15 @@ protected:
 // (a state the copy of the frame was not made for), and a box given another background.
 TEST_F(RecordDrawingTest, BoxesAndScrollBarLookAsTheStyleDrawsThem)
 {
-    seed({{.name = QStringLiteral("Ann Archer"), .phone = QStringLiteral("555-0101"),
+    seed({{.name = QStringLiteral("Ann Archer"),
+           .phone = QStringLiteral("555-0101"),
            .address = QStringLiteral("1 Elm St")},
           {.name = QStringLiteral("Bob Baker"), .phone = QStringLiteral("555-0102")},
-          {.name = QStringLiteral("Cy Cooper"), .phone = QStringLiteral("555-0103"),
+          {.name = QStringLiteral("Cy Cooper"),
+           .phone = QStringLiteral("555-0103"),
            .city = QStringLiteral("Springfield")}});
     openWindow();
-    window->resize(733, window->height());  // not a whole number of bands
+    window->resize(733, window->height()); // not a whole number of bands
     QApplication::processEvents();
     expectDrawnAsTheStyleDraws("idle");
 
@@ -82,8 +85,8 @@ TEST(RecordScrollBarDrawing, LooksAsTheStyleDrawsIt)
         int minimum, maximum, value;
         bool enabled;
     };
-    const Place places[] = {{0, 0, 0, true},        {1, 1, 1, true},         {1, 3, 2, true},
-                            {1, 32767, 1, true},    {1, 32767, 2, true},     {1, 32767, 16000, true},
+    const Place places[] = {{0, 0, 0, true},         {1, 1, 1, true},         {1, 3, 2, true},
+                            {1, 32767, 1, true},     {1, 32767, 2, true},     {1, 32767, 16000, true},
                             {1, 32767, 32767, true}, {1, 32767, 32766, true}, {1, 32767, 9000, false}};
     for (const Place& p : places) {
         SCOPED_TRACE(testing::Message() << p.minimum << ".." << p.maximum << " at " << p.value << ", enabled "

@@ -141,7 +141,7 @@ TEST_F(RecordsWindow, AllSeesSharedRecordsAndANamedUserAlsoHisOwnLastFirst)
     moveTo(2);
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  4 For Bob"));
 
-    typeInto(w(), "userBox", QStringLiteral("x"));   // "Bob" + blanks + "x": nobody's name
+    typeInto(w(), "userBox", QStringLiteral("x")); // "Bob" + blanks + "x": nobody's name
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For All"));
 }
 
@@ -181,15 +181,33 @@ TEST_F(RecordsWindow, OwnerAsStoredDecidesTheListAndANewReadSeesOtherWindowsReco
 
 TEST(RecordVisibility, StoredOwnersGiveTheListOfTheDecodedRule)
 {
-    const QStringList owners{"Bob", "  Bob", "Bob  x", "bob", "Bobby", "Bo", "All", " All", "ALL", "",
-                             "ABCDEFGHIJKLMNOPQRSTUVWXY", "Bo?", QString::fromLatin1("B\xf6" "b")};
+    const QStringList owners{"Bob",
+                             "  Bob",
+                             "Bob  x",
+                             "bob",
+                             "Bobby",
+                             "Bo",
+                             "All",
+                             " All",
+                             "ALL",
+                             "",
+                             "ABCDEFGHIJKLMNOPQRSTUVWXY",
+                             "Bo?",
+                             QString::fromLatin1("B\xf6"
+                                                 "b")};
     QByteArray stored;
     for (const QString& owner : owners)
         stored += fitField(owner, 25);
-    stored += QByteArray("Bob", 3);   // a partial owner at the end is left out
+    stored += QByteArray("Bob", 3); // a partial owner at the end is left out
 
-    const QStringList users{"Bob", "  Bob  ", "All", " All", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                            QStringLiteral("Bo\u0100"), QStringLiteral("B\u00f6b")};
+    const QStringList users{"Bob",
+                            "  Bob  ",
+                            "All",
+                            " All",
+                            "",
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                            QStringLiteral("Bo\u0100"),
+                            QStringLiteral("B\u00f6b")};
     for (const QString& user : users) {
         std::vector<int> expected;
         for (int n = 1; n <= owners.size(); ++n) {
@@ -208,13 +226,14 @@ TEST_F(RecordsWindow, PasswordIsAskedOnlyWhileViewing)
     seed({{"Shared", "1"}, {"Bobs", "2", "", "Bob"}});
     openWindow();
 
-    pick("Bob");   // idle: no question, nothing listed
+    pick("Bob"); // idle: no question, nothing listed
     EXPECT_EQ(phoneLabel(), IdleText);
     view();
     EXPECT_EQ(user(), QStringLiteral("All"));
     EXPECT_EQ(shownName(), QStringLiteral("Shared"));
 
-    prompter.expectHiddenInput(QStringLiteral("Input Password for 'Bob'"), ApplicationTitle, QStringLiteral(" secret "));
+    prompter.expectHiddenInput(QStringLiteral("Input Password for 'Bob'"), ApplicationTitle,
+                               QStringLiteral(" secret "));
     pick("Bob");
     EXPECT_EQ(shownName(), QStringLiteral("Bobs"));
     EXPECT_EQ(status(), QStringLiteral("Record No.  2 0f  2 For Bob"));
@@ -227,7 +246,7 @@ TEST_F(RecordsWindow, PasswordIsAskedOnlyWhileViewing)
     EXPECT_EQ(user(), QStringLiteral("All"));
     EXPECT_EQ(status(), QStringLiteral("Record No.  1 0f  1 For All"));
 
-    click(w(), "makeOrSaveButton");   // adding: no question either
+    click(w(), "makeOrSaveButton"); // adding: no question either
     pick("Bob");
     EXPECT_EQ(modeCaptions(), Adding);
     EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
@@ -239,7 +258,7 @@ TEST_F(RecordsWindow, MakingARecordForAProtectedUserChosenWhileIdleAsksHisPasswo
     openWindow();
     const QString question = QStringLiteral("Input Password for 'Bob'");
 
-    pick("Bob");   // idle: the box takes the name without a question
+    pick("Bob"); // idle: the box takes the name without a question
     prompter.expectHiddenInput(question, ApplicationTitle, QStringLiteral("guess"));
     prompter.expectMessage(QStringLiteral("Invalid Password"));
     click(w(), "makeOrSaveButton");
@@ -253,7 +272,7 @@ TEST_F(RecordsWindow, MakingARecordForAProtectedUserChosenWhileIdleAsksHisPasswo
     typeInto(w(), "nameEdit", QStringLiteral("Ann"));
     expectNumberEntry(QString(), QStringLiteral("1"));
     click(w(), "phoneLabel");
-    click(w(), "makeOrSaveButton");   // let in already: no second question
+    click(w(), "makeOrSaveButton"); // let in already: no second question
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "1", "", "Bob"}}));
 }
 
@@ -316,14 +335,15 @@ TEST_F(RecordsWindow, SaveAsksForANumberUntilOneIsGiven)
 {
     openWindow();
     click(w(), "makeOrSaveButton");
-    typeInto(w(), "nameEdit", QStringLiteral("   "));   // blanks count as a name, stored empty
+    typeInto(w(), "nameEdit", QStringLiteral("   ")); // blanks count as a name, stored empty
     typeInto(w(), "cityStateZipEdit", QStringLiteral(" Springfield "));
     click(w(), "perHourOption");
     prompter.expectInput(QStringLiteral("Enter Rate in $ / Hour"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
                          QStringLiteral("1.5 "));
     click(w(), "rateLabel");
 
-    const QString askAgain = QStringLiteral("No Phone Number for the previously added record, one will now be requested");
+    const QString askAgain =
+        QStringLiteral("No Phone Number for the previously added record, one will now be requested");
     prompter.expectMessage(askAgain);
     expectNumberEntry(QString(), QString());
     prompter.expectMessage(QStringLiteral("No Number!"));
@@ -341,9 +361,9 @@ TEST_F(RecordsWindow, SaveAsksForANumberUntilOneIsGiven)
 TEST_F(RecordsWindow, NumberAndRateAreStoredTrimmedByTheAddAndTheUpdate)
 {
     openWindow();
-    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("  (555) 010-4477 "));   // blanks are phone characters
-    prompter.expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
-                         QStringLiteral(" 0.25"));
+    startAdd(QStringLiteral("Ann"), QString(), QStringLiteral("  (555) 010-4477 ")); // blanks are phone characters
+    prompter.expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"),
+                         QStringLiteral("0.10"), QStringLiteral(" 0.25"));
     click(w(), "rateLabel");
     click(w(), "makeOrSaveButton");
     EXPECT_EQ(phoneBytes(), stored({{"Ann", "(555) 010-4477", "", "All", "", "", "0.25"}}));
@@ -364,7 +384,7 @@ TEST_F(RecordsWindow, AddInProgressIsSavedForItsUserWhenTheWindowIsActivatedAgai
     startAdd(QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("(555) 123-4567"));
     pick("Bob");
 
-    seedUsers({{"Bob"}, {"Carol"}, {"Dan"}});   // meanwhile the users book added a user
+    seedUsers({{"Bob"}, {"Carol"}, {"Dan"}}); // meanwhile the users book added a user
     window->activationStep();
 
     EXPECT_EQ(phoneBytes(), stored({{"Old", "1"}, {"Ann", "(555) 123-4567", "1 Elm", "Bob"}}));
@@ -417,7 +437,7 @@ TEST_F(RecordsWindow, UpdateRefusesOutsideViewingAndWithNothingToWriteBack)
                            Buttons::YesNo, Icon::None, Answer::Yes);
     click(w(), "undoButton");
 
-    view();   // "All" sees none of Carol's records
+    view(); // "All" sees none of Carol's records
     prompter.expectMessage(InsufficientText);
     click(w(), "updateButton");
     typeInto(w(), "nameEdit", QStringLiteral("Typed"));
@@ -533,8 +553,11 @@ TEST_F(RecordsWindow, ExitSavesAnAddInProgressAndClosesTheFiles)
 
 TEST_F(RecordsWindow, DamagedFileIsReadAsItsWholeRecords)
 {
-    QByteArray damaged = stored({{"Ann", "1"}, {QString::fromLatin1("Jos\xe9"), "2", QString::fromLatin1("Stra\xdf" "e")}});
-    damaged[160 + 85] = '\x81';   // a byte the code page leaves undefined, at the start of the city
+    QByteArray damaged = stored({{"Ann", "1"},
+                                 {QString::fromLatin1("Jos\xe9"), "2",
+                                  QString::fromLatin1("Stra\xdf"
+                                                      "e")}});
+    damaged[160 + 85] = '\x81'; // a byte the code page leaves undefined, at the start of the city
     damaged += QByteArray("Partial rec", 11);
     writeFile(QStringLiteral("Phone.dat"), damaged);
     openWindow();
@@ -546,7 +569,7 @@ TEST_F(RecordsWindow, DamagedFileIsReadAsItsWholeRecords)
 
     // A new record goes in as record 3, where the partial one began.
     startAdd(QString(), QString(), QStringLiteral("3"));
-    child<QLineEdit>(w(), "nameEdit")->setText(QStringLiteral("Zo\u00eb"));   // keys cannot type it here
+    child<QLineEdit>(w(), "nameEdit")->setText(QStringLiteral("Zo\u00eb")); // keys cannot type it here
     click(w(), "makeOrSaveButton");
     EXPECT_EQ(phoneBytes(), damaged.left(320) + stored({{QString::fromLatin1("Zo\xeb"), "3"}}));
 }

@@ -25,8 +25,8 @@ const QString Widest25 = QString(25, u'W');
 TEST_F(ScreenReader, AddressWindowReadsItsValuesAndTabsInScreenOrder)
 {
     seedUsers({{Widest25, "", "555"}});
-    seed({{Widest25, "(555) 010-4477 (555) 0104", Widest25, Widest25, QString(30, u'W'), QString(20, u'W'),
-           "123456.78", "1"}});
+    seed({{Widest25, "(555) 010-4477 (555) 0104", Widest25, Widest25, QString(30, u'W'), QString(20, u'W'), "123456.78",
+           "1"}});
     openWindow();
     ASSERT_FALSE(tabSequence(w()).isEmpty());
     EXPECT_EQ(unnamedTabStops(w()), QStringList());
@@ -52,9 +52,14 @@ TEST_F(ScreenReader, AddressWindowReadsItsValuesAndTabsInScreenOrder)
 
 TEST_F(ScreenReader, EnvelopeWindowReadsItsNumberAndTabsInScreenOrder)
 {
-    EnvelopeAddresses addresses{.msr1 = Widest25, .msr2 = Widest25, .msr3 = QString(30, u'W'),
-                                .msr4 = QString(20, u'W'), .msm1 = Widest25, .msm2 = Widest25,
-                                .msm3 = QString(30, u'W'), .msm4 = QString(20, u'W')};
+    EnvelopeAddresses addresses{.msr1 = Widest25,
+                                .msr2 = Widest25,
+                                .msr3 = QString(30, u'W'),
+                                .msr4 = QString(20, u'W'),
+                                .msm1 = Widest25,
+                                .msm2 = Widest25,
+                                .msm3 = QString(30, u'W'),
+                                .msm4 = QString(20, u'W')};
     Envelope envelope(platform, addresses);
     envelope.show();
     ASSERT_FALSE(tabSequence(&envelope).isEmpty());

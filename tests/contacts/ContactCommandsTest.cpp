@@ -1,9 +1,9 @@
 // The import and export commands as the address window runs them: file dialog, messages,
 // progress, and the bytes of Phone.dat.
 
+#include "addresses/ContactCommands.h"
 #include "addresses/ContactCharsetDialog.h"
 #include "addresses/ContactColumnsDialog.h"
-#include "addresses/ContactCommands.h"
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
@@ -34,9 +34,9 @@ namespace {
 
 PhoneRecord record(const char* name, const char* number, const char* owner)
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(number), QStringLiteral("0.25"), QStringLiteral("1"),
-            QStringLiteral("1 Main St"), QStringLiteral("Springfield, IL 62701"), QStringLiteral("USA"),
-            QString::fromUtf8(owner)};
+    return {QString::fromUtf8(name), QString::fromUtf8(number),   QStringLiteral("0.25"),
+            QStringLiteral("1"),     QStringLiteral("1 Main St"), QStringLiteral("Springfield, IL 62701"),
+            QStringLiteral("USA"),   QString::fromUtf8(owner)};
 }
 
 // Answers the import's dialogs as they come up: `answer` gets each modal dialog and does with it
@@ -47,15 +47,15 @@ public:
         : m_answer(std::move(answer))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()
-                && !dialog->inherits("QProgressDialog")) {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                dialog && dialog->isVisible() && !dialog->inherits("QProgressDialog")) {
                 seen.append(dialog->objectName());
                 m_answer(*dialog);
             }
         });
         m_timer.start(5);
     }
-    QStringList seen;  // the object names of the dialogs answered, in order
+    QStringList seen; // the object names of the dialogs answered, in order
 
 private:
     std::function<void(QDialog&)> m_answer;
@@ -76,9 +76,9 @@ protected:
 
     ContactCommands commands()
     {
-        return ContactCommands(platform, parent, phone, {QStringLiteral("0.10"), QStringLiteral("0")},
-                               {[this] { return admitted; }, [this] { ++reloads; },
-                                [] { return QStringLiteral("011"); }});
+        return ContactCommands(
+            platform, parent, phone, {QStringLiteral("0.10"), QStringLiteral("0")},
+            {[this] { return admitted; }, [this] { ++reloads; }, [] { return QStringLiteral("011"); }});
     }
 
     QString contactsFile(const QString& name, const QByteArray& bytes)
@@ -96,9 +96,11 @@ protected:
 TEST_F(ContactCommandsTest, ImportAddsTheUsersRecordsInOneRewrite)
 {
     const QByteArray before = fileBytes(QStringLiteral("Phone.dat"));
-    fileChooser.answers = {contactsFile(QStringLiteral("phone.vcf"),
+    fileChooser.answers = {contactsFile(
+        QStringLiteral("phone.vcf"),
         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Wa=C5=82=C4=99sa;Lech;;;\r\n"
-        "TEL;CELL:+48 22 555 01 02\r\nADR;HOME;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:;;Ul. D=C5=82uga 5;Gda=C5=84sk;;80-001;Polska\r\nEND:VCARD\r\n"
+        "TEL;CELL:+48 22 555 01 02\r\nADR;HOME;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:;;Ul. D=C5=82uga "
+        "5;Gda=C5=84sk;;80-001;Polska\r\nEND:VCARD\r\n"
         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nTEL;TYPE=HOME:555.0100\r\nEND:VCARD\r\n"
         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Fax Only\r\nTEL;TYPE=FAX:555\r\nEND:VCARD\r\n")};
     prompter.expectMessage(QStringLiteral("Imported for Bob: 1\r\n"
@@ -112,11 +114,11 @@ TEST_F(ContactCommandsTest, ImportAddsTheUsersRecordsInOneRewrite)
     const QByteArray after = fileBytes(QStringLiteral("Phone.dat"));
     ASSERT_EQ(after.size(), before.size() + 160);
     EXPECT_EQ(after.left(before.size()), before);
-    EXPECT_EQ(after.mid(before.size()),
-              encodeRecord(PhoneRecord{QStringLiteral("Lech Walesa"), QStringLiteral("01148 22 555 01 02"),
-                                       QStringLiteral("0.10"), QStringLiteral("0"), QStringLiteral("Ul. Dluga 5"),
-                                       QStringLiteral("Gdansk, 80-001"), QStringLiteral("Polska"),
-                                       QStringLiteral("Bob")}));
+    EXPECT_EQ(
+        after.mid(before.size()),
+        encodeRecord(PhoneRecord{QStringLiteral("Lech Walesa"), QStringLiteral("01148 22 555 01 02"),
+                                 QStringLiteral("0.10"), QStringLiteral("0"), QStringLiteral("Ul. Dluga 5"),
+                                 QStringLiteral("Gdansk, 80-001"), QStringLiteral("Polska"), QStringLiteral("Bob")}));
     EXPECT_EQ(fileChooser.titles, std::vector<QString>{QStringLiteral("Import Contacts")});
     EXPECT_EQ(reloads, 1);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("phone.tem"))));
@@ -159,7 +161,7 @@ TEST_F(ContactCommandsTest, RefusedPasswordOrCancelledDialogDoNothing)
     EXPECT_TRUE(fileChooser.titles.empty());
 
     admitted = QStringLiteral("Bob");
-    commands().importContacts();   // the file dialog is cancelled
+    commands().importContacts(); // the file dialog is cancelled
     EXPECT_EQ(fileChooser.unanswered, 1);
     EXPECT_EQ(reloads, 0);
 }
@@ -168,7 +170,8 @@ TEST_F(ContactCommandsTest, CancellingTheProgressWritesNothing)
 {
     QByteArray many;
     for (int i = 0; i < 2000; ++i)
-        many += "BEGIN:VCARD\nFN:Person " + QByteArray::number(i) + "\nTEL:555-" + QByteArray::number(i) + "\nEND:VCARD\n";
+        many +=
+            "BEGIN:VCARD\nFN:Person " + QByteArray::number(i) + "\nTEL:555-" + QByteArray::number(i) + "\nEND:VCARD\n";
     fileChooser.answers = {contactsFile(QStringLiteral("many.vcf"), many)};
     const QByteArray before = fileBytes(QStringLiteral("Phone.dat"));
     bool sawProgress = false;
@@ -190,8 +193,8 @@ TEST_F(ContactCommandsTest, ExportWritesWhatTheUserSeesAndAsksBeforeReplacing)
 {
     const QString target = path(QStringLiteral("out.csv"));
     fileChooser.answers = {target};
-    prompter.expectMessage(QStringLiteral("Exported for Bob to out.csv: 2"), ContactCommands::ExportTitle,
-                           Buttons::Ok, Icon::Information);
+    prompter.expectMessage(QStringLiteral("Exported for Bob to out.csv: 2"), ContactCommands::ExportTitle, Buttons::Ok,
+                           Icon::Information);
     commands().exportContacts();
     EXPECT_EQ(fileBytes(QStringLiteral("out.csv")),
               QByteArray("\xEF\xBB\xBFName,Phone,Street,City,State,Postal Code,Country\r\n"
@@ -211,8 +214,8 @@ TEST_F(ContactCommandsTest, ExportWritesWhatTheUserSeesAndAsksBeforeReplacing)
     fileChooser.answers = {target};
     prompter.expectMessage(QStringLiteral("out.csv already exists.\r\nDo you want to replace it?"),
                            ContactCommands::ExportTitle, Buttons::YesNo, Icon::None, Answer::Yes);
-    prompter.expectMessage(QStringLiteral("Exported for Eve to out.csv: 2"), ContactCommands::ExportTitle,
-                           Buttons::Ok, Icon::Information);
+    prompter.expectMessage(QStringLiteral("Exported for Eve to out.csv: 2"), ContactCommands::ExportTitle, Buttons::Ok,
+                           Icon::Information);
     commands().exportContacts();
     EXPECT_FALSE(fileBytes(QStringLiteral("out.csv")).contains("Ann Lee"));
     EXPECT_TRUE(fileBytes(QStringLiteral("out.csv")).contains("Di Ma"));
@@ -260,7 +263,8 @@ TEST_F(ContactCommandsTest, ATextThatDeclaresNoCharacterSetIsAskedForWithThePrev
         QByteArray bytes;
     } cases[] = {
         {"russian.csv", "Name,Phone\r\n\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED,555-0100\r\n"},
-        {"russian.vcf", "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED\r\nTEL:555-0100\r\nEND:VCARD\r\n"},
+        {"russian.vcf",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED\r\nTEL:555-0100\r\nEND:VCARD\r\n"},
     };
     for (const auto& c : cases) {
         writeFile(QStringLiteral("Phone.dat"), {});
@@ -284,7 +288,8 @@ TEST_F(ContactCommandsTest, ATextThatDeclaresNoCharacterSetIsAskedForWithThePrev
         EXPECT_EQ(answers.seen.front(), QStringLiteral("contactCharsetDialog")) << c.file;
         EXPECT_EQ(preview, QStringList{QStringLiteral("Петров Иван")}) << c.file;
         EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")).left(50),
-                  QByteArray("Petrov Ivan              555-0100                 ")) << c.file;
+                  QByteArray("Petrov Ivan              555-0100                 "))
+            << c.file;
     }
 }
 
@@ -299,7 +304,8 @@ TEST_F(ContactCommandsTest, TheColumnStepMapsAHeaderItDoesNotUnderstandAndRememb
         dialog.accept();
     };
     {
-        fileChooser.answers = {contactsFile(QStringLiteral("a.csv"), header + "Eva Berg;0170 5550100;eva@example.org\r\n")};
+        fileChooser.answers = {
+            contactsFile(QStringLiteral("a.csv"), header + "Eva Berg;0170 5550100;eva@example.org\r\n")};
         DialogAnswers answers(mapNameAndNumber);
         prompter.expectMessage(QStringLiteral("Imported for Bob: 1"), ContactCommands::ImportTitle, Buttons::Ok,
                                Icon::Information);
@@ -311,7 +317,8 @@ TEST_F(ContactCommandsTest, TheColumnStepMapsAHeaderItDoesNotUnderstandAndRememb
     {
         // The next file with this header: the columns as the user chose them last time.
         QStringList chosen;
-        fileChooser.answers = {contactsFile(QStringLiteral("b.csv"), header + "Tom Ek;0171 5550101;tom@example.org\r\n")};
+        fileChooser.answers = {
+            contactsFile(QStringLiteral("b.csv"), header + "Tom Ek;0171 5550101;tom@example.org\r\n")};
         DialogAnswers answers([&](QDialog& dialog) {
             for (const char* name : {"column0", "column1", "column2"})
                 chosen.append(dialog.findChild<QComboBox*>(QLatin1String(name))->currentText());
@@ -321,7 +328,9 @@ TEST_F(ContactCommandsTest, TheColumnStepMapsAHeaderItDoesNotUnderstandAndRememb
                                Icon::Information);
         commands().importContacts();
         prompter.verifyDone();
-        EXPECT_EQ(chosen, (QStringList{QStringLiteral("Name"), QStringLiteral("Mobile phone"), QStringLiteral("(not imported)")}));
+        EXPECT_EQ(
+            chosen,
+            (QStringList{QStringLiteral("Name"), QStringLiteral("Mobile phone"), QStringLiteral("(not imported)")}));
     }
     const QByteArray added = fileBytes(QStringLiteral("Phone.dat")).mid(3 * 160);
     EXPECT_EQ(added.mid(0, 50), QByteArray("Eva Berg                 0170 5550100             "));
@@ -342,9 +351,10 @@ TEST_F(ContactCommandsTest, ARowOfTooManyColumnsIsRefusedAtOnce)
     for (int i = 0; i < 1'000'000; ++i)
         wide += ",x";
     fileChooser.answers = {contactsFile(QStringLiteral("wide.csv"), wide + "\r\nAnn,555\r\n")};
-    prompter.expectMessage(QStringLiteral("wide.csv cannot be imported.\r\nThe file is not a contacts file this program "
-                                          "can read: line 1 has more than 1000 columns.\r\nNothing was imported."),
-                           ContactCommands::ImportTitle);
+    prompter.expectMessage(
+        QStringLiteral("wide.csv cannot be imported.\r\nThe file is not a contacts file this program "
+                       "can read: line 1 has more than 1000 columns.\r\nNothing was imported."),
+        ContactCommands::ImportTitle);
     commands().importContacts();
 }
 

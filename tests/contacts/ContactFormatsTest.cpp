@@ -19,7 +19,10 @@ using namespace ves::contacts;
 
 namespace {
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
 
 const char* kindName(Kind kind)
 {
@@ -179,7 +182,7 @@ TEST(VCardWriter, EscapesFoldsAndReadsBack)
                                  QStringLiteral("62701"), QStringLiteral("USA"), Kind::Other});
     const QByteArray file = writeVCards({contact});
     for (const QByteArray& line : file.split('\n'))
-        EXPECT_LE(line.size(), 76) << line.toStdString();  // 75 bytes and the CR
+        EXPECT_LE(line.size(), 76) << line.toStdString(); // 75 bytes and the CR
     EXPECT_TRUE(QString::fromUtf8(file).isValidUtf16());
     EXPECT_TRUE(file.contains("VERSION:3.0\r\n"));
     EXPECT_TRUE(file.contains("FN:Łukasz Żółć\\; \"Jr\"\\, Ünal\r\n"));
@@ -210,14 +213,10 @@ TEST(Csv, CellsASpreadsheetWouldRunAreWrittenAsText)
         const char* cell;
         const char* written;
     } cases[] = {
-        {"=1+2", "'=1+2\r\n"},
-        {"+1 555 0100", "'+1 555 0100\r\n"},
-        {"-2+3", "'-2+3\r\n"},
-        {"@SUM(A1:A9)", "'@SUM(A1:A9)\r\n"},
-        {"\tx", "'\tx\r\n"},
-        {"\r=1", "\"'\r=1\"\r\n"},
-        {"a=1", "a=1\r\n"},
-        {"555-0100", "555-0100\r\n"},
+        {"=1+2", "'=1+2\r\n"}, {"+1 555 0100", "'+1 555 0100\r\n"},
+        {"-2+3", "'-2+3\r\n"}, {"@SUM(A1:A9)", "'@SUM(A1:A9)\r\n"},
+        {"\tx", "'\tx\r\n"},   {"\r=1", "\"'\r=1\"\r\n"},
+        {"a=1", "a=1\r\n"},    {"555-0100", "555-0100\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(csvLine({QString::fromLatin1(c.cell)}).toStdString(), c.written) << c.cell;
@@ -244,13 +243,13 @@ TEST(Cp1252Folding, NearestPlainLetterOrLatinLettersElseQuestionMark)
         const char* folded;
         int replaced;
     } cases[] = {
-        {"Café Müller", "Café Müller", 0},   // the code page holds these
-        {"Łódź", "Lódz", 2},           // ó is in the code page, Ł and ź are not
+        {"Café Müller", "Café Müller", 0}, // the code page holds these
+        {"Łódź", "Lódz", 2},               // ó is in the code page, Ł and ź are not
         {"Dvořák", "Dvorák", 1},
-        {"Cafe\u0301", "Café", 0},            // a combining accent composes into é
+        {"Cafe\u0301", "Café", 0}, // a combining accent composes into é
         {"Œuvre €5 “x”", "Œuvre €5 “x”", 0},
         {"Ǆ ﬁ", "DZ fi", 2},
-        {"Иван", "Ivan", 4},                  // other scripts in Latin letters
+        {"Иван", "Ivan", 4}, // other scripts in Latin letters
         {"Петров Иван", "Petrov Ivan", 10},
         {"Παπαδόπουλος", "Papadopoulos", 12},
         {"😀", "?", 1},
@@ -269,14 +268,18 @@ TEST(TextDecoding, Utf8IsToldFromOtherBytes)
         QByteArray bytes;
         bool utf8;
     } cases[] = {
-        {"", true}, {"plain", true}, {"Caf\xC3\xA9", true}, {"\xE2\x82\xAC 5", true}, {"\xF0\x9F\x98\x80", true},
-        {"Ren\xE9", false},            // Windows-1252
-        {"Caf\xC3", false},            // cut short at the end
-        {"\xC0\x80", false},           // overlong
-        {"\xE0\x80\xAF", false},       // overlong
-        {"\xED\xA0\x80", false},       // a surrogate
-        {"\xF4\x90\x80\x80", false},   // past U+10FFFF
-        {"\xC3\x28", false},           // a lead byte without its continuation
+        {"", true},
+        {"plain", true},
+        {"Caf\xC3\xA9", true},
+        {"\xE2\x82\xAC 5", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"Ren\xE9", false},          // Windows-1252
+        {"Caf\xC3", false},          // cut short at the end
+        {"\xC0\x80", false},         // overlong
+        {"\xE0\x80\xAF", false},     // overlong
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
+        {"\xC3\x28", false},         // a lead byte without its continuation
     };
     for (const auto& c : cases)
         EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
@@ -290,11 +293,13 @@ TEST(TextDecoding, TheLikelyCharacterSetOfAnUndeclaredExport)
         const char* text;
         const char* likely;
     } cases[] = {
-        {"windows-1251", "Имя,Телефон\r\nПетров Иван,555-0100\r\nСмирнова Анна,555-0101\r\nКузнецов Сергей,555-0102\r\n",
+        {"windows-1251",
+         "Имя,Телефон\r\nПетров Иван,555-0100\r\nСмирнова Анна,555-0101\r\nКузнецов Сергей,555-0102\r\n",
          "windows-1251"},
         {"KOI8-R", "Имя,Телефон\r\nПетров Иван,555-0100\r\nСмирнова Анна,555-0101\r\nКузнецов Сергей,555-0102\r\n",
          "KOI8-R"},
-        {"windows-1252", "Name,Telefon\r\nJürgen Müller,555-0100\r\nRené Lefèvre,555-0101\r\nAndré Schäfer,555-0102\r\n",
+        {"windows-1252",
+         "Name,Telefon\r\nJürgen Müller,555-0100\r\nRené Lefèvre,555-0101\r\nAndré Schäfer,555-0102\r\n",
          "windows-1252"},
     };
     for (const auto& c : cases) {

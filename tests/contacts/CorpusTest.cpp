@@ -26,7 +26,8 @@ std::string recordsText(const std::vector<PhoneRecord>& records)
 {
     std::string text;
     for (const PhoneRecord& r : records)
-        text += QStringList{r.Name, r.Telephone, r.Address, r.CityStateZip, r.CountryOther}.join(u'|').toStdString() + "\n";
+        text +=
+            QStringList{r.Name, r.Telephone, r.Address, r.CityStateZip, r.CountryOther}.join(u'|').toStdString() + "\n";
     return text;
 }
 
@@ -34,10 +35,10 @@ TEST(Corpus, EachFileImportsAsExpected)
 {
     const struct {
         const char* file;
-        const char* charset;   // the one the user chose for text that declares none
+        const char* charset; // the one the user chose for text that declares none
         const char* records;
         const char* summary;
-        const char* error = "";   // instead of records and summary
+        const char* error = ""; // instead of records and summary
     } cases[] = {
         // CR CR LF line ends; the cell number before the work number.
         {"iphone-cr-cr-lf.vcf", "",
@@ -78,12 +79,17 @@ TEST(Corpus, EachFileImportsAsExpected)
          "Imported for All: 3"},
         // CSV exports of the common mail programs, in seven languages: the columns recognised.
         // the home number and address before the business ones
-        {"outlook-de.csv", "", "Jürgen Schäfer|01149 228 555020|Gartenweg 2|Bonn, NRW 53111|Deutschland\n", "Imported for All: 1"},
-        {"outlook-fr.csv", "", "Amélie Lefèvre|01133 6 12 34 56 78|12 rue de Rivoli|Paris, 75004|France\n", "Imported for All: 1"},
-        {"outlook-es.csv", "", "José García López|01134 91 555 01 02|Calle Mayor 10|Madrid, 28013|España\n", "Imported for All: 1"},
+        {"outlook-de.csv", "", "Jürgen Schäfer|01149 228 555020|Gartenweg 2|Bonn, NRW 53111|Deutschland\n",
+         "Imported for All: 1"},
+        {"outlook-fr.csv", "", "Amélie Lefèvre|01133 6 12 34 56 78|12 rue de Rivoli|Paris, 75004|France\n",
+         "Imported for All: 1"},
+        {"outlook-es.csv", "", "José García López|01134 91 555 01 02|Calle Mayor 10|Madrid, 28013|España\n",
+         "Imported for All: 1"},
         {"outlook-it.csv", "", "Giulia Bianchi|333 555 0101|Via Roma 1|Milano, 20121|Italia\n", "Imported for All: 1"},
-        {"outlook-pt.csv", "", "João Silva|(11) 5555-0101|Rua Augusta 100|São Paulo, 01304-000|Brasil\n", "Imported for All: 1"},
-        {"outlook-nl.csv", "", "Sanne de Vries|020 555 0101|Damrak 1|Amsterdam, 1012 LG|Nederland\n", "Imported for All: 1"},
+        {"outlook-pt.csv", "", "João Silva|(11) 5555-0101|Rua Augusta 100|São Paulo, 01304-000|Brasil\n",
+         "Imported for All: 1"},
+        {"outlook-nl.csv", "", "Sanne de Vries|020 555 0101|Damrak 1|Amsterdam, 1012 LG|Nederland\n",
+         "Imported for All: 1"},
         // the mobile number before the work one
         {"google-contacts.csv", "", "Ann Lee|555-0199|1 Main St|Springfield, IL 62701|USA\n", "Imported for All: 1"},
         {"email-only.csv", "", "", "",

@@ -22,8 +22,14 @@ class ExportDurabilityTest : public WindowTest {};
 TEST_F(ExportDurabilityTest, TheRenameOfTheExportedFileIsMadeDurable)
 {
     writeFile(QStringLiteral("Phone.dat"),
-              encodeRecord(PhoneRecord{QStringLiteral("Ann Lee"), QStringLiteral("555-0100"), QStringLiteral("0.10"),
-                                       QStringLiteral("0"), {}, {}, {}, QStringLiteral("All")}));
+              encodeRecord(PhoneRecord{QStringLiteral("Ann Lee"),
+                                       QStringLiteral("555-0100"),
+                                       QStringLiteral("0.10"),
+                                       QStringLiteral("0"),
+                                       {},
+                                       {},
+                                       {},
+                                       QStringLiteral("All")}));
     QWidget parent;
     RecordFile phone{QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length};
     ContactCommands commands(platform, parent, phone, {QStringLiteral("0.10"), QStringLiteral("0")},
@@ -33,8 +39,9 @@ TEST_F(ExportDurabilityTest, TheRenameOfTheExportedFileIsMadeDurable)
     for (const char* name : {"out.vcf", "out.csv"}) {
         writeFile(QString::fromLatin1(name), "older export");
         fileChooser.answers = {path(QString::fromLatin1(name))};
-        prompter.expectMessage(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(QString::fromLatin1(name)),
-                               ContactCommands::ExportTitle, Buttons::YesNo, Icon::None, Answer::Yes);
+        prompter.expectMessage(
+            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(QString::fromLatin1(name)),
+            ContactCommands::ExportTitle, Buttons::YesNo, Icon::None, Answer::Yes);
         prompter.expectMessage(QStringLiteral("Exported for All to %1: 1").arg(QString::fromLatin1(name)),
                                ContactCommands::ExportTitle, Buttons::Ok, Icon::Information);
         {

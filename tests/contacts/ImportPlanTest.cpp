@@ -11,7 +11,10 @@ using namespace ves::contacts;
 
 namespace {
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
 
 ImportRules rulesFor(const QString& owner)
 {
@@ -39,7 +42,7 @@ TEST(ImportPlan, MapsAContactAsTheAddCommandWouldStoreIt)
     contact.givenName = QStringLiteral("Jürgen");
     contact.familyName = QStringLiteral("Wałęsa");
     contact.phones = {{QStringLiteral("555-9"), Kind::Work, true},
-                      {QStringLiteral("555-8"), Kind::Home, false},   // a home fax is no voice number
+                      {QStringLiteral("555-8"), Kind::Home, false}, // a home fax is no voice number
                       {QStringLiteral("+49 170 1"), Kind::Cell, true},
                       {QStringLiteral("555-7"), Kind::Other, true}};
     contact.addresses = {{QStringLiteral("1 Work Rd"), {}, {}, {}, {}, Kind::Work},
@@ -49,7 +52,7 @@ TEST(ImportPlan, MapsAContactAsTheAddCommandWouldStoreIt)
     ASSERT_EQ(plan.records().size(), 1u);
     const PhoneRecord& record = plan.records()[0];
     EXPECT_EQ(str(record.Name), "Jürgen Walesa");
-    EXPECT_EQ(str(record.Telephone), "01149 170 1");   // the cell number: no home voice number
+    EXPECT_EQ(str(record.Telephone), "01149 170 1"); // the cell number: no home voice number
     EXPECT_EQ(str(record.Address), "2 Home Ln");
     EXPECT_EQ(str(record.CityStateZip), "Springfield, IL 62701");
     EXPECT_EQ(str(record.CountryOther), "USA");
@@ -63,17 +66,20 @@ TEST(ImportPlan, MapsAContactAsTheAddCommandWouldStoreIt)
 TEST(ImportPlan, SkipsShortensAndSummarises)
 {
     ImportPlan plan(rulesFor(QStringLiteral("Bob")), {held(QStringLiteral("Ann Lee"), QStringLiteral("555-0100"))}, 2);
-    plan.add(named(QStringLiteral("Ann Lee"), {{QStringLiteral("555.0100"), Kind::Home, true}}));  // Bob has her
+    plan.add(named(QStringLiteral("Ann Lee"), {{QStringLiteral("555.0100"), Kind::Home, true}})); // Bob has her
     plan.add(named(QStringLiteral("Cy"), {}));
     plan.add(named(QStringLiteral("Di"), {{QStringLiteral("555 ext 2"), Kind::Home, true}}));
     plan.add(named({}, {{QStringLiteral("555"), Kind::Home, true}}));
-    plan.add(named(QStringLiteral("Maximilian Alexander Longname-Smith"), {{QStringLiteral("555-1"), Kind::Other, true}}));
-    plan.add(named(QStringLiteral("Maximilian Alexander Longname-Smith"), {{QStringLiteral("555-1"), Kind::Other, true}}));
-    plan.add(named({}, {{QStringLiteral("555-2"), Kind::Other, true}}, {{QStringLiteral("9 Elm St"), {}, {}, {}, {}, Kind::Other}}));
+    plan.add(
+        named(QStringLiteral("Maximilian Alexander Longname-Smith"), {{QStringLiteral("555-1"), Kind::Other, true}}));
+    plan.add(
+        named(QStringLiteral("Maximilian Alexander Longname-Smith"), {{QStringLiteral("555-1"), Kind::Other, true}}));
+    plan.add(named({}, {{QStringLiteral("555-2"), Kind::Other, true}},
+                   {{QStringLiteral("9 Elm St"), {}, {}, {}, {}, Kind::Other}}));
 
     ASSERT_EQ(plan.records().size(), 2u);
-    EXPECT_EQ(str(plan.records()[0].Name), "Maximilian Alexander Long");  // cut to 25
-    EXPECT_EQ(str(plan.records()[1].Address), "9 Elm St");              // an address without a name will do
+    EXPECT_EQ(str(plan.records()[0].Name), "Maximilian Alexander Long"); // cut to 25
+    EXPECT_EQ(str(plan.records()[1].Address), "9 Elm St");               // an address without a name will do
     EXPECT_EQ(plan.shortened(), 1);
     EXPECT_EQ(str(plan.summary()),
               "Imported for Bob: 2\r\n"
@@ -130,8 +136,14 @@ TEST(ContactOfRecord, SplitsOnlyWhatReadsBackTheSame)
         {"Jan Novak", "Praha, 120 00", "Jan", "Novak", "Praha", "", "120 00"},
     };
     for (const auto& c : cases) {
-        PhoneRecord record{QString::fromUtf8(c.name).leftJustified(25), QStringLiteral("555  "), {}, {},
-                           QStringLiteral("1 Main St"), QString::fromUtf8(c.city), QStringLiteral("USA"), {}};
+        PhoneRecord record{QString::fromUtf8(c.name).leftJustified(25),
+                           QStringLiteral("555  "),
+                           {},
+                           {},
+                           QStringLiteral("1 Main St"),
+                           QString::fromUtf8(c.city),
+                           QStringLiteral("USA"),
+                           {}};
         const Contact contact = contactOfRecord(record);
         EXPECT_EQ(str(contact.formattedName), c.name);
         EXPECT_EQ(str(contact.givenName), c.given) << c.name;

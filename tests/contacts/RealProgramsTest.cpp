@@ -24,10 +24,22 @@ const QString Vobject = QStringLiteral("/usr/bin/python3");
 
 // name, number, street, city/state/zip, country: as the window stores them.
 const std::vector<PhoneRecord> Records{
-    {QStringLiteral("Jürgen Müller"), QStringLiteral("(555) 123-4567"), {}, {}, QStringLiteral("Hauptstraße 5"),
-     QStringLiteral("Köln, NRW 50667"), QStringLiteral("Deutschland"), QStringLiteral("All")},
-    {QStringLiteral("Ann Lee"), QStringLiteral("555-0100"), {}, {}, QStringLiteral("1 Main St"),
-     QStringLiteral("Springfield, IL 62701"), QStringLiteral("USA"), QStringLiteral("All")},
+    {QStringLiteral("Jürgen Müller"),
+     QStringLiteral("(555) 123-4567"),
+     {},
+     {},
+     QStringLiteral("Hauptstraße 5"),
+     QStringLiteral("Köln, NRW 50667"),
+     QStringLiteral("Deutschland"),
+     QStringLiteral("All")},
+    {QStringLiteral("Ann Lee"),
+     QStringLiteral("555-0100"),
+     {},
+     {},
+     QStringLiteral("1 Main St"),
+     QStringLiteral("Springfield, IL 62701"),
+     QStringLiteral("USA"),
+     QStringLiteral("All")},
 };
 
 // Runs a program to its end; gives its output, or fails the test.
@@ -48,10 +60,7 @@ QByteArray run(const QString& program, const QStringList& arguments, const QByte
 
 class RealProgramsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     static bool hasAbook() { return !QStandardPaths::findExecutable(QStringLiteral("abook")).isEmpty(); }
     static bool hasVobject()
     {
@@ -62,9 +71,9 @@ protected:
     // abook's conversion of the file `in`, in its format `from`, to the file `out` in `to`.
     static void convertWithAbook(const QString& from, const QString& in, const QString& to, const QString& out)
     {
-        run(QStringLiteral("abook"), {QStringLiteral("--convert"), QStringLiteral("--informat"), from,
-                                      QStringLiteral("--infile"), in, QStringLiteral("--outformat"), to,
-                                      QStringLiteral("--outfile"), out});
+        run(QStringLiteral("abook"),
+            {QStringLiteral("--convert"), QStringLiteral("--informat"), from, QStringLiteral("--infile"), in,
+             QStringLiteral("--outformat"), to, QStringLiteral("--outfile"), out});
     }
 
     QString write(const QString& name, const QByteArray& bytes)
@@ -144,7 +153,8 @@ for card in vobject.readComponents(sys.stdin.buffer.read().decode('utf-8')):
     a = card.adr.value
     print('|'.join([card.fn.value, card.n.value.given, card.n.value.family, card.tel.value,
                     a.street, a.city, a.region, a.code, a.country]))
-)")}, ourExport());
+)")},
+                                ourExport());
     EXPECT_EQ(QString::fromUtf8(read).toStdString(),
               "Jürgen Müller|Jürgen|Müller|(555) 123-4567|Hauptstraße 5|Köln|NRW|50667|Deutschland\n"
               "Ann Lee|Ann|Lee|555-0100|1 Main St|Springfield|IL|62701|USA\n");
@@ -174,18 +184,20 @@ TEST_F(RealProgramsTest, VobjectDecodesTheCorpusNamesAsWeDo)
         const char* file;
         const char* encoding;
     } files[] = {
-        {"iphone-cr-cr-lf.vcf", "utf-8"}, {"mac-cr.vcf", "utf-8"}, {"nokia-windows-1251.vcf", "cp1251"},
-        {"shift-jis-qp.vcf", "ascii"}, {"iso-8859-2.vcf", "iso-8859-2"}, {"koi8-r.vcf", "koi8-r"},
+        {"iphone-cr-cr-lf.vcf", "utf-8"},     {"mac-cr.vcf", "utf-8"},          {"nokia-windows-1251.vcf", "cp1251"},
+        {"shift-jis-qp.vcf", "ascii"},        {"iso-8859-2.vcf", "iso-8859-2"}, {"koi8-r.vcf", "koi8-r"},
         {"utf-16le-no-bom.vcf", "utf-16-le"}, {"post-codes.vcf", "utf-8"},
     };
     for (const auto& f : files) {
         const QString path = QStringLiteral(VES_CONTACTS_CORPUS "/") + QString::fromLatin1(f.file);
-        const QByteArray theirs = run(Vobject, {QStringLiteral("-c"), QStringLiteral(R"(
+        const QByteArray theirs = run(Vobject,
+                                      {QStringLiteral("-c"), QStringLiteral(R"(
 import sys, vobject
 for card in vobject.readComponents(open(sys.argv[1], 'rb').read().decode(sys.argv[2])):
     n = card.n.value if hasattr(card, 'n') else vobject.vcard.Name()
     print('|'.join([card.fn.value if hasattr(card, 'fn') else '', n.given, n.family]))
-)"), path, QString::fromLatin1(f.encoding)});
+)"),
+                                       path, QString::fromLatin1(f.encoding)});
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.file;
         const ContactsRead read = readContactsFile(path, file.readAll());

@@ -23,7 +23,9 @@ QString folderTemplate()
 
 } // namespace
 
-WorkFolder::WorkFolder() : m_folder(folderTemplate()), m_previous(QDir::currentPath())
+WorkFolder::WorkFolder()
+    : m_folder(folderTemplate())
+    , m_previous(QDir::currentPath())
 {
     if (m_folder.isValid())
         QDir::setCurrent(m_folder.path());

@@ -28,14 +28,14 @@
 namespace ves::crash {
 namespace {
 
-using Files = std::map<QString, std::optional<QByteArray>>;   // nullopt: no such file
+using Files = std::map<QString, std::optional<QByteArray>>; // nullopt: no such file
 
 struct Scenario {
     std::string name;
-    Files before;       // the folder before the operation (data files, stale temporary files)
-    Files after;        // the data files once it has run: each must be old or new after a kill
-    std::function<bool()> operation;   // opens its own handles; true on success
-    bool multiPage = false;            // its writes span pages, so a kill can tear them
+    Files before;                    // the folder before the operation (data files, stale temporary files)
+    Files after;                     // the data files once it has run: each must be old or new after a kill
+    std::function<bool()> operation; // opens its own handles; true on success
+    bool multiPage = false;          // its writes span pages, so a kill can tear them
 };
 
 struct Layout {
@@ -68,7 +68,8 @@ std::string differences(const Files& expected, bool exact)
     for (const auto& [name, bytes] : expected) {
         const auto actual = contentsOf(name);
         if (actual != bytes)
-            found += " " + name.toStdString() + (actual ? " holds " + std::to_string(actual->size()) + " bytes" : " is missing")
+            found += " " + name.toStdString()
+                + (actual ? " holds " + std::to_string(actual->size()) + " bytes" : " is missing")
                 + (bytes ? " instead of " + std::to_string(bytes->size()) : " instead of missing") + ";";
     }
     if (exact) {
@@ -133,7 +134,7 @@ struct Tally {
 void sweep(const Scenario& scenario, const WorkFolder& folder, Tally& tally)
 {
     int lastCall = 0;
-    const auto killAt = [&](int at, Action action) -> bool {   // false: the operation ran to its end
+    const auto killAt = [&](int at, Action action) -> bool { // false: the operation ran to its end
         folder.clear();
         setUp(scenario.before);
         const pid_t child = ::fork();
@@ -151,7 +152,8 @@ void sweep(const Scenario& scenario, const WorkFolder& folder, Tally& tally)
         EXPECT_EQ(::waitpid(child, &status, 0), child);
         if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
             EXPECT_TRUE(WIFEXITED(status));
-            EXPECT_NE(WEXITSTATUS(status), 3) << scenario.name << ": a file was renamed into place before it was synced";
+            EXPECT_NE(WEXITSTATUS(status), 3)
+                << scenario.name << ": a file was renamed into place before it was synced";
             EXPECT_NE(WEXITSTATUS(status), 4) << scenario.name << ": a power cut could take back a name it changed";
             EXPECT_EQ(WEXITSTATUS(status), 0) << scenario.name << ": the operation failed";
             EXPECT_EQ(differences(scenario.after, true), "") << scenario.name;
@@ -160,7 +162,9 @@ void sweep(const Scenario& scenario, const WorkFolder& folder, Tally& tally)
         }
         ++tally.killPoints;
         const std::string where = scenario.name + ", killed at call " + std::to_string(at)
-            + (action == Action::KillBefore ? " (before)" : action == Action::KillAfter ? " (after)" : " (mid-write)");
+            + (action == Action::KillBefore      ? " (before)"
+                   : action == Action::KillAfter ? " (after)"
+                                                 : " (mid-write)");
         startAgain(scenario);
         EXPECT_EQ(mixedFiles(scenario), "") << where;
 
@@ -243,12 +247,14 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
                         Files before{{data, records}};
                         if (staleTemp)
                             before[temp] = stale;
-                        scenarios.push_back({"delete record " + std::to_string(deleted) + " of "
-                                                 + std::to_string(count) + " in " + layout.data
+                        scenarios.push_back({"delete record " + std::to_string(deleted) + " of " + std::to_string(count)
+                                                 + " in " + layout.data
                                                  + (staleTemp ? " with a stale " + std::string(layout.temp) : "")
                                                  + (scope == CloseScope::AllFiles ? ", closing all" : ", closing own"),
-                                             before, {{data, without(records, layout.length, deleted)}},
-                                             deleteOperation(layout, deleted, scope), count == 80});
+                                             before,
+                                             {{data, without(records, layout.length, deleted)}},
+                                             deleteOperation(layout, deleted, scope),
+                                             count == 80});
                     }
                 }
             }
@@ -260,8 +266,10 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
             const QByteArray records = makeRecords(300, layout.length, 300);
             for (const int deleted : {1, 150, 300}) {
                 scenarios.push_back({"delete record " + std::to_string(deleted) + " of 300 in " + layout.data,
-                                     {{data, records}}, {{data, without(records, layout.length, deleted)}},
-                                     deleteOperation(layout, deleted, CloseScope::OwnFiles), true});
+                                     {{data, records}},
+                                     {{data, without(records, layout.length, deleted)}},
+                                     deleteOperation(layout, deleted, CloseScope::OwnFiles),
+                                     true});
             }
         }
 
@@ -275,11 +283,14 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
                     before[temp] = stale;
                 scenarios.push_back({"sort of " + std::to_string(count) + " records of " + layout.data
                                          + (staleTemp ? " with a stale temporary file" : ""),
-                                     before, {{data, sorted}}, [layout, sorted] {
+                                     before,
+                                     {{data, sorted}},
+                                     [layout, sorted] {
                                          RecordFile file(name(layout.data), layout.length);
                                          return file.open().ok()
                                              && replaceContents(file, name(layout.temp), sorted).ok();
-                                     }, count == 80});
+                                     },
+                                     count == 80});
             }
         }
 
@@ -288,7 +299,9 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
             const QByteArray old = makeRecords(count, layout.length, 3);
             const QByteArray added = makeRecords(1, layout.length, 5);
             scenarios.push_back({"append to " + std::to_string(count) + " records of " + layout.data,
-                                 {{data, old}}, {{data, old + added}}, [layout, added] {
+                                 {{data, old}},
+                                 {{data, old + added}},
+                                 [layout, added] {
                                      RecordFile file(name(layout.data), layout.length);
                                      return file.open().ok() && file.append(added).ok();
                                  }});
@@ -299,11 +312,11 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
         const QByteArray changed = makeRecords(1, layout.length, 12);
         QByteArray updated = old;
         updated.replace(layout.length, layout.length, changed);
-        scenarios.push_back({"update in place in " + std::string(layout.data), {{data, old}}, {{data, updated}},
-                             [layout, changed] {
-                                 RecordFile file(name(layout.data), layout.length);
-                                 return file.open().ok() && file.write(2, changed).ok();
-                             }});
+        scenarios.push_back(
+            {"update in place in " + std::string(layout.data), {{data, old}}, {{data, updated}}, [layout, changed] {
+                 RecordFile file(name(layout.data), layout.length);
+                 return file.open().ok() && file.write(2, changed).ok();
+             }});
 
         // Updating the record that crosses the first page boundary: a kill between its two
         // pages must not leave half of it.
@@ -312,10 +325,13 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
         QByteArray pageUpdated = page;
         pageUpdated.replace(qsizetype(crossing - 1) * layout.length, layout.length, changed);
         scenarios.push_back({"update in place across a page boundary in " + std::string(layout.data),
-                             {{data, page}}, {{data, pageUpdated}}, [layout, changed, crossing] {
+                             {{data, page}},
+                             {{data, pageUpdated}},
+                             [layout, changed, crossing] {
                                  RecordFile file(name(layout.data), layout.length);
                                  return file.open().ok() && file.write(crossing, changed).ok();
-                             }, true});
+                             },
+                             true});
     }
 
     // Backup and restore copy whole files, over an older copy or none, also past a stale part.
@@ -324,23 +340,39 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
     const QString part = QStringLiteral("Book.bak.part");
     const QByteArray current = makeRecords(80, RecordTraits<UserRecord>::Length, 1);
     const QByteArray older = makeRecords(30, RecordTraits<UserRecord>::Length, 2);
-    const auto copy = [](QString from, QString to) {
-        return [from, to] { return copyFile(from, to).ok(); };
-    };
+    const auto copy = [](QString from, QString to) { return [from, to] { return copyFile(from, to).ok(); }; };
     // Every copy writes whole files of several pages.
-    scenarios.push_back({"backup without an earlier one", {{book, current}}, {{book, current}, {backup, current}},
-                         copy(book, backup), true});
-    scenarios.push_back({"backup over an earlier one", {{book, current}, {backup, older}},
-                         {{book, current}, {backup, current}}, copy(book, backup), true});
-    scenarios.push_back({"backup past a stale part file", {{book, current}, {backup, older}, {part, older.left(100)}},
-                         {{book, current}, {backup, current}}, copy(book, backup), true});
-    scenarios.push_back({"restore over the data file", {{book, current}, {backup, older}},
-                         {{book, older}, {backup, older}}, copy(backup, book), true});
-    const QByteArray bigBook = makeRecords(1000, RecordTraits<UserRecord>::Length, 3);   // two pieces
-    scenarios.push_back({"backup of a book of several pieces", {{book, bigBook}, {backup, older}},
-                         {{book, bigBook}, {backup, bigBook}}, copy(book, backup), true});
-    scenarios.push_back({"restore of a missing data file", {{backup, older}}, {{book, older}, {backup, older}},
-                         copy(backup, book), true});
+    scenarios.push_back({"backup without an earlier one",
+                         {{book, current}},
+                         {{book, current}, {backup, current}},
+                         copy(book, backup),
+                         true});
+    scenarios.push_back({"backup over an earlier one",
+                         {{book, current}, {backup, older}},
+                         {{book, current}, {backup, current}},
+                         copy(book, backup),
+                         true});
+    scenarios.push_back({"backup past a stale part file",
+                         {{book, current}, {backup, older}, {part, older.left(100)}},
+                         {{book, current}, {backup, current}},
+                         copy(book, backup),
+                         true});
+    scenarios.push_back({"restore over the data file",
+                         {{book, current}, {backup, older}},
+                         {{book, older}, {backup, older}},
+                         copy(backup, book),
+                         true});
+    const QByteArray bigBook = makeRecords(1000, RecordTraits<UserRecord>::Length, 3); // two pieces
+    scenarios.push_back({"backup of a book of several pieces",
+                         {{book, bigBook}, {backup, older}},
+                         {{book, bigBook}, {backup, bigBook}},
+                         copy(book, backup),
+                         true});
+    scenarios.push_back({"restore of a missing data file",
+                         {{backup, older}},
+                         {{book, older}, {backup, older}},
+                         copy(backup, book),
+                         true});
 
     // The whole backup and restore commands: the four files copied one after the other.
     Files dataFiles;
@@ -385,7 +417,7 @@ TEST(CrashSafety, EveryStoreOperationKilledAtEveryCallLeavesOldOrNewFiles)
     }
     RecordProperty("kill_points", tally.killPoints);
     std::printf("%zu operations, %d kill points\n", scenarios.size(), tally.killPoints);
-    EXPECT_GT(tally.killPoints, Sanitized ? 400 : 1500);   // the sweep really ran (a broken hook kills nothing)
+    EXPECT_GT(tally.killPoints, Sanitized ? 400 : 1500); // the sweep really ran (a broken hook kills nothing)
 }
 
 } // namespace

@@ -86,16 +86,18 @@ TEST_F(StoreFaults, FullDiskLeavesEveryFileAsItWas)
         QString failingFile;
     };
     const Case cases[] = {
-        {"delete by rewrite", [&] {
-             return replaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; }).error();
-         }, BookTemp},
+        {"delete by rewrite",
+         [&] { return replaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 1; }).error(); },
+         BookTemp},
         {"sort", [&] { return replaceContents(book, BookTemp, reversed(users, UserLength)).error(); }, BookTemp},
-        {"backup", [&] {
+        {"backup",
+         [&] {
              book.close();
              const StoreError error = copyFile(Book, Backup).error();
              book.open();
              return error;
-         }, QStringLiteral("Book.bak.part")},
+         },
+         QStringLiteral("Book.bak.part")},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -142,19 +144,23 @@ TEST_F(StoreFaults, AnIoErrorAtAnyStepLosesNothing)
         const char* what;
         std::function<StoreStatus(RecordFile&)> run;
         QByteArray after;
-        bool oldOrNewOnFailure;   // an update may be on disk though its sync failed
+        bool oldOrNewOnFailure; // an update may be on disk though its sync failed
     };
     const Case cases[] = {
-        {"delete", [](RecordFile& book) {
+        {"delete",
+         [](RecordFile& book) {
              auto kept = replaceByRewrite(book, BookTemp, [](int n, QByteArrayView) { return n != 3; });
              return kept ? StoreStatus{} : StoreStatus{kept.error()};
-         }, without(few, UserLength, 3), false},
+         },
+         without(few, UserLength, 3), false},
         {"sort", [&](RecordFile& book) { return replaceContents(book, BookTemp, reversed(few, UserLength)); },
          reversed(few, UserLength), false},
-        {"append", [](RecordFile& book) {
+        {"append",
+         [](RecordFile& book) {
              auto n = book.append(makeRecords(1, UserLength, 4));
              return n ? StoreStatus{} : StoreStatus{n.error()};
-         }, few + makeRecords(1, UserLength, 4), false},
+         },
+         few + makeRecords(1, UserLength, 4), false},
         {"update", [](RecordFile& book) { return book.write(2, makeRecords(1, UserLength, 5)); },
          QByteArray(few).replace(UserLength, UserLength, makeRecords(1, UserLength, 5)), true},
     };
@@ -180,8 +186,8 @@ TEST_F(StoreFaults, AnIoErrorAtAnyStepLosesNothing)
             if (status) {
                 EXPECT_EQ(contentsOf(Book), test.after);
                 if (calls < at)
-                    break;   // no failure was injected: every step has been tried
-                continue;    // the failed step was one the store may pass over (syncing the folder)
+                    break; // no failure was injected: every step has been tried
+                continue;  // the failed step was one the store may pass over (syncing the folder)
             }
             ++faults;
             EXPECT_FALSE(status.error().fileName.isEmpty());
@@ -239,7 +245,7 @@ TEST_F(StoreFaults, NoChangeReachesTheDiskBeforeTheRenameOfTheRewriteBeforeIt)
     const auto allBut = [](int dropped) { return [dropped](int n, QByteArrayView) { return n != dropped; }; };
     {
         Armed watching(0, Action::None);
-        plan().slowFolderSyncMs = 50;   // the folder's sync is still going when the next change comes
+        plan().slowFolderSyncMs = 50; // the folder's sync is still going when the next change comes
         ASSERT_TRUE(replaceByRewrite(book, BookTemp, allBut(1)));
         ASSERT_TRUE(book.append(makeRecords(1, UserLength, 2)));
         ASSERT_TRUE(replaceByRewrite(book, BookTemp, allBut(1)));
@@ -251,7 +257,8 @@ TEST_F(StoreFaults, NoChangeReachesTheDiskBeforeTheRenameOfTheRewriteBeforeIt)
         EXPECT_EQ(plan().changeBeforeFolderSync, "");
         EXPECT_EQ(plan().orderViolation, "");
     }
-    EXPECT_EQ(contentsOf(Book), makeRecords(1, UserLength, 3) + users.mid(3 * UserLength) + makeRecords(1, UserLength, 2));
+    EXPECT_EQ(contentsOf(Book),
+              makeRecords(1, UserLength, 3) + users.mid(3 * UserLength) + makeRecords(1, UserLength, 2));
 }
 
 // A first data file, made by the first window that opens it, and a removed file keep their names

@@ -88,18 +88,18 @@ protected:
     }
 
     WorkFolder folder;
-    const QByteArray users = makeRecords(40, UserLength, 1);   // records 31 and 32 cross a page
+    const QByteArray users = makeRecords(40, UserLength, 1); // records 31 and 32 cross a page
     const QByteArray changed = makeRecords(1, UserLength, 2);
 };
 
 TEST_F(PlantedJournals, OnlyAJournalThisProgramWroteForTheFileIsReplayed)
 {
-    const qint64 crossing = qint64(4096 / UserLength) * UserLength;   // record 31
+    const qint64 crossing = qint64(4096 / UserLength) * UserLength; // record 31
     struct Case {
         const char* what;
-        std::function<void()> plant;   // with Book.dat in place
+        std::function<void()> plant; // with Book.dat in place
         bool replayed;
-        bool setAside;   // else removed without a word: this program's own, torn or stale
+        bool setAside; // else removed without a word: this program's own, torn or stale
     };
     const auto put = [](const QByteArray& bytes, mode_t mode = 0600) {
         putFile(Journal, bytes);
@@ -130,7 +130,7 @@ TEST_F(PlantedJournals, OnlyAJournalThisProgramWroteForTheFileIsReplayed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (std::strcmp(c.what, "another user's") == 0 && ::geteuid() != 0)
-            continue;   // only the superuser can give a file to another user
+            continue; // only the superuser can give a file to another user
         folder.clear();
         putFile(Book, users);
         c.plant();

@@ -24,7 +24,7 @@ namespace {
 constexpr int Length = RecordTraits<UserRecord>::Length;
 const QString Book = QStringLiteral("Book.dat");
 const QString BookTemp = QString::fromLatin1(RecordTraits<UserRecord>::TempFile);
-const QString Deleted = QStringLiteral("deleted.log");   // what a deleting process took out
+const QString Deleted = QStringLiteral("deleted.log"); // what a deleting process took out
 
 // What a process does; false ends it with a failure.
 using Work = std::function<bool()>;
@@ -161,7 +161,7 @@ bool runTogether(const Work& first, const Work& second)
         if (child == 0) {
             ::close(start[1]);
             char go;
-            (void)::read(start[0], &go, 1);   // returns once the parent closes its end
+            (void)::read(start[0], &go, 1); // returns once the parent closes its end
             ::_exit((*work)() ? 0 : 1);
         }
         children.push_back(child);

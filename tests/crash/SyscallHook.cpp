@@ -3,9 +3,9 @@
 #include "store/RecordFile.h"
 
 #include <cerrno>
-#include <cstdarg>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <mutex>
 #include <set>
 #include <thread>

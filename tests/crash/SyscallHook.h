@@ -13,25 +13,25 @@ namespace ves::crash {
 
 enum class Action {
     None,
-    KillBefore,     // SIGKILL instead of the call
-    KillAfter,      // SIGKILL right after the call returned
-    KillMidWrite,   // a write of several pages puts down the first half of its pages, a smaller
-                    // one that crosses a page boundary what goes before the boundary, then
-                    // SIGKILL; a write within one page and any other call: as KillBefore
-    Fail,           // the call fails with `error` and does nothing
+    KillBefore,   // SIGKILL instead of the call
+    KillAfter,    // SIGKILL right after the call returned
+    KillMidWrite, // a write of several pages puts down the first half of its pages, a smaller
+                  // one that crosses a page boundary what goes before the boundary, then
+                  // SIGKILL; a write within one page and any other call: as KillBefore
+    Fail,         // the call fails with `error` and does nothing
 };
 
 struct HookPlan {
     bool armed = false;
-    int at = 0;                 // the changing call (from 1) the action applies to
+    int at = 0; // the changing call (from 1) the action applies to
     Action action = Action::None;
     int error = 0;
-    std::function<void()> beforeFirstPread;   // runs once, before the first pread while armed
-    int slowFolderSyncMs = 0;   // a folder's sync waits this long first (a slow disk)
+    std::function<void()> beforeFirstPread; // runs once, before the first pread while armed
+    int slowFolderSyncMs = 0;               // a folder's sync waits this long first (a slow disk)
 
     // Filled in while armed.
-    int calls = 0;              // changing calls seen
-    std::string orderViolation; // the first rename of a file with unsynced writes
+    int calls = 0;                      // changing calls seen
+    std::string orderViolation;         // the first rename of a file with unsynced writes
     std::string changeBeforeFolderSync; // the first write or rename while an earlier rename's
                                         // folder was not yet synced
     // Set when the hook is disarmed (after the folder syncs under way finished): the last file

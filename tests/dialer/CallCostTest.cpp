@@ -15,7 +15,7 @@ TEST(CallCost, DurationIsHoursMinutesSeconds)
     const struct {
         qint64 seconds;
         const char* text;
-    } cases[] = {{0, "0:00:00"}, {1, "0:00:01"}, {90, "0:01:30"}, {3599, "0:59:59"},
+    } cases[] = {{0, "0:00:00"},    {1, "0:00:01"},      {90, "0:01:30"},      {3599, "0:59:59"},
                  {3725, "1:02:05"}, {36000, "10:00:00"}, {360000, "100:00:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(callcost::durationText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
@@ -31,14 +31,14 @@ TEST(CallCost, IsProRataToTheSecondAtTheRateOfThePeriod)
     } cases[] = {
         {90, "0.10", RatePeriod::Minute, "0.15"},
         {1800, "6.00", RatePeriod::Hour, "3.00"},
-        {1, "0.10", RatePeriod::Minute, "0.00"},       // no started minute is rounded up
+        {1, "0.10", RatePeriod::Minute, "0.00"}, // no started minute is rounded up
         {3725, "0.10", RatePeriod::Minute, "6.21"},
-        {90, "0.10", RatePeriod::Hour, "0.00"},        // the same call per hour: a sixtieth
+        {90, "0.10", RatePeriod::Hour, "0.00"}, // the same call per hour: a sixtieth
         {5400, "0.10", RatePeriod::Hour, "0.15"},
         {60, "0.10     ", RatePeriod::Minute, "0.10"}, // a rate from the grid keeps its blanks
         {60, "  1,234.50", RatePeriod::Minute, "1,234.50"},
         {60, "$2.5", RatePeriod::Minute, "2.50"},
-        {90, "", RatePeriod::Minute, "0.00"},          // the trailing blank row's empty rate
+        {90, "", RatePeriod::Minute, "0.00"}, // the trailing blank row's empty rate
         {90, "abc", RatePeriod::Minute, "0.00"},
         {90, "1.2.3", RatePeriod::Minute, "0.00"},
         // A rate as wide as the field for a long call: the exact product does not overflow;
@@ -86,7 +86,7 @@ TEST(CallTimer, CountsFromTheLastStartAndShowsNothingWhileStopped)
     timer.stop();
     EXPECT_FALSE(timer.tick(start.addSecs(91), QStringLiteral("0.10"), RatePeriod::Minute));
 
-    timer.start(start.addSecs(200));  // a restart counts from zero
+    timer.start(start.addSecs(200)); // a restart counts from zero
     EXPECT_EQ(timer.tick(start.addSecs(201), QStringLiteral("0.10"), RatePeriod::Minute)->duration,
               QStringLiteral("  0:00:01"));
     // A clock set back during the call shows no negative time.

@@ -28,17 +28,15 @@ protected:
         return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
     }
 
-    static QJsonArray row(const QStringList& cells)
-    {
-        return QJsonArray::fromStringList(cells);
-    }
+    static QJsonArray row(const QStringList& cells) { return QJsonArray::fromStringList(cells); }
 
     // Calls as decoded from Log.dat: every field padded with blanks to its width.
     const std::vector<LogRecord> calls = {
         {QStringLiteral("Zoë").leftJustified(25), QStringLiteral("Smith, \"Bob\"").leftJustified(25),
          QStringLiteral("(555) 123-4567").leftJustified(25), QStringLiteral("12/15/96 9:04:33 AM").leftJustified(30)},
         {QStringLiteral("Zoë").leftJustified(25), QStringLiteral("Café Müller").leftJustified(25),
-         QStringLiteral("011 44 20 7946 0000").leftJustified(25), QStringLiteral("1/2/01 11:30:00 PM").leftJustified(30)},
+         QStringLiteral("011 44 20 7946 0000").leftJustified(25),
+         QStringLiteral("1/2/01 11:30:00 PM").leftJustified(30)},
         {QStringLiteral("Zoë").leftJustified(25), QString(25, u' '), QStringLiteral("555").leftJustified(25),
          QStringLiteral("not a date").leftJustified(30)},
     };
@@ -110,8 +108,9 @@ TEST_F(CallsExportTest, TellsWhatWentWrongAndLosesNothing)
     // A folder that is not there.
     const QString nowhere = path(QStringLiteral("missing/calls.csv"));
     fileChooser.answers = {nowhere};
-    prompter.expectMessage(QStringLiteral("The calls could not be written to %1:\r\nNo such file or directory").arg(nowhere),
-                           QStringLiteral("Export Calls"));
+    prompter.expectMessage(
+        QStringLiteral("The calls could not be written to %1:\r\nNo such file or directory").arg(nowhere),
+        QStringLiteral("Export Calls"));
     EXPECT_EQ(exportCalls(calls, QStringLiteral("Zoë"), fileChooser, prompter), ExportOutcome::Failed);
     EXPECT_FALSE(QFile::exists(nowhere));
 }

@@ -100,7 +100,7 @@ protected:
 TEST_F(DialerQuitX11Test, QuittingWhileADialWaitsEndsTheProgramAtOnceWithTheModemOnHook)
 {
     ASSERT_TRUE(activate(MainCaption));
-    ASSERT_TRUE(x11::pressKeys(QStringLiteral("alt+d")));   // Phone &Dialer
+    ASSERT_TRUE(x11::pressKeys(QStringLiteral("alt+d"))); // Phone &Dialer
     const auto dialer = activate(DialerCaption);
     ASSERT_TRUE(dialer) << qPrintable(x11::windowTree());
 
@@ -113,12 +113,12 @@ TEST_F(DialerQuitX11Test, QuittingWhileADialWaitsEndsTheProgramAtOnceWithTheMode
     ASSERT_EQ(modem.receivedUntil(dial.size(), 10000), dial);
 
     ASSERT_TRUE(activate(MainCaption));
-    ASSERT_TRUE(x11::pressKeys(QStringLiteral("alt+x")));   // E&xit
+    ASSERT_TRUE(x11::pressKeys(QStringLiteral("alt+x"))); // E&xit
     ASSERT_TRUE(QTest::qWaitFor([] { return listsWindow(QStringLiteral("Quit")); }, 10000))
         << qPrintable(x11::windowTree());
     QElapsedTimer sinceQuit;
     sinceQuit.start();
-    ASSERT_TRUE(x11::pressKeys(QStringLiteral("Return")));   // OK
+    ASSERT_TRUE(x11::pressKeys(QStringLiteral("Return"))); // OK
 
     ASSERT_TRUE(program.waitForFinished(5000)) << "the program went on after Quit";
     EXPECT_LT(sinceQuit.elapsed(), 1000);

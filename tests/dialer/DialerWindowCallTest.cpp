@@ -11,8 +11,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cerrno>
@@ -59,7 +59,7 @@ TEST_F(DialerCallTest, ADialAnsweredOkLogsTheCallAfterThePickUpAndHangsUp)
         EXPECT_EQ(numberBox().text(), QStringLiteral("Dialing: (555) 123-4567"));
         EXPECT_FALSE(dialPicture().isEnabled());
         EXPECT_EQ(prompter.beeps(), 1);
-        EXPECT_FALSE(QFile::exists(path(QStringLiteral("Log.dat"))));   // written on the user's OK
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("Log.dat")))); // written on the user's OK
     });
     click(window.get(), QStringLiteral("dialButton"));
 
@@ -107,7 +107,7 @@ TEST_F(DialerCallTest, AbandonedDialsSendTheHangUpAndLogNothing)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
         numberBox().setText(QStringLiteral("555-1234"));
-        modemAnswersLater("ok\r\nNO DIALTONE\r\n");   // not the answer the dial waits for
+        modemAnswersLater("ok\r\nNO DIALTONE\r\n"); // not the answer the dial waits for
         QTimer::singleShot(150, way.abandon);
         click(window.get(), QStringLiteral("dialButton"));
 
@@ -119,7 +119,7 @@ TEST_F(DialerCallTest, AbandonedDialsSendTheHangUpAndLogNothing)
         EXPECT_TRUE(dialPicture().isEnabled());
         clock.advanceSeconds(30);
         tick();
-        EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:00:00"));   // no timer started
+        EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:00:00")); // no timer started
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(DialerCallTest, EndingTheProgramDuringADialHangsUpAtOnceAndLogsNothing)
     EXPECT_EQ(modem.received(20), QByteArray("ATDT555-1234;\r") + HangUp);
     EXPECT_FALSE(modemPort.isOpen());
     EXPECT_FALSE(dialer->isVisible());
-    QTest::qWait(700);   // the late answer finds nobody listening
+    QTest::qWait(700); // the late answer finds nobody listening
     EXPECT_EQ(prompter.beeps(), 0);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Log.dat"))));
 }
@@ -203,7 +203,7 @@ TEST_F(DialerCallTest, PulseDialingIsConfirmedKeptInTheSettingsAndUsedAfterARest
     EXPECT_TRUE(menuItem("pulseAction").isChecked());
     EXPECT_EQ(stored(settingkeys::ToneOrPulse), QStringLiteral("P"));
 
-    openWindow();   // the program started again
+    openWindow(); // the program started again
     EXPECT_TRUE(menuItem("pulseAction").isChecked());
     EXPECT_FALSE(menuItem("toneAction").isChecked());
     numberBox().setText(QStringLiteral("(555) 123-4567"));
@@ -237,8 +237,9 @@ TEST_F(DialerCallTest, TheTimerCountsPricesAndResetsByHand)
     EXPECT_EQ(labelText("expenseLabel"), QStringLiteral(" $ 0.15"));
 
     // A new rate per hour reprices the whole call at the next tick.
-    prompter.expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
-                         QStringLiteral("six"))
+    prompter
+        .expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
+                     QStringLiteral("six"))
         .expectMessage(QStringLiteral("Invalid rate given, try again!"))
         .expectInput(QStringLiteral("Enter Rate in $ / Minute"), QStringLiteral("Enter Rate"), QStringLiteral("0.10"),
                      QStringLiteral("6.00 "));
@@ -259,7 +260,7 @@ TEST_F(DialerCallTest, TheTimerCountsPricesAndResetsByHand)
     prompter.expectMessage(resetQuestion, QStringLiteral("Reset values"), Buttons::YesNo, Icon::None, Answer::No);
     click(window.get(), QStringLiteral("stopTimerButton"));
     clock.advanceSeconds(60);
-    tick();   // stopped: the displays keep the last values
+    tick(); // stopped: the displays keep the last values
     EXPECT_EQ(labelText("durationLabel"), QStringLiteral("  0:30:00"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Timer:0:30:00, Cost:$3.00, Phone Dialer"));
 

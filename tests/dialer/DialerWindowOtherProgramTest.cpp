@@ -16,18 +16,20 @@ TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFil
     struct Case {
         OtherProgramChange change;
         QByteArray theirs;
-        QByteArray before;    // the file once the other program is done
-        QStringList listed;   // the grid once the file was read again
-        QByteArray sorted;    // the file after a second sort
+        QByteArray before;  // the file once the other program is done
+        QStringList listed; // the grid once the file was read again
+        QByteArray sorted;  // the file after a second sort
     };
     const PhoneRecord zeller = phone("Zeller", "555-6", "All");
     const PhoneRecord adams = phone("Adams", "555-4", "All");
     const PhoneRecord baker = phone("Baker", "555-1", "All");
     const Case cases[] = {
-        {Appended, bytesOf({baker}), bytesOf({zeller, adams, baker}), {"Zeller", "Adams", "Baker"},
+        {Appended,
+         bytesOf({baker}),
+         bytesOf({zeller, adams, baker}),
+         {"Zeller", "Adams", "Baker"},
          bytesOf({adams, baker, zeller})},
-        {Replaced, bytesOf({zeller, baker}), bytesOf({zeller, baker}), {"Zeller", "Baker"},
-         bytesOf({baker, zeller})},
+        {Replaced, bytesOf({zeller, baker}), bytesOf({zeller, baker}), {"Zeller", "Baker"}, bytesOf({baker, zeller})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change.name);
@@ -38,8 +40,9 @@ TEST_F(DialerOtherProgramTest, ASortRefusedAfterAnotherProgramChangedThePhoneFil
         typeInto(window.get(), QStringLiteral("numberEdit"), QStringLiteral("555-7777"));
         c.change.apply(path(QStringLiteral("Phone.dat")), c.theirs);
 
-        prompter.expectMessage(refusedElsewhere(
-            QStringLiteral("The phone records were not sorted; Phone.dat keeps its order."), QStringLiteral("Phone.dat")));
+        prompter.expectMessage(
+            refusedElsewhere(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order."),
+                             QStringLiteral("Phone.dat")));
         click(window.get(), QStringLiteral("sortButton"));
         EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), c.before);
         EXPECT_EQ(listedNames(), c.listed);
@@ -62,8 +65,8 @@ TEST_F(DialerOtherProgramTest, ASortAfterAnotherProgramRemovedThePhoneFileIsTold
     openWindow();
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Phone.dat"))));
 
-    prompter.expectMessage(refusedElsewhere(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order."),
-                                            QStringLiteral("Phone.dat")));
+    prompter.expectMessage(refusedElsewhere(
+        QStringLiteral("The phone records were not sorted; Phone.dat keeps its order."), QStringLiteral("Phone.dat")));
     click(window.get(), QStringLiteral("sortButton"));
     EXPECT_EQ(listedNames(), QStringList());
 }
@@ -76,10 +79,11 @@ TEST_F(DialerOtherProgramTest, FilesPastTheRecordLimitAreToldOnLoad)
         {
             QFile big(path(name));
             ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_TRUE(big.resize(qint64(MaxRecords + 1) * length));   // sparse: no disk space taken
+            ASSERT_TRUE(big.resize(qint64(MaxRecords + 1) * length)); // sparse: no disk space taken
         }
-        prompter.expectMessage(name + QStringLiteral(" holds more records than the program can use; only the "
-                                                     "first 32767 are shown, and the file is not rewritten."));
+        prompter.expectMessage(name
+                               + QStringLiteral(" holds more records than the program can use; only the "
+                                                "first 32767 are shown, and the file is not rewritten."));
         openWindow();
         prompter.verifyDone();
         window.reset();

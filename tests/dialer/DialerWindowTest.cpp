@@ -55,12 +55,13 @@ TEST_F(DialerGridTest, ListsTheSharedRecordsForAllAndAUsersOwnBesideThemExactly)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Phone Dialer"));
     EXPECT_EQ(userBox().currentText(), QStringLiteral("All"));
     ASSERT_EQ(userBox().count(), 3);
-    EXPECT_EQ(userBox().itemText(1), padded("Mary", 25));   // names as stored, blanks kept
+    EXPECT_EQ(userBox().itemText(1), padded("Mary", 25)); // names as stored, blanks kept
 
     EXPECT_EQ(grid().rowCells(0), (QStringList{"Index", "Name", "Phone Number", "Cost($)", "Period", "User Name"}));
     EXPECT_EQ(listedNames(), (QStringList{"Baker", "Dent"}));
-    EXPECT_EQ(grid().rowCells(2), (QStringList{"2", padded("Dent", 25), padded("555-0004", 25), padded("6.00", 9),
-                                               "Hour", padded(" All", 25)}));
+    EXPECT_EQ(
+        grid().rowCells(2),
+        (QStringList{"2", padded("Dent", 25), padded("555-0004", 25), padded("6.00", 9), "Hour", padded(" All", 25)}));
 
     prompter.expectHiddenInput(QStringLiteral("Enter Password"), ApplicationTitle, QStringLiteral(" secret "));
     chooseUser("Mary");
@@ -106,9 +107,9 @@ TEST_F(DialerGridTest, TheIndexOfTheLastRowOfALongListIsShownWhole)
 
 TEST_F(DialerGridTest, EmptyPhoneFileListsNothingAndTheBoxesKeepTheirTexts)
 {
-    openWindow();   // no data files at all: both are made empty
+    openWindow(); // no data files at all: both are made empty
     EXPECT_EQ(grid().gridRows(), 0);
-    EXPECT_EQ(grid().model()->rowCount(), 1);   // the trailing blank row
+    EXPECT_EQ(grid().model()->rowCount(), 1); // the trailing blank row
     EXPECT_EQ(grid().selectedRow(), 0);
     EXPECT_EQ(fileBytes(QStringLiteral("Phone.dat")), QByteArray());
 
@@ -122,7 +123,7 @@ TEST_F(DialerGridTest, AChosenRowFillsTheBoxesAndTheTrailingRowFallsBackToTheLas
     writeHousehold();
     openWindow();
 
-    clickCell(1, 2);   // Baker, per minute
+    clickCell(1, 2); // Baker, per minute
     EXPECT_EQ(grid().selectedRow(), 1);
     EXPECT_EQ(boxText("nameEdit"), padded("Baker", 25));
     EXPECT_EQ(boxText("numberEdit"), padded("(555) 123-4567", 25));
@@ -130,8 +131,8 @@ TEST_F(DialerGridTest, AChosenRowFillsTheBoxesAndTheTrailingRowFallsBackToTheLas
     EXPECT_FALSE(hourChosen());
 
     // Down onto the blank row with two rows listed: the last record is chosen instead.
-    QTest::keyClick(&grid(), Qt::Key_Down);   // Dent
-    QTest::keyClick(&grid(), Qt::Key_Down);   // the blank row
+    QTest::keyClick(&grid(), Qt::Key_Down); // Dent
+    QTest::keyClick(&grid(), Qt::Key_Down); // the blank row
     EXPECT_EQ(grid().selectedRow(), 2);
     EXPECT_EQ(grid().selectionStartRow(), 2);
     EXPECT_EQ(boxText("nameEdit"), padded("Dent", 25));
@@ -154,7 +155,7 @@ TEST_F(DialerGridTest, LeavingTheGridForAnotherControlTakesItsChosenRowAgain)
 {
     writeHousehold();
     openWindow();
-    clickCell(2, 1);   // Dent, per hour
+    clickCell(2, 1); // Dent, per hour
     // Pasted from the menu while the grid keeps the focus; a menu taking the focus for a
     // while is no leaving of the grid.
     clipboard.setText(QStringLiteral("(555) 000-1111"));
@@ -176,7 +177,7 @@ TEST_F(DialerGridTest, SortOrdersEveryRecordByNameNumberRateAndPeriodStably)
 {
     writeUsers({user("Mary")});
     const PhoneRecord sharedBaker = phone("Baker", "555-1", "All");
-    const PhoneRecord marysBaker = phone("Baker", "555-1", "Mary");   // the same key: stays behind
+    const PhoneRecord marysBaker = phone("Baker", "555-1", "Mary"); // the same key: stays behind
     writePhones({phone("Smithson", "555-3", "All"), phone("adams", "555-4", "All"), phone("Smith", "555-5", "Bob"),
                  sharedBaker, phone("Zeller", "555-6", "All"), phone("Baker", "555-0", "All", "1"), marysBaker,
                  phone("Baker", "555-0", "All", "0")});
@@ -236,7 +237,7 @@ TEST_F(DialerGridTest, PrintsTheListedRecordsForTheUserAsOneDocument)
                   "  3   " + padded("Clark", 25) + padded("555-0003", 25) + " $0.10     ",
                   "\r\n\r\nPrinted with Vesmarin v1.5\r\n",
               }));
-    EXPECT_EQ(userBox().currentText(), padded("Mary", 25));   // printing changes nothing
+    EXPECT_EQ(userBox().currentText(), padded("Mary", 25)); // printing changes nothing
     EXPECT_EQ(grid().gridRows(), 3);
 }
 
@@ -312,8 +313,9 @@ TEST_F(DialerGridTest, OpeningOnFilesThatCannotBeOpenedTellsEachFailureOnce)
     EXPECT_EQ(grid().gridRows(), 0);
 
     // A later command tells what failed it, once.
-    prompter.expectMessage(QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\nPhone.dat: ")
-                           + qt_error_string(EISDIR));
+    prompter.expectMessage(
+        QStringLiteral("The phone records were not sorted; Phone.dat keeps its order.\r\nPhone.dat: ")
+        + qt_error_string(EISDIR));
     click(window.get(), QStringLiteral("sortButton"));
 }
 
@@ -357,10 +359,11 @@ TEST_F(DialerGridTest, ScreenReadersReadEveryValueAndTabFollowsTheScreen)
     for (QWidget* control : tabSequence(window.get()))
         names << control->objectName();
     EXPECT_EQ(unnamedTabStops(window.get()), QStringList());
-    EXPECT_EQ(names, (QStringList{"dialButton", "hangUpButton", "startTimerButton", "stopTimerButton", "sortButton",
-                                  "showMemosButton", "showAddressesButton", "showPhoneLogButton", "helpButton",
-                                  "exitButton", "userBox", "userInfoButton", "addressesButton", "phoneGrid",
-                                  "numberEdit", "nameEdit", "perMinuteOption", "perHourOption", "rateLabel"}));
+    EXPECT_EQ(names,
+              (QStringList{"dialButton", "hangUpButton", "startTimerButton", "stopTimerButton", "sortButton",
+                           "showMemosButton", "showAddressesButton", "showPhoneLogButton", "helpButton", "exitButton",
+                           "userBox", "userInfoButton", "addressesButton", "phoneGrid", "numberEdit", "nameEdit",
+                           "perMinuteOption", "perHourOption", "rateLabel"}));
     EXPECT_EQ(screenOrderFault(window.get()), QString());
     // The user box reads its text, labelled by its caption.
     EXPECT_EQ(labelledBy(&userBox()), QStringList{"User:"});
@@ -398,13 +401,14 @@ TEST_F(DialerGridTest, HelpAboutAndTheOtherWindows)
     triggerMenu(window.get(), QStringLiteral("helpAction"));
     EXPECT_EQ(helpViewer.shown, 1);
 
-    for (const char* name : {"userInfoButton", "addressesButton", "showAddressesButton", "showMemosButton", "showPhoneLogButton"})
+    for (const char* name :
+         {"userInfoButton", "addressesButton", "showAddressesButton", "showMemosButton", "showPhoneLogButton"})
         click(window.get(), QString::fromLatin1(name));
     for (const char* name : {"editAddressesAction", "viewPhoneLogAction"})
         triggerMenu(window.get(), QString::fromLatin1(name));
-    EXPECT_EQ(shownWindows, (std::vector<WindowId>{WindowId::UsersBook, WindowId::Addresses, WindowId::Addresses,
-                                                  WindowId::Memos, WindowId::PhoneLog, WindowId::Addresses,
-                                                  WindowId::PhoneLog}));
+    EXPECT_EQ(shownWindows,
+              (std::vector<WindowId>{WindowId::UsersBook, WindowId::Addresses, WindowId::Addresses, WindowId::Memos,
+                                     WindowId::PhoneLog, WindowId::Addresses, WindowId::PhoneLog}));
 
     window->show();
     click(window.get(), QStringLiteral("exitButton"));

@@ -88,8 +88,14 @@ protected:
         return bytes;
     }
 
-    void writePhones(std::initializer_list<PhoneRecord> records) { writeFile(QStringLiteral("Phone.dat"), bytesOf(records)); }
-    void writeUsers(std::initializer_list<UserRecord> records) { writeFile(QStringLiteral("Book.dat"), bytesOf(records)); }
+    void writePhones(std::initializer_list<PhoneRecord> records)
+    {
+        writeFile(QStringLiteral("Phone.dat"), bytesOf(records));
+    }
+    void writeUsers(std::initializer_list<UserRecord> records)
+    {
+        writeFile(QStringLiteral("Book.dat"), bytesOf(records));
+    }
 
     // A stored field: the text padded with blanks to the field's width.
     static QString padded(const char* text, int width) { return QString::fromLatin1(text).leftJustified(width); }
@@ -124,8 +130,8 @@ protected:
 
     PseudoModem modem;
     QtSerialPort modemPort{settings};
-    Platform dialerPlatform{prompter, clipboard, printer, modemPort, settings, helpViewer, clock, phoneHandover, fileChooser,
-                            notifier};
+    Platform dialerPlatform{prompter,   clipboard, printer,       modemPort,   settings,
+                            helpViewer, clock,     phoneHandover, fileChooser, notifier};
     std::unique_ptr<DialerWindow> window;
     std::vector<WindowId> shownWindows;
 };

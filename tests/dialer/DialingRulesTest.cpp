@@ -20,7 +20,7 @@ struct RulesCase {
     const char* what;
     DialingRules rules;
     QString number;
-    QByteArray modemCommand;  // tone dialing
+    QByteArray modemCommand; // tone dialing
     QString telLink;
 };
 
@@ -112,7 +112,7 @@ TEST(DialingRulesTest, ComeFromTheSettingsStoreBesideThePortAndToneSettings)
         setDialingWay(settings, DialingWay::PhoneProgram);
         setOutsideLinePrefix(settings, QStringLiteral("9,"));
         setOwnAreaCode(settings, QStringLiteral("555"));
-        setInternationalPrefix(settings, QString());  // cleared by the user: no international rule
+        setInternationalPrefix(settings, QString()); // cleared by the user: no international rule
         setCountryCode(settings, QStringLiteral("44"));
     }
 

@@ -2,9 +2,9 @@
 // the dialing rules on the bytes a pseudo-terminal modem receives, and the phone log's export.
 #include "DialerWindowTest.h"
 
+#include "NoPhoneProgramText.h"
 #include "dialer/PhoneLogWindow.h"
 #include "shell/settings/DialingSettings.h"
-#include "NoPhoneProgramText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +53,9 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
             texts << action->text();
         return texts;
     };
-    EXPECT_EQ(captions("configureMenu"), QStringList({QStringLiteral("Change Comm &Port Setting"),
-                                                      QStringLiteral("Tone/Pulse Phone Line"),
-                                                      QStringLiteral("&How to Dial"), QStringLiteral("Dialing &Rules...")}));
+    EXPECT_EQ(captions("configureMenu"),
+              QStringList({QStringLiteral("Change Comm &Port Setting"), QStringLiteral("Tone/Pulse Phone Line"),
+                           QStringLiteral("&How to Dial"), QStringLiteral("Dialing &Rules...")}));
     EXPECT_EQ(captions("dialingWayMenu"), QStringList({QStringLiteral("Modem"), QStringLiteral("Phone Program")}));
     EXPECT_TRUE(menuItem("modemAction").isChecked());
     EXPECT_FALSE(menuItem("phoneProgramAction").isChecked());
@@ -69,8 +69,9 @@ TEST_F(DialingWithoutModemTest, ThePhoneProgramTakesTheCallWhichIsTimedAndLogged
     click(window.get(), QStringLiteral("dialButton"));
     ASSERT_EQ(phoneHandover.links.size(), 1u);
     EXPECT_EQ(phoneHandover.links[0].toString(), QStringLiteral("tel:+15551234567"));
-    EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")), logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
-    EXPECT_EQ(modem.received(0), QByteArray());  // the modem is left alone
+    EXPECT_EQ(fileBytes(QStringLiteral("Log.dat")),
+              logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM"));
+    EXPECT_EQ(modem.received(0), QByteArray()); // the modem is left alone
     clock.advanceSeconds(90);
     tick();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Timer:0:01:30, Cost:$0.15, Phone Dialer"));
@@ -131,9 +132,10 @@ TEST_F(DialingWithoutModemTest, TheModemReceivesTheNumberAsTheRulesSayAndTheLogK
 TEST_F(DialingWithoutModemTest, ThePhoneLogExportsTheCallsListedForTheUser)
 {
     writeUsers({user("Mary")});
-    writeFile(QStringLiteral("Log.dat"), logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM")
-                                             + logRecord("All", "Office", "555 0100", "12/15/96 9:06:03 AM")
-                                             + logRecord("Mary", "Bob", "555-0199", "12/16/96 2:03:11 PM"));
+    writeFile(QStringLiteral("Log.dat"),
+              logRecord("Mary", "Adams", "(555) 123-4567", "12/15/96 9:04:33 AM")
+                  + logRecord("All", "Office", "555 0100", "12/15/96 9:06:03 AM")
+                  + logRecord("Mary", "Bob", "555-0199", "12/16/96 2:03:11 PM"));
     PhoneLogWindow log(platform);
     log.loadForShowing();
     log.activationStep();

@@ -1,8 +1,8 @@
 #include "dialer/ModemDialer.h"
 #include "dialer/ModemReply.h"
 
-#include "Printing.h"
 #include "Doubles.h"
+#include "Printing.h"
 #include "PseudoModem.h"
 #include "ScriptedPrompter.h"
 #include "platform/QtSerialPort.h"
@@ -73,7 +73,7 @@ TEST_F(ModemDialerTest, DialsWithExactlyTheModeCommandThenHangsUpAfterThePickUp)
     const struct {
         const char* setting;
         const char* prefix;
-    } modes[] = {{"T", "ATDT"}, {"P", "ATDP"}, {"t", "ATDP"}};  // only "T" is tone
+    } modes[] = {{"T", "ATDT"}, {"P", "ATDP"}, {"t", "ATDP"}}; // only "T" is tone
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.setting);
         settings.setValue(settingkeys::Application, settingkeys::StartUp, settingkeys::ToneOrPulse,
@@ -90,8 +90,8 @@ TEST_F(ModemDialerTest, DialsWithExactlyTheModeCommandThenHangsUpAfterThePickUp)
         after(60, [&] { modem.answer("K\r\n"); });
         prompter.expectMessage(PickUp, ApplicationTitle, Buttons::Ok, Icon::None, Answer::Ok, [&] {
             EXPECT_EQ(prompter.beeps(), beepsBefore + 1);
-            EXPECT_EQ(answered.count(), 1);   // the timer starts before the question
-            EXPECT_EQ(pickedUp.count(), 0);   // the log waits for the user's OK
+            EXPECT_EQ(answered.count(), 1); // the timer starts before the question
+            EXPECT_EQ(pickedUp.count(), 0); // the log waits for the user's OK
             EXPECT_TRUE(port.isOpen());
         });
         EXPECT_EQ(dialer->dial(QStringLiteral("  (555) 123-4567 ")), ModemDialer::Outcome::Dialed);
@@ -133,8 +133,8 @@ TEST_F(ModemDialerTest, RefusesMissingAndInvalidNumbersWithoutTouchingThePort)
         QSignalSpy enabled(dialer.get(), &ModemDialer::dialButtonEnabled);
         prompter.expectMessage(c.message, c.title);
         EXPECT_EQ(dialer->dial(QString::fromLatin1(c.box)), c.outcome);
-        EXPECT_EQ(shown.count(), 0);       // the box keeps its text
-        EXPECT_EQ(enabled.count(), 2);     // disabled, then enabled again
+        EXPECT_EQ(shown.count(), 0);   // the box keeps its text
+        EXPECT_EQ(enabled.count(), 2); // disabled, then enabled again
         EXPECT_FALSE(port.isOpen());
     }
     prompter.expectMessage(QStringLiteral("No phone number, try again!"));
@@ -146,7 +146,7 @@ TEST_F(ModemDialerTest, GuardAfterAStoppedDialOnlyEnablesTheDialButton)
 {
     prompter.expectMessage(InvalidNumber);
     dialer->dial(QStringLiteral("555-CALL"));
-    EXPECT_TRUE(dialer->dialActive());  // until the guard clears it
+    EXPECT_TRUE(dialer->dialActive()); // until the guard clears it
     QSignalSpy enabled(dialer.get(), &ModemDialer::dialButtonEnabled);
 
     clock.advanceSeconds(20);
@@ -173,7 +173,7 @@ TEST_F(ModemDialerTest, LowerCaseOkDoesNotEndTheWaitAndHangUpAbandonsTheDial)
     EXPECT_EQ(dialer->dial(QStringLiteral("555-1234")), ModemDialer::Outcome::Abandoned);
 
     EXPECT_EQ(modem.received(15), QByteArray("ATDT555-1234;\r") + HangUp);
-    EXPECT_EQ(answered.count(), 0);   // no timer, no pick-up question, no log
+    EXPECT_EQ(answered.count(), 0); // no timer, no pick-up question, no log
     EXPECT_EQ(prompter.beeps(), 0);
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(dialer->dialActive());
@@ -216,7 +216,7 @@ TEST_F(ModemDialerTest, AModemThatFloodsThePortCostsNoMemoryForItsReply)
     constexpr qsizetype Noise = 8 * 1024 * 1024;
     const auto heapInUse = [] {
         const struct mallinfo2 heap = mallinfo2();
-        return qint64(heap.uordblks + heap.hblkhd);   // small blocks and mapped ones
+        return qint64(heap.uordblks + heap.hblkhd); // small blocks and mapped ones
     };
     const qint64 heapBefore = heapInUse();
     qint64 heapAtAnswer = 0;
@@ -229,7 +229,7 @@ TEST_F(ModemDialerTest, AModemThatFloodsThePortCostsNoMemoryForItsReply)
         {
             const QByteArray noise = QByteArray(Noise, 'x') + 'O';
             EXPECT_TRUE(modem.sendAll(noise, 20000));
-        }   // freed before the answer ends
+        } // freed before the answer ends
         EXPECT_TRUE(modem.sendAll("K\r\n", 2000));
     });
     prompter.expectMessage(PickUp);
@@ -281,7 +281,7 @@ TEST_F(ModemDialerTest, GuardDuringThePickUpQuestionHangsUpAndTheCallIsStillLogg
     });
     EXPECT_EQ(dialer->dial(QStringLiteral("555-1234")), ModemDialer::Outcome::Dialed);
     EXPECT_EQ(pickedUp.count(), 1);
-    EXPECT_EQ(modem.received(15), QByteArray("ATDT555-1234;\r") + HangUp);  // one hang-up only
+    EXPECT_EQ(modem.received(15), QByteArray("ATDT555-1234;\r") + HangUp); // one hang-up only
 }
 
 TEST_F(ModemDialerTest, HangUpWhileIdleLeavesNothingBehindForTheNextDial)
@@ -289,7 +289,7 @@ TEST_F(ModemDialerTest, HangUpWhileIdleLeavesNothingBehindForTheNextDial)
     QSignalSpy enabled(dialer.get(), &ModemDialer::dialButtonEnabled);
     dialer->hangUp();
     EXPECT_EQ(enabled.count(), 1);
-    EXPECT_EQ(modem.received(0), QByteArray());  // the port was closed: nothing to hang up
+    EXPECT_EQ(modem.received(0), QByteArray()); // the port was closed: nothing to hang up
 
     after(50, [&] { modem.answer("OK\r\n"); });
     prompter.expectMessage(PickUp);
@@ -317,7 +317,7 @@ TEST_F(ModemDialerTest, MissingOrVanishedPortGivesTheMessageAndTheDialerGoesOn)
     mapPort(ModemPort, QStringLiteral("/nonexistent/vesmarin-modem"));
     prompter.expectMessage(PortUnavailable);
     EXPECT_EQ(dialer->dial(QStringLiteral("555-1234")), ModemDialer::Outcome::PortUnavailable);
-    EXPECT_TRUE(dialer->dialActive());  // the guard clears it later
+    EXPECT_TRUE(dialer->dialActive()); // the guard clears it later
 
     mapPort(ModemPort, modem.slavePath());
     after(30, [&] { modem.unplug(); });
@@ -348,7 +348,7 @@ TEST_F(ModemDialerTest, DialerGoneDuringTheWaitLeavesTheModemOnHook)
 
 TEST_F(ModemDialerTest, ToneAndPulseAreConfirmedAndStored)
 {
-    dialer->loadDialMode();  // nothing stored: tone
+    dialer->loadDialMode(); // nothing stored: tone
     EXPECT_EQ(dialer->dialMode(), DialMode::Tone);
 
     prompter.expectMessage(QStringLiteral("This program is already set for Tone Dialing!"));
@@ -378,32 +378,31 @@ TEST_F(ModemDialerTest, ToneAndPulseAreConfirmedAndStored)
 
 TEST_F(ModemDialerTest, PortDialogSetsAndStoresAWholePortNumber)
 {
-    const QString prompt = QStringLiteral(
-        "The present communication port is 1   Enter the new/correct port number to which your modem is "
-        "attached (an integer, usually from 1 to 4).");
+    const QString prompt =
+        QStringLiteral("The present communication port is 1   Enter the new/correct port number to which your modem is "
+                       "attached (an integer, usually from 1 to 4).");
     const struct {
         const char* answer;
         PortDialogOutcome outcome;
         int port;
         const char* stored;
     } cases[] = {
-        {"3", PortDialogOutcome::Updated, 3, "3"},
-        {"2.7", PortDialogOutcome::Updated, 2, "2"},
-        {"", PortDialogOutcome::Unchanged, 1, "<none>"},
-        {"abc", PortDialogOutcome::Invalid, 1, "<none>"},
-        {"0", PortDialogOutcome::Invalid, 1, "<none>"},
-        {"-2", PortDialogOutcome::Invalid, 1, "<none>"},
+        {"3", PortDialogOutcome::Updated, 3, "3"},         {"2.7", PortDialogOutcome::Updated, 2, "2"},
+        {"", PortDialogOutcome::Unchanged, 1, "<none>"},   {"abc", PortDialogOutcome::Invalid, 1, "<none>"},
+        {"0", PortDialogOutcome::Invalid, 1, "<none>"},    {"-2", PortDialogOutcome::Invalid, 1, "<none>"},
         {"1e99", PortDialogOutcome::Invalid, 1, "<none>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         test::MemorySettings fresh;
         QtSerialPort unopened(fresh);
-        prompter.expectInput(prompt, QStringLiteral("Set Comm Port"), QStringLiteral("1"), QString::fromLatin1(c.answer));
+        prompter.expectInput(prompt, QStringLiteral("Set Comm Port"), QStringLiteral("1"),
+                             QString::fromLatin1(c.answer));
         if (c.outcome == PortDialogOutcome::Updated)
             prompter.expectMessage(QStringLiteral("Comm Port Setting Updated"), QStringLiteral("Port Updated"));
         if (c.outcome == PortDialogOutcome::Invalid)
-            prompter.expectMessage(QStringLiteral("Invalid number Port not changed"), QStringLiteral("Bad Port Number"));
+            prompter.expectMessage(QStringLiteral("Invalid number Port not changed"),
+                                   QStringLiteral("Bad Port Number"));
         EXPECT_EQ(changePortSetting(unopened, fresh, prompter), c.outcome);
         EXPECT_EQ(unopened.portNumber(), c.port);
         EXPECT_EQ(fresh.value(settingkeys::Application, settingkeys::StartUp, settingkeys::CommPort,

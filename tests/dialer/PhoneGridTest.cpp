@@ -22,15 +22,18 @@ namespace ves {
 namespace {
 
 // The dialer's columns and three of its rows (fields at their stored widths).
-const std::vector<GridColumn> DialerColumns{{QStringLiteral("Index"), 450},        {QStringLiteral("Name"), 1800},
-                                            {QStringLiteral("Phone Number"), 1675}, {QStringLiteral("Cost($)"), 550},
-                                            {QStringLiteral("Period"), 525},        {QStringLiteral("User Name"), 1450}};
+const std::vector<GridColumn> DialerColumns{
+    {QStringLiteral("Index"), 450},   {QStringLiteral("Name"), 1800},  {QStringLiteral("Phone Number"), 1675},
+    {QStringLiteral("Cost($)"), 550}, {QStringLiteral("Period"), 525}, {QStringLiteral("User Name"), 1450}};
 
 QString row(int index, const char* name, const char* number, const char* period)
 {
-    return QStringList{QString::number(index), QString::fromLatin1(name).leftJustified(25),
-                       QString::fromLatin1(number).leftJustified(25), QStringLiteral("0.10     "),
-                       QString::fromLatin1(period), QStringLiteral("All").leftJustified(25)}
+    return QStringList{QString::number(index),
+                       QString::fromLatin1(name).leftJustified(25),
+                       QString::fromLatin1(number).leftJustified(25),
+                       QStringLiteral("0.10     "),
+                       QString::fromLatin1(period),
+                       QStringLiteral("All").leftJustified(25)}
         .join(u'\t');
 }
 
@@ -41,8 +44,7 @@ public:
     NamedRows(const char* name, int count)
         : m_name(QString::fromLatin1(name))
         , m_count(count)
-    {
-    }
+    {}
     int rowCount() const override { return m_count; }
     QString cell(int row, int column) const override
     {
@@ -107,7 +109,7 @@ TEST_F(PhoneGridTest, EmptyGridHoldsTheHeaderRowAndOneBlankRow)
     EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Phone Number"));
     EXPECT_EQ(grid->rowCells(1), QStringList(6, QString()));
     EXPECT_TRUE(grid->isBlankRow(1));
-    EXPECT_TRUE(grid->verticalHeader()->isHidden());  // no fixed column
+    EXPECT_TRUE(grid->verticalHeader()->isHidden()); // no fixed column
     // Widths in 1/1440 inch: 1800 are an inch and a quarter.
     EXPECT_EQ(grid->columnWidth(1), qRound(grid->logicalDpiX() * 1800 / 1440.0));
 }
@@ -179,7 +181,7 @@ TEST_F(PhoneGridTest, TheIndexColumnIsAsWideAsTheLargestIndexListed)
 TEST_F(PhoneGridTest, PaintsEachCellsTextInsideItsCellInTheColoursOfItsState)
 {
     grid->appendRows(QStringList{"1\tWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\t\t", "2\tAdams\t\t"});
-    grid->setColumnWidth(1, 60);   // far too narrow for the first name
+    grid->setColumnWidth(1, 60); // far too narrow for the first name
     grid->selectCells(2, 0, 5);
     showActive();
     const QImage picture = grid->viewport()->grab().toImage();
@@ -189,20 +191,19 @@ TEST_F(PhoneGridTest, PaintsEachCellsTextInsideItsCellInTheColoursOfItsState)
         const QRect cell = grid->visualRect(grid->model()->index(row - 1, column)).adjusted(1, 1, -1, -1);
         int count = 0;
         for (int y = cell.top(); y <= cell.bottom(); ++y)
-            for (int x = cell.left(); x <= cell.right(); ++x)
-            {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
                 const QColor pixel = picture.pixelColor(x, y);
                 count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                             + std::abs(pixel.blue() - colour.blue())
-                         < 120;
+                        + std::abs(pixel.blue() - colour.blue())
+                    < 120;
             }
         return count;
     };
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
     const QColor chosen = palette.color(QPalette::Active, QPalette::HighlightedText);
-    EXPECT_GT(pixelsOf(1, 1, text), 20);     // the long name, cut at its cell's edge...
-    EXPECT_EQ(pixelsOf(1, 2, text), 0);      // ...not drawn over the next one
-    EXPECT_GT(pixelsOf(2, 1, chosen), 10);   // the chosen row in the highlight's text colour
+    EXPECT_GT(pixelsOf(1, 1, text), 20);   // the long name, cut at its cell's edge...
+    EXPECT_EQ(pixelsOf(1, 2, text), 0);    // ...not drawn over the next one
+    EXPECT_GT(pixelsOf(2, 1, chosen), 10); // the chosen row in the highlight's text colour
     EXPECT_EQ(pixelsOf(2, 1, text), 0);
 }
 
@@ -229,7 +230,7 @@ TEST_F(PhoneGridTest, RowsGoInFrontOfTheBlankRowSplitAtTabsWithTheirBlanks)
     grid->removeRow(2);
     EXPECT_EQ(grid->gridRows(), 4);
     EXPECT_EQ(grid->cellText(2, 1).trimmed(), QStringLiteral("Clark"));
-    EXPECT_EQ(grid->selectedRow(), 2);  // still the Clark row
+    EXPECT_EQ(grid->selectedRow(), 2); // still the Clark row
 
     grid->clearRows();
     EXPECT_EQ(grid->gridRows(), 0);
@@ -268,7 +269,7 @@ TEST_F(PhoneGridTest, RowsFromASourceAreMadeOnlyWhenAskedFor)
     const int askedToFit = rows->asked;
 
     EXPECT_EQ(grid->rowCells(32767), (QStringList{"r32766", "x", "", "", "", ""}));
-    EXPECT_EQ(grid->cellText(32767, 6), QString());  // past the last column: the source is not asked
+    EXPECT_EQ(grid->cellText(32767, 6), QString()); // past the last column: the source is not asked
     EXPECT_EQ(rows->asked, askedToFit + 6);
     EXPECT_EQ(grid->rowCells(32768), QStringList(6, QString()));
 }
@@ -305,7 +306,8 @@ TEST_F(PhoneGridTest, InsertAndRemoveWorkAcrossRowsFromSourcesAndTexts)
     expected.prepend("t3");
     check("a text in front");
     grid->appendRows(std::make_shared<NamedRows>("b", 2));
-    expected << "b0" << "b1";
+    expected << "b0"
+             << "b1";
     check("a second source");
     for (int i = 0; i < 3; ++i) {
         grid->removeRow(3);
@@ -356,9 +358,9 @@ TEST(DialerRowsTest, CellsAreTheStoredFieldsOfTheRecordsTheUserMaySee)
 {
     const auto cells = [](const char* position, const QString& name, const QString& number, const char* rate,
                           const char* period, const char* owner) {
-        return QStringList{QString::fromLatin1(position), name.leftJustified(25), number.leftJustified(25),
-                           QString::fromLatin1(rate).leftJustified(9), QString::fromLatin1(period),
-                           QString::fromLatin1(owner).leftJustified(25)};
+        return QStringList{QString::fromLatin1(position), name.leftJustified(25),
+                           number.leftJustified(25),      QString::fromLatin1(rate).leftJustified(9),
+                           QString::fromLatin1(period),   QString::fromLatin1(owner).leftJustified(25)};
     };
     const QStringList adams = cells("1", "Adams", "555-0001", "0.10", "Minute", "All");
     const struct {
@@ -413,7 +415,7 @@ TEST_F(PhoneGridTest, SelectingCellsLeavesTheCurrentCellWhereItIs)
     EXPECT_EQ(grid->currentColumn(), 2);
 
     grid->selectionModel()->clearSelection();
-    EXPECT_EQ(grid->selectionStartRow(), 1);  // nothing selected: the current row
+    EXPECT_EQ(grid->selectionStartRow(), 1); // nothing selected: the current row
 }
 
 TEST_F(PhoneGridTest, ChoiceFromTheBlankRowMovesUpOnlyOnTheAdjustingReportWithTwoRowsOrMore)
@@ -425,7 +427,7 @@ TEST_F(PhoneGridTest, ChoiceFromTheBlankRowMovesUpOnlyOnTheAdjustingReportWithTw
     } cases[] = {
         {3, PhoneGrid::Report::Adjusting, 3},
         {2, PhoneGrid::Report::Adjusting, 2},
-        {1, PhoneGrid::Report::Adjusting, 2},  // one row listed: the blank row stays chosen
+        {1, PhoneGrid::Report::Adjusting, 2}, // one row listed: the blank row stays chosen
         {3, PhoneGrid::Report::Plain, 4},
     };
     for (const auto& c : cases) {
@@ -436,7 +438,7 @@ TEST_F(PhoneGridTest, ChoiceFromTheBlankRowMovesUpOnlyOnTheAdjustingReportWithTw
         EXPECT_EQ(grid->takeChoice(c.report), c.chosen) << c.rows << " rows";
         EXPECT_EQ(grid->selectedRow(), c.chosen);
         EXPECT_EQ(grid->selectionStartRow(), c.chosen);
-        EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 6);  // the whole row
+        EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 6); // the whole row
     }
 }
 
@@ -485,7 +487,7 @@ TEST_F(PhoneGridTest, ReportsTheUsersChoicesButNotTheProgramsChanges)
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(order, (QStringList{"adjusting", "adjusting"}));
     EXPECT_EQ(grid->currentRow(), 4);
-    EXPECT_EQ(grid->takeChoice(PhoneGrid::Report::Adjusting), 3);  // from the blank row up
+    EXPECT_EQ(grid->takeChoice(PhoneGrid::Report::Adjusting), 3); // from the blank row up
 
     // Leaving the grid for another control; another application or a menu taking the focus
     // for a while is no leaving.

@@ -7,8 +7,8 @@
 #include "shell/settings/DialingSettings.h"
 #include "store/Records.h"
 
-#include "WindowTest.h"
 #include "NoPhoneProgramText.h"
+#include "WindowTest.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -78,8 +78,9 @@ protected:
                     + " %u\nMimeType=x-scheme-handler/tel;\n");
         entry.close();
         QProcess xdgMime;
-        xdgMime.start(QStringLiteral("xdg-mime"), {QStringLiteral("default"), QStringLiteral("record-tel.desktop"),
-                                                    QStringLiteral("x-scheme-handler/tel")});
+        xdgMime.start(
+            QStringLiteral("xdg-mime"),
+            {QStringLiteral("default"), QStringLiteral("record-tel.desktop"), QStringLiteral("x-scheme-handler/tel")});
         ASSERT_TRUE(xdgMime.waitForFinished(ArrivalMsecs));
         ASSERT_EQ(xdgMime.exitCode(), 0) << xdgMime.readAllStandardError().toStdString();
     }
@@ -127,8 +128,8 @@ private:
         const QString script = m_desktop.filePath(QStringLiteral("bin/") + name);
         QFile file(script);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + target.toLocal8Bit() + ".part' && mv '"
-                   + target.toLocal8Bit() + ".part' '" + target.toLocal8Bit() + "'\n");
+        file.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + target.toLocal8Bit() + ".part' && mv '" + target.toLocal8Bit()
+                   + ".part' '" + target.toLocal8Bit() + "'\n");
         file.close();
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return script;

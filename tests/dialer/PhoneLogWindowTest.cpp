@@ -128,7 +128,7 @@ protected:
         auto* box = child<QComboBox>(w(), QStringLiteral("userBox"));
         for (int i = 0; i < box->count(); ++i) {
             if (box->itemText(i).trimmed() == user) {
-                box->setEditText(box->itemText(i));   // what a pick from the list puts into the box
+                box->setEditText(box->itemText(i)); // what a pick from the list puts into the box
                 return;
             }
         }
@@ -198,7 +198,7 @@ TEST_F(PhoneLogTest, ShowsItsControlsMenusAndGrid)
         EXPECT_EQ(picture->accessibleName(), word);
         EXPECT_FALSE(picture->icon().isNull()) << name;
     }
-    EXPECT_FALSE(child<QToolButton>(w(), "printButton")->autoRaise());   // the bordered one
+    EXPECT_FALSE(child<QToolButton>(w(), "printButton")->autoRaise()); // the bordered one
 
     // Menus in order, separators included, as (name, caption) pairs.
     const auto itemsOf = [](const QList<QAction*>& actions) {
@@ -275,14 +275,14 @@ TEST_F(PhoneLogTest, ListsOnlyTheCallsOfExactlyThatCallerOldestFirstWithTheNewes
         pick(c.user);
         EXPECT_EQ(listedRows(), c.rows);
         EXPECT_EQ(choice(), c.choice);
-        EXPECT_EQ(grid()->cellText(grid()->gridRows() + 1, 0), "");   // the trailing blank row
+        EXPECT_EQ(grid()->cellText(grid()->gridRows() + 1, 0), ""); // the trailing blank row
     }
 }
 
 TEST_F(PhoneLogTest, EmptyOrPartlyWrittenLogListsItsWholeRecordsOnly)
 {
     seedUsers({{"Mary"}});
-    openWindow();   // no Log.dat yet: it is created empty
+    openWindow(); // no Log.dat yet: it is created empty
     EXPECT_EQ(logBytes(), QByteArray());
     pick("Mary");
     EXPECT_EQ(grid()->gridRows(), 0);
@@ -334,7 +334,7 @@ TEST_F(PhoneLogTest, ClickingARowChoosesItAndTheBlankRowFallsBackToTheLastCall)
 
     clickRow(1);
     EXPECT_EQ(choice(), "1, 1..1, 1");
-    clickRow(4);   // the blank row, behind the three calls of "All"
+    clickRow(4); // the blank row, behind the three calls of "All"
     EXPECT_EQ(choice(), "3, 3..3, 4");
 }
 
@@ -350,8 +350,8 @@ TEST_F(PhoneLogTest, CopyPutsTheCurrentRowsCellsJoinedWithoutSeparators)
 
     clickRow(2);
     triggerMenu(w(), "copyAction");
-    EXPECT_EQ(clipboard.text(), "2" + padded("Mary", 25) + padded("", 25) + padded("555 0175", 25)
-                                    + padded("12/16/96 2:03:11 PM", 30));
+    EXPECT_EQ(clipboard.text(),
+              "2" + padded("Mary", 25) + padded("", 25) + padded("555 0175", 25) + padded("12/16/96 2:03:11 PM", 30));
 
     // On the blank row the highlight moves up, and the clipboard is emptied.
     clickRow(4);
@@ -372,7 +372,7 @@ TEST_F(PhoneLogTest, DeleteDropsEveryCallOfThatDateAndTimeWhoeverMadeIt)
     seedLog({AllFirst, MaryFirst, BobCall, AllSameSecond, MarySecond});
     openWindow();
     pick("Mary");
-    clickRow(1);   // MaryFirst, logged in the same second as AllSameSecond
+    clickRow(1); // MaryFirst, logged in the same second as AllSameSecond
 
     prompter.expectMessage(SureQuestion, "Delete?", Buttons::OkCancel, Icon::None, Answer::Ok);
     click(w(), "deleteButton");
@@ -403,7 +403,7 @@ TEST_F(PhoneLogTest, DeleteThatFindsNothingToDeleteChangesNothing)
     struct Case {
         const char* what;
         const char* user;
-        int clickedRow;    // 0: none
+        int clickedRow; // 0: none
         Answer confirmation;
     };
     const Case cases[] = {
@@ -448,7 +448,7 @@ TEST_F(PhoneLogTest, UnreadableLogIsReportedAndTheWindowGoesOnEmpty)
 {
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("Log.dat")));
     const QString failure = QStringLiteral("The phone log could not be read.\r\nLog.dat: Is a directory");
-    prompter.expectMessage(failure);   // once for the opening: its load and its activation
+    prompter.expectMessage(failure); // once for the opening: its load and its activation
     openWindow();
     EXPECT_EQ(grid()->gridRows(), 0);
 
@@ -472,7 +472,7 @@ TEST_F(PhoneLogTest, ExitAndClosingCloseEveryRecordFileOfTheProgram)
         openWindow();
         RecordFile otherWindowsFile(QStringLiteral("Phone.dat"), RecordTraits<PhoneRecord>::Length);
         ASSERT_TRUE(otherWindowsFile.open());
-        ASSERT_FALSE(copyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak")));   // held open
+        ASSERT_FALSE(copyFile(QStringLiteral("Log.dat"), QStringLiteral("Log.bak"))); // held open
 
         closeWindow();
         EXPECT_FALSE(w()->isVisible());
@@ -486,14 +486,14 @@ TEST_F(PhoneLogTest, ExitAndClosingCloseEveryRecordFileOfTheProgram)
 TEST_F(PhoneLogTest, BasicHelpAboutAndF1)
 {
     openWindow();
-    const QString help = QStringLiteral(
-        "The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  "
-        "The current record is darkened.\r\n\r\n"
-        "To change 'User' select the desired one from the drop down list box.\r\n"
-        "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
-        "Print: Prints the log file for the selected user.\r\n"
-        "File Menu: Allows user to print one or all log records.\r\n\r\n"
-        "User Log: This allows a choice of users and their respective phone log files.");
+    const QString help =
+        QStringLiteral("The big grid here lists all logged phone calls for the User displayed in the 'User Log:' box.  "
+                       "The current record is darkened.\r\n\r\n"
+                       "To change 'User' select the desired one from the drop down list box.\r\n"
+                       "Delete: Deletes the currently selected (darkened in the grid) log record.\r\n"
+                       "Print: Prints the log file for the selected user.\r\n"
+                       "File Menu: Allows user to print one or all log records.\r\n\r\n"
+                       "User Log: This allows a choice of users and their respective phone log files.");
     prompter.expectMessage(help, "Phone Log Help", Buttons::Ok, Icon::Information);
     click(w(), "helpButton");
     prompter.expectMessage(help, "Phone Log Help", Buttons::Ok, Icon::Information);
@@ -557,10 +557,10 @@ TEST_F(PhoneLogTest, PrintWithCopiesPrintsEachCopyAsAJobOfItsOwn)
         bool invalid;
     };
     const Case cases[] = {
-        {"3", 3, false},  {"2.5", 2, false},     {"3.5", 4, false},   // halves go to the even neighbour
-        {" 1 ", 1, false}, {"0", 0, false},      {"-2", 0, false},
-        {"", 0, false},    // empty or cancelled: nothing, and nothing said
-        {"abc", 0, true},  {"40000", 0, true},   {"1e9", 0, true},
+        {"3", 3, false},   {"2.5", 2, false},  {"3.5", 4, false}, // halves go to the even neighbour
+        {" 1 ", 1, false}, {"0", 0, false},    {"-2", 0, false},
+        {"", 0, false}, // empty or cancelled: nothing, and nothing said
+        {"abc", 0, true},  {"40000", 0, true}, {"1e9", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -585,7 +585,7 @@ TEST_F(PhoneLogTest, FailingPrinterIsReportedAndTheWindowGoesOn)
     prompter.expectMessage("The phone log was not printed.\r\nNo printer is installed.");
     triggerMenu(w(), "printLogAction");
     prompter.expectInput(CopiesQuestion, "Print", "1", "3");
-    prompter.expectMessage(InvalidSetting);   // once: the command stops at the first failure
+    prompter.expectMessage(InvalidSetting); // once: the command stops at the first failure
     click(w(), "printButton");
     prompter.verifyDone();
     EXPECT_TRUE(printer.jobs.empty());
@@ -610,24 +610,39 @@ TEST_F(PhoneLogTest, ADeleteAfterAnotherProgramChangedTheLogListsItAgainAndKeeps
     struct Case {
         OtherProgramChange change;
         QByteArray theirs;
-        QByteArray before;   // the log once the other program is done
-        bool askedFirst;   // the change is found when the log is rewritten, after the question
-        std::vector<QStringList> listed;   // once the log was read again
-        QByteArray left;   // once the first listed call is deleted
+        QByteArray before;               // the log once the other program is done
+        bool askedFirst;                 // the change is found when the log is rewritten, after the question
+        std::vector<QStringList> listed; // once the log was read again
+        QByteArray left;                 // once the first listed call is deleted
     };
     const Case cases[] = {
-        {Appended, stored({allLater}), stored({AllFirst, AllSameSecond, allLater}), true,
-         {rowOf(1, AllFirst), rowOf(2, AllSameSecond), rowOf(3, allLater)}, stored({AllSameSecond, allLater})},
-        {Replaced, stored({AllFirst, allLater}), stored({AllFirst, allLater}), false,
-         {rowOf(1, AllFirst), rowOf(2, allLater)}, stored({allLater})},
-        {RewrittenInPlace, stored({AllSameSecond, AllFirst}),
-         stored({AllSameSecond, AllFirst}), true, {rowOf(1, AllSameSecond), rowOf(2, AllFirst)}, stored({AllFirst})},
-        {{"another call of the same moment in its place", rewriteInPlaceElsewhere}, stored({AllFirst, otherAtSecond}),
-         stored({AllFirst, otherAtSecond}), true, {rowOf(1, AllFirst), rowOf(2, otherAtSecond)},
+        {Appended,
+         stored({allLater}),
+         stored({AllFirst, AllSameSecond, allLater}),
+         true,
+         {rowOf(1, AllFirst), rowOf(2, AllSameSecond), rowOf(3, allLater)},
+         stored({AllSameSecond, allLater})},
+        {Replaced,
+         stored({AllFirst, allLater}),
+         stored({AllFirst, allLater}),
+         false,
+         {rowOf(1, AllFirst), rowOf(2, allLater)},
+         stored({allLater})},
+        {RewrittenInPlace,
+         stored({AllSameSecond, AllFirst}),
+         stored({AllSameSecond, AllFirst}),
+         true,
+         {rowOf(1, AllSameSecond), rowOf(2, AllFirst)},
+         stored({AllFirst})},
+        {{"another call of the same moment in its place", rewriteInPlaceElsewhere},
+         stored({AllFirst, otherAtSecond}),
+         stored({AllFirst, otherAtSecond}),
+         true,
+         {rowOf(1, AllFirst), rowOf(2, otherAtSecond)},
          stored({otherAtSecond})},
     };
-    const QString refused =
-        refusedElsewhere(QStringLiteral("The call was not deleted; Log.dat keeps all its records."), QStringLiteral("Log.dat"));
+    const QString refused = refusedElsewhere(QStringLiteral("The call was not deleted; Log.dat keeps all its records."),
+                                             QStringLiteral("Log.dat"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change.name);
         seedLog({AllFirst, AllSameSecond});

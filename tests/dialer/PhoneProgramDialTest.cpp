@@ -1,8 +1,8 @@
 #include "dialer/PhoneProgramDial.h"
 #include "shell/settings/DialingSettings.h"
 
-#include "WindowTest.h"
 #include "NoPhoneProgramText.h"
+#include "WindowTest.h"
 
 #include <QSignalSpy>
 
@@ -97,7 +97,7 @@ TEST_F(PhoneProgramDialTest, SaysPlainlyWhenNoProgramTakesPhoneLinks)
     phoneHandover.takes = false;
     prompter.expectMessage(test::NoPhoneProgramText, test::NoPhoneProgramTitle);
     EXPECT_EQ(dialer.dial(QStringLiteral("123-4567")), PhoneProgramDial::Outcome::NoPhoneProgram);
-    EXPECT_EQ(handedOver.size(), 0);  // so nothing is timed or logged
+    EXPECT_EQ(handedOver.size(), 0); // so nothing is timed or logged
 }
 
 } // namespace

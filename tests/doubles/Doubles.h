@@ -24,7 +24,11 @@ namespace ves::test {
 
 class MemoryClipboard : public Clipboard {
 public:
-    void clear() override { m_text.clear(); ++clears; }
+    void clear() override
+    {
+        m_text.clear();
+        ++clears;
+    }
     void setText(const QString& text) override { m_text = text; }
     QString text() const override { return m_text; }
     int clears = 0;
@@ -43,12 +47,12 @@ public:
     bool printWindowImage(QWidget& window) override;
     QString lastError() const override { return m_error; }
 
-    std::vector<QStringList> jobs;   // finished jobs
-    std::vector<Font> jobFonts;      // the font of each finished job
-    QStringList pending;             // lines not yet ended
+    std::vector<QStringList> jobs; // finished jobs
+    std::vector<Font> jobFonts;    // the font of each finished job
+    QStringList pending;           // lines not yet ended
     Font pendingFont = Font::Default;
     int windowImages = 0;
-    bool failing = false;            // every operation fails, as with no printer
+    bool failing = false; // every operation fails, as with no printer
 
 private:
     QString m_error;
@@ -117,7 +121,7 @@ public:
         suggestedNames.push_back(suggestedName);
         return next(title);
     }
-    std::vector<QString> answers;  // taken from the front
+    std::vector<QString> answers; // taken from the front
     std::vector<QString> titles;
     std::vector<QString> suggestedNames;
     int unanswered = 0;

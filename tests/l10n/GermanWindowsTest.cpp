@@ -5,8 +5,8 @@
 #include "contacts/CsvContacts.h"
 #include "shell/frame/ActivationTracker.h"
 #include "shell/frame/MainWindow.h"
-#include "shell/settings/Translations.h"
 #include "shell/frame/WindowRegistry.h"
+#include "shell/settings/Translations.h"
 #include "store/RecordFile.h"
 #include "syncui/SyncCommand.h"
 #include "users/UsersBookWindow.h"
@@ -54,7 +54,7 @@ TEST_F(GermanWindowsTest, MainWindowSpeaksGerman)
     WindowRegistry registry(tracker);
     MainWindow main(platform, registry);
     main.load();
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vesmarin/Scribbet"));   // the program's name stays
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vesmarin/Scribbet")); // the program's name stays
     EXPECT_EQ(menuTitles(&main), (QStringList{"&Datei", "&Hilfe"}));
     EXPECT_EQ(textOf(&main, "dialerButton"), QStringLiteral("&Telefonwähler"));
     EXPECT_EQ(child<QAction>(&main, "backUpAction")->text(), QStringLiteral("Alle Datendateien &sichern"));
@@ -101,15 +101,17 @@ TEST_F(GermanWindowsTest, ConstantsSyncSummaryAndColumnStepSpeakGerman)
     sync::SyncSummary summary;
     summary.sent = 2;
     summary.conflicts << QStringLiteral("x");
-    EXPECT_EQ(syncSummaryText(summary), QStringLiteral("Die Synchronisation ist abgeschlossen.\r\nGesendet: 2\r\n"
-                                                       "Empfangen: 0\r\nGelöscht: 0\r\n"
-                                                       "Auf beiden Seiten geändert, beide Fassungen behalten: 1\r\n    x"));
+    EXPECT_EQ(syncSummaryText(summary),
+              QStringLiteral("Die Synchronisation ist abgeschlossen.\r\nGesendet: 2\r\n"
+                             "Empfangen: 0\r\nGelöscht: 0\r\n"
+                             "Auf beiden Seiten geändert, beide Fassungen behalten: 1\r\n    x"));
 
     const QStringList header{QStringLiteral("Spalte A"), QStringLiteral("Spalte B")};
     ContactColumnsDialog dialog(nullptr, header, {}, contacts::recognisedColumns(header));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontakte importieren: Spalten"));
-    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("columnsText"))->text().startsWith(
-        QStringLiteral("Das Programm versteht die Kopfzeile dieser Datei nicht")));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("columnsText"))
+                    ->text()
+                    .startsWith(QStringLiteral("Das Programm versteht die Kopfzeile dieser Datei nicht")));
     auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("column0"));
     EXPECT_EQ(choice->itemText(0), QStringLiteral("(nicht importiert)"));
     EXPECT_EQ(choice->itemText(2), QStringLiteral("Vorname"));

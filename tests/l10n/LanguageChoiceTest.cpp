@@ -18,10 +18,10 @@ TEST(LanguageChoice, TheFirstLanguageTheProgramSpeaksEnglishIncluded)
         {{"de-AT", "de"}, "de"},
         {{"fr-CA"}, "fr"},
         {{"es-MX", "es"}, "es"},
-        {{"it-IT", "fr-FR"}, "fr"},   // a language without texts is passed over
-        {{"en-GB", "de-DE"}, ""},     // English comes first: the source texts
+        {{"it-IT", "fr-FR"}, "fr"}, // a language without texts is passed over
+        {{"en-GB", "de-DE"}, ""},   // English comes first: the source texts
         {{"en-US"}, ""},
-        {{"pt-BR", "ja-JP"}, ""},     // nothing fits: English
+        {{"pt-BR", "ja-JP"}, ""}, // nothing fits: English
         {{"C"}, ""},
         {{}, ""},
     };

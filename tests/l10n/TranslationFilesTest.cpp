@@ -133,10 +133,10 @@ std::vector<Menu> menusOf(const QString& path)
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QXmlStreamReader xml(&file);
     QString context;
-    QHash<QString, QString> texts;                  // action or menu name -> its text
-    std::vector<std::pair<QString, QStringList>> added;  // menu or menu bar -> the names it adds
-    std::vector<std::pair<QString, bool>> owners;   // the enclosing widgets and actions, innermost last
-    QStringList widgets;                            // the widgets that are no menus, in order
+    QHash<QString, QString> texts;                      // action or menu name -> its text
+    std::vector<std::pair<QString, QStringList>> added; // menu or menu bar -> the names it adds
+    std::vector<std::pair<QString, bool>> owners;       // the enclosing widgets and actions, innermost last
+    QStringList widgets;                                // the widgets that are no menus, in order
     QString menuBar;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -201,7 +201,7 @@ std::vector<Menu> allMenus()
 
 TEST_P(TranslationFile, NoTwoItemsOfAMenuOrWindowShareAnAccessKeyTheyDoNotShareInEnglish)
 {
-    QHash<QString, QString> translated;   // context and source -> translation
+    QHash<QString, QString> translated; // context and source -> translation
     for (const Entry& entry : readEntries(QStringLiteral(VESMARIN_TRANSLATIONS_DIR "/vesmarin_%1.ts").arg(GetParam())))
         translated.insert(entry.context + u'\x1f' + entry.source, entry.translation);
     const std::vector<Menu> menus = allMenus();
@@ -213,7 +213,8 @@ TEST_P(TranslationFile, NoTwoItemsOfAMenuOrWindowShareAnAccessKeyTheyDoNotShareI
                 const QString second = translated.value(menu.context + u'\x1f' + menu.items[j], menu.items[j]);
                 if (accessKey(menu.items[i]) != accessKey(menu.items[j]))
                     EXPECT_TRUE(accessKey(first).isNull() || accessKey(first) != accessKey(second))
-                        << (menu.context + u' ' + menu.name + QStringLiteral(": ") + first + QStringLiteral(" / ") + second)
+                        << (menu.context + u' ' + menu.name + QStringLiteral(": ") + first + QStringLiteral(" / ")
+                            + second)
                                .toStdString();
             }
         }

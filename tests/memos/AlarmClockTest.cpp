@@ -1,7 +1,7 @@
 // The memo window's alarms: the alarm clock's ticks and scans, the display of an alarm memo and
 // its notice to the desktop, and the Alarm command; the alarm clock alone.
-#include "MemoWindowTest.h"
 #include "memos/AlarmClock.h"
+#include "MemoWindowTest.h"
 #include "memos/AlarmDialog.h"
 #include "memos/MemoPrompts.h"
 
@@ -63,14 +63,17 @@ TEST_F(MemoAlarmsTest, TheActivationStepAfterAnotherWindowReadsTheAlarmsAgain)
 TEST_F(MemoAlarmsTest, AnAlarmForAllComesUpWithoutAPasswordAfterTheFilesWereClosed)
 {
     seed({{QStringLiteral("All"), QStringLiteral("no alarm")},
-          {QStringLiteral("All"), QStringLiteral("wake up"), {}, QStringLiteral("12/14/96 8:00:00 AM"),
+          {QStringLiteral("All"),
+           QStringLiteral("wake up"),
+           {},
+           QStringLiteral("12/14/96 8:00:00 AM"),
            QStringLiteral("09:04 AM")}});
     openWindow();
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 3, 58)));
-    window->alarmTick();   // not yet
+    window->alarmTick(); // not yet
     EXPECT_EQ(prompter.shown().size(), 0);
 
-    closeAllFiles();       // another window was activated meanwhile
+    closeAllFiles(); // another window was activated meanwhile
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 2)));
     expectAnnouncement(QStringLiteral("All"));
     expectDisplayed();
@@ -89,7 +92,7 @@ TEST_F(MemoAlarmsTest, ATickWithoutADueAlarmReadsNoFile)
     closeAllFiles();
     QFile::remove(path(QStringLiteral("Memos.dat")));
     window->alarmTick();
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Memos.dat"))));   // not even reopened
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Memos.dat")))); // not even reopened
 }
 
 // The addressee's password is asked twice at the most: the right one at the second try shows the
@@ -146,8 +149,18 @@ TEST_F(MemoAlarmsTest, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSaved
 {
     seedUsers({{QStringLiteral("Mary")}});
     seed({{QStringLiteral("Mary"), QStringLiteral("for Mary"), {}, {}, QStringLiteral("09:04 AM")},
-          {QStringLiteral("All"), QStringLiteral("for all"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")},
-          {QStringLiteral("All"), QStringLiteral("tomorrow"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/16/96")}});
+          {QStringLiteral("All"),
+           QStringLiteral("for all"),
+           {},
+           {},
+           QStringLiteral("09:04 AM"),
+           QStringLiteral("12/15/96")},
+          {QStringLiteral("All"),
+           QStringLiteral("tomorrow"),
+           {},
+           {},
+           QStringLiteral("09:04 AM"),
+           QStringLiteral("12/16/96")}});
     openWindow();
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 0)));
     newMemo();
@@ -164,8 +177,9 @@ TEST_F(MemoAlarmsTest, TwoDueMemosComeUpInRecordOrderAndAMemoBeingEnteredIsSaved
                            QStringLiteral("Alarm Memo Displayed!"), Buttons::Ok, Icon::None, Answer::Ok,
                            [&] { shownTexts << memoText() << user(); });
     window->alarmTick();
-    EXPECT_EQ(shownTexts, (QStringList{QStringLiteral("for Mary"), QStringLiteral("Mary"), QStringLiteral("for all"),
-                                       QStringLiteral("All")}));
+    EXPECT_EQ(shownTexts,
+              (QStringList{QStringLiteral("for Mary"), QStringLiteral("Mary"), QStringLiteral("for all"),
+                           QStringLiteral("All")}));
     ASSERT_EQ(memoCount(), 4);
     EXPECT_EQ(memoOnDisk(4).to, QStringLiteral("Bob"));
     EXPECT_EQ(memoOnDisk(4).text, QStringLiteral("typed before the alarm"));
@@ -178,7 +192,7 @@ TEST_F(MemoAlarmsTest, ATickWhileABoxWaitsIsHeldBackUntilTheCommandEnds)
 {
     struct Case {
         const char* what;
-        QTime opened, ticked, closed;   // Find's box
+        QTime opened, ticked, closed; // Find's box
     };
     const Case cases[] = {
         {"all in the alarm's minute", QTime(9, 4, 10), QTime(9, 4, 10), QTime(9, 4, 10)},
@@ -235,7 +249,7 @@ TEST_F(MemoAlarmsTest, ATickDroppedWhileAnAlarmIsShownIsMadeUpWhenTheScanEnds)
     EXPECT_EQ(prompter.beeps(), 2);
 
     clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 6, 2)));
-    window->alarmTick();   // nothing is shown twice
+    window->alarmTick(); // nothing is shown twice
     QCoreApplication::processEvents();
     EXPECT_EQ(prompter.beeps(), 2);
 }
@@ -277,7 +291,12 @@ TEST_F(MemoAlarmsTest, AFailingScanNamesTheMemoAndTheNextTickStartsAgainFromReco
 
 TEST_F(MemoAlarmsTest, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEveryClose)
 {
-    seed({{QStringLiteral("All"), QStringLiteral("memo"), {}, {}, QStringLiteral("09:04 AM"), QStringLiteral("12/15/96")}});
+    seed({{QStringLiteral("All"),
+           QStringLiteral("memo"),
+           {},
+           {},
+           QStringLiteral("09:04 AM"),
+           QStringLiteral("12/15/96")}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Not Entering a Memo or Viewing Memos, thus can not attach an alarm!"),
                            QStringLiteral("Alarm not set!"));
@@ -293,13 +312,13 @@ TEST_F(MemoAlarmsTest, AlarmCommandRefusesWhileIdleAndUpdatesWhileViewingAfterEv
     view();
     setMemoText(QStringLiteral("changed"));
     prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
-    closeDialogWith("exitButton");   // Exit: the alarm stays, the memo is written
+    closeDialogWith("exitButton"); // Exit: the alarm stays, the memo is written
     click(w(), "alarmButton");
     EXPECT_EQ(memoOnDisk(1).text, QStringLiteral("changed"));
     EXPECT_EQ(memoOnDisk(1).alarmTime, QStringLiteral("09:04 AM"));
 
     prompter.expectMessage(QStringLiteral("Memo updated!"), QStringLiteral("Update Successful"));
-    closeDialogWith("noAlarmButton");   // No Alarm
+    closeDialogWith("noAlarmButton"); // No Alarm
     click(w(), "alarmButton");
     EXPECT_EQ(memoOnDisk(1).alarmTime + memoOnDisk(1).alarmDate, QString());
     EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
@@ -312,7 +331,7 @@ TEST_F(MemoAlarmsTest, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMem
 {
     struct Case {
         const char* what;
-        QString otherDate;   // typed in the dialog; none: the dialog's today
+        QString otherDate; // typed in the dialog; none: the dialog's today
     };
     const Case cases[] = {{"today", QString()}, {"a date in another spelling", QStringLiteral("12/15/1996")}};
     for (const Case& c : cases) {
@@ -329,7 +348,7 @@ TEST_F(MemoAlarmsTest, AlarmCommandWhileAddingShowsTheAlarmAndStoresItWithTheMem
                 dialog->findChild<QLineEdit*>(QStringLiteral("alarmDateEdit"))->setText(c.otherDate);
             }
             dialog->findChild<QLineEdit*>(QStringLiteral("alarmTimeEdit"))->setText(QStringLiteral("9:30 am"));
-            dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click();   // OK
+            dialog->findChild<QToolButton*>(QStringLiteral("okButton"))->click(); // OK
         });
         click(w(), "alarmButton");
         EXPECT_EQ(captions(), Adding);
@@ -358,8 +377,8 @@ TEST_F(MemoAlarmsTest, ARingingAlarmIsToldToTheDesktopWithTheMemosFirstLineUnles
     const QString text = QStringLiteral("  \r\n  Call the plumber \r\nbefore noon");
     const std::vector<Case> cases{
         {QStringLiteral("All"), text, QStringLiteral("Call the plumber")},
-        {QStringLiteral("Mary"), text, QStringLiteral("Call the plumber")},   // no password
-        {QStringLiteral("Tom"), text, QString()},                            // the second Tom has one
+        {QStringLiteral("Mary"), text, QStringLiteral("Call the plumber")}, // no password
+        {QStringLiteral("Tom"), text, QString()},                           // the second Tom has one
         {QStringLiteral("Mary"), QStringLiteral("   "), QString()},
     };
     seedUsers({{QStringLiteral("Mary")}, {QStringLiteral("Tom")}, {QStringLiteral("Tom"), QStringLiteral("pw")}});
@@ -373,7 +392,7 @@ TEST_F(MemoAlarmsTest, ARingingAlarmIsToldToTheDesktopWithTheMemosFirstLineUnles
         prompter.expectMessage(QStringLiteral("There is an Alarm Memo for ") + c.addressee + u'!',
                                QStringLiteral("Incoming Alarm Memo!"), Buttons::Ok, Icon::None, Answer::Ok,
                                [&] { noticesAtTheBox = notifier.notices.size(); });
-        expectDisplayed();   // the first Tom decides, and he has no password
+        expectDisplayed(); // the first Tom decides, and he has no password
         window->alarmTick();
         prompter.verifyDone();
         EXPECT_EQ(noticesAtTheBox, 1u);
@@ -413,14 +432,18 @@ protected:
         }
         alarmClock.alarms().rebuild(memos);
     }
-    void at(int hour, int minute, int second) { clock.set(QDateTime(QDate(1996, 12, 15), QTime(hour, minute, second))); }
+    void at(int hour, int minute, int second)
+    {
+        clock.set(QDateTime(QDate(1996, 12, 15), QTime(hour, minute, second)));
+    }
 
     FakeClock clock;
     ScriptedPrompter prompter;
     MemoPrompts prompts{prompter};
     std::vector<int> shown;
-    std::function<AlarmClock::Shown(int, std::optional<StoreError>&)> answer =
-        [](int, std::optional<StoreError>&) { return AlarmClock::Shown::Done; };
+    std::function<AlarmClock::Shown(int, std::optional<StoreError>&)> answer = [](int, std::optional<StoreError>&) {
+        return AlarmClock::Shown::Done;
+    };
     AlarmClock alarmClock{clock, prompts, [this](int n, std::optional<StoreError>& failure) {
                               shown.push_back(n);
                               return answer(n, failure);
@@ -472,7 +495,7 @@ TEST_F(AlarmClockAlone, ATickDuringAScanIsMadeUpForTheRecordsItHadPassed)
 {
     setAlarms({"09:05 AM", "09:04 AM", "09:06 AM"});
     answer = [this](int n, std::optional<StoreError>&) {
-        if (n == 2) {   // shown until 9:05:30, with a tick at 9:05:10
+        if (n == 2) { // shown until 9:05:30, with a tick at 9:05:10
             at(9, 5, 10);
             alarmClock.tick();
             at(9, 5, 30);
@@ -481,7 +504,7 @@ TEST_F(AlarmClockAlone, ATickDuringAScanIsMadeUpForTheRecordsItHadPassed)
     };
     at(9, 4, 30);
     alarmClock.tick();
-    EXPECT_EQ(shown, (std::vector<int>{2, 1}));   // record 3's minute has not come
+    EXPECT_EQ(shown, (std::vector<int>{2, 1})); // record 3's minute has not come
 }
 
 // A display that fails names the memo and stops the scan; one that stopped itself has told the
@@ -493,13 +516,14 @@ TEST_F(AlarmClockAlone, AFailedOrStoppedDisplayEndsTheScan)
         const char* what;
         AlarmClock::Shown answer;
         std::optional<StoreError> failure;
-        QString message;   // told by the clock; empty for none
+        QString message; // told by the clock; empty for none
     };
     const Case cases[] = {
         {"failed", AlarmClock::Shown::Failed, std::nullopt,
          QStringLiteral("There is an invalid alarm in memo number 2 fix as soon as possible!")},
         {"failed reading", AlarmClock::Shown::Failed, unreadable,
-         QStringLiteral("There is an invalid alarm in memo number 2 fix as soon as possible!\r\nMemos.dat: unreadable")},
+         QStringLiteral(
+             "There is an invalid alarm in memo number 2 fix as soon as possible!\r\nMemos.dat: unreadable")},
         {"stopped", AlarmClock::Shown::Stopped, std::nullopt, QString()},
     };
     for (const Case& c : cases) {

@@ -97,8 +97,9 @@ TEST_F(AlarmDialogTest, ScreenReadersReadThePresentMomentAndTabbingFollowsTheScr
             order << at->objectName();
         at = at->nextInFocusChain();
     } while (at != first && order.size() < 30);
-    EXPECT_EQ(order, (QStringList{"okButton", "noAlarmButton", "helpButton", "exitButton", "alarmTimeEdit",
-                                  "nextOccurrenceOption", "everyDayOption", "otherDateOption", "alarmDateEdit"}));
+    EXPECT_EQ(order,
+              (QStringList{"okButton", "noAlarmButton", "helpButton", "exitButton", "alarmTimeEdit",
+                           "nextOccurrenceOption", "everyDayOption", "otherDateOption", "alarmDateEdit"}));
     EXPECT_LE(m_dialog->minimumSizeHint().width(), 1000);
     EXPECT_LE(m_dialog->minimumSizeHint().height(), 700);
 }
@@ -172,7 +173,8 @@ TEST_F(AlarmDialogTest, OkStoresTheMediumTimeAndTheShortDate)
         QString aldate;
     };
     const Case cases[] = {
-        {"everyDayOption", QStringLiteral("9:4 pm"), QStringLiteral("not a date"), QStringLiteral("09:04 PM"), QString()},
+        {"everyDayOption", QStringLiteral("9:4 pm"), QStringLiteral("not a date"), QStringLiteral("09:04 PM"),
+         QString()},
         // Another spelling of a date is kept in the form the alarm scan compares.
         {"otherDateOption", QStringLiteral("21:04"), QStringLiteral("December 20, 1996"), QStringLiteral("09:04 PM"),
          QStringLiteral("12/20/96")},

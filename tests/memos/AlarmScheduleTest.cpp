@@ -33,8 +33,7 @@ QDateTime on15Dec96(int hour, int minute, int second)
 }
 
 // The alarms a scan brings up when every display takes `display` (which may move the clock).
-std::vector<int> scanWith(const AlarmTable& table, test::FakeClock& clock,
-                          const std::function<void(int)>& display = {})
+std::vector<int> scanWith(const AlarmTable& table, test::FakeClock& clock, const std::function<void(int)>& display = {})
 {
     std::vector<int> shown;
     AlarmScan scan(table, clock);
@@ -74,10 +73,9 @@ TEST(AlarmScan, EveryDayAlarmComesAtEachTickInsideItsMinute)
         bool due;
     };
     const Case ticks[] = {
-        {QTime(9, 3, 30), false}, {QTime(9, 4, 26), true}, {QTime(9, 5, 22), false},   // once
-        {QTime(9, 3, 58), false}, {QTime(9, 4, 2), true}, {QTime(9, 4, 58), true},     // twice
-        {QTime(9, 5, 54), false},
-        {QTime(21, 4, 10), false},                                                   // not at PM
+        {QTime(9, 3, 30), false}, {QTime(9, 4, 26), true},   {QTime(9, 5, 22), false}, // once
+        {QTime(9, 3, 58), false}, {QTime(9, 4, 2), true},    {QTime(9, 4, 58), true},  // twice
+        {QTime(9, 5, 54), false}, {QTime(21, 4, 10), false},                           // not at PM
     };
     for (const Case& tick : ticks) {
         clock.set(QDateTime(QDate(1996, 12, 15), tick.tick));
@@ -278,11 +276,12 @@ TEST(AlarmTable, KeysOfNeitherFormStayWithTheirRecords)
         memoWithAlarm({}, {}),
         memoWithAlarm(QStringLiteral("Noël"), QStringLiteral("07:00 PM")),
     });
-    table.replace(3, memoWithAlarm({}, QStringLiteral("10:00 AM")));   // mended
+    table.replace(3, memoWithAlarm({}, QStringLiteral("10:00 AM"))); // mended
     table.replace(4, memoWithAlarm({}, QStringLiteral("ten o'clock")));
     table.append(memoWithAlarm({}, QStringLiteral("10:00")));
-    const QStringList keys{QStringLiteral("Dec 15, 199609:04 AM"), QStringLiteral("08:00 AM"), QStringLiteral("10:00 AM"),
-                           QStringLiteral("ten o'clock"), QStringLiteral("Noël07:00 PM"), QStringLiteral("10:00")};
+    const QStringList keys{
+        QStringLiteral("Dec 15, 199609:04 AM"), QStringLiteral("08:00 AM"),     QStringLiteral("10:00 AM"),
+        QStringLiteral("ten o'clock"),          QStringLiteral("Noël07:00 PM"), QStringLiteral("10:00")};
     const auto keysOf = [](const AlarmTable& alarms) {
         QStringList all;
         for (int n = 1; n <= alarms.size(); ++n)
@@ -343,7 +342,8 @@ TEST(AlarmTexts, DisplayTexts)
     EXPECT_EQ(alarmtexts::notShown(QStringLiteral("Tom")),
               QStringLiteral("The Alarm Memo for Tom can not be shown because of an incorrect password!\r\n"
                              "  Switching back to Memo Input Mode."));
-    EXPECT_EQ(alarmtexts::invalidAlarm(7), QStringLiteral("There is an invalid alarm in memo number 7 fix as soon as possible!"));
+    EXPECT_EQ(alarmtexts::invalidAlarm(7),
+              QStringLiteral("There is an invalid alarm in memo number 7 fix as soon as possible!"));
     EXPECT_EQ(alarmtexts::alarmLine(QStringLiteral("12/15/96"), QStringLiteral("09:04 AM")),
               QStringLiteral("Alarm: 12/15/96  09:04 AM"));
     EXPECT_EQ(alarmtexts::alarmLine({}, QStringLiteral("09:04 AM")), QStringLiteral("Alarm:   09:04 AM"));

@@ -1,6 +1,6 @@
 // The memo window's new memos and updates, exit, close and activation.
-#include "MemoWindowTest.h"
 #include "FileSizeLimit.h"
+#include "MemoWindowTest.h"
 
 namespace ves::test {
 namespace {
@@ -23,7 +23,7 @@ TEST_F(MemoWindowTest, ANewMemoIsStampedWhenBegunAndSavedTrimmedForTheChosenAddr
     typeUser(QStringLiteral(" Tom "));
     typeInto(w(), "fromAboutEdit", QStringLiteral("  Bob "));
     setMemoText(QStringLiteral("  line one\nline two  "));
-    triggerMenu(w(), "makeOrSaveAction");   // as Finished/Save
+    triggerMenu(w(), "makeOrSaveAction"); // as Finished/Save
     EXPECT_EQ(captions(), Idle);
     EXPECT_EQ(status(), QStringLiteral("1 New Memos!"));
     EXPECT_EQ(textOf(w(), "timeAndDateLabel"), QStringLiteral("12/15/96 9:04:33 AM"));
@@ -61,7 +61,7 @@ TEST_F(MemoWindowTest, TheNewMemoCountStartsAgainWhenViewingStarts)
     newMemo();
     EXPECT_EQ(status(), QStringLiteral("1 New Memos!"));
     view();
-    view();   // Stop View
+    view(); // Stop View
     newMemo();
     EXPECT_EQ(status(), QStringLiteral("Adding New Memo Number 1!"));
 }
@@ -77,7 +77,7 @@ TEST_F(MemoWindowTest, RefusedMemosCountAndBlankBoxesAreNotEmpty)
     EXPECT_EQ(memoCount(), 0);
 
     newMemo();
-    typeInto(w(), "fromAboutEdit", QStringLiteral("   "));   // only blanks: saved, empty
+    typeInto(w(), "fromAboutEdit", QStringLiteral("   ")); // only blanks: saved, empty
     newMemo();
     EXPECT_EQ(status(), QStringLiteral("2 New Memos!"));
     ASSERT_EQ(memoCount(), 1);
@@ -93,7 +93,8 @@ TEST_F(MemoWindowTest, RefusedMemosCountAndBlankBoxesAreNotEmpty)
 TEST_F(MemoWindowTest, UpdateKeepsTheStampAndTheAddresseeOfTheMemo)
 {
     seedUsers({{QStringLiteral("Tom")}});
-    seed({{QStringLiteral("All"), QStringLiteral("old"), QStringLiteral("Bob"), QStringLiteral("12/15/96 9:04:33 AM")}});
+    seed(
+        {{QStringLiteral("All"), QStringLiteral("old"), QStringLiteral("Bob"), QStringLiteral("12/15/96 9:04:33 AM")}});
     openWindow();
     prompter.expectMessage(QStringLiteral("Update cancelled, only possible while Viewing Memos"));
     click(w(), "updateButton");
@@ -133,7 +134,7 @@ TEST_F(MemoWindowTest, AFullDiskKeepsTheNewMemoInTheWindow)
     EXPECT_EQ(memoText(), QStringLiteral("must not be lost"));
     EXPECT_EQ(memoCount(), 1);
 
-    newMemo();   // room again
+    newMemo(); // room again
     EXPECT_EQ(textsOnDisk(), (QStringList{QStringLiteral("first"), QStringLiteral("must not be lost")}));
 }
 

@@ -130,7 +130,8 @@ TEST_F(MemoWindowTest, FindNumbersItsMatchesAndReportsTheEnd)
 {
     seedUsers({{QStringLiteral("Tom")}});
     seed({{QStringLiteral("Tom"), QStringLiteral("first")},
-          {QStringLiteral("All"), QStringLiteral("nothing here"), QStringLiteral("x"), QStringLiteral("12/14/96 1:00:00 PM")},
+          {QStringLiteral("All"), QStringLiteral("nothing here"), QStringLiteral("x"),
+           QStringLiteral("12/14/96 1:00:00 PM")},
           {QStringLiteral("All"), QStringLiteral("about tomatoes")},
           {QStringLiteral("Mary"), QStringLiteral("tom too, but not listed")},
           {QStringLiteral("All"), QStringLiteral("last"), QStringLiteral("From TOM")}});
@@ -161,8 +162,8 @@ TEST_F(MemoWindowTest, FindNumbersItsMatchesAndReportsTheEnd)
     prompter.expectMessage(QStringLiteral("No further memos found containing the Text 'tom'"),
                            QStringLiteral("No Further Memos Found."));
     click(w(), "findButton");
-    EXPECT_EQ(shownAtQuestions, (QStringList{QStringLiteral("first"), QStringLiteral("about tomatoes"),
-                                             QStringLiteral("last")}));
+    EXPECT_EQ(shownAtQuestions,
+              (QStringList{QStringLiteral("first"), QStringLiteral("about tomatoes"), QStringLiteral("last")}));
 
     shownAtQuestions.clear();
     ask(QStringLiteral("12/14"));
@@ -177,7 +178,7 @@ TEST_F(MemoWindowTest, FindNumbersItsMatchesAndReportsTheEnd)
     click(w(), "findButton");
     EXPECT_EQ(memoText(), QStringLiteral("nothing here"));
 
-    ask(QString());   // cancelled
+    ask(QString()); // cancelled
     click(w(), "findButton");
 }
 

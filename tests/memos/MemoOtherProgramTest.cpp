@@ -87,7 +87,7 @@ TEST_F(MemoOtherProgramTest, ANewMemoRefusedAfterAnotherProgramChangedTheFileIsK
     struct Case {
         OtherProgramChange change;
         QStringList theirs;
-        QStringList before;   // the memos once the other program is done
+        QStringList before; // the memos once the other program is done
     };
     const Case cases[] = {
         {Appended, {"theirs"}, {"m1", "theirs"}},
@@ -119,14 +119,20 @@ TEST_F(MemoOtherProgramTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTh
     struct Case {
         OtherProgramChange change;
         QStringList theirs;
-        QStringList before;   // the memos once the other program is done
-        QString status;       // m2 on show, where it is now
-        QStringList after;    // once m2 is deleted
+        QStringList before; // the memos once the other program is done
+        QString status;     // m2 on show, where it is now
+        QStringList after;  // once m2 is deleted
     };
     const Case cases[] = {
-        {Appended, {"theirs"}, {"m1", "m2", "m3", "theirs"}, QStringLiteral("Memo No.  2 0f  4 For All"),
+        {Appended,
+         {"theirs"},
+         {"m1", "m2", "m3", "theirs"},
+         QStringLiteral("Memo No.  2 0f  4 For All"),
          {"m1", "m3", "theirs"}},
-        {RewrittenInPlace, {"m2", "m3", "m1"}, {"m2", "m3", "m1"}, QStringLiteral("Memo No.  1 0f  3 For All"),
+        {RewrittenInPlace,
+         {"m2", "m3", "m1"},
+         {"m2", "m3", "m1"},
+         QStringLiteral("Memo No.  1 0f  3 For All"),
          {"m3", "m1"}},
     };
     const auto expectDeleteQuestion = [this] {
@@ -138,8 +144,7 @@ TEST_F(MemoOtherProgramTest, ADeleteAfterAnotherProgramChangedTheFileTakesOnlyTh
         viewSecondOfThreeMemos();
         c.change.apply(path(QStringLiteral("Memos.dat")), memos(c.theirs));
         expectDeleteQuestion();
-        prompter.expectMessage(
-            refused(QStringLiteral("The memo was not deleted; Memos.dat keeps all its memos.")));
+        prompter.expectMessage(refused(QStringLiteral("The memo was not deleted; Memos.dat keeps all its memos.")));
         click(w(), "deleteButton");
         EXPECT_EQ(textsOnDisk(), c.before);
         EXPECT_EQ(memoText(), QStringLiteral("m2"));

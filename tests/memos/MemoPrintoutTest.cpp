@@ -1,8 +1,8 @@
 // The memo's text page, its line breaking, the search match and the copied text: the pieces of
 // the memo window that work on texts alone.
+#include "memos/MemoPrintout.h"
 #include "memos/MemoClipboard.h"
 #include "memos/MemoFind.h"
-#include "memos/MemoPrintout.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ TEST(MemoTextLines, BreakAtLineBreaksBlanksOrWithAHyphen)
         {"line break at 40", breakAt40, {repeated('a', 39), repeated('b', 60)}},
         {"line break first", CrLf + repeated('x', 80), {QString(), repeated('x', 75) + u'-', QStringLiteral("xxxxx")}},
         {"first late blank", twoLateBlanks, {repeated('a', 65) + u' ', repeated('b', 5) + u' ' + repeated('c', 10)}},
-        {"short text keeps its line breaks", QStringLiteral("one") + CrLf + QStringLiteral("two"),
+        {"short text keeps its line breaks",
+         QStringLiteral("one") + CrLf + QStringLiteral("two"),
          {QStringLiteral("one") + CrLf + QStringLiteral("two")}},
         {"exactly 75 characters", repeated('z', 75), {repeated('z', 75) + u'-', QString()}},
         {"empty text", QString(), {QString()}},
@@ -64,15 +65,16 @@ TEST(MemoPage, PrintsTheBoxesAsShownThenTheStatusAndTheClosingLine)
 {
     const MemoPage page{QStringLiteral("Tom "), QStringLiteral("12/15/96 9:04:33 AM"), QStringLiteral(" Bob"),
                         repeated('a', 80), QStringLiteral("Memo No.  3 0f  5 For Tom ")};
-    EXPECT_EQ(memoPageLines(page), (QStringList{
-                                       CrLf + CrLf + QStringLiteral("Message to: Tom ") + CrLf,
-                                       QStringLiteral("Date/Time:  12/15/96 9:04:33 AM") + CrLf,
-                                       QStringLiteral("From/About:  Bob") + CrLf,
-                                       repeated('a', 75) + u'-',
-                                       QStringLiteral("aaaaa"),
-                                       CrLf + QStringLiteral("Memo No.  3 0f  5 For Tom "),
-                                       CrLf + QStringLiteral("Printed with Vesmarin v1.5"),
-                                   }));
+    EXPECT_EQ(memoPageLines(page),
+              (QStringList{
+                  CrLf + CrLf + QStringLiteral("Message to: Tom ") + CrLf,
+                  QStringLiteral("Date/Time:  12/15/96 9:04:33 AM") + CrLf,
+                  QStringLiteral("From/About:  Bob") + CrLf,
+                  repeated('a', 75) + u'-',
+                  QStringLiteral("aaaaa"),
+                  CrLf + QStringLiteral("Memo No.  3 0f  5 For Tom "),
+                  CrLf + QStringLiteral("Printed with Vesmarin v1.5"),
+              }));
 }
 
 TEST(MemoFindMatch, SearchesTheFourFieldsAsStoredWithoutRegardToCapitals)
@@ -89,10 +91,10 @@ TEST(MemoFindMatch, SearchesTheFourFieldsAsStoredWithoutRegardToCapitals)
     EXPECT_TRUE(memoMatches(memo, QStringLiteral("bob")));
     EXPECT_TRUE(memoMatches(memo, QStringLiteral("12/15")));
     EXPECT_TRUE(memoMatches(memo, QStringLiteral("MILK")));
-    EXPECT_TRUE(memoMatches(memo, QStringLiteral("Tom  ")));         // the padding is searched too
-    EXPECT_FALSE(memoMatches(memo, QStringLiteral("09:04")));        // not in the alarm fields
+    EXPECT_TRUE(memoMatches(memo, QStringLiteral("Tom  ")));  // the padding is searched too
+    EXPECT_FALSE(memoMatches(memo, QStringLiteral("09:04"))); // not in the alarm fields
     EXPECT_FALSE(memoMatches(memo, QStringLiteral("12/16")));
-    EXPECT_FALSE(memoMatches(memo, QStringLiteral("TomBob")));       // each field by itself
+    EXPECT_FALSE(memoMatches(memo, QStringLiteral("TomBob"))); // each field by itself
 }
 
 TEST(MemoFindMatch, TheStoredRecordMatchesExactlyWhereTheDecodedMemoDoes)
@@ -123,7 +125,7 @@ TEST(MemoCopyText, WholeMemoUnlessAPartIsSelected)
         return MemoClipboard::copyText(QStringLiteral("Tom"), QStringLiteral(" Bob "), text, selection);
     };
     EXPECT_EQ(copied(QString()), whole);
-    EXPECT_EQ(copied(QStringLiteral("Call me \r\nsoon")), whole);   // the whole text, blanks aside
+    EXPECT_EQ(copied(QStringLiteral("Call me \r\nsoon")), whole); // the whole text, blanks aside
     EXPECT_EQ(copied(QStringLiteral("me \r\nso")), QStringLiteral("me \r\nso"));
 }
 

@@ -19,7 +19,7 @@ TEST_F(MemoWindowTest, TheTextPageShowsTheWindowAsItStandsInEveryState)
     };
     const QString closing = CrLf + QStringLiteral("Printed with Vesmarin v1.5");
 
-    triggerMenu(w(), "printTextAction");   // idle
+    triggerMenu(w(), "printTextAction"); // idle
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].first(), CrLf + CrLf + QStringLiteral("Message to: All") + CrLf);
     EXPECT_EQ(lastLinesOfJob(0), (QStringList{CrLf + QStringLiteral("Add Memo Mode"), closing}));
@@ -28,10 +28,11 @@ TEST_F(MemoWindowTest, TheTextPageShowsTheWindowAsItStandsInEveryState)
     typeUser(QStringLiteral("Tom"));
     moveTo(1);
     triggerMenu(w(), "printTextAction");
-    EXPECT_EQ(printer.jobs[1].mid(0, 3),
-              (QStringList{CrLf + CrLf + QStringLiteral("Message to: Tom") + CrLf,
-                           QStringLiteral("Date/Time:  ") + QStringLiteral("12/14/96 8:00:00 AM").leftJustified(30) + CrLf,
-                           QStringLiteral("From/About: x") + CrLf}));
+    EXPECT_EQ(
+        printer.jobs[1].mid(0, 3),
+        (QStringList{CrLf + CrLf + QStringLiteral("Message to: Tom") + CrLf,
+                     QStringLiteral("Date/Time:  ") + QStringLiteral("12/14/96 8:00:00 AM").leftJustified(30) + CrLf,
+                     QStringLiteral("From/About: x") + CrLf}));
     EXPECT_EQ(lastLinesOfJob(1), (QStringList{CrLf + QStringLiteral("Memo No.  1 0f  2 For Tom (To All)"), closing}));
 
     newMemo();
@@ -39,7 +40,7 @@ TEST_F(MemoWindowTest, TheTextPageShowsTheWindowAsItStandsInEveryState)
     triggerMenu(w(), "printTextAction");
     EXPECT_EQ(printer.jobs[2].at(3), QStringLiteral("draft"));
     EXPECT_EQ(lastLinesOfJob(2), (QStringList{CrLf + QStringLiteral("Adding New Memo Number 1!"), closing}));
-    EXPECT_EQ(captions(), Adding);   // printed, not saved
+    EXPECT_EQ(captions(), Adding); // printed, not saved
     EXPECT_EQ(memoCount(), 2);
     EXPECT_EQ(memoText(), QStringLiteral("draft"));
 }
@@ -52,8 +53,9 @@ TEST_F(MemoWindowTest, ThePrintButtonAsksForCopiesAndPrintsEachAsAJobOfItsOwn)
         std::size_t jobs;
     };
     const std::vector<Case> cases{
-        {QStringLiteral("2"), 2}, {QStringLiteral("2.5"), 2}, {QStringLiteral("0"), 0},  {QStringLiteral("-3"), 0},
-        {QStringLiteral("two"), 0}, {QString(), 0},            {QStringLiteral("40000"), 0},
+        {QStringLiteral("2"), 2},     {QStringLiteral("2.5"), 2}, {QStringLiteral("0"), 0},
+        {QStringLiteral("-3"), 0},    {QStringLiteral("two"), 0}, {QString(), 0},
+        {QStringLiteral("40000"), 0},
     };
     for (const Case& c : cases) {
         printer.jobs.clear();
@@ -107,8 +109,8 @@ TEST_F(MemoWindowTest, ThePicturePrintLeavesTheFocusWhereItWas)
 TEST_F(MemoWindowTest, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
 {
     SnapshotPrinter snapshot;
-    Platform withSnapshot{prompter, clipboard, snapshot, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
-                          notifier};
+    Platform withSnapshot{prompter,   clipboard, snapshot,      serialPort,  settings,
+                          helpViewer, clock,     phoneHandover, fileChooser, notifier};
     openWindow(withSnapshot);
     window->resize(420, 520);
     QCoreApplication::processEvents();
@@ -137,13 +139,14 @@ TEST_F(MemoWindowTest, ThePicturePrintMovesTheMemoUpAndPutsEverythingBack)
     EXPECT_EQ(combo.topLeft(), pixels(1680, 480, 0, 0).topLeft());
     EXPECT_EQ(combo.width(), pixels(0, 0, 2535, 0).width());
     EXPECT_EQ(combo.height(), comboBefore[QStringLiteral("userBox")].height());
-    for (const char* hidden : {"deleteButton", "updateButton", "exitButton", "helpButton", "printButton", "findButton", "alarmButton", "statusLabel", "pictureRowCaption",
-                               "alarmLabel", "makeOrSaveButton", "viewOrStopButton", "recordScrollBar"})
+    for (const char* hidden :
+         {"deleteButton", "updateButton", "exitButton", "helpButton", "printButton", "findButton", "alarmButton",
+          "statusLabel", "pictureRowCaption", "alarmLabel", "makeOrSaveButton", "viewOrStopButton", "recordScrollBar"})
         EXPECT_FALSE(snapshot.shown[QString::fromLatin1(hidden)]) << hidden;
     EXPECT_TRUE(snapshot.shown[QStringLiteral("memoToCaption")]);
     EXPECT_TRUE(snapshot.shown[QStringLiteral("memoTextEdit")]);
 
-    QCoreApplication::processEvents();   // any layout pass the print may have asked for
+    QCoreApplication::processEvents(); // any layout pass the print may have asked for
     for (QWidget* control : w()->findChildren<QWidget*>()) {
         ASSERT_TRUE(before.contains(control));
         EXPECT_EQ(control->geometry(), before[control]) << control->objectName().toStdString();

@@ -36,7 +36,7 @@ TEST_F(MemoWindowTest, ControlsMenusAndTimerCarryTheirNamesAndCaptions)
 
     const std::vector<std::pair<const char*, const char*>> pictures{
         {"updateButton", "Update"}, {"deleteButton", "Delete"}, {"printButton", "Print"}, {"findButton", "Find"},
-        {"alarmButton", "Alarm"},  {"helpButton", "Help"},   {"exitButton", "Exit"},
+        {"alarmButton", "Alarm"},   {"helpButton", "Help"},     {"exitButton", "Exit"},
     };
     for (const auto& [name, word] : pictures) {
         auto* picture = child<QToolButton>(w(), QString::fromLatin1(name));
@@ -161,7 +161,7 @@ TEST_F(MemoWindowTest, HelpAboutAndF1)
 TEST_F(MemoWindowTest, NoMemosFileShowsTheEmptyListWhenViewing)
 {
     openWindow();
-    EXPECT_EQ(fileBytes(QStringLiteral("Memos.dat")), QByteArray());   // created empty
+    EXPECT_EQ(fileBytes(QStringLiteral("Memos.dat")), QByteArray()); // created empty
     view();
     EXPECT_EQ(captions(), Viewing);
     EXPECT_EQ(memoText(), QStringLiteral("No Memos to this user!"));
@@ -170,7 +170,7 @@ TEST_F(MemoWindowTest, NoMemosFileShowsTheEmptyListWhenViewing)
     EXPECT_EQ(textOf(w(), "alarmLabel"), QStringLiteral("Alarm Not Set"));
     EXPECT_EQ(scrollRange(), QStringLiteral("0..0 at 0"));
 
-    view();   // Stop View
+    view(); // Stop View
     EXPECT_EQ(captions(), Idle);
     EXPECT_EQ(status(), QStringLiteral("Add Memo Mode"));
     EXPECT_EQ(memoText(), Instructions);
@@ -184,8 +184,9 @@ TEST_F(MemoWindowTest, UserBoxListsAllAmongTheUsersInAlphabeticalOrder)
     QStringList listed;
     for (int i = 0; i < box->count(); ++i)
         listed << box->itemText(i);
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("All"), QStringLiteral("Bob").leftJustified(25),
-                                   QStringLiteral("tom").leftJustified(25), QStringLiteral("Zed").leftJustified(25)}));
+    EXPECT_EQ(listed,
+              (QStringList{QStringLiteral("All"), QStringLiteral("Bob").leftJustified(25),
+                           QStringLiteral("tom").leftJustified(25), QStringLiteral("Zed").leftJustified(25)}));
 }
 
 TEST_F(MemoWindowTest, AllSeesOnlySharedMemosWhileTomSeesHisAndTheSharedOnesNewestFirst)
@@ -228,7 +229,7 @@ TEST_F(MemoWindowTest, AUserTypedWithATrailingBlankSeesHisOwnMemosWithoutTheShar
     openWindow();
     view();
     expectPassword(QStringLiteral("Tom "), QStringLiteral("pw"));
-    child<QComboBox>(w(), "userBox")->setEditText(QStringLiteral("Tom "));   // picked with the blank
+    child<QComboBox>(w(), "userBox")->setEditText(QStringLiteral("Tom ")); // picked with the blank
     EXPECT_EQ(memoText(), QStringLiteral("his"));
     EXPECT_EQ(status(), QStringLiteral("Memo No.  2 0f  2 For Tom "));
     moveTo(1);
@@ -266,12 +267,12 @@ TEST_F(MemoWindowTest, TheUserBoxIsOnlyTheAddresseeWhileIdleOrAdding)
 {
     seedUsers({{QStringLiteral("Tom"), QStringLiteral("pw")}});
     openWindow();
-    typeUser(QStringLiteral("Tom"));          // idle: no question, nothing changes
+    typeUser(QStringLiteral("Tom")); // idle: no question, nothing changes
     EXPECT_EQ(status(), QStringLiteral("Add Memo Mode"));
     newMemo();
-    typeUser(QStringLiteral("Nobody"));       // adding: any text names the addressee
+    typeUser(QStringLiteral("Nobody")); // adding: any text names the addressee
     setMemoText(QStringLiteral("hello"));
-    newMemo();                                 // Finished/Save
+    newMemo(); // Finished/Save
     EXPECT_EQ(memoOnDisk(1).to, QStringLiteral("Nobody"));
 }
 
@@ -287,7 +288,7 @@ TEST_F(MemoWindowTest, CopyCutAndPaste)
     setMemoText(QStringLiteral("Call me\nsoon"));
     const QString wholeMemo = QStringLiteral("Memo to: Tom \r\nMemo From/About: Bob\r\nCall me\r\nsoon");
 
-    triggerMenu(w(), "copyAction");   // nothing selected
+    triggerMenu(w(), "copyAction"); // nothing selected
     EXPECT_EQ(clipboard.text(), wholeMemo);
     EXPECT_EQ(clipboard.clears, 1);
 
@@ -297,14 +298,14 @@ TEST_F(MemoWindowTest, CopyCutAndPaste)
 
     QTextCursor cursor = textEdit()->textCursor();
     cursor.setPosition(5);
-    cursor.setPosition(10, QTextCursor::KeepAnchor);   // "me\nso"
+    cursor.setPosition(10, QTextCursor::KeepAnchor); // "me\nso"
     textEdit()->setTextCursor(cursor);
     triggerMenu(w(), "copyAction");
     EXPECT_EQ(clipboard.text(), QStringLiteral("me\r\nso"));
 
     clipboard.setText(QStringLiteral("before"));
     cursor.setPosition(0);
-    cursor.setPosition(5, QTextCursor::KeepAnchor);    // "Call "
+    cursor.setPosition(5, QTextCursor::KeepAnchor); // "Call "
     textEdit()->setTextCursor(cursor);
     triggerMenu(w(), "cutAction");
     EXPECT_EQ(memoText(), QStringLiteral("me\nsoon"));
@@ -313,7 +314,7 @@ TEST_F(MemoWindowTest, CopyCutAndPaste)
     triggerMenu(w(), "pasteAction");
     EXPECT_EQ(memoText(), QStringLiteral("beforeme\nsoon"));
     EXPECT_EQ(captions(), Adding);
-    EXPECT_EQ(memoCount(), 0);   // pasting saves nothing
+    EXPECT_EQ(memoCount(), 0); // pasting saves nothing
 }
 
 } // namespace

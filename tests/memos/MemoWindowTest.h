@@ -28,7 +28,8 @@ namespace ves::test {
 inline const QString CrLf = QStringLiteral("\r\n");
 inline const QString Instructions =
     QStringLiteral("Click 'Make New Memo' to leave a memo.\nClick 'View Memos' to view existing memos.");
-inline const QString InsufficientMemo = QStringLiteral("Insufficient information in the present Memo, it will not be saved");
+inline const QString InsufficientMemo =
+    QStringLiteral("Insufficient information in the present Memo, it will not be saved");
 inline const QString Idle = QStringLiteral("Make New Memo|View Memos");
 inline const QString Viewing = QStringLiteral("Make New Memo|Stop View");
 inline const QString Adding = QStringLiteral("Finished/Save|View Memos");
@@ -72,10 +73,13 @@ class SnapshotPrinter : public RecordingPrinter {
 public:
     bool printWindowImage(QWidget& window) override
     {
-        for (const char* name : {"memoToCaption", "userBox", "fromAboutCaption", "fromAboutEdit", "timeAndDateLabel", "memoTextEdit"})
+        for (const char* name :
+             {"memoToCaption", "userBox", "fromAboutCaption", "fromAboutEdit", "timeAndDateLabel", "memoTextEdit"})
             places[QString::fromLatin1(name)] = window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
-        for (const char* name : {"deleteButton", "updateButton", "exitButton", "helpButton", "printButton", "findButton", "alarmButton", "statusLabel",
-                                 "pictureRowCaption", "alarmLabel", "makeOrSaveButton", "viewOrStopButton", "recordScrollBar", "memoToCaption", "memoTextEdit"})
+        for (const char* name :
+             {"deleteButton", "updateButton", "exitButton", "helpButton", "printButton", "findButton", "alarmButton",
+              "statusLabel", "pictureRowCaption", "alarmLabel", "makeOrSaveButton", "viewOrStopButton",
+              "recordScrollBar", "memoToCaption", "memoTextEdit"})
             shown[QString::fromLatin1(name)] = window.findChild<QWidget*>(QString::fromLatin1(name))->isVisible();
         return RecordingPrinter::printWindowImage(window);
     }
@@ -136,7 +140,10 @@ protected:
     QString user() { return textOf(w(), "userBox"); }
     QString scrollRange()
     {
-        return QStringLiteral("%1..%2 at %3").arg(scrollBar()->minimum()).arg(scrollBar()->maximum()).arg(scrollBar()->value());
+        return QStringLiteral("%1..%2 at %3")
+            .arg(scrollBar()->minimum())
+            .arg(scrollBar()->maximum())
+            .arg(scrollBar()->value());
     }
 
     int memoCount() const { return static_cast<int>(fileBytes(QStringLiteral("Memos.dat")).size() / 1080); }

@@ -30,6 +30,7 @@ QDateTime at(int year, int month, int day, int hour, int minute, int second = 0,
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), QTimeZone::utc());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Moments, WrittenForms, ::testing::Values(
     MomentCase{at(1996, 12, 15, 9, 4, 33), "12/15/96 9:04:33 AM", "09:04 AM"},
     MomentCase{at(1996, 12, 15, 12, 0, 0), "12/15/96 12:00:00 PM", "12:00 PM"},
@@ -38,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, WrittenForms, ::testing::Values(
     MomentCase{at(2005, 3, 1, 13, 7, 9), "3/1/05 1:07:09 PM", "01:07 PM"},
     MomentCase{at(2000, 2, 29, 23, 59, 59, 999), "2/29/00 11:59:59 PM", "11:59 PM"},
     MomentCase{at(2099, 10, 31, 11, 59, 0), "10/31/99 11:59:00 AM", "11:59 AM"}));
+// clang-format on
 
 TEST(WrittenForms, IgnoreTheLocale)
 {
@@ -71,6 +73,7 @@ TEST_P(ReadDate, AcceptsCommonSpellings)
     EXPECT_EQ(readDate(QString::fromLatin1(c.text)), std::optional<QDate>(c.expected)) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Spellings, ReadDate, ::testing::Values(
     DateCase{"12/15/96", QDate(1996, 12, 15)},
     DateCase{" 1/5/97 ", QDate(1997, 1, 5)},
@@ -90,13 +93,32 @@ INSTANTIATE_TEST_SUITE_P(Spellings, ReadDate, ::testing::Values(
     DateCase{"12/31/29", QDate(2029, 12, 31)},
     DateCase{"1/1/30", QDate(1930, 1, 1)},
     DateCase{"12/31/99", QDate(1999, 12, 31)}));
+// clang-format on
 
 TEST(ReadDate, RejectsOtherTexts)
 {
-    for (const char* text : {"", " ", "2/30/97", "2/29/97", "13/1/96", "0/1/96", "1/0/96", "1/32/96",
-                             "12/15", "12/15/996", "12-15-96", "1996-13-01", "1996/12/15", "Decembre 15, 1996",
-                             "De 15 1996", "Smarch 15 1996", "December 32, 1996", "12/15/96 9:04:33 AM",
-                             "9:04 AM", "today", "12/15/96x", "1 2/15/96"}) {
+    for (const char* text : {"",
+                             " ",
+                             "2/30/97",
+                             "2/29/97",
+                             "13/1/96",
+                             "0/1/96",
+                             "1/0/96",
+                             "1/32/96",
+                             "12/15",
+                             "12/15/996",
+                             "12-15-96",
+                             "1996-13-01",
+                             "1996/12/15",
+                             "Decembre 15, 1996",
+                             "De 15 1996",
+                             "Smarch 15 1996",
+                             "December 32, 1996",
+                             "12/15/96 9:04:33 AM",
+                             "9:04 AM",
+                             "today",
+                             "12/15/96x",
+                             "1 2/15/96"}) {
         EXPECT_EQ(readDate(QString::fromLatin1(text)), std::nullopt) << text;
     }
 }
@@ -123,6 +145,7 @@ TEST_P(ReadTime, AcceptsCommonSpellings)
     EXPECT_EQ(readTime(QString::fromLatin1(c.text)), std::optional<QTime>(c.expected)) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Spellings, ReadTime, ::testing::Values(
     TimeCase{"9:4 pm", QTime(21, 4)},
     TimeCase{"09:04 AM", QTime(9, 4)},
@@ -139,12 +162,13 @@ INSTANTIATE_TEST_SUITE_P(Spellings, ReadTime, ::testing::Values(
     TimeCase{"12:00 PM", QTime(12, 0)},
     TimeCase{"12:59:59 pM", QTime(12, 59, 59)},
     TimeCase{"1:05:07 pm", QTime(13, 5, 7)}));
+// clang-format on
 
 TEST(ReadTime, RejectsOtherTexts)
 {
-    for (const char* text : {"", "  ", "13 pm", "0 am", "0:30 PM", "25:00", "24:00", "9:60", "9:04:60",
-                             "abc", "9:04 xm", "9:04 amx", "9:04 m", "9:", "9::04", ":04", "9.04",
-                             "123", "9:004", "-9:04", "9:04 AM 9:05", "12/15/96"}) {
+    for (const char* text : {"",        "  ",  "13 pm",   "0 am",     "0:30 PM",      "25:00",   "24:00", "9:60",
+                             "9:04:60", "abc", "9:04 xm", "9:04 amx", "9:04 m",       "9:",      "9::04", ":04",
+                             "9.04",    "123", "9:004",   "-9:04",    "9:04 AM 9:05", "12/15/96"}) {
         EXPECT_EQ(readTime(QString::fromLatin1(text)), std::nullopt) << text;
     }
 }
@@ -163,11 +187,12 @@ TEST(ReadTime, ReadsBackEveryLongAndMediumTime)
 TEST(ToMediumTime, RewritesTypedTimesAndDropsSeconds)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"9:4 pm", "09:04 PM"}, {"21:04", "09:04 PM"}, {"12:00 am", "12:00 AM"},
+        {"9:4 pm", "09:04 PM"}, {"21:04", "09:04 PM"},   {"12:00 am", "12:00 AM"},
         {"0:05", "12:05 AM"},   {"9:04:59", "09:04 AM"}, {" 09:04 AM ", "09:04 AM"},
     };
     for (const auto& [typed, medium] : cases)
-        EXPECT_EQ(toMediumTime(QString::fromLatin1(typed)), std::optional<QString>(QString::fromLatin1(medium))) << typed;
+        EXPECT_EQ(toMediumTime(QString::fromLatin1(typed)), std::optional<QString>(QString::fromLatin1(medium)))
+            << typed;
     EXPECT_EQ(toMediumTime(QStringLiteral("13 pm")), std::nullopt);
     EXPECT_EQ(toMediumTime(QString()), std::nullopt);
 }
@@ -201,6 +226,7 @@ TEST_P(Boundaries, CountClockChangesNotElapsedTime)
     EXPECT_EQ(secondBoundaries(c.to, c.from), -c.seconds) << c.name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Moments, Boundaries, ::testing::Values(
     BoundaryCase{"same moment", at(1996, 12, 15, 9, 4, 33), at(1996, 12, 15, 9, 4, 33), 0, 0},
     BoundaryCase{"one second over a minute", at(1996, 12, 15, 9, 4, 59), at(1996, 12, 15, 9, 5, 0), 1, 1},
@@ -212,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, Boundaries, ::testing::Values(
     BoundaryCase{"before 1970", at(1960, 6, 1, 8, 59, 59, 500), at(1960, 6, 1, 9, 0, 0, 500), 1, 1},
     BoundaryCase{"over the epoch", at(1969, 12, 31, 23, 59, 59, 500), at(1970, 1, 1, 0, 0, 0, 500), 1, 1},
     BoundaryCase{"a day", at(1996, 12, 15, 9, 4, 33), at(1996, 12, 16, 9, 4, 33), 1440, 86400}));
+// clang-format on
 
 TEST(Boundaries, TheSameMomentInAnotherZoneIsNoBoundary)
 {
@@ -229,13 +256,13 @@ TEST(Boundaries, TimesOfOneDay)
         int minutes;
     };
     const Case cases[] = {
-        {QTime(9, 4, 59), QTime(9, 5, 0), 1},  {QTime(9, 5, 0), QTime(9, 4, 59), -1},
-        {QTime(9, 4, 0), QTime(9, 4, 59), 0},  {QTime(9, 4, 59), QTime(9, 4, 0), 0},
+        {QTime(9, 4, 59), QTime(9, 5, 0), 1},   {QTime(9, 5, 0), QTime(9, 4, 59), -1},
+        {QTime(9, 4, 0), QTime(9, 4, 59), 0},   {QTime(9, 4, 59), QTime(9, 4, 0), 0},
         {QTime(0, 0), QTime(23, 59, 59), 1439}, {QTime(21, 4, 30), QTime(9, 4), -720},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(minuteBoundaries(c.from, c.to), c.minutes) << c.from.toString().toStdString() << " -> "
-                                                             << c.to.toString().toStdString();
+        EXPECT_EQ(minuteBoundaries(c.from, c.to), c.minutes)
+            << c.from.toString().toStdString() << " -> " << c.to.toString().toStdString();
 }
 
 } // namespace

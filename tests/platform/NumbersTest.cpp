@@ -26,6 +26,7 @@ TEST_P(ReadCurrency, Accepts)
     EXPECT_EQ(readCurrency(QString::fromLatin1(c.text)), std::optional<Currency>(c.expected)) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Spellings, ReadCurrency, ::testing::Values(
     CurrencyCase{"0.10", 1000},
     CurrencyCase{"0.10 ", 1000},
@@ -45,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Spellings, ReadCurrency, ::testing::Values(
     CurrencyCase{"1,234,567", 12345670000},
     CurrencyCase{"1,2,3", 1230000},
     CurrencyCase{"1.2345", 12345}));
+// clang-format on
 
 // More than four decimals: half to even on the dropped digits, all of them counted.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rounding, ReadCurrency, ::testing::Values(
     CurrencyCase{"0.00005", 0},
     CurrencyCase{"0.00015", 2},
@@ -58,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Rounding, ReadCurrency, ::testing::Values(
     CurrencyCase{"-0.00025", -2},
     CurrencyCase{"1.99995", 20000},
     CurrencyCase{"9.99999", 100000}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Range, ReadCurrency, ::testing::Values(
     CurrencyCase{"922337203685477.5807", MaxCurrency},
     CurrencyCase{"-922337203685477.5807", -MaxCurrency},
@@ -67,16 +72,16 @@ INSTANTIATE_TEST_SUITE_P(Range, ReadCurrency, ::testing::Values(
     CurrencyCase{"922337203685477.58074999", MaxCurrency},
     CurrencyCase{"000000000000000000000001.5", 15000},
     CurrencyCase{"922337203685477", 9223372036854770000}));
+// clang-format on
 
 TEST(ReadCurrency, RejectsOtherTexts)
 {
-    for (const char* text : {"", " ", "abc", "1.2.3", "--1", "+-1", "-+1", "$$1", "-$-1", ".", "$", "-", "$.",
-                             "1,", ",1", "1,,2", "1,.5", ",.5", "1.5,0", "1.,5", "1e3", "1 000", "1-", "1$",
-                             "$ 1", "- 1", "(1)", "0x10", "1a", "\xef\xbc\x91",
-                             // out of range, also after rounding
-                             "922337203685477.5808", "922337203685477.58075", "-922337203685477.5808",
-                             "999999999999999", "1000000000000000",
-                             "99999999999999999999999999"}) {
+    for (const char* text :
+         {"", " ", "abc", "1.2.3", "--1", "+-1", "-+1", "$$1", "-$-1", ".", "$", "-", "$.", "1,", ",1", "1,,2", "1,.5",
+          ",.5", "1.5,0", "1.,5", "1e3", "1 000", "1-", "1$", "$ 1", "- 1", "(1)", "0x10", "1a", "\xef\xbc\x91",
+          // out of range, also after rounding
+          "922337203685477.5808", "922337203685477.58075", "-922337203685477.5808", "999999999999999",
+          "1000000000000000", "99999999999999999999999999"}) {
         EXPECT_EQ(readCurrency(QString::fromUtf8(text)), std::nullopt) << text;
     }
 }
@@ -86,9 +91,9 @@ TEST(ReadCurrency, RejectsOtherTexts)
 TEST(ReadNumber, AcceptsCurrencySpellingsAndExponents)
 {
     const std::pair<const char*, double> cases[] = {
-        {"3", 3.0},          {" 2.7 ", 2.7},      {"-$1,234.5", -1234.5}, {"$-1.5", -1.5},
-        {".5", 0.5},         {"5.", 5.0},         {"1e3", 1000.0},        {"1.5E-2", 0.015},
-        {"-2.5e+1", -25.0},  {"$1,000e-3", 1.0},  {"0e99999", 0.0},       {"1,2,3", 123.0},
+        {"3", 3.0},         {" 2.7 ", 2.7},     {"-$1,234.5", -1234.5}, {"$-1.5", -1.5},
+        {".5", 0.5},        {"5.", 5.0},        {"1e3", 1000.0},        {"1.5E-2", 0.015},
+        {"-2.5e+1", -25.0}, {"$1,000e-3", 1.0}, {"0e99999", 0.0},       {"1,2,3", 123.0},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(readNumber(QString::fromLatin1(text)), std::optional<double>(expected)) << text;
@@ -96,8 +101,8 @@ TEST(ReadNumber, AcceptsCurrencySpellingsAndExponents)
 
 TEST(ReadNumber, RejectsOtherTexts)
 {
-    for (const char* text : {"", " ", "abc", "1e", "e3", "1e+", "1e-", "1e3.5", "1e3e3", "1.2.3", "--1",
-                             "inf", "nan", "1,", "1 e3", "1e 3", "1e999", "1e309", "-1e309"}) {
+    for (const char* text : {"", " ", "abc", "1e", "e3", "1e+", "1e-", "1e3.5", "1e3e3", "1.2.3", "--1", "inf", "nan",
+                             "1,", "1 e3", "1e 3", "1e999", "1e309", "-1e309"}) {
         EXPECT_EQ(readNumber(QString::fromLatin1(text)), std::nullopt) << text;
     }
 }
@@ -114,7 +119,7 @@ TEST(ReadNumber, AgreesWithTheCurrencyReaderAtTheEdges)
         double number;
     };
     const EdgeCase cases[] = {
-        {"0." + zeros(324) + "5", 0, 0.0},                      // below half the smallest double
+        {"0." + zeros(324) + "5", 0, 0.0}, // below half the smallest double
         {"-0." + zeros(324) + "5", 0, -0.0},
         {"$0." + zeros(400) + "1", 0, 0.0},
         {"0." + zeros(323) + "5", 0, 4.9406564584124654e-324}, // the smallest double
@@ -147,10 +152,11 @@ TEST(ReadNumber, AgreesWithTheCurrencyReaderAtTheEdges)
 TEST(ReadWhole16, RoundsHalfToEvenWithinSixteenBits)
 {
     const std::pair<const char*, std::int16_t> cases[] = {
-        {"2.5", 2},       {"3.5", 4},        {"-2.5", -2},        {"-3.5", -4},       {"0.5", 0},
-        {"-0.5", 0},      {"1.5", 2},        {"2.4999", 2},       {"2.6", 3},         {"3", 3},
-        {"0", 0},         {"1e3", 1000},     {"32767", 32767},    {"32767.4", 32767}, {"-32768", -32768},
-        {"-32768.5", -32768}, {"$1,000", 1000},
+        {"2.5", 2},       {"3.5", 4},         {"-2.5", -2},       {"-3.5", -4},
+        {"0.5", 0},       {"-0.5", 0},        {"1.5", 2},         {"2.4999", 2},
+        {"2.6", 3},       {"3", 3},           {"0", 0},           {"1e3", 1000},
+        {"32767", 32767}, {"32767.4", 32767}, {"-32768", -32768}, {"-32768.5", -32768},
+        {"$1,000", 1000},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(readWhole16(QString::fromLatin1(text)), std::optional<std::int16_t>(expected)) << text;
@@ -186,6 +192,7 @@ TEST_P(MoneyText, TwoDecimalsHalfAwayFromZeroWithSeparators)
     EXPECT_EQ(moneyText(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, MoneyText, ::testing::Values(
     MoneyCase{0.0, "0.00"},
     MoneyCase{-0.0, "0.00"},
@@ -209,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MoneyText, ::testing::Values(
     MoneyCase{922337203685477.0, "922,337,203,685,477.00"},
     MoneyCase{1e20, "100,000,000,000,000,000,000.00"},
     MoneyCase{1e-300, "0.00"}));
+// clang-format on
 
 // The call cost as the dialer works it out: seconds times the rate in ten-thousandths, divided by
 // the seconds of the rate's period in double precision and kept in single precision.

@@ -1,7 +1,7 @@
 // The notices through the desktop's notification service, on a private session bus with a
 // notification service of the test's own.
-#include "NotificationService.h"
 #include "platform/QtNotifier.h"
+#include "NotificationService.h"
 
 #include <QTest>
 
@@ -82,13 +82,13 @@ TEST_F(QtNotifierTest, AClickOnANoticeRunsItsOwnActivationOnce)
     notify(QStringLiteral("first"), {});
     notify(QStringLiteral("second"), {});
     ASSERT_TRUE(waitForCalls(2));
-    settle();   // the ids are back with the program
+    settle(); // the ids are back with the program
 
     service.invoke(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return activations[1] == 1; }, WaitMs));
     EXPECT_EQ(activations[0], 0);
 
-    service.invoke(2);   // a service that sends the click twice
+    service.invoke(2); // a service that sends the click twice
     settle();
     EXPECT_EQ(activations, (std::vector<int>{0, 1}));
 }
@@ -103,15 +103,15 @@ TEST_F(QtNotifierTest, OtherActionsClosedNoticesAndSignalsFromOtherClientsRunNot
     ASSERT_TRUE(waitForCalls(3));
     settle();
 
-    service.invoke(1, QStringLiteral("snooze"));                           // not the default action
+    service.invoke(1, QStringLiteral("snooze")); // not the default action
     service.close(2);
-    service.invoke(2);                                                     // closed before the click
-    service.invoke(7);                                                     // no notice of ours
-    sendForgedActionInvoked(bus.connect(QStringLiteral("intruder")), 3);   // not the service
+    service.invoke(2);                                                   // closed before the click
+    service.invoke(7);                                                   // no notice of ours
+    sendForgedActionInvoked(bus.connect(QStringLiteral("intruder")), 3); // not the service
     settle();
     EXPECT_EQ(activations, (std::vector<int>{0, 0, 0}));
 
-    service.invoke(3);   // the real one still works
+    service.invoke(3); // the real one still works
     ASSERT_TRUE(QTest::qWaitFor([&] { return activations[2] == 1; }, WaitMs));
 }
 
@@ -121,13 +121,17 @@ TEST(QtNotifierWithoutService, NoticesGoNowhereAndNothingRuns)
     ASSERT_FALSE(bus.address().isEmpty());
     int activations = 0;
     int connects = 0;
-    QtNotifier onEmptyBus([&] { ++connects; return bus.connect(QStringLiteral("alone")); });
+    QtNotifier onEmptyBus([&] {
+        ++connects;
+        return bus.connect(QStringLiteral("alone"));
+    });
     onEmptyBus.notify({QStringLiteral("nobody listens"), {}}, [&] { ++activations; });
     onEmptyBus.notify({QStringLiteral("still nobody"), {}}, [&] { ++activations; });
-    EXPECT_EQ(connects, 1);   // one connection for every notice
+    EXPECT_EQ(connects, 1); // one connection for every notice
 
-    QtNotifier withoutBus([] { return QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                                    QStringLiteral("none")); });
+    QtNotifier withoutBus([] {
+        return QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
+    });
     withoutBus.notify({QStringLiteral("no bus"), {}}, [&] { ++activations; });
     QTest::qWait(200);
     EXPECT_EQ(activations, 0);

@@ -50,9 +50,9 @@ protected:
 
 TEST_F(QtPrinterTest, LinesBreakAtCrLfAndTabsMoveToTheNextStop)
 {
-    for (const QString& line : {QStringLiteral("Top"), QStringLiteral("\tTab1"), QStringLiteral("x\tTab2"),
-                                QStringLiteral("\t\tTab3"), QStringLiteral("Tabulation ends here\tTab4"),
-                                QStringLiteral("Twin\r\n\r\nTail")})
+    for (const QString& line :
+         {QStringLiteral("Top"), QStringLiteral("\tTab1"), QStringLiteral("x\tTab2"), QStringLiteral("\t\tTab3"),
+          QStringLiteral("Tabulation ends here\tTab4"), QStringLiteral("Twin\r\n\r\nTail")})
         ASSERT_TRUE(m_printer->printLine(line)) << m_printer->lastError().toStdString();
     ASSERT_TRUE(m_printer->endDocument()) << m_printer->lastError().toStdString();
 
@@ -71,15 +71,15 @@ TEST_F(QtPrinterTest, LinesBreakAtCrLfAndTabsMoveToTheNextStop)
     const double tolerance = 0.5;
     ASSERT_GT(tabStop, 0);
     ASSERT_GT(line, 0);
-    EXPECT_NEAR(at["Tab2"].left, at["Tab1"].left, tolerance);            // a short text stays before the stop
-    EXPECT_NEAR(at["Tab3"].left - margin, 2 * tabStop, tolerance);       // two TABs, two stops
-    const double tab4Stops = (at["Tab4"].left - margin) / tabStop;       // past a long text: the next stop
+    EXPECT_NEAR(at["Tab2"].left, at["Tab1"].left, tolerance);      // a short text stays before the stop
+    EXPECT_NEAR(at["Tab3"].left - margin, 2 * tabStop, tolerance); // two TABs, two stops
+    const double tab4Stops = (at["Tab4"].left - margin) / tabStop; // past a long text: the next stop
     EXPECT_NEAR(tab4Stops, std::round(tab4Stops), tolerance / tabStop);
     EXPECT_GT(at["Tab4"].left, at["here"].right);
     EXPECT_LE(at["Tab4"].left - at["here"].right, tabStop + tolerance);
 
     EXPECT_NEAR(at["Twin"].top - at["Tab4"].top, line, tolerance);
-    EXPECT_NEAR(at["Tail"].top - at["Twin"].top, 2 * line, tolerance);   // CR LF CR LF: a blank line between
+    EXPECT_NEAR(at["Tail"].top - at["Twin"].top, 2 * line, tolerance); // CR LF CR LF: a blank line between
     EXPECT_NEAR(at["Tail"].left, margin, tolerance);
 }
 

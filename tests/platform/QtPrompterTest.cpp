@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{Buttons::YesNoCancel, YesNoCancel, Close::ByButton, SB::Yes, Answer::Yes},
                       AnswerCase{Buttons::YesNoCancel, YesNoCancel, Close::ByButton, SB::No, Answer::No},
                       AnswerCase{Buttons::YesNoCancel, YesNoCancel, Close::ByButton, SB::Cancel, Answer::Cancel},
-                      AnswerCase{Buttons::YesNoCancel, YesNoCancel, Close::ByWindowClose, SB::NoButton, Answer::Cancel}));
+                      AnswerCase{Buttons::YesNoCancel, YesNoCancel, Close::ByWindowClose, SB::NoButton,
+                                 Answer::Cancel}));
 
 struct LookCase {
     QString text;
@@ -116,13 +117,22 @@ TEST(QtPrompterTest, MessageShowsItsTextTitleAndIconAsGiven)
 {
     const LookCase cases[] = {
         {QStringLiteral("Quitting Vesmarin! Are You Sure You Want to Quit?"), QStringLiteral("Quit"), Icon::None,
-         QStringLiteral("Quitting Vesmarin! Are You Sure You Want to Quit?"), QStringLiteral("Quit"), QMessageBox::NoIcon},
+         QStringLiteral("Quitting Vesmarin! Are You Sure You Want to Quit?"), QStringLiteral("Quit"),
+         QMessageBox::NoIcon},
         // No title: the application's. CR LF breaks the line.
-        {QStringLiteral("First line\r\nSecond line"), {}, Icon::Information, QStringLiteral("First line\nSecond line"),
-         QStringLiteral("Vesmarin"), QMessageBox::Information},
+        {QStringLiteral("First line\r\nSecond line"),
+         {},
+         Icon::Information,
+         QStringLiteral("First line\nSecond line"),
+         QStringLiteral("Vesmarin"),
+         QMessageBox::Information},
         // Text that looks like markup is shown as typed.
-        {QStringLiteral("<b>Smith</b> & Sons"), {}, Icon::None, QStringLiteral("<b>Smith</b> & Sons"),
-         QStringLiteral("Vesmarin"), QMessageBox::NoIcon},
+        {QStringLiteral("<b>Smith</b> & Sons"),
+         {},
+         Icon::None,
+         QStringLiteral("<b>Smith</b> & Sons"),
+         QStringLiteral("Vesmarin"),
+         QMessageBox::NoIcon},
     };
     for (const LookCase& c : cases) {
         QString text, title;
@@ -212,7 +222,7 @@ TEST(QtPrompterTest, LinesOfAMessageStayWhole)
         });
         QtPrompter().message(line + QStringLiteral("\r\n") + line);
         EXPECT_GT(lineHeight, 0);
-        EXPECT_LT(labelHeight, 3 * lineHeight);   // two lines, each whole
+        EXPECT_LT(labelHeight, 3 * lineHeight); // two lines, each whole
     }
 }
 

@@ -31,7 +31,8 @@ TEST_F(QtSettingsTest, KeysWithSeparatorsRoundTripAsSingleKeysAcrossInstances)
 
     QtSettings reopened(folder());
     for (const QString& key : keys)
-        EXPECT_EQ(reopened.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), key, {}), QStringLiteral("v:") + key)
+        EXPECT_EQ(reopened.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), key, {}),
+                  QStringLiteral("v:") + key)
             << key.toStdString();
 
     QSettings raw(programFile(), QSettings::IniFormat);
@@ -43,15 +44,19 @@ TEST_F(QtSettingsTest, KeysWithSeparatorsRoundTripAsSingleKeysAcrossInstances)
 TEST_F(QtSettingsTest, MissingValuesReadAsTheDefault)
 {
     QtSettings settings(folder());
-    settings.setValue(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("T/P"), QStringLiteral("P"));
+    settings.setValue(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("T/P"),
+                      QStringLiteral("P"));
 
-    EXPECT_EQ(settings.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"), QStringLiteral("1")),
+    EXPECT_EQ(settings.value(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"),
+                             QStringLiteral("1")),
               QStringLiteral("1"));
     // The same key under another section or application is another value.
-    EXPECT_EQ(settings.value(QStringLiteral("Vesmarin"), QStringLiteral("Ports"), QStringLiteral("T/P"), QStringLiteral("T")),
-              QStringLiteral("T"));
-    EXPECT_EQ(settings.value(QStringLiteral("Other"), QStringLiteral("StartUp"), QStringLiteral("T/P"), QStringLiteral("T")),
-              QStringLiteral("T"));
+    EXPECT_EQ(
+        settings.value(QStringLiteral("Vesmarin"), QStringLiteral("Ports"), QStringLiteral("T/P"), QStringLiteral("T")),
+        QStringLiteral("T"));
+    EXPECT_EQ(
+        settings.value(QStringLiteral("Other"), QStringLiteral("StartUp"), QStringLiteral("T/P"), QStringLiteral("T")),
+        QStringLiteral("T"));
 }
 
 TEST_F(QtSettingsTest, APortSectionWrittenByHandIsRead)
@@ -72,7 +77,8 @@ TEST_F(QtSettingsTest, APortSectionWrittenByHandIsRead)
 TEST_F(QtSettingsTest, ValuesAreOnDiskAsSoonAsTheyAreSet)
 {
     QtSettings writer(folder());
-    writer.setValue(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"), QStringLiteral("3"));
+    writer.setValue(QStringLiteral("Vesmarin"), QStringLiteral("StartUp"), QStringLiteral("CPort"),
+                    QStringLiteral("3"));
 
     // Read while the writer still exists: nothing waits for its destructor.
     QtSettings reader(folder());

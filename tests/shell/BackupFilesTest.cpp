@@ -143,8 +143,8 @@ TEST_F(BackupFilesTest, TheRecountBeforeACommandTellsOfAFileReplacedByAnotherPro
     EXPECT_EQ(recountIfReopened(log, count).value(), RecordFile::OpenState::WasOpen);
 
     writeFile("other.new", QByteArray(3 * RecordTraits<LogRecord>::Length, 'n'));
-    ASSERT_EQ(::rename(QFile::encodeName(path("other.new")).constData(), QFile::encodeName(path("Log.dat")).constData()),
-              0);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(path("other.new")).constData(), QFile::encodeName(path("Log.dat")).constData()), 0);
     const auto state = recountIfReopened(log, count);
     ASSERT_FALSE(state);
     EXPECT_EQ(state.error().kind, StoreError::Kind::ChangedElsewhere);

@@ -33,19 +33,28 @@ struct Direction {
     QString doneText;
     QString doneTitle;
 };
-const Direction Backup{"backUpAction", DataFiles, BackupFiles,
-                       "One or more of the files do not exist, so backup cancelled", "Backup Cancelled",
+const Direction Backup{"backUpAction",
+                       DataFiles,
+                       BackupFiles,
+                       "One or more of the files do not exist, so backup cancelled",
+                       "Backup Cancelled",
                        "File backup cancelled because one or more of the data files are in use.  "
                        "Close all Vesmarin modules, then try again.",
                        "File backup cancelled because ",
-                       "No backup copy was replaced; the last backup is kept whole.", "BackUp Successful",
+                       "No backup copy was replaced; the last backup is kept whole.",
+                       "BackUp Successful",
                        "BackUp Complete"};
-const Direction Restore{"restoreAction", BackupFiles, DataFiles,
-                        "Not All of the Backup files exist, so restore cancelled", "Restore Cancelled",
+const Direction Restore{"restoreAction",
+                        BackupFiles,
+                        DataFiles,
+                        "Not All of the Backup files exist, so restore cancelled",
+                        "Restore Cancelled",
                         "File restore cancelled because one or more of the data files are in use.  "
                         "Close all Vesmarin modules, then try again.",
-                        "File restore cancelled because ", "No data file was replaced; all four are as they were.",
-                        "Restore Successful", "Restore Complete"};
+                        "File restore cancelled because ",
+                        "No data file was replaced; all four are as they were.",
+                        "Restore Successful",
+                        "Restore Complete"};
 const Direction Directions[] = {Backup, Restore};
 // Which window's opening creates each data file.
 const QMap<QString, QString> CreatedBy{{"Memos.dat", "Scribbet (the memos)"},
@@ -149,10 +158,10 @@ TEST_F(MainWindowBackupTest, AFileHeldOpenStopsTheCommandAndReplacesNothing)
         const char* heldOpen;
     };
     const Case cases[] = {
-        {Backup, "Phone.dat"},   // the dialer or the address window is open
-        {Backup, "Memos.bak"},   // a destination held open counts as well
-        {Restore, "Book.dat"},   // the users book is open
-        {Restore, "Log.dat"},    // the phone log is open
+        {Backup, "Phone.dat"}, // the dialer or the address window is open
+        {Backup, "Memos.bak"}, // a destination held open counts as well
+        {Restore, "Book.dat"}, // the users book is open
+        {Restore, "Log.dat"},  // the phone log is open
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.direction.menu) + " while " + c.heldOpen + " is open");
@@ -186,12 +195,12 @@ TEST_F(MainWindowBackupTest, ACommandThatRunsOutOfSpaceReplacesNothing)
         removeAll();
         writeFiles(direction.sources, "new");
         writeFiles(direction.destinations, "old");
-        const QString bigSource = direction.sources[2];   // Book.dat or Book.bak
+        const QString bigSource = direction.sources[2]; // Book.dat or Book.bak
         writeFile(bigSource, QByteArray(6000 * RecordFile::lengthOf<UserRecord>(), 'b'));
 
         const QString bigDestination = direction.destinations[2];
-        prompter.expectMessage(direction.failedLead + bigSource + " could not be copied to " + bigDestination
-                                   + ".\r\n" + bigDestination + ".part: " + qt_error_string(EFBIG) + "\r\n"
+        prompter.expectMessage(direction.failedLead + bigSource + " could not be copied to " + bigDestination + ".\r\n"
+                                   + bigDestination + ".part: " + qt_error_string(EFBIG) + "\r\n"
                                    + direction.nothingReplaced,
                                direction.cancelledTitle);
         {
@@ -242,7 +251,7 @@ TEST_F(MainWindowBackupTest, RestoreAfterDeletingAUserBringsBackTheStateOfTheBac
         ASSERT_TRUE(log.appendRecord(LogRecord{"Bob", "Cy", "555-0199", "12/15/96 9:04:33 AM"}));
         ASSERT_TRUE(phones.open());
         ASSERT_TRUE(memos.open());
-    }   // the windows are closed
+    } // the windows are closed
     const QByteArray bookBefore = fileBytes("Book.dat");
     const QByteArray logBefore = fileBytes("Log.dat");
     prompter.expectMessage("BackUp Successful", "BackUp Complete");

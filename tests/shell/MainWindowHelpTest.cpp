@@ -37,7 +37,7 @@ QStringList linksOf(const QString& html)
 bool hasPlace(const QString& html, const QString& fragment)
 {
     return html.contains(QStringLiteral("id=\"%1\"").arg(fragment))
-           || html.contains(QStringLiteral("name=\"%1\"").arg(fragment));
+        || html.contains(QStringLiteral("name=\"%1\"").arg(fragment));
 }
 
 TEST(MainWindowHelpTest, EveryPageReachedFromTheContentsExistsAndEveryLinkLands)
@@ -55,7 +55,7 @@ TEST(MainWindowHelpTest, EveryPageReachedFromTheContentsExistsAndEveryLinkLands)
         for (const QString& link : linksOf(*html)) {
             const QUrl target = page.resolved(QUrl(link));
             if (target.scheme() != page.scheme())
-                continue;   // a web address, opened outside the program
+                continue; // a web address, opened outside the program
             SCOPED_TRACE(page.path().toStdString() + " -> " + link.toStdString());
             const auto targetHtml = pageText(target);
             ASSERT_TRUE(targetHtml) << "no such page in the resources";
@@ -69,8 +69,8 @@ TEST(MainWindowHelpTest, EveryPageReachedFromTheContentsExistsAndEveryLinkLands)
     }
 
     // The contents page leads to one page for each window, and no page is left out.
-    for (const char* page : {"main-window.html", "users-book.html", "addresses.html", "dialer.html",
-                             "phone-log.html", "memos.html", "backup.html", "printing.html"})
+    for (const char* page : {"main-window.html", "users-book.html", "addresses.html", "dialer.html", "phone-log.html",
+                             "memos.html", "backup.html", "printing.html"})
         EXPECT_TRUE(reached.contains(QStringLiteral("/help/") + page)) << page;
     for (const QString& page : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}))
         EXPECT_TRUE(reached.contains(QStringLiteral("/help/") + page)) << page.toStdString() << " is not linked";

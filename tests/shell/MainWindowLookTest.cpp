@@ -18,7 +18,8 @@ namespace ves::test {
 namespace {
 
 // The picture the background was made from, as its designer drew it.
-const QByteArray BackgroundPicture = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="440" viewBox="0 0 640 440" preserveAspectRatio="none">
+const QByteArray BackgroundPicture =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="440" viewBox="0 0 640 440" preserveAspectRatio="none">
   <defs>
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#e7f0f8"/>
@@ -74,7 +75,7 @@ TEST_F(MainWindowLookTest, BackgroundIsThePictureStretchedOverTheWholeWindow)
         for (int y = 0; y < shown.height(); y += 3) {
             for (int x = 0; x < shown.width(); x += 3) {
                 if (area->childAt(x, y))
-                    continue;   // a control covers the background there
+                    continue; // a control covers the background there
                 ++compared;
                 const int difference = channelDifference(shown.pixel(x, y), picture.pixel(x, y));
                 if (difference > worst) {

@@ -87,8 +87,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
                     items << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + ' ' + item->text());
         return items;
     };
-    EXPECT_EQ(itemsOf("&File"), QStringList({"backUpAction &Back Up All Data Files",
-                                             "restoreAction &Restore Backed Up Files", "-", "exitAction E&xit"}));
+    EXPECT_EQ(itemsOf("&File"),
+              QStringList({"backUpAction &Back Up All Data Files", "restoreAction &Restore Backed Up Files", "-",
+                           "exitAction E&xit"}));
     EXPECT_EQ(itemsOf("&Help"),
               QStringList({"aboutAction &About", "-", "helpAction &Help", "basicHelpAction &Basic Help"}));
     EXPECT_EQ(child<QAction>(main.get(), "helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, EachLauncherShowsItsWindowOnce)
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         EXPECT_EQ(window->loads, 1);
-        EXPECT_EQ(window->steps, 0);   // opened: loaded, with no step after the load
+        EXPECT_EQ(window->steps, 0); // opened: loaded, with no step after the load
 
         // The user comes back to the main window and clicks the picture: the same window comes
         // to the front and reloads.
@@ -201,15 +202,14 @@ TEST_F(MainWindowTest, HelpBoxesAndAboutBox)
         "Vesmarin Main Form Help", Buttons::Ok, Icon::Information);
     triggerMenu(main.get(), "basicHelpAction");
 
-    prompter.expectMessage(
-        "Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database.",
-        "About the Vesmarin Program", Buttons::Ok, Icon::Information);
+    prompter.expectMessage("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database.",
+                           "About the Vesmarin Program", Buttons::Ok, Icon::Information);
     triggerMenu(main.get(), "aboutAction");
 }
 
 TEST_F(MainWindowTest, HelpItemNamesTheHelpFileAgainAndShowsItsContents)
 {
-    EXPECT_EQ(helpViewer.helpFile(), "Vesmarin.hlp");   // set at start
+    EXPECT_EQ(helpViewer.helpFile(), "Vesmarin.hlp"); // set at start
     helpViewer.setHelpFile("Other.hlp");
     triggerMenu(main.get(), "helpAction");
     EXPECT_EQ(helpViewer.helpFile(), "Vesmarin.hlp");
@@ -246,8 +246,8 @@ using MainWindowHelpViewer = WindowTest;
 TEST_F(MainWindowHelpViewer, OpensTheManualAtItsContents)
 {
     QtHelpViewer realHelp;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, realHelp, clock, phoneHandover, fileChooser,
-                      notifier};
+    Platform platform{prompter, clipboard, printer,       serialPort,  settings,
+                      realHelp, clock,     phoneHandover, fileChooser, notifier};
     ActivationTracker tracker;
     WindowRegistry registry(tracker);
     MainWindow main(platform, registry);

@@ -17,7 +17,10 @@ class NumberEntryTest : public ::testing::Test {
 protected:
     void TearDown() override { prompter.verifyDone(); }
 
-    QString runRecords(const QString& caption) { return NumberEntry(prompter, NumberEntry::recordsStyle()).run(caption); }
+    QString runRecords(const QString& caption)
+    {
+        return NumberEntry(prompter, NumberEntry::recordsStyle()).run(caption);
+    }
 
     ScriptedPrompter prompter;
 };
@@ -39,7 +42,7 @@ TEST(PhoneNumberCharacters, OnlyDigitsBlanksHyphensAndBrackets)
         {u"555.0123", false},
         {u"555\t0123", false},
         {u"555 \u0661\u0662", false},   // digits of another script
-        {u"\uff15\uff15\uff15", false},  // full-width digits
+        {u"\uff15\uff15\uff15", false}, // full-width digits
     };
     for (const Case& c : cases)
         EXPECT_EQ(isValidPhoneNumber(QString::fromUtf16(c.text)), c.valid) << QString::fromUtf16(c.text).toStdString();
@@ -48,7 +51,7 @@ TEST(PhoneNumberCharacters, OnlyDigitsBlanksHyphensAndBrackets)
 TEST_F(NumberEntryTest, AcceptedAnswersBecomeTheCaptionExactlyAsTyped)
 {
     for (const QString& answer : {QStringLiteral("(555) 123-4567"), QStringLiteral(" 555 0123 "), QStringLiteral("   "),
-                                 QStringLiteral("-()"), QStringLiteral("1234567890 1234567890 1234567890")}) {
+                                  QStringLiteral("-()"), QStringLiteral("1234567890 1234567890 1234567890")}) {
         prompter.expectInput(Prompt, RecordsTitle, QString(), answer);
         EXPECT_EQ(runRecords(NoNumberCaption), answer);
     }
@@ -67,8 +70,7 @@ TEST_F(NumberEntryTest, RefusedAnswersAskAgainWithTheOldCaptionAsDefault)
 
 TEST_F(NumberEntryTest, EmptyAnswerSaysNoNumberAndPutsTheMarkerBack)
 {
-    prompter.expectInput(Prompt, RecordsTitle, "555 0000", "")
-        .expectMessage(NoNumber);
+    prompter.expectInput(Prompt, RecordsTitle, "555 0000", "").expectMessage(NoNumber);
 
     EXPECT_EQ(runRecords("555 0000"), NoNumberCaption);
 }

@@ -42,16 +42,16 @@ TEST(PhoneGridDrawingTest, ScrollBarsLookAsTheStyleDrawsThem)
 
     PhoneGrid grid;
     grid.setColumns({{QStringLiteral("Index")}, {QStringLiteral("Name")}, {QStringLiteral("Number")}});
-    grid.resize(317, 483);  // neither side a whole number of bands
+    grid.resize(317, 483); // neither side a whole number of bands
     grid.show();
 
     struct Case {
         int rows;
-        int position;  // of the vertical slider, in tenths of the range
+        int position; // of the vertical slider, in tenths of the range
         bool enabled;
     };
-    const Case cases[] = {{0, 0, true}, {1, 0, true}, {5000, 0, true}, {5000, 5, true}, {5000, 10, true},
-                          {5000, 3, false}, {12, 10, true}};
+    const Case cases[] = {{0, 0, true},     {1, 0, true},     {5000, 0, true}, {5000, 5, true},
+                          {5000, 10, true}, {5000, 3, false}, {12, 10, true}};
     for (const Case& c : cases) {
         grid.clearRows();
         if (c.rows == 5000)
@@ -67,9 +67,9 @@ TEST(PhoneGridDrawingTest, ScrollBarsLookAsTheStyleDrawsThem)
         horizontal.setValue(horizontal.maximum() / 2);
 
         for (QScrollBar* part : {&vertical, &horizontal}) {
-            SCOPED_TRACE(testing::Message() << "rows " << c.rows << ", position " << c.position << ", enabled "
-                                            << c.enabled << ", " << part->metaObject()->className() << " "
-                                            << part->width() << "x" << part->height());
+            SCOPED_TRACE(testing::Message()
+                         << "rows " << c.rows << ", position " << c.position << ", enabled " << c.enabled << ", "
+                         << part->metaObject()->className() << " " << part->width() << "x" << part->height());
             ASSERT_GT(std::max(part->height(), part->width()), 150);
             EXPECT_EQ(differencesFromStyle(*part, *plain), "");
         }

@@ -32,7 +32,7 @@ TEST_F(RateEntryTest, AcceptedRateIsKeptExactlyAsTyped)
         {false, "0.10 "},
         {false, "-0.05"},
         {true, "0"},
-        {true, "12.3456789"},  // longer than the stored field: the caption keeps it whole
+        {true, "12.3456789"}, // longer than the stored field: the caption keeps it whole
     };
     for (const Case& c : cases) {
         prompter.expectInput(c.perHour ? PerHour : PerMinute, Title, Default, c.answer);

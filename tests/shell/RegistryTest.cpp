@@ -169,13 +169,13 @@ TEST_F(RegistryTest, ShowCreatesLoadsAndActivatesOneWindow)
     EXPECT_TRUE(shown->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
     EXPECT_EQ(dialer()->loads, 1);
-    EXPECT_EQ(dialer()->steps, 0);   // the load has just read what the step would
+    EXPECT_EQ(dialer()->steps, 0); // the load has just read what the step would
 
     // Shown again from another window: the same window, not loaded again, its step runs once.
     activateOther();
     EXPECT_EQ(registry.show(WindowId::Dialer), shown);
     EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
-    QTest::qWait(20);   // let any late activation arrive: it must not run the step again
+    QTest::qWait(20); // let any late activation arrive: it must not run the step again
     EXPECT_EQ(created, 1);
     EXPECT_EQ(dialer()->loads, 1);
     EXPECT_EQ(dialer()->steps, 1);

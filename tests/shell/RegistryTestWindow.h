@@ -11,7 +11,11 @@ namespace ves::test {
 // A program window that counts what the shell does to it.
 class FakeProgramWindow : public ProgramWindow {
 public:
-    explicit FakeProgramWindow(Platform& platform) : ProgramWindow(platform) { resize(240, 160); }
+    explicit FakeProgramWindow(Platform& platform)
+        : ProgramWindow(platform)
+    {
+        resize(240, 160);
+    }
     void load() override { ++loads; }
     void activationStep() override { ++steps; }
     int loads = 0;

@@ -18,13 +18,13 @@ TEST(StoredVisibilityTest, DecidesAsTheDecodedOwnerForEveryFormOfTheField)
 {
     constexpr int Width = 8;
     const char* const owners[] = {
-        "All     ", "  All   ", "All    x", "all     ", "Mary    ", " Mary   ", "Mary Ann", "MaryAnne",
-        "Mar     ", "        ", "x   Mary", "Caf\xe9    ", "\x80 5     ", "Mary\t   ",
+        "All     ", "  All   ", "All    x", "all     ", "Mary    ",    " Mary   ",    "Mary Ann",
+        "MaryAnne", "Mar     ", "        ", "x   Mary", "Caf\xe9    ", "\x80 5     ", "Mary\t   ",
     };
     const QString users[] = {
-        QStringLiteral("All"),   QStringLiteral(" All "),   QStringLiteral("Mary"),       QStringLiteral(" Mary  "),
-        QStringLiteral("mary"),  QStringLiteral("Mary Ann"), QStringLiteral("MaryAnnette"), QString(),
-        QStringLiteral("   "),   QStringLiteral("Caf\u00e9"), QStringLiteral("\u20ac 5"),   QStringLiteral("\u0100"),
+        QStringLiteral("All"),    QStringLiteral(" All "),     QStringLiteral("Mary"),        QStringLiteral(" Mary  "),
+        QStringLiteral("mary"),   QStringLiteral("Mary Ann"),  QStringLiteral("MaryAnnette"), QString(),
+        QStringLiteral("   "),    QStringLiteral("Caf\u00e9"), QStringLiteral("\u20ac 5"),    QStringLiteral("\u0100"),
         QStringLiteral("Mary\t"),
     };
     for (const QString& user : users) {
@@ -61,7 +61,9 @@ TEST(StoredRowsTest, ListsAcrossPiecesAndKeepsRowsAGridStillHolds)
     auto rows = std::make_shared<StoredRows>(Length, columns());
     // Two pieces, each of whole records, and a partial record at the end.
     rows->list("Ann1--Bo  Ben2--Al  ", ownedByBo);
-    rows->list("Cy\xe9" "3--Bo  Dee", ownedByBo);
+    rows->list("Cy\xe9"
+               "3--Bo  Dee",
+               ownedByBo);
     ASSERT_EQ(rows->rowCount(), 2);
     EXPECT_EQ(cellsOf(*rows, 0), (QStringList{"1", "Bo  ", "Ann1", "n1!"}));
     EXPECT_EQ(cellsOf(*rows, 1), (QStringList{"2", "Bo  ", QStringLiteral("Cy\u00e93"), QStringLiteral("\u00e93!")}));

@@ -1,6 +1,6 @@
+#include "shell/widgets/UserSelector.h"
 #include "WindowTest.h"
 #include "shell/lists/FoldedOrder.h"
-#include "shell/widgets/UserSelector.h"
 #include "store/Cp1252.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
@@ -85,7 +85,8 @@ QStringList sortedAsStored(const QStringList& names)
         bytes += fitField(name, 25);
     QStringList entries;
     for (const int entry : foldedOrder("All", bytes, 25))
-        entries << (entry == 0 ? QStringLiteral("All") : fromCp1252(QByteArrayView(bytes).sliced((entry - 1) * 25, 25)));
+        entries << (entry == 0 ? QStringLiteral("All")
+                               : fromCp1252(QByteArrayView(bytes).sliced((entry - 1) * 25, 25)));
     return entries;
 }
 
@@ -94,10 +95,14 @@ enum class WindowKind { AddressRecords, Dialer, PhoneLog, Memos };
 const char* nameOf(WindowKind kind)
 {
     switch (kind) {
-    case WindowKind::AddressRecords: return "address records";
-    case WindowKind::Dialer: return "dialer";
-    case WindowKind::PhoneLog: return "phone log";
-    case WindowKind::Memos: return "memos";
+    case WindowKind::AddressRecords:
+        return "address records";
+    case WindowKind::Dialer:
+        return "dialer";
+    case WindowKind::PhoneLog:
+        return "phone log";
+    case WindowKind::Memos:
+        return "memos";
     }
     return "?";
 }
@@ -107,10 +112,14 @@ UserSelector::Config configFor(WindowKind kind)
 {
     const auto takesChanges = [] { return false; };
     switch (kind) {
-    case WindowKind::AddressRecords: return UserSelector::Config::addressRecords(takesChanges);
-    case WindowKind::Dialer: return UserSelector::Config::dialer();
-    case WindowKind::PhoneLog: return UserSelector::Config::phoneLog();
-    case WindowKind::Memos: return UserSelector::Config::memos(takesChanges);
+    case WindowKind::AddressRecords:
+        return UserSelector::Config::addressRecords(takesChanges);
+    case WindowKind::Dialer:
+        return UserSelector::Config::dialer();
+    case WindowKind::PhoneLog:
+        return UserSelector::Config::phoneLog();
+    case WindowKind::Memos:
+        return UserSelector::Config::memos(takesChanges);
     }
     return {};
 }
@@ -163,7 +172,7 @@ protected:
 TEST_F(UserSelectorTest, FillListsAllThenTheStoredNamesAndRefreshesForAll)
 {
     writeUsers({user("Mary", "Secret"), user("Tom"), user("Mary"), user("Left Out")});
-    userCount = 3;  // the count the window took at its load
+    userCount = 3; // the count the window took at its load
     load(UserSelector::Config::dialer());
 
     EXPECT_EQ(listed(), QStringList({"All", stored("Mary"), stored("Tom"), stored("Mary")}));
@@ -176,7 +185,8 @@ TEST_F(UserSelectorTest, MemoListIsAlphabeticalWithoutRegardToCapitals)
     writeUsers({user("tom"), user("Bob"), user("alice"), user("Zed"), user("Al")});
     load(configFor(WindowKind::Memos));
 
-    EXPECT_EQ(listed(), QStringList({stored("Al"), stored("alice"), "All", stored("Bob"), stored("tom"), stored("Zed")}));
+    EXPECT_EQ(listed(),
+              QStringList({stored("Al"), stored("alice"), "All", stored("Bob"), stored("tom"), stored("Zed")}));
     EXPECT_EQ(combo->currentText(), "All");
     EXPECT_EQ(refreshes, QStringList({"All"}));
 }
@@ -205,7 +215,7 @@ TEST_F(UserSelectorTest, EachWindowsBoxKeepsTheListOfItsOwnLastFill)
     QComboBox shorterBox;
     shorterBox.setEditable(true);
     UserSelector shorter(shorterBox, prompter, configFor(WindowKind::Dialer), [](const QString&) {});
-    shorter.fill(book, 2);   // a window that counted the book before Bob came
+    shorter.fill(book, 2); // a window that counted the book before Bob came
 
     writeUsers({user("Tom"), user("Eve"), user("Bob"), user("Joe")});
     other.fill(book, userCount);
@@ -240,11 +250,9 @@ TEST_F(UserSelectorTest, PasswordAnswers)
         bool accepted;
     };
     const Case cases[] = {
-        {"Secret", true},
-        {"  Secret ", true},  // blanks around are trimmed
-        {"secret", false},    // capitals count
-        {"SECRET", false},
-        {"", false},          // cancel
+        {"Secret", true},  {"  Secret ", true}, // blanks around are trimmed
+        {"secret", false},                      // capitals count
+        {"SECRET", false}, {"", false},         // cancel
     };
     writeUsers({user("Mary", "Secret")});
     load(configFor(WindowKind::PhoneLog));
@@ -276,7 +284,7 @@ TEST_F(UserSelectorTest, QuestionAndDecidingUserPerWindow)
     struct Case {
         WindowKind window;
         QString text;
-        QString prompt;  // empty: no question
+        QString prompt; // empty: no question
         QString answer;
     };
     const Case cases[] = {
@@ -329,7 +337,7 @@ TEST_F(UserSelectorTest, TypingAsksAsSoonAsTheTextIsAUsersName)
     EXPECT_EQ(combo->currentText(), "Maryann");
     EXPECT_EQ(refreshes, QStringList({"All", "", "M", "Ma", "Mar", "Mary", "Marya", "Maryan", "Maryann"}));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(combo->count(), 2);  // typed text joins no list
+    EXPECT_EQ(combo->count(), 2); // typed text joins no list
 }
 
 TEST_F(UserSelectorTest, IgnoredChangesRunNeitherQuestionNorRefresh)
@@ -355,15 +363,15 @@ TEST_F(UserSelectorTest, CommandGateAsksForANameTheWindowIgnoredUntilTheBoxChang
     bool viewing = false;
     load(UserSelector::Config::addressRecords([&] { return !viewing; }));
     refreshes.clear();
-    EXPECT_TRUE(selector->admitCurrentUser());  // "All"
+    EXPECT_TRUE(selector->admitCurrentUser()); // "All"
     pick("Tom");
-    EXPECT_TRUE(selector->admitCurrentUser());  // no password
+    EXPECT_TRUE(selector->admitCurrentUser()); // no password
 
     pick("Mary");
     prompter.expectHiddenInput("Input Password for 'Mary'", ApplicationTitle, " Secret");
     EXPECT_TRUE(selector->admitCurrentUser());
     prompter.verifyDone();
-    EXPECT_TRUE(selector->admitCurrentUser());  // let in until the box changes
+    EXPECT_TRUE(selector->admitCurrentUser()); // let in until the box changes
 
     selector->setText("All");
     pick("Mary");
@@ -371,7 +379,7 @@ TEST_F(UserSelectorTest, CommandGateAsksForANameTheWindowIgnoredUntilTheBoxChang
     EXPECT_FALSE(selector->admitCurrentUser());
     prompter.verifyDone();
     EXPECT_EQ(combo->currentText(), "All");
-    EXPECT_TRUE(refreshes.isEmpty());  // the window ignored the fall-back, as any change
+    EXPECT_TRUE(refreshes.isEmpty()); // the window ignored the fall-back, as any change
 
     // A name the gate itself let in is not asked for again.
     viewing = true;
@@ -409,7 +417,7 @@ TEST_F(UserSelectorTest, AlarmCheckEndsARefusedGateWithTheOneRefreshForAll)
     writeUsers({user("Mary", "Secret"), user("Tom")});
     struct Case {
         QString addressee;
-        QString answer;  // empty with no question for Tom
+        QString answer; // empty with no question for Tom
         bool shown;
         QStringList refreshes;
     };
@@ -467,7 +475,7 @@ TEST_F(UserSelectorTest, UserNoLongerInAShrunkBookIsNotFound)
 {
     writeUsers({user("Mary", "Secret")});
     load(configFor(WindowKind::PhoneLog));
-    writeFile(QStringLiteral("Book.dat"), QByteArray());  // the user count taken at load is now stale
+    writeFile(QStringLiteral("Book.dat"), QByteArray()); // the user count taken at load is now stale
     pick("Mary");
 
     EXPECT_EQ(refreshes, QStringList({"All", stored("Mary")}));
@@ -519,14 +527,14 @@ TEST_F(UserSelectorTest, GateFindsTheUserByTheStoredNameTrimmedOfBlanks)
     const Case cases[] = {
         {"Mary", "Mary", true},
         {"Mary", "  Mary   ", true},
-        {"   Mary", "Mary", true},          // blanks before a stored name
+        {"   Mary", "Mary", true}, // blanks before a stored name
         {"Zo\xEB \x80", "Zo\u00EB \u20AC", true},
         {"Bartholomew Fitzgeraldson", "Bartholomew Fitzgeraldson", true},
-        {"Mary", "mary", false},            // capitals count
+        {"Mary", "mary", false}, // capitals count
         {"Mary Ann", "Mary", false},
-        {"Mary", "Mary\t", false},          // only blanks are trimmed
-        {"Zo?", "Zo\u0259", false},         // not in Windows-1252: stored as '?', yet no match
-        {"\x81", "\u0081", true},           // an undefined byte reads back as itself
+        {"Mary", "Mary\t", false},  // only blanks are trimmed
+        {"Zo?", "Zo\u0259", false}, // not in Windows-1252: stored as '?', yet no match
+        {"\x81", "\u0081", true},   // an undefined byte reads back as itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -556,7 +564,7 @@ TEST_F(UserSelectorTest, UnreadableBookLetsNobodyIn)
     pick("Mary");
 
     EXPECT_EQ(combo->currentText(), QStringLiteral("All"));
-    EXPECT_EQ(refreshes, QStringList({"All", "All"}));  // the fill's, then the fall-back's
+    EXPECT_EQ(refreshes, QStringList({"All", "All"})); // the fill's, then the fall-back's
 }
 
 TEST_F(UserSelectorTest, BookClosedByAnotherWindowIsReadAgain)
@@ -589,13 +597,58 @@ TEST(FoldedOrderTest, SingleCharactersCompareAsDecodedWithoutRegardToCapitals)
 
 TEST(FoldedOrderTest, NamesSortAsTheirDecodedTexts)
 {
-    const QStringList names{
-        "tom", "Bob", "Tom", "alice", "\u00C9mile", "emile", "Zed", "Al", "all", "ALL", "All",
-        "All ", " All", "Alla", "\u00E9mile", "TOM", "Stra\u00DFe", "strasse", "STRASSE", "\u00FFves",
-        "\u0178ves", "yves", "\u20AC uro", "euro", "\u0160imon", "\u0161imon", "Simon", "\u0152uvre",
-        "\u0153uvre", "oeuvre", "\u017Dofia", "\u017Eofia", "\u201Equote", "\u2026", "\u2122", "\u02DC",
-        "\u0081", "\u008D", "\u008F", "\u0090", "\u009D", "\u00B5", "\u00C6sir", "\u00E6sir", "", "   ",
-        " Bob", "Bob ", "tom", "\u0001", "Bartholomew Fitzgeraldson", "Bartholomew Fitzgeraldsons"};
+    const QStringList names{"tom",
+                            "Bob",
+                            "Tom",
+                            "alice",
+                            "\u00C9mile",
+                            "emile",
+                            "Zed",
+                            "Al",
+                            "all",
+                            "ALL",
+                            "All",
+                            "All ",
+                            " All",
+                            "Alla",
+                            "\u00E9mile",
+                            "TOM",
+                            "Stra\u00DFe",
+                            "strasse",
+                            "STRASSE",
+                            "\u00FFves",
+                            "\u0178ves",
+                            "yves",
+                            "\u20AC uro",
+                            "euro",
+                            "\u0160imon",
+                            "\u0161imon",
+                            "Simon",
+                            "\u0152uvre",
+                            "\u0153uvre",
+                            "oeuvre",
+                            "\u017Dofia",
+                            "\u017Eofia",
+                            "\u201Equote",
+                            "\u2026",
+                            "\u2122",
+                            "\u02DC",
+                            "\u0081",
+                            "\u008D",
+                            "\u008F",
+                            "\u0090",
+                            "\u009D",
+                            "\u00B5",
+                            "\u00C6sir",
+                            "\u00E6sir",
+                            "",
+                            "   ",
+                            " Bob",
+                            "Bob ",
+                            "tom",
+                            "\u0001",
+                            "Bartholomew Fitzgeraldson",
+                            "Bartholomew Fitzgeraldsons"};
     EXPECT_EQ(lines(sortedAsStored(names)), lines(sortedAsDecoded(names)));
 }
 

@@ -43,8 +43,8 @@ protected:
     }
     QString kept() const
     {
-        return settings.values.value(MemorySettings::keyOf(QStringLiteral("Vesmarin"), QStringLiteral("Windows"),
-                                                           QStringLiteral("FakeWindow")));
+        return settings.values.value(
+            MemorySettings::keyOf(QStringLiteral("Vesmarin"), QStringLiteral("Windows"), QStringLiteral("FakeWindow")));
     }
     void keep(const QString& place)
     {
@@ -75,8 +75,8 @@ TEST_F(WindowPlacementTest, KeptPlaceOffTheScreenIsBroughtWhollyOntoIt)
         shown->show();
         const QRect available = shown->screen()->availableGeometry();
         const QRect frame = shown->frameGeometry();
-        EXPECT_TRUE(available.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
-                                               << frame.height();
+        EXPECT_TRUE(available.contains(frame))
+            << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
     }
 }
 

@@ -48,9 +48,12 @@ TEST_F(ChangedElsewhereTest, NoChangeGoesThroughAHandleOnAFileRenamedAway)
         [](RecordFile& file) { return file.append(users({"Dan"})).error(); },
         [](RecordFile& file) { return file.write(2, users({"Bea"})).error(); },
         [](RecordFile& file) {
-            return replaceByRewrite(file, QStringLiteral("book.tem"), [](int n, QByteArrayView) { return n != 1; }).error();
+            return replaceByRewrite(file, QStringLiteral("book.tem"), [](int n, QByteArrayView) { return n != 1; })
+                .error();
         },
-        [](RecordFile& file) { return replaceContents(file, QStringLiteral("book.tem"), users({"Cy", "Bob", "Ann"})).error(); },
+        [](RecordFile& file) {
+            return replaceContents(file, QStringLiteral("book.tem"), users({"Cy", "Bob", "Ann"})).error();
+        },
     };
     for (const auto& change : changes) {
         writeFile("Book.dat", users({"Ann", "Bob", "Cy"}));
@@ -106,7 +109,7 @@ TEST_F(ChangedElsewhereTest, ARecordAddedElsewhereStopsAnUpdateCountedBeforeIt)
 TEST_F(ChangedElsewhereTest, AnUpdateOfARecordReorderedInPlaceIsRefused)
 {
     const QByteArray bobAsRead = book.read(2).value();
-    writeFile("Book.dat", users({"Bob", "Ann", "Cy"}));   // the same file, rewritten in place
+    writeFile("Book.dat", users({"Bob", "Ann", "Cy"})); // the same file, rewritten in place
 
     expectChangedElsewhere(book.write(2, users({"Robert"}), bobAsRead).error());
     EXPECT_EQ(fileBytes("Book.dat"), users({"Bob", "Ann", "Cy"}));
@@ -139,8 +142,8 @@ TEST_F(ChangedElsewhereTest, ADeleteOfARecordChangedInPlaceSinceItWasShownIsRefu
 {
     struct Case {
         const char* change;
-        QStringList inPlace;   // the file once the other program is done; empty: untouched
-        QStringList after;     // once Bob, shown as record 2, is deleted
+        QStringList inPlace; // the file once the other program is done; empty: untouched
+        QStringList after;   // once Bob, shown as record 2, is deleted
     };
     const Case cases[] = {
         {"untouched", {}, {"Ann", "Cy"}},
@@ -154,7 +157,7 @@ TEST_F(ChangedElsewhereTest, ADeleteOfARecordChangedInPlaceSinceItWasShownIsRefu
         ASSERT_EQ(book.count().value(), 3);
         const ShownRecord bob{2, book.read(2).value()};
         if (!c.inPlace.isEmpty())
-            writeFile("Book.dat", users(c.inPlace));   // the same file, rewritten in place
+            writeFile("Book.dat", users(c.inPlace)); // the same file, rewritten in place
 
         QStringList othersSeen;
         auto left = deleteShownRecord(book, QStringLiteral("book.tem"), bob, CloseScope::AllFiles,

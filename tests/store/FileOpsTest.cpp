@@ -34,7 +34,10 @@ TEST_F(FileOpsTest, CopyIsRefusedWhileEitherFileIsOpenInTheProgram)
     RecordFile book(QStringLiteral("Book.dat"), 135);
     RecordFile backup(QStringLiteral("Book.bak"), 135);
 
-    const struct { RecordFile* held; QString refusedName; } cases[] = {{&book, "Book.dat"}, {&backup, "Book.bak"}};
+    const struct {
+        RecordFile* held;
+        QString refusedName;
+    } cases[] = {{&book, "Book.dat"}, {&backup, "Book.bak"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(c.held->open());
         for (const auto& [from, to] : {std::pair{"Book.dat", "Book.bak"}, std::pair{"Book.bak", "Book.dat"}}) {

@@ -72,7 +72,7 @@ TEST_F(PlainFilesTest, ADataFileThatIsNoPlainFileIsRefusedByName)
     for (int kind = 0; kind < 3; ++kind) {
         const std::string what = putInPlace(kind, "Book.dat");
         SCOPED_TRACE(what);
-        const StoreStatus opened = book.open();   // a pipe must not hang here
+        const StoreStatus opened = book.open(); // a pipe must not hang here
         ASSERT_FALSE(opened);
         expectNotPlain(opened.error(), "Book.dat");
         expectNotPlain(copyFile("Book.dat", "Book.bak").error(), "Book.dat");

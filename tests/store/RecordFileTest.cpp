@@ -26,7 +26,10 @@ TEST_F(RecordFileTest, OpeningAMissingFileCreatesItEmptyAndPrivate)
 
 TEST_F(RecordFileTest, CountIgnoresAPartialRecordAtTheEnd)
 {
-    const struct { int size; int records; } cases[] = {{0, 0}, {134, 0}, {135, 1}, {270, 2}, {271, 2}, {404, 2}};
+    const struct {
+        int size;
+        int records;
+    } cases[] = {{0, 0}, {134, 0}, {135, 1}, {270, 2}, {271, 2}, {404, 2}};
     for (const auto& c : cases) {
         writeFile("Book.dat", QByteArray(c.size, 'x'));
         ASSERT_TRUE(book.open());
@@ -117,7 +120,8 @@ TEST_F(RecordFileTest, ReadFieldGivesOneFieldOfEveryWholeRecordInOrder)
     ASSERT_EQ(passwords.value().size(), 2500 * 10);
     for (int n = 1; n <= 2500; ++n) {
         ASSERT_EQ(nameFields.value().mid((n - 1) * 25, 25), names[n - 1].toLatin1().leftJustified(25, ' ')) << n;
-        ASSERT_EQ(passwords.value().mid((n - 1) * 10, 10), QStringLiteral("pw%1").arg(n).toLatin1().leftJustified(10, ' '))
+        ASSERT_EQ(passwords.value().mid((n - 1) * 10, 10),
+                  QStringLiteral("pw%1").arg(n).toLatin1().leftJustified(10, ' '))
             << n;
     }
     // The whole record as the field: the same bytes as readAllRecords(), the partial one left out.
@@ -141,8 +145,9 @@ TEST_F(RecordFileTest, ReadFieldReopensAfterCloseAllFilesAndSeesOtherHandlesWrit
     ASSERT_TRUE(names);
     EXPECT_TRUE(book.isOpen());
     EXPECT_TRUE(book.takeReopened());
-    EXPECT_EQ(names.value(), QByteArray("Ann").leftJustified(25, ' ') + QByteArray("Bob").leftJustified(25, ' ')
-                                 + QByteArray("Cy").leftJustified(25, ' '));
+    EXPECT_EQ(names.value(),
+              QByteArray("Ann").leftJustified(25, ' ') + QByteArray("Bob").leftJustified(25, ' ')
+                  + QByteArray("Cy").leftJustified(25, ' '));
 
     ASSERT_TRUE(other.writeRecord(2, UserRecord{"Bea", {}, {}, {}, {}, {}}));
     EXPECT_EQ(book.readField(0, 25).value().mid(25, 25), QByteArray("Bea").leftJustified(25, ' '));
@@ -242,7 +247,9 @@ TEST_F(RecordFileTest, CloseClosesOnlyItsOwnHandle)
 TEST_F(RecordFileTest, AFileThatCannotBeOpenedIsReportedByName)
 {
     ASSERT_TRUE(QDir().mkdir("Memos.dat"));
-    const struct { QString name; } cases[] = {{"Memos.dat"}, {"missing/Book.dat"}};
+    const struct {
+        QString name;
+    } cases[] = {{"Memos.dat"}, {"missing/Book.dat"}};
     for (const auto& c : cases) {
         RecordFile file(c.name, 1080);
         auto opened = file.open();

@@ -100,7 +100,8 @@ TYPED_TEST(RecordCoding, FieldsAreCutOrPaddedAndReadBackAsStored)
 
 TEST(RecordCoding, TextOutsideTheCodePageIsStoredAsQuestionMarks)
 {
-    const UserRecord user = decodeRecord<UserRecord>(encodeRecord(UserRecord{QString::fromUtf16(u"Zo\u00EB \u0394"), {}, {}, {}, {}, {}}));
+    const UserRecord user =
+        decodeRecord<UserRecord>(encodeRecord(UserRecord{QString::fromUtf16(u"Zo\u00EB \u0394"), {}, {}, {}, {}, {}}));
     EXPECT_EQ(user.Name.trimmed(), QString::fromUtf16(u"Zo\u00EB ?"));
 }
 

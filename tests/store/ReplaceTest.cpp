@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DeleteByRewrite,
                          ::testing::Values(DeleteCase{{"Ann", "Bob", "Cy"}, 2, {"Ann", "Cy"}},
                                            DeleteCase{{"Ann", "Bob", "Cy"}, 1, {"Bob", "Cy"}},
                                            DeleteCase{{"Ann", "Bob", "Cy"}, 3, {"Ann", "Bob"}},
-                                           DeleteCase{{"Ann"}, 1, {}},
-                                           DeleteCase{{}, 1, {}}));
+                                           DeleteCase{{"Ann"}, 1, {}}, DeleteCase{{}, 1, {}}));
 
 // A file of several pieces of the rewrite's walk (about 970 users a piece): the records go
 // where they are, at the start or end of a piece, in a later piece, or in every piece.
@@ -224,7 +223,7 @@ TEST_F(ReplaceTest, AppendByRewriteKeepsWhatTheFileHoldsThenAddsAndStopsAtTheLim
 {
     RecordFile otherBook(QStringLiteral("Book.dat"), UserLength);
     ASSERT_TRUE(otherBook.open());
-    ASSERT_TRUE(otherBook.append(users({"Dan"})));   // another window's add since the count
+    ASSERT_TRUE(otherBook.append(users({"Dan"}))); // another window's add since the count
 
     auto count = appendByRewrite(book, QStringLiteral("book.tem"), users({"Eve", "Fay"}));
     ASSERT_TRUE(count) << count.error().message().toStdString();

@@ -15,7 +15,7 @@ TEST(StoredText, MatchesAFieldAsItsDecodedTextWouldCompare)
     EXPECT_TRUE(ann.matches("   Ann"));
     EXPECT_FALSE(ann.matches("ann                      "));
     EXPECT_FALSE(ann.matches("Anne                     "));
-    EXPECT_FALSE(ann.matches("Ann\t                     "));   // only blanks are trimmed
+    EXPECT_FALSE(ann.matches("Ann\t                     ")); // only blanks are trimmed
 
     EXPECT_TRUE(StoredText(QString()).matches("                         "));
     EXPECT_TRUE(StoredText(QString()).matches(""));

@@ -27,9 +27,11 @@ bool write(const QString& path, const QByteArray& bytes)
 } // namespace
 
 DavServer::DavServer(Kind kind, QString folder, int port, Options options)
-    : m_kind(kind), m_folder(std::move(folder)), m_port(port), m_options(options)
-{
-}
+    : m_kind(kind)
+    , m_folder(std::move(folder))
+    , m_port(port)
+    , m_options(options)
+{}
 
 DavServer::~DavServer()
 {
@@ -117,7 +119,10 @@ bool DavServer::run(QString& why)
         }
         arguments << "--config" << config;
     } else {
-        arguments << "-d" << m_folder << "--defaults" << "-l" << "127.0.0.1" << "-p" << QString::number(m_port);
+        arguments << "-d" << m_folder << "--defaults"
+                  << "-l"
+                  << "127.0.0.1"
+                  << "-p" << QString::number(m_port);
     }
     // The servers' own logs would bury the test's output.
     m_process.setStandardOutputFile(QProcess::nullDevice());

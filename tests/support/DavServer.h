@@ -19,8 +19,8 @@ class DavServer {
 public:
     enum class Kind { Radicale, Xandikos };
     struct Options {
-        bool https = false;     // Radicale over https, with a certificate of its own
-        bool anyLogin = false;  // Radicale takes any login and password
+        bool https = false;    // Radicale over https, with a certificate of its own
+        bool anyLogin = false; // Radicale takes any login and password
     };
 
     // Gives nothing, and says why in `why`, when the server is not installed or does not start.

@@ -45,12 +45,12 @@ PrivateSessionBus::PrivateSessionBus()
                    .arg(m_dir.path())
                    .toUtf8());
     file.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    m_daemon.start(
+        QStringLiteral("dbus-daemon"),
+        {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_daemon.waitForStarted(WaitMs))
         return;
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(WaitMs)) {
-    }
+    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(WaitMs)) {}
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
 
@@ -69,10 +69,10 @@ QDBusConnection PrivateSessionBus::connect(const QString& name) const
     return QDBusConnection::connectToBus(m_address, name);
 }
 
-NotificationService::NotificationService(QDBusConnection bus) : m_bus(std::move(bus))
+NotificationService::NotificationService(QDBusConnection bus)
+    : m_bus(std::move(bus))
 {
-    m_registered = m_bus.isConnected()
-        && m_bus.registerObject(Path, this, QDBusConnection::ExportAllSlots)
+    m_registered = m_bus.isConnected() && m_bus.registerObject(Path, this, QDBusConnection::ExportAllSlots)
         && m_bus.registerService(Interface);
 }
 
@@ -85,8 +85,8 @@ NotificationService::~NotificationService()
 }
 
 uint NotificationService::Notify(const QString& appName, uint replacesId, const QString& appIcon,
-                                  const QString& summary, const QString& body, const QStringList& actions,
-                                  const QVariantMap& hints, int expireTimeout)
+                                 const QString& summary, const QString& body, const QStringList& actions,
+                                 const QVariantMap& hints, int expireTimeout)
 {
     calls.push_back({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
     return static_cast<uint>(calls.size());
@@ -110,7 +110,7 @@ void NotificationService::invoke(uint id, const QString& actionKey)
 void NotificationService::close(uint id)
 {
     QDBusMessage signal = QDBusMessage::createSignal(Path, Interface, QStringLiteral("NotificationClosed"));
-    signal << id << uint(3);   // closed by a call of CloseNotification
+    signal << id << uint(3); // closed by a call of CloseNotification
     m_bus.send(signal);
 }
 

@@ -62,7 +62,7 @@ public:
     void invoke(uint id, const QString& actionKey = QStringLiteral("default"));
     void close(uint id);
 
-    std::vector<NotifyCall> calls;   // the ids handed out are 1, 2, ... in this order
+    std::vector<NotifyCall> calls; // the ids handed out are 1, 2, ... in this order
     // What GetCapabilities answers; most services read markup in the body.
     QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")};
 

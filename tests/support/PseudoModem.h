@@ -35,7 +35,10 @@ public:
     // The master side, for looking at the line's settings.
     int masterFd() const { return m_master; }
 
-    void answer(const QByteArray& bytes) { EXPECT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+    void answer(const QByteArray& bytes)
+    {
+        EXPECT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size());
+    }
 
     // Sends `bytes` as fast as the port takes them, from any thread; gives up (false) when the
     // port stops taking them for the whole time.

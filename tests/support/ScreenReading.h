@@ -85,7 +85,7 @@ inline QString screenOrderFault(QWidget* window)
 inline void expectValueLabelReadsItsValue(QWidget* label, const QString& shown)
 {
     SCOPED_TRACE(label->objectName().toStdString());
-    EXPECT_TRUE(label->accessibleName().isEmpty());   // no fixed name: it reads what it shows
+    EXPECT_TRUE(label->accessibleName().isEmpty()); // no fixed name: it reads what it shows
     EXPECT_EQ(spokenName(label), shown);
     EXPECT_FALSE(spokenDescription(label).isEmpty());
 }

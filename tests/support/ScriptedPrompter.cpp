@@ -5,24 +5,32 @@
 namespace ves::test {
 
 namespace {
-QString effectiveTitle(const QString& title) { return title.isEmpty() ? ApplicationTitle : title; }
+QString effectiveTitle(const QString& title)
+{
+    return title.isEmpty() ? ApplicationTitle : title;
+}
 
 const char* buttonsName(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::Ok: return "Ok";
-    case Buttons::OkCancel: return "OkCancel";
-    case Buttons::YesNo: return "YesNo";
-    case Buttons::YesNoCancel: return "YesNoCancel";
+    case Buttons::Ok:
+        return "Ok";
+    case Buttons::OkCancel:
+        return "OkCancel";
+    case Buttons::YesNo:
+        return "YesNo";
+    case Buttons::YesNoCancel:
+        return "YesNoCancel";
     }
     return "?";
 }
 } // namespace
 
-ScriptedPrompter& ScriptedPrompter::expectMessage(const QString& text, const QString& title, Buttons buttons,
-                                                  Icon icon, Answer answer, Action whileOpen)
+ScriptedPrompter& ScriptedPrompter::expectMessage(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                                                  Answer answer, Action whileOpen)
 {
-    m_script.push_back({Kind::Message, text, effectiveTitle(title), buttons, icon, {}, answer, {}, std::move(whileOpen)});
+    m_script.push_back(
+        {Kind::Message, text, effectiveTitle(title), buttons, icon, {}, answer, {}, std::move(whileOpen)});
     return *this;
 }
 
@@ -31,8 +39,8 @@ ScriptedPrompter& ScriptedPrompter::expectMessage(const QString& text, Answer an
     return expectMessage(text, ApplicationTitle, Buttons::Ok, Icon::None, answer);
 }
 
-ScriptedPrompter& ScriptedPrompter::expectInput(const QString& prompt, const QString& title,
-                                                const QString& defaultText, const QString& answer, Action whileOpen)
+ScriptedPrompter& ScriptedPrompter::expectInput(const QString& prompt, const QString& title, const QString& defaultText,
+                                                const QString& answer, Action whileOpen)
 {
     m_script.push_back({Kind::Input, prompt, effectiveTitle(title), Buttons::OkCancel, Icon::None, defaultText,
                         Answer::Ok, answer, std::move(whileOpen)});
@@ -42,13 +50,20 @@ ScriptedPrompter& ScriptedPrompter::expectInput(const QString& prompt, const QSt
 ScriptedPrompter& ScriptedPrompter::expectHiddenInput(const QString& prompt, const QString& title,
                                                       const QString& answer, Action whileOpen)
 {
-    m_script.push_back({Kind::HiddenInput, prompt, effectiveTitle(title), Buttons::OkCancel, Icon::None, {},
-                        Answer::Ok, answer, std::move(whileOpen)});
+    m_script.push_back({Kind::HiddenInput,
+                        prompt,
+                        effectiveTitle(title),
+                        Buttons::OkCancel,
+                        Icon::None,
+                        {},
+                        Answer::Ok,
+                        answer,
+                        std::move(whileOpen)});
     return *this;
 }
 
-QString ScriptedPrompter::describe(Kind kind, const QString& text, const QString& title, Buttons buttons,
-                                   Icon icon, const QString& defaultText)
+QString ScriptedPrompter::describe(Kind kind, const QString& text, const QString& title, Buttons buttons, Icon icon,
+                                   const QString& defaultText)
 {
     switch (kind) {
     case Kind::Message:
@@ -64,7 +79,7 @@ QString ScriptedPrompter::describe(Kind kind, const QString& text, const QString
 }
 
 std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(Kind kind, const QString& text, const QString& title,
-                                                     Buttons buttons, Icon icon, const QString& defaultText)
+                                                             Buttons buttons, Icon icon, const QString& defaultText)
 {
     const QString shownNow = describe(kind, text, effectiveTitle(title), buttons, icon, defaultText);
     m_shown << shownNow;
@@ -74,8 +89,7 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(Kind kind, const QS
     }
     Step step = std::move(m_script.front());
     m_script.pop_front();
-    const QString expected =
-        describe(step.kind, step.text, step.title, step.buttons, step.icon, step.defaultText);
+    const QString expected = describe(step.kind, step.text, step.title, step.buttons, step.icon, step.defaultText);
     if (expected != shownNow) {
         ADD_FAILURE() << "Prompt differs from the script.\n  expected: " << expected.toStdString()
                       << "\n  shown:    " << shownNow.toStdString();
@@ -109,9 +123,9 @@ QString ScriptedPrompter::hiddenInput(const QString& prompt, const QString& titl
 void ScriptedPrompter::verifyDone()
 {
     for (const Step& step : m_script)
-        ADD_FAILURE() << "Scripted prompt never shown: "
-                      << describe(step.kind, step.text, step.title, step.buttons, step.icon, step.defaultText)
-                             .toStdString();
+        ADD_FAILURE()
+            << "Scripted prompt never shown: "
+            << describe(step.kind, step.text, step.title, step.buttons, step.icon, step.defaultText).toStdString();
     m_script.clear();
 }
 

@@ -20,8 +20,8 @@ public:
     using Action = std::function<void()>;
 
     ScriptedPrompter& expectMessage(const QString& text, const QString& title = ApplicationTitle,
-                                    Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-                                    Answer answer = Answer::Ok, Action whileOpen = {});
+                                    Buttons buttons = Buttons::Ok, Icon icon = Icon::None, Answer answer = Answer::Ok,
+                                    Action whileOpen = {});
     // Shorthand for a message box answered by its first button.
     ScriptedPrompter& expectMessage(const QString& text, Answer answer);
     ScriptedPrompter& expectInput(const QString& prompt, const QString& title, const QString& defaultText,
@@ -55,7 +55,7 @@ private:
         Action whileOpen;
     };
     std::optional<Step> take(Kind kind, const QString& text, const QString& title, Buttons buttons, Icon icon,
-                     const QString& defaultText);
+                             const QString& defaultText);
     static QString describe(Kind kind, const QString& text, const QString& title, Buttons buttons, Icon icon,
                             const QString& defaultText);
 

@@ -54,8 +54,8 @@ protected:
     RecordingPhoneHandover phoneHandover;
     ScriptedFileChooser fileChooser;
     RecordingNotifier notifier;
-    Platform platform{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
-                      notifier};
+    Platform platform{prompter,   clipboard, printer,       serialPort,  settings,
+                      helpViewer, clock,     phoneHandover, fileChooser, notifier};
 
 private:
     QTemporaryDir m_dir;

@@ -11,8 +11,8 @@ namespace {
 
 QByteArray card(const QString& name, const QString& number)
 {
-    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nN:" + name.toUtf8() + ";;;;\r\nTEL:"
-        + number.toUtf8() + "\r\nEMAIL:someone@example.org\r\nEND:VCARD\r\n";
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nN:" + name.toUtf8()
+        + ";;;;\r\nTEL:" + number.toUtf8() + "\r\nEMAIL:someone@example.org\r\nEND:VCARD\r\n";
 }
 
 class ConflictTest : public SyncFixture {
@@ -39,7 +39,8 @@ protected:
     {
         QStringList all;
         for (const QJsonValue& found : cards(target.collection))
-            all << found.toObject().value("fn").toString() + " " + found.toObject().value("tel").toArray().first().toString();
+            all << found.toObject().value("fn").toString() + " "
+                    + found.toObject().value("tel").toArray().first().toString();
         all.sort();
         return all;
     }
@@ -170,7 +171,8 @@ TEST_F(ConflictTest, ARecordKeepsItsCardThroughASortAndAChangeByAnotherProgram)
 TEST_F(ConflictTest, TwoUsersOfOneFolderEachSyncTheirOwnRecordsToTheirOwnAccount)
 {
     add<PhoneRecord>({address("Dan Bobson", "555-0400", "Bob")});
-    add<MemoRecord>({memo("Bob", "Water the plants", "12/3/26 9:00:00 AM"), memo("Mary", "Dentist", "12/3/26 9:00:00 AM")});
+    add<MemoRecord>(
+        {memo("Bob", "Water the plants", "12/3/26 9:00:00 AM"), memo("Mary", "Dentist", "12/3/26 9:00:00 AM")});
     const SyncSummary summary = sync({cardsOf("Mary"), memosTo("Mary"), cardsOf("Bob", "bob"), memosTo("Bob", "bob")});
     ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
     EXPECT_EQ(cards(addressBook("bob"), "bob").size(), 1);

@@ -52,9 +52,10 @@ TEST_F(FailureTest, AWrongPasswordStopsWithTheLoginNamedAndNothingChanged)
     SyncTarget wrong = target;
     wrong.account.password = "not-it";
     const SyncSummary summary = sync({wrong});
-    EXPECT_EQ(summary.error, QStringLiteral("The server %1 refused the login \"alice\": check the account's login "
-                                            "and password.")
-                                 .arg(server->url().authority()));
+    EXPECT_EQ(summary.error,
+              QStringLiteral("The server %1 refused the login \"alice\": check the account's login "
+                             "and password.")
+                  .arg(server->url().authority()));
     EXPECT_EQ(summary.sent, 0);
     EXPECT_EQ(contents(path<PhoneRecord>()), before);
     EXPECT_EQ(cards(target.collection).size(), 0);
@@ -65,7 +66,8 @@ TEST_F(FailureTest, AServerThatIsDownIsToldAndTheNextSyncCatchesUp)
     const QByteArray before = contents(path<PhoneRecord>());
     server->kill();
     SyncSummary summary = sync({target});
-    EXPECT_TRUE(summary.error.startsWith(QStringLiteral("The server %1 cannot be reached").arg(server->url().authority())))
+    EXPECT_TRUE(
+        summary.error.startsWith(QStringLiteral("The server %1 cannot be reached").arg(server->url().authority())))
         << describe(summary);
     EXPECT_EQ(contents(path<PhoneRecord>()), before);
 
@@ -165,13 +167,16 @@ TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
                            "<d:response><d:href>/c/a.vcf</d:href><d:propstat><d:prop><d:getetag>\"e1\"</d:getetag>"
                            "<d:resourcetype/></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
     });
-    SyncTarget cut{SyncTarget::Kind::AddressRecords, "Mary", {truncating.url(), "alice", "secret"},
+    SyncTarget cut{SyncTarget::Kind::AddressRecords,
+                   "Mary",
+                   {truncating.url(), "alice", "secret"},
                    truncating.url().resolved(QUrl("/c/"))};
     {
         SyncStateFile state(folder());
         ASSERT_TRUE(state.load().isEmpty());
-        state.target("addresses|Mary|alice|" + cut.collection.toString()).entries.push_back(
-            {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
+        state.target("addresses|Mary|alice|" + cut.collection.toString())
+            .entries.push_back(
+                {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
         ASSERT_TRUE(state.save().isEmpty());
     }
     const SyncSummary summary = syncNow(folder(), {cut}, {}, 5000);
@@ -195,7 +200,9 @@ TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)
     const QByteArray before = contents(path<PhoneRecord>());
     for (const auto& c : cases) {
         ScriptedServer broken(c.answer);
-        SyncTarget target{SyncTarget::Kind::AddressRecords, "Mary", {broken.url(), "alice", "secret"},
+        SyncTarget target{SyncTarget::Kind::AddressRecords,
+                          "Mary",
+                          {broken.url(), "alice", "secret"},
                           broken.url().resolved(QUrl("/alice/contacts/"))};
         const SyncSummary summary = syncNow(folder(), {target}, {}, 1000);
         EXPECT_EQ(summary.error, c.message.arg(broken.url().authority())) << describe(summary);
@@ -217,10 +224,12 @@ TEST_F(FailureTest, ARedirectToAnotherServerGetsNoLogin)
         });
     });
     ScriptedServer redirecting(QStringLiteral("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.2:%1/alice/"
-                                            "contacts/\r\nContent-Length: 0\r\n\r\n")
-                                 .arg(elsewhere.serverPort())
-                                 .toUtf8());
-    SyncTarget target{SyncTarget::Kind::AddressRecords, "Mary", {redirecting.url(), "alice", "secret"},
+                                              "contacts/\r\nContent-Length: 0\r\n\r\n")
+                                   .arg(elsewhere.serverPort())
+                                   .toUtf8());
+    SyncTarget target{SyncTarget::Kind::AddressRecords,
+                      "Mary",
+                      {redirecting.url(), "alice", "secret"},
                       redirecting.url().resolved(QUrl("/alice/contacts/"))};
     const SyncSummary summary = syncNow(folder(), {target}, {}, 5000);
     EXPECT_TRUE(summary.error.contains("503")) << describe(summary);

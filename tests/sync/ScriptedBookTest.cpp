@@ -14,28 +14,29 @@ namespace {
 struct AddressBook {
     explicit AddressBook(QByteArray supported)
         : server([this, supported](const QByteArray& request) {
-              requests << request.left(request.indexOf(' '));
-              if (request.startsWith("REPORT"))
-                  return multistatus("<d:sync-token>t1</d:sync-token>");
-              if (request.startsWith("PROPFIND"))
-                  return multistatus("<d:response><d:href>/c/</d:href><d:propstat><d:prop>" + supported
-                                     + "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
-              if (request.startsWith("PUT")) {
-                  puts << request.mid(request.indexOf("\r\n\r\n") + 4);
-                  return QByteArray("HTTP/1.1 201 Created\r\nETag: \"e") + QByteArray::number(puts.size())
-                      + "\"\r\nContent-Length: 0\r\n\r\n";
-              }
-              return QByteArray("HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n");
-          })
-    {
-    }
+            requests << request.left(request.indexOf(' '));
+            if (request.startsWith("REPORT"))
+                return multistatus("<d:sync-token>t1</d:sync-token>");
+            if (request.startsWith("PROPFIND"))
+                return multistatus("<d:response><d:href>/c/</d:href><d:propstat><d:prop>" + supported
+                                   + "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
+            if (request.startsWith("PUT")) {
+                puts << request.mid(request.indexOf("\r\n\r\n") + 4);
+                return QByteArray("HTTP/1.1 201 Created\r\nETag: \"e") + QByteArray::number(puts.size())
+                    + "\"\r\nContent-Length: 0\r\n\r\n";
+            }
+            return QByteArray("HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n");
+        })
+    {}
     SyncTarget target() const
     {
-        return {SyncTarget::Kind::AddressRecords, "Mary", {server.url(), "alice", "secret"},
+        return {SyncTarget::Kind::AddressRecords,
+                "Mary",
+                {server.url(), "alice", "secret"},
                 server.url().resolved(QUrl("/c/"))};
     }
     QByteArrayList puts;
-    QByteArrayList requests;  // the verbs, in order
+    QByteArrayList requests; // the verbs, in order
     ScriptedServer server;
 };
 

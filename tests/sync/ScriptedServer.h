@@ -16,8 +16,11 @@ namespace ves::sync::testing {
 class ScriptedServer : public QTcpServer {
 public:
     using Answer = std::function<QByteArray(const QByteArray& request)>;
-    explicit ScriptedServer(QByteArray answer) : ScriptedServer([answer](const QByteArray&) { return answer; }) {}
-    explicit ScriptedServer(Answer answer) : m_answer(std::move(answer))
+    explicit ScriptedServer(QByteArray answer)
+        : ScriptedServer([answer](const QByteArray&) { return answer; })
+    {}
+    explicit ScriptedServer(Answer answer)
+        : m_answer(std::move(answer))
     {
         listen(QHostAddress::LocalHost, 0);
         connect(this, &QTcpServer::newConnection, this, [this] {

@@ -7,8 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -24,8 +24,8 @@ QByteArray contents(const QString& path)
 // A card as a phone writes it; without a UID the phone keeps the one the card has.
 QByteArray card(const QString& name, const QString& number, bool withUid = true)
 {
-    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nN:" + name.toUtf8() + ";;;;\r\nTEL:"
-        + number.toUtf8() + "\r\n" + (withUid ? "UID:" + name.toUtf8().toHex() + "\r\n" : QByteArray())
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nN:" + name.toUtf8()
+        + ";;;;\r\nTEL:" + number.toUtf8() + "\r\n" + (withUid ? "UID:" + name.toUtf8().toHex() + "\r\n" : QByteArray())
         + "END:VCARD\r\n";
 }
 
@@ -64,8 +64,9 @@ TEST(SyncStateFile, WhatIsSavedIsReadBackWhole)
     TargetState& first = saved.target(QStringLiteral("addresses|") + odd);
     first.syncToken = QStringLiteral("http://radicale.org/ns/sync/") + odd;
     for (int i = 0; i < 2000; ++i)
-        first.entries.push_back({QStringLiteral("/alice/c/%1 %2.vcf").arg(i).arg(odd), "\"etag-" + QByteArray::number(i) + '"',
-                                 QByteArray::number(i), QByteArray("BEGIN:VCARD\r\n\0\xff", 15) + QByteArray(200, 'x'),
+        first.entries.push_back({QStringLiteral("/alice/c/%1 %2.vcf").arg(i).arg(odd),
+                                 "\"etag-" + QByteArray::number(i) + '"', QByteArray::number(i),
+                                 QByteArray("BEGIN:VCARD\r\n\0\xff", 15) + QByteArray(200, 'x'),
                                  QByteArray(180, char(i % 256))});
     saved.target(QStringLiteral("memos|All|alice|/t/")).syncToken = QString();
     ASSERT_EQ(saved.save(), QString());
@@ -116,9 +117,10 @@ TEST_F(StateTest, TheStateIsPrivateAndADamagedOneIsToldAndLosesOrDoublesNothing)
     const QByteArray before = contents(path<PhoneRecord>());
 
     SyncSummary summary = sync({target});
-    EXPECT_EQ(summary.error, QStringLiteral("Sync.state is damaged, so it was set aside as Sync.state.damaged. No "
-                                            "record was changed; the next sync pairs the records with the server's "
-                                            "by their contents."));
+    EXPECT_EQ(summary.error,
+              QStringLiteral("Sync.state is damaged, so it was set aside as Sync.state.damaged. No "
+                             "record was changed; the next sync pairs the records with the server's "
+                             "by their contents."));
     EXPECT_EQ(contents(path<PhoneRecord>()), before);
     EXPECT_EQ(contents(folder() + "/" + SyncStateFile::DamagedName), damaged);
 
@@ -136,7 +138,8 @@ TEST_F(StateTest, ATokenTheServerNoLongerKnowsFallsBackToComparingETags)
     ASSERT_TRUE(sync({target}).error.isEmpty());
     QString annHref, benHref;
     for (const QJsonValue& found : cards(target.collection))
-        (found.toObject().value("fn").toString() == "Ann Lee" ? annHref : benHref) = found.toObject().value("href").toString();
+        (found.toObject().value("fn").toString() == "Ann Lee" ? annHref : benHref) =
+            found.toObject().value("href").toString();
     phone(server->account(), {"delete", annHref});
     phone(server->account(), {"change-card", benHref}, card("Ben Ode", "555-0222", false));
 
@@ -168,7 +171,7 @@ TEST_F(StateTest, WhatARecordCannotHoldStaysOnTheServerAndIsNamed)
     ASSERT_EQ(summary.leftOnServer.size(), 1) << describe(summary);
     EXPECT_TRUE(summary.leftOnServer.front().startsWith("The card \"Long Number\" was left on the server"))
         << describe(summary);
-    EXPECT_EQ(cards(target.collection).size(), 2);  // nothing deleted on the server for it
+    EXPECT_EQ(cards(target.collection).size(), 2); // nothing deleted on the server for it
 }
 
 TEST_F(StateTest, AFullFileLeavesTheNewCardsOnTheServerAndNamesThem)
@@ -179,8 +182,9 @@ TEST_F(StateTest, AFullFileLeavesTheNewCardsOnTheServerAndNamesThem)
     const SyncSummary summary = sync({target});
     EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
     ASSERT_EQ(summary.leftOnServer.size(), 1) << describe(summary);
-    EXPECT_EQ(summary.leftOnServer.front(), "The address record \"Carl Brown\" was left on the server: Phone.dat holds "
-                                            "32767 records, the most it can.");
+    EXPECT_EQ(summary.leftOnServer.front(),
+              "The address record \"Carl Brown\" was left on the server: Phone.dat holds "
+              "32767 records, the most it can.");
     EXPECT_EQ(contents(path<PhoneRecord>()), before);
     EXPECT_EQ(cards(target.collection).size(), 1);
 }
@@ -195,8 +199,9 @@ TEST_F(StateTest, AFileOverTheLimitIsNotSyncedSoNothingPastTheLimitLooksDeleted)
     // Another program puts the file past the limit, with Mary's records at its end.
     fillAsAnotherProgram(marys);
     const SyncSummary summary = sync({target});
-    EXPECT_EQ(summary.error, "Phone.dat holds more records than the program can use, so it is not synchronized; "
-                             "nothing was changed.");
+    EXPECT_EQ(summary.error,
+              "Phone.dat holds more records than the program can use, so it is not synchronized; "
+              "nothing was changed.");
     EXPECT_EQ(summary.deleted, 0);
     EXPECT_EQ(cards(target.collection).size(), 3);
 }

@@ -1,6 +1,5 @@
 #include "SyncFixture.h"
 
-
 #include <QDir>
 #include <QEventLoop>
 #include <QJsonDocument>

@@ -50,8 +50,8 @@ SyncSummary syncNow(const QString& folder, const std::vector<SyncTarget>& target
 
 std::string describe(const SyncSummary& summary);
 
-PhoneRecord address(const QString& name, const QString& number, const QString& owner,
-                    const QString& street = {}, const QString& city = {}, const QString& country = {});
+PhoneRecord address(const QString& name, const QString& number, const QString& owner, const QString& street = {},
+                    const QString& city = {}, const QString& country = {});
 MemoRecord memo(const QString& to, const QString& text, const QString& begun, const QString& alarmTime = {},
                 const QString& alarmDate = {}, const QString& from = QStringLiteral("Mom"));
 
@@ -67,7 +67,10 @@ protected:
     {
         return collectionOf(Collection::Kind::AddressBook, login);
     }
-    QUrl taskList(const QString& login = QStringLiteral("alice")) { return collectionOf(Collection::Kind::TaskList, login); }
+    QUrl taskList(const QString& login = QStringLiteral("alice"))
+    {
+        return collectionOf(Collection::Kind::TaskList, login);
+    }
     QUrl collectionOf(Collection::Kind kind, const QString& login);
     SyncTarget cardsOf(const QString& owner, const QString& login = QStringLiteral("alice"));
     SyncTarget memosTo(const QString& owner, const QString& login = QStringLiteral("alice"));

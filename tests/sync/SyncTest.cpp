@@ -42,8 +42,7 @@ protected:
 TEST_P(SyncTest, AddressRecordsGoToThePhoneAndComeBackChanged)
 {
     add<PhoneRecord>({address("Mary Smith", "555-0101", "Mary", "1 Elm St", "Springfield, IL 62701", "USA"),
-                      address("Shared Plumber", "555-0199", "All"),
-                      address("Bob Jones", "555-0102", "Mary"),
+                      address("Shared Plumber", "555-0199", "All"), address("Bob Jones", "555-0102", "Mary"),
                       address("Other Owner", "555-0103", "Bob")});
     const SyncTarget mary = cardsOf("Mary");
     SyncSummary summary = sync({mary});
@@ -77,7 +76,7 @@ TEST_P(SyncTest, AddressRecordsGoToThePhoneAndComeBackChanged)
     for (const PhoneRecord& record : stored<PhoneRecord>())
         if (trimBlanks(record.Name) == "Mary Smith") {
             EXPECT_EQ(trimBlanks(record.Telephone), "555-0111");
-            EXPECT_EQ(trimBlanks(record.Rate), "0.25");  // the rate stays on this computer
+            EXPECT_EQ(trimBlanks(record.Rate), "0.25"); // the rate stays on this computer
         }
 
     // A change here goes into the phone's card, which keeps what a record cannot hold.
@@ -119,7 +118,8 @@ TEST_P(SyncTest, APhonesInternationalNumberTakesTheUsersPrefix)
     putCard(mary.collection, "ann", vcard("Ann Lee", "+44 20 7946 0000"));
     SyncSummary summary = sync({mary});
     ASSERT_TRUE(summary.error.isEmpty()) << describe(summary);
-    EXPECT_EQ(fieldOfRecordsOf(&PhoneRecord::Owner, "Mary", &PhoneRecord::Telephone), QStringList({"0044 20 7946 0000"}));
+    EXPECT_EQ(fieldOfRecordsOf(&PhoneRecord::Owner, "Mary", &PhoneRecord::Telephone),
+              QStringList({"0044 20 7946 0000"}));
 
     RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
     ASSERT_TRUE(file.open() && file.count());
@@ -149,7 +149,8 @@ TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
     EXPECT_EQ(milk.value("alarms").toArray().size(), 1);
     EXPECT_TRUE(milk.value("rrule").toString().isEmpty());
     const QJsonObject pills = todoWith(onPhone, "Take the pills");
-    EXPECT_TRUE(pills.value("rrule").toString().contains("FREQ=DAILY")) << pills.value("rrule").toString().toStdString();
+    EXPECT_TRUE(pills.value("rrule").toString().contains("FREQ=DAILY"))
+        << pills.value("rrule").toString().toStdString();
     EXPECT_EQ(pills.value("alarms").toArray().size(), 1);
 
     // The phone adds a task, changes one and deletes one.
@@ -157,10 +158,11 @@ TEST_P(SyncTest, MemosBecomeTasksThatRingAndComeBackChanged)
           "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VTODO\r\nUID:call-bob\r\n"
           "DTSTAMP:20261215T100000Z\r\nCREATED:20261215T100000Z\r\nSUMMARY:Call Bob\r\nDESCRIPTION:Call Bob\r\n"
           "CATEGORIES:Family\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
-    phone(server->account(), {"change-todo", mary.collection.toString(), milk.value("uid").toString(), "summary",
-                              "Buy oat milk"});
-    phone(server->account(), {"change-todo", mary.collection.toString(), milk.value("uid").toString(), "description",
-                              "Buy oat milk\nand bread"});
+    phone(server->account(),
+          {"change-todo", mary.collection.toString(), milk.value("uid").toString(), "summary", "Buy oat milk"});
+    phone(server->account(),
+          {"change-todo", mary.collection.toString(), milk.value("uid").toString(), "description",
+           "Buy oat milk\nand bread"});
     phone(server->account(), {"delete-todo", mary.collection.toString(), pills.value("uid").toString()});
 
     summary = sync({mary});

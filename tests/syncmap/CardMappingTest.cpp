@@ -12,10 +12,13 @@ using namespace ves::sync;
 
 namespace {
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
 
-PhoneRecord record(const QString& name, const QString& number, const QString& street = {},
-                   const QString& city = {}, const QString& country = {})
+PhoneRecord record(const QString& name, const QString& number, const QString& street = {}, const QString& city = {},
+                   const QString& country = {})
 {
     return {name, number, QStringLiteral("0.10"), QStringLiteral("0"), street, city, country, QStringLiteral("Bob")};
 }
@@ -84,7 +87,7 @@ TEST(CardMapping, ARecordGoesToANewCardAndComesBackTheSame)
             SCOPED_TRACE(str(given.Name));
             const QByteArray card = cardOfRecord(given, "uid-7", {}, version);
             EXPECT_TRUE(card.startsWith(version == CardVersion::V3 ? "BEGIN:VCARD\r\nVERSION:3.0\r\n"
-                                                                    : "BEGIN:VCARD\r\nVERSION:4.0\r\n"))
+                                                                   : "BEGIN:VCARD\r\nVERSION:4.0\r\n"))
                 << card.toStdString();
             EXPECT_EQ(uidOfCard(card), "uid-7");
             const FromServer<PhoneRecord> back = recordOfCard(card, QStringLiteral("Bob"));
@@ -97,10 +100,10 @@ TEST(CardMapping, ARecordGoesToANewCardAndComesBackTheSame)
 
 TEST(CardMapping, TheNameAndAddressPartsGoWhereCardsKeepThem)
 {
-    const QList<QByteArray> lines = linesOf(cardOfRecord(
-        record(QStringLiteral("Ann Lee"), QStringLiteral("555-0100"), QStringLiteral("1 Main St"),
-               QStringLiteral("Springfield, IL 62701"), QStringLiteral("USA")),
-        "u", {}, CardVersion::V3));
+    const QList<QByteArray> lines =
+        linesOf(cardOfRecord(record(QStringLiteral("Ann Lee"), QStringLiteral("555-0100"), QStringLiteral("1 Main St"),
+                                    QStringLiteral("Springfield, IL 62701"), QStringLiteral("USA")),
+                             "u", {}, CardVersion::V3));
     EXPECT_TRUE(lines.contains("FN:Ann Lee"));
     EXPECT_TRUE(lines.contains("N:Lee;Ann;;;"));
     EXPECT_TRUE(lines.contains("TEL;TYPE=HOME,VOICE:555-0100"));
@@ -112,13 +115,13 @@ TEST(CardMapping, AChangeHereKeepsEveryPropertyTheRecordCannotHold)
     const PhoneRecord onServer = *recordOfCard(PhoneCard, QStringLiteral("Bob")).record;
     // The home number and the home address are the ones the record holds.
     EXPECT_EQ(str(onServer.Telephone), "555-0100");
-    EXPECT_EQ(str(onServer.Address), "1 Main St, Flat 2");  // the extended address read as part of the street
+    EXPECT_EQ(str(onServer.Address), "1 Main St, Flat 2"); // the extended address read as part of the street
 
     struct Case {
         const char* what;
         PhoneRecord changed;
-        QList<QByteArray> gone;   // lines of the server's copy the change replaces
-        QList<QByteArray> added;  // the lines that replace them
+        QList<QByteArray> gone;  // lines of the server's copy the change replaces
+        QList<QByteArray> added; // the lines that replace them
     };
     PhoneRecord number = onServer, name = onServer, city = onServer, street = onServer;
     number.Telephone = QStringLiteral("555-0111");
@@ -130,9 +133,13 @@ TEST(CardMapping, AChangeHereKeepsEveryPropertyTheRecordCannotHold)
         {"number", number, {"TEL;TYPE=HOME,VOICE:555-0100"}, {"TEL;TYPE=HOME,VOICE:555-0111"}},
         {"name", name, {"FN:Ann Lee", "N:Lee;Ann;Marie;Dr.;"}, {"FN:Ann Lee-Park", "N:Lee-Park;Ann;;;"}},
         // The post office box stays: the record has no place for it.
-        {"city", city, {"ADR;TYPE=HOME:PO Box 7;Flat 2;1 Main St;Springfield;IL;62701;USA"},
+        {"city",
+         city,
+         {"ADR;TYPE=HOME:PO Box 7;Flat 2;1 Main St;Springfield;IL;62701;USA"},
          {"ADR;TYPE=HOME:PO Box 7;Flat 2;1 Main St;Shelbyville;IL;62565;USA"}},
-        {"street", street, {"ADR;TYPE=HOME:PO Box 7;Flat 2;1 Main St;Springfield;IL;62701;USA"},
+        {"street",
+         street,
+         {"ADR;TYPE=HOME:PO Box 7;Flat 2;1 Main St;Springfield;IL;62701;USA"},
          {"ADR;TYPE=HOME:PO Box 7;;2 Elm St;Springfield;IL;62701;USA"}},
     };
     for (const Case& c : cases) {
@@ -151,9 +158,10 @@ TEST(CardMapping, AChangeHereKeepsEveryPropertyTheRecordCannotHold)
         expectSameFields(*recordOfCard(card, QStringLiteral("Bob")).record, c.changed);
     }
     // Untouched lines keep their bytes, folding included.
-    EXPECT_TRUE(cardOfRecord(number, "u", PhoneCard, CardVersion::V3).contains(
-        "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQEASABIAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsN\r\n"
-        " DhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/2Q==\r\n"));
+    EXPECT_TRUE(cardOfRecord(number, "u", PhoneCard, CardVersion::V3)
+                    .contains("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQEASABIAAD/"
+                              "2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsN\r\n"
+                              " DhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/2Q==\r\n"));
     EXPECT_EQ(cardOfRecord(onServer, "u", PhoneCard, CardVersion::V3), PhoneCard);
 }
 
@@ -166,7 +174,7 @@ TEST(CardMapping, ANewNumberOrAddressOnACardWithoutOneIsAddedAndAClearedAddressR
     moved.Telephone = QStringLiteral("555-0102");
     const QByteArray card = cardOfRecord(moved, "u", bare, CardVersion::V3);
     const QList<QByteArray> lines = linesOf(card);
-    EXPECT_TRUE(lines.contains("VERSION:4.0"));  // the server's card keeps its version
+    EXPECT_TRUE(lines.contains("VERSION:4.0")); // the server's card keeps its version
     EXPECT_TRUE(lines.contains("ADR;TYPE=home:;;3 Oak St;;;;"));
     EXPECT_TRUE(lines.contains("TEL;VALUE=text;TYPE=cell:555-0102")) << card.toStdString();
     EXPECT_TRUE(lines.contains("EMAIL:bo@example.org"));
@@ -200,7 +208,8 @@ TEST(CardMapping, ACardTheRecordCannotHoldIsRefusedWithAReason)
 {
     const auto card = [](const QByteArray& body) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + body + "END:VCARD\r\n"; };
     const std::vector<std::pair<QByteArray, const char*>> cases{
-        {card("FN:Ann\r\nTEL:555 0100 0101 0102 0103 0104 0105\r\n"), "the phone number is longer than the 25 characters of the Telephone field"},
+        {card("FN:Ann\r\nTEL:555 0100 0101 0102 0103 0104 0105\r\n"),
+         "the phone number is longer than the 25 characters of the Telephone field"},
         {card("FN:Ann\r\nTEL:555-0100\r\nADR:;;1 Very Long Street Name Avenue West;;;;\r\n"),
          "the address line is longer than the 25 characters of the Address field"},
         {card("FN:Ann\r\nADR:;;1 Main St;;;;\r\nEMAIL:ann@example.org\r\n"), "no phone number"},
@@ -220,13 +229,15 @@ TEST(CardMapping, ACardTheRecordCannotHoldIsRefusedWithAReason)
 
 TEST(CardMapping, TheInternationalPrefixOfTheSettingsReadsAndMatchesTheServersNumber)
 {
-    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:p\r\nFN:Ann\r\nTEL;TYPE=CELL:+44 20 7946 0000\r\nEND:VCARD\r\n";
+    const QByteArray card =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:p\r\nFN:Ann\r\nTEL;TYPE=CELL:+44 20 7946 0000\r\nEND:VCARD\r\n";
     CardRules rules;
     rules.internationalPrefix = QStringLiteral("00");
     PhoneRecord read = *recordOfCard(card, QStringLiteral("Bob"), rules).record;
     EXPECT_EQ(str(read.Telephone), "0044 20 7946 0000");
     read.Name = QStringLiteral("Ann Lee");
-    EXPECT_TRUE(linesOf(cardOfRecord(read, "u", card, CardVersion::V3, rules)).contains("TEL;TYPE=CELL:+44 20 7946 0000"));
+    EXPECT_TRUE(
+        linesOf(cardOfRecord(read, "u", card, CardVersion::V3, rules)).contains("TEL;TYPE=CELL:+44 20 7946 0000"));
 }
 
 } // namespace

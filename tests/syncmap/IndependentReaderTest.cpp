@@ -69,23 +69,30 @@ QStringList strings(const QJsonObject& object, const char* key)
 
 TEST(IndependentReader, ReadsOurCardsAndTasksFieldByField)
 {
-    if (!QFile::exists(Python) || QProcess::execute(Python, {QStringLiteral("-c"), QStringLiteral("import vobject")}) != 0)
+    if (!QFile::exists(Python)
+        || QProcess::execute(Python, {QStringLiteral("-c"), QStringLiteral("import vobject")}) != 0)
         GTEST_SKIP() << "python3-vobject is not installed (scripts/install-deps.sh --tests installs it)";
 
-    const PhoneRecord record{QStringLiteral("Jürgen Müller"), QStringLiteral("(555) 123-4567"), {}, {},
-                             QStringLiteral("Hauptstraße 5; Hof"), QStringLiteral("Köln, NRW 50667"),
-                             QStringLiteral("Deutschland"), QStringLiteral("Bob")};
+    const PhoneRecord record{QStringLiteral("Jürgen Müller"),
+                             QStringLiteral("(555) 123-4567"),
+                             {},
+                             {},
+                             QStringLiteral("Hauptstraße 5; Hof"),
+                             QStringLiteral("Köln, NRW 50667"),
+                             QStringLiteral("Deutschland"),
+                             QStringLiteral("Bob")};
     const QByteArray serverCard = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:c\r\nFN:J\r\nTEL:1\r\n"
                                   "EMAIL;TYPE=INTERNET:j@example.org\r\nEND:VCARD\r\n";
-    for (const QByteArray& card : {cardOfRecord(record, "u", {}, CardVersion::V3), cardOfRecord(record, "u", serverCard, CardVersion::V3)}) {
+    for (const QByteArray& card :
+         {cardOfRecord(record, "u", {}, CardVersion::V3), cardOfRecord(record, "u", serverCard, CardVersion::V3)}) {
         const QJsonObject read = readByVobject(card);
         EXPECT_EQ(read.value(QStringLiteral("fn")).toString(), QStringLiteral("Jürgen Müller"));
         EXPECT_EQ(read.value(QStringLiteral("family")).toString(), QStringLiteral("Müller"));
         EXPECT_EQ(read.value(QStringLiteral("given")).toString(), QStringLiteral("Jürgen"));
         EXPECT_EQ(strings(read, "tel"), QStringList{QStringLiteral("(555) 123-4567")});
-        EXPECT_EQ(strings(read, "adr"), (QStringList{QStringLiteral("Hauptstraße 5; Hof"), QStringLiteral("Köln"),
-                                                     QStringLiteral("NRW"), QStringLiteral("50667"),
-                                                     QStringLiteral("Deutschland")}));
+        EXPECT_EQ(strings(read, "adr"),
+                  (QStringList{QStringLiteral("Hauptstraße 5; Hof"), QStringLiteral("Köln"), QStringLiteral("NRW"),
+                               QStringLiteral("50667"), QStringLiteral("Deutschland")}));
     }
     EXPECT_EQ(strings(readByVobject(cardOfRecord(record, "u", serverCard, CardVersion::V3)), "email"),
               QStringList{QStringLiteral("j@example.org")});
@@ -94,8 +101,11 @@ TEST(IndependentReader, ReadsOurCardsAndTasksFieldByField)
     const QByteArray oldZone = qgetenv("TZ");
     qputenv("TZ", "UTC");
     tzset();
-    const MemoRecord dated{QStringLiteral("Bob"), QStringLiteral("Ann"), QStringLiteral("12/15/26 9:04:33 AM"),
-                           QStringLiteral("Buy milk\r\nand bread, eggs; café"), QStringLiteral("07:30 AM"),
+    const MemoRecord dated{QStringLiteral("Bob"),
+                           QStringLiteral("Ann"),
+                           QStringLiteral("12/15/26 9:04:33 AM"),
+                           QStringLiteral("Buy milk\r\nand bread, eggs; café"),
+                           QStringLiteral("07:30 AM"),
                            QStringLiteral("12/16/26")};
     QJsonObject task = readByVobject(todoOfMemo(dated, "t", {}));
     EXPECT_EQ(task.value(QStringLiteral("summary")).toString(), QStringLiteral("Buy milk"));
@@ -111,7 +121,8 @@ TEST(IndependentReader, ReadsOurCardsAndTasksFieldByField)
     everyDay.AlarmDate = QString();
     task = readByVobject(todoOfMemo(everyDay, "t", {}));
     EXPECT_EQ(task.value(QStringLiteral("rrule")).toString(), QStringLiteral("FREQ=DAILY"));
-    EXPECT_EQ(task.value(QStringLiteral("trigger")).toString(), QStringLiteral("-1 day, 22:25:27"));  // 1:34:33 before the start
+    EXPECT_EQ(task.value(QStringLiteral("trigger")).toString(),
+              QStringLiteral("-1 day, 22:25:27")); // 1:34:33 before the start
     if (oldZone.isNull())
         qunsetenv("TZ");
     else

@@ -28,8 +28,8 @@ QMap<QString, QByteArray> LocalRadicale::itemsOf(const QString& path) const
     return items;
 }
 
-int LocalRadicale::request(const QUrl& url, const QByteArray& verb, const QByteArray& body, const QByteArray& contentType,
-                           const QString& login)
+int LocalRadicale::request(const QUrl& url, const QByteArray& verb, const QByteArray& body,
+                           const QByteArray& contentType, const QString& login)
 {
     QNetworkAccessManager network;
     QNetworkRequest request(url);

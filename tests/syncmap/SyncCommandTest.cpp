@@ -29,10 +29,13 @@ public:
     struct Log {
         std::vector<std::vector<SyncTarget>> started;
         int cancels = 0;
-        std::function<void()> whileRunning;  // runs once inside the first step
+        std::function<void()> whileRunning; // runs once inside the first step
     };
     ScriptedSyncJob(Log& log, std::vector<SyncTarget> targets, SyncSummary summary, int steps, int stepMs)
-        : m_log(log), m_targets(std::move(targets)), m_summary(std::move(summary)), m_steps(steps)
+        : m_log(log)
+        , m_targets(std::move(targets))
+        , m_summary(std::move(summary))
+        , m_steps(steps)
     {
         m_timer.setInterval(stepMs);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -116,13 +119,16 @@ TEST(SyncSummaryText, SaysHowTheSyncEndedAndNamesWhatNeedsTheUsersEye)
 
     const std::vector<std::pair<SyncSummary, QString>> cases{
         {done, QStringLiteral("The sync is done.\r\nSent: 3\r\nReceived: 1\r\nDeleted: 2")},
-        {withLists, QStringLiteral("The sync is done.\r\nSent: 3\r\nReceived: 1\r\nDeleted: 2\r\n"
-                                   "Changed on both sides, both versions kept: 1\r\n    Ann Lee: kept as a new record\r\n"
-                                   "Deleted on one side but changed on the other, so kept: 1\r\n    Bo: changed on the server\r\n"
-                                   "Left on the server: 3\r\n    a\r\n    b\r\n    and 1 more")},
-        {failed, QStringLiteral("The sync stopped: The server x cannot be reached.\r\nSent: 0\r\nReceived: 0\r\nDeleted: 0")},
-        {cancelled, QStringLiteral("The sync was cancelled. What was done is kept; the next sync finishes the work.\r\n"
-                                   "Sent: 1\r\nReceived: 0\r\nDeleted: 0")},
+        {withLists,
+         QStringLiteral("The sync is done.\r\nSent: 3\r\nReceived: 1\r\nDeleted: 2\r\n"
+                        "Changed on both sides, both versions kept: 1\r\n    Ann Lee: kept as a new record\r\n"
+                        "Deleted on one side but changed on the other, so kept: 1\r\n    Bo: changed on the server\r\n"
+                        "Left on the server: 3\r\n    a\r\n    b\r\n    and 1 more")},
+        {failed,
+         QStringLiteral("The sync stopped: The server x cannot be reached.\r\nSent: 0\r\nReceived: 0\r\nDeleted: 0")},
+        {cancelled,
+         QStringLiteral("The sync was cancelled. What was done is kept; the next sync finishes the work.\r\n"
+                        "Sent: 1\r\nReceived: 0\r\nDeleted: 0")},
     };
     for (const auto& [summary, text] : cases)
         EXPECT_EQ(syncSummaryText(summary, 2).toStdString(), text.toStdString());
@@ -147,12 +153,13 @@ TEST_F(SyncCommandTest, ALongSyncShowsItsCountAndCancelStopsIt)
                 << progress->labelText().toStdString();
             EXPECT_EQ(progress->maximum(), 1000);
             seen = true;
-            progress->findChild<QPushButton*>()->click();  // Cancel
+            progress->findChild<QPushButton*>()->click(); // Cancel
         });
     };
-    prompter.expectMessage(QStringLiteral("The sync was cancelled. What was done is kept; the next sync finishes the work.\r\n"
-                                          "Sent: 1\r\nReceived: 0\r\nDeleted: 0"),
-                           SyncTitle, Buttons::Ok, Icon::Information);
+    prompter.expectMessage(
+        QStringLiteral("The sync was cancelled. What was done is kept; the next sync finishes the work.\r\n"
+                       "Sent: 1\r\nReceived: 0\r\nDeleted: 0"),
+        SyncTitle, Buttons::Ok, Icon::Information);
     EXPECT_TRUE(SyncCommand(platform, window, SyncTarget::Kind::AddressRecords, jobs(summary, 1000, 500))
                     .run(QStringLiteral("Bob")));
     EXPECT_TRUE(seen);
@@ -183,7 +190,7 @@ TEST_F(SyncCommandTest, SyncsTheUserInTheBoxAndAllEachWithItsAccountAndOneSyncAt
     EXPECT_EQ(targets[0].account.login, QStringLiteral("bob"));
     EXPECT_EQ(targets[0].account.password, QStringLiteral("pw-bob"));
     EXPECT_EQ(targets[0].collection, QUrl(QStringLiteral("https://dav.example.org/bob/t/")));
-    EXPECT_EQ(targets[0].internationalPrefix, QStringLiteral("00"));  // the user's dialing setting
+    EXPECT_EQ(targets[0].internationalPrefix, QStringLiteral("00")); // the user's dialing setting
     EXPECT_EQ(targets[1].owner, QStringLiteral("All"));
     EXPECT_EQ(targets[1].account.password, QStringLiteral("pw-family"));
     EXPECT_EQ(targets[1].collection, QUrl(QStringLiteral("https://dav.example.org/family/t/")));
@@ -195,19 +202,23 @@ TEST_F(SyncCommandTest, SyncsTheUserInTheBoxAndAllEachWithItsAccountAndOneSyncAt
 TEST_F(SyncCommandTest, TheTimerSyncsEveryUserWhosePasswordIsKeptAndAsksNoOne)
 {
     setAccount(QStringLiteral("Bob"), QStringLiteral("bob"));
-    setAccount(QStringLiteral("Ann"), QStringLiteral("ann"), false);  // asked at each sync: not by the timer
+    setAccount(QStringLiteral("Ann"), QStringLiteral("ann"), false); // asked at each sync: not by the timer
     setAccount(syncsettings::Household, QStringLiteral("family"));
     SyncSummary quiet;
     quiet.received = 4;
     SyncSummary conflicting;
     conflicting.conflicts = QStringList{QStringLiteral("Ann Lee: kept as a new record")};
     SyncSummary next = quiet;
-    PeriodicSync periodic(platform, [] { return QStringList{QStringLiteral("Bob"), QStringLiteral("Ann")}; },
-                          [&](const QString&, std::vector<SyncTarget> targets) {
-                              return std::make_unique<ScriptedSyncJob>(log, std::move(targets), next, 1, 0);
-                          });
+    PeriodicSync periodic(
+        platform,
+        [] {
+            return QStringList{QStringLiteral("Bob"), QStringLiteral("Ann")};
+        },
+        [&](const QString&, std::vector<SyncTarget> targets) {
+            return std::make_unique<ScriptedSyncJob>(log, std::move(targets), next, 1, 0);
+        });
 
-    periodic.minutePassed();  // off by default
+    periodic.minutePassed(); // off by default
     periodic.minutePassed();
     EXPECT_TRUE(log.started.empty());
 
@@ -219,15 +230,17 @@ TEST_F(SyncCommandTest, TheTimerSyncsEveryUserWhosePasswordIsKeptAndAsksNoOne)
     QStringList synced;
     for (const SyncTarget& target : log.started.front())
         synced.append(target.owner + (target.kind == SyncTarget::Kind::Memos ? QStringLiteral(" memos") : QString()));
-    EXPECT_EQ(synced, (QStringList{QStringLiteral("Bob"), QStringLiteral("Bob memos"), QStringLiteral("All"),
-                                   QStringLiteral("All memos")}));
+    EXPECT_EQ(synced,
+              (QStringList{QStringLiteral("Bob"), QStringLiteral("Bob memos"), QStringLiteral("All"),
+                           QStringLiteral("All memos")}));
 
     // Records kept on both sides are told; a quiet sync says nothing.
     next = conflicting;
     periodic.minutePassed();
-    prompter.expectMessage(QStringLiteral("The sync is done.\r\nSent: 0\r\nReceived: 0\r\nDeleted: 0\r\n"
-                                          "Changed on both sides, both versions kept: 1\r\n    Ann Lee: kept as a new record"),
-                           SyncTitle, Buttons::Ok, Icon::Information);
+    prompter.expectMessage(
+        QStringLiteral("The sync is done.\r\nSent: 0\r\nReceived: 0\r\nDeleted: 0\r\n"
+                       "Changed on both sides, both versions kept: 1\r\n    Ann Lee: kept as a new record"),
+        SyncTitle, Buttons::Ok, Icon::Information);
     periodic.minutePassed();
     EXPECT_EQ(log.started.size(), 2u);
 }

@@ -30,7 +30,10 @@ namespace {
 
 const QString Server = QStringLiteral("Server Password");
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
 
 template <class R>
 QByteArray storedRecords(std::initializer_list<R> records)
@@ -84,11 +87,12 @@ protected:
                        "<D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype></D:prop>"
                        "</D:set></D:mkcol>"),
                   201);
-        ASSERT_EQ(make(taskList, login, "MKCALENDAR",
-                       "<?xml version=\"1.0\"?><C:mkcalendar xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:caldav\">"
-                       "<D:set><D:prop><C:supported-calendar-component-set><C:comp name=\"VTODO\"/>"
-                       "</C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>"),
-                  201);
+        ASSERT_EQ(
+            make(taskList, login, "MKCALENDAR",
+                 "<?xml version=\"1.0\"?><C:mkcalendar xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:caldav\">"
+                 "<D:set><D:prop><C:supported-calendar-component-set><C:comp name=\"VTODO\"/>"
+                 "</C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>"),
+            201);
         syncsettings::setAccount(settings, owner, {server->url(), login, addressBook, taskList});
         secrets.secrets.insert(syncsettings::secretKeyOf(server->url(), login), QStringLiteral("pw-") + login);
     }
@@ -124,10 +128,7 @@ protected:
     {
         child<QComboBox>(window, QStringLiteral("userBox"))->setEditText(name);
     }
-    void expectSummary(const QString& text)
-    {
-        prompter.expectMessage(text, SyncTitle, Buttons::Ok, Icon::Information);
-    }
+    void expectSummary(const QString& text) { prompter.expectMessage(text, SyncTitle, Buttons::Ok, Icon::Information); }
     std::vector<PhoneRecord> phonesOnDisk() const
     {
         std::vector<PhoneRecord> records;
@@ -177,7 +178,7 @@ TEST_F(SyncWindows, AUsersServerAccountIsSetBehindHisPasswordWithCollectionsMade
         child<QLineEdit>(&dialog, QStringLiteral("serverEdit"))->setText(server->url().toString());
         child<QLineEdit>(&dialog, QStringLiteral("loginEdit"))->setText(QStringLiteral("bob"));
         child<QLineEdit>(&dialog, QStringLiteral("passwordEdit"))->setText(QStringLiteral("server-secret"));
-        click(&dialog, QStringLiteral("findButton"));  // a new account: nothing on the server yet
+        click(&dialog, QStringLiteral("findButton")); // a new account: nothing on the server yet
         for (const char* name : {"addressBookBox", "taskListBox"}) {
             auto* box = child<QComboBox>(&dialog, QString::fromLatin1(name));
             box->setCurrentIndex(box->count() - 1);
@@ -202,7 +203,8 @@ TEST_F(SyncWindows, AUsersServerAccountIsSetBehindHisPasswordWithCollectionsMade
     // Found again on the next visit, and kept as chosen.
     onAccountDialog([&](AccountDialog& dialog) {
         click(&dialog, QStringLiteral("findButton"));
-        EXPECT_EQ(child<QComboBox>(&dialog, QStringLiteral("addressBookBox"))->currentData().toUrl(), account.addressBook);
+        EXPECT_EQ(child<QComboBox>(&dialog, QStringLiteral("addressBookBox"))->currentData().toUrl(),
+                  account.addressBook);
         EXPECT_EQ(child<QComboBox>(&dialog, QStringLiteral("addressBookBox"))->currentText(),
                   QStringLiteral("Bob's contacts (%1)").arg(account.addressBook.path()));
         EXPECT_EQ(child<QComboBox>(&dialog, QStringLiteral("taskListBox"))->currentData().toUrl(), account.taskList);
@@ -216,13 +218,15 @@ TEST_F(SyncWindows, TheAccountDialogRefusesPlainHttpToAnotherComputerAndForgetsA
 {
     syncsettings::setAccount(settings, syncsettings::Household,
                              {QUrl(QStringLiteral("https://dav.example.org/")), QStringLiteral("family"), {}, {}});
-    secrets.secrets.insert(syncsettings::secretKeyOf(QUrl(QStringLiteral("https://dav.example.org/")), QStringLiteral("family")),
-                           QStringLiteral("x"));
+    secrets.secrets.insert(
+        syncsettings::secretKeyOf(QUrl(QStringLiteral("https://dav.example.org/")), QStringLiteral("family")),
+        QStringLiteral("x"));
     AccountDialog dialog(platform, syncsettings::Household);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Household Sync"));
     child<QLineEdit>(&dialog, QStringLiteral("serverEdit"))->setText(QStringLiteral("http://dav.example.org/"));
     prompter.expectMessage(
-        QStringLiteral("The server address must begin with https:// (plain http:// only for a server on this computer)."),
+        QStringLiteral(
+            "The server address must begin with https:// (plain http:// only for a server on this computer)."),
         QStringLiteral("Household Sync"));
     click(&dialog, QStringLiteral("findButton"));
 
@@ -260,11 +264,12 @@ TEST_F(SyncWindows, SynchronizeInTheAddressWindowSendsTheUsersAndAllsRecordsAndT
     EXPECT_TRUE(household.first().contains("FN:Plumber"));
 
     // Bob's phone adds a card; the next sync brings it in as Bob's record.
-    ASSERT_EQ(LocalRadicale::request(server->url().resolved(QStringLiteral("/bob/contacts/phone-1.vcf")), "PUT",
-                          "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nFN:Eve Park\r\nTEL;TYPE=CELL:555-0142\r\n"
-                          "EMAIL:eve@example.org\r\nEND:VCARD\r\n",
-                          "text/vcard", QStringLiteral("bob")),
-              201);
+    ASSERT_EQ(
+        LocalRadicale::request(server->url().resolved(QStringLiteral("/bob/contacts/phone-1.vcf")), "PUT",
+                               "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nFN:Eve Park\r\nTEL;TYPE=CELL:555-0142\r\n"
+                               "EMAIL:eve@example.org\r\nEND:VCARD\r\n",
+                               "text/vcard", QStringLiteral("bob")),
+        201);
     expectSummary(QStringLiteral("The sync is done.\r\nSent: 0\r\nReceived: 1\r\nDeleted: 0"));
     triggerMenu(addresses.get(), QStringLiteral("synchronizeAction"));
     const std::vector<PhoneRecord> records = phonesOnDisk();
@@ -283,12 +288,17 @@ TEST_F(SyncWindows, SynchronizeInTheMemoWindowSendsTheMemosAsTasksThatRing)
     if (!startServer())
         GTEST_SKIP() << "radicale is not installed";
     writeFile(QStringLiteral("Book.dat"), storedRecords({user(QStringLiteral("Bob"))}));
-    writeFile(QStringLiteral("Memos.dat"),
-              storedRecords({MemoRecord{QStringLiteral("Bob"), QStringLiteral("Ann"), QStringLiteral("12/15/26 9:04:33 AM"),
-                                        QStringLiteral("Pay the rent\r\nbefore Friday"), QStringLiteral("07:30 AM"),
-                                        QStringLiteral("12/18/26")},
-                             MemoRecord{QStringLiteral("All"), {}, QStringLiteral("12/15/26 9:05:00 AM"),
-                                        QStringLiteral("Bins out"), QStringLiteral("08:00 PM"), {}}}));
+    writeFile(
+        QStringLiteral("Memos.dat"),
+        storedRecords({MemoRecord{QStringLiteral("Bob"), QStringLiteral("Ann"), QStringLiteral("12/15/26 9:04:33 AM"),
+                                  QStringLiteral("Pay the rent\r\nbefore Friday"), QStringLiteral("07:30 AM"),
+                                  QStringLiteral("12/18/26")},
+                       MemoRecord{QStringLiteral("All"),
+                                  {},
+                                  QStringLiteral("12/15/26 9:05:00 AM"),
+                                  QStringLiteral("Bins out"),
+                                  QStringLiteral("08:00 PM"),
+                                  {}}}));
     setAccount(QStringLiteral("Bob"), QStringLiteral("bob"));
     setAccount(syncsettings::Household, QStringLiteral("family"));
     openMemos();
@@ -338,11 +348,13 @@ TEST_F(SyncWindows, WithoutAnAccountSynchronizeSaysWhereToSetOneUp)
                                          "File > Household Sync for All.");
     openAddresses();
     chooseUser(addresses.get(), QStringLiteral("Bob"));
-    prompter.expectMessage(QStringLiteral("No address book on a server is set up for Bob or for All.") + where, SyncTitle);
+    prompter.expectMessage(QStringLiteral("No address book on a server is set up for Bob or for All.") + where,
+                           SyncTitle);
     triggerMenu(addresses.get(), QStringLiteral("synchronizeAction"));
 
     openMemos();
-    prompter.expectMessage(QStringLiteral("No task list on a server is set up for the records of All.") + where, SyncTitle);
+    prompter.expectMessage(QStringLiteral("No task list on a server is set up for the records of All.") + where,
+                           SyncTitle);
     triggerMenu(memos.get(), QStringLiteral("synchronizeAction"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Phone.dat"))) && !fileBytes(QStringLiteral("Phone.dat")).isEmpty());
 }
@@ -351,8 +363,8 @@ TEST_F(SyncWindows, WithoutASecretStoreThePasswordIsAskedAtEachSyncAndCancelSync
 {
     if (!startServer())
         GTEST_SKIP() << "radicale is not installed";
-    writeFile(QStringLiteral("Phone.dat"), storedRecords({phone(QStringLiteral("Plumber"), QStringLiteral("555-0199"),
-                                                                 QStringLiteral("All"))}));
+    writeFile(QStringLiteral("Phone.dat"),
+              storedRecords({phone(QStringLiteral("Plumber"), QStringLiteral("555-0199"), QStringLiteral("All"))}));
     setAccount(syncsettings::Household, QStringLiteral("family"));
     secrets.available = false;
     openAddresses();

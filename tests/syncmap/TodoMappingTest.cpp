@@ -17,10 +17,13 @@ using namespace ves::sync;
 
 namespace {
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
 
-MemoRecord memo(const QString& text, const QString& date, const QString& alarmTime = {},
-                const QString& alarmDate = {}, const QString& fromAbout = {})
+MemoRecord memo(const QString& text, const QString& date, const QString& alarmTime = {}, const QString& alarmDate = {},
+                const QString& fromAbout = {})
 {
     return {QStringLiteral("Bob"), fromAbout, date, text, alarmTime, alarmDate};
 }
@@ -72,43 +75,44 @@ private:
 };
 
 // A task as a phone's task program keeps it.
-const QByteArray PhoneTask =
-    "BEGIN:VCALENDAR\r\n"
-    "VERSION:2.0\r\n"
-    "PRODID:-//Phone//Tasks 3//EN\r\n"
-    "BEGIN:VTODO\r\n"
-    "UID:task-1\r\n"
-    "DTSTAMP:20261201T120000Z\r\n"
-    "CREATED:20261201T140433Z\r\n"
-    "DTSTART:20261201T090433\r\n"
-    "SUMMARY:Call the plumber\r\n"
-    "DESCRIPTION:Call the plumber\\nabout the boiler\r\n"
-    "PRIORITY:1\r\n"
-    "CATEGORIES:House,Urgent\r\n"
-    "STATUS:NEEDS-ACTION\r\n"
-    "X-APPLE-SORT-ORDER:42\r\n"
-    "X-VESMARIN-FROM-ABOUT:Ann\r\n"
-    "BEGIN:VALARM\r\n"
-    "ACTION:DISPLAY\r\n"
-    "DESCRIPTION:Plumber\r\n"
-    "TRIGGER;VALUE=DATE-TIME:20261202T150000Z\r\n"
-    "X-PHONE-SNOOZE:5\r\n"
-    "END:VALARM\r\n"
-    "BEGIN:VALARM\r\n"
-    "ACTION:AUDIO\r\n"
-    "TRIGGER:-PT1H\r\n"
-    "END:VALARM\r\n"
-    "END:VTODO\r\n"
-    "END:VCALENDAR\r\n";
+const QByteArray PhoneTask = "BEGIN:VCALENDAR\r\n"
+                             "VERSION:2.0\r\n"
+                             "PRODID:-//Phone//Tasks 3//EN\r\n"
+                             "BEGIN:VTODO\r\n"
+                             "UID:task-1\r\n"
+                             "DTSTAMP:20261201T120000Z\r\n"
+                             "CREATED:20261201T140433Z\r\n"
+                             "DTSTART:20261201T090433\r\n"
+                             "SUMMARY:Call the plumber\r\n"
+                             "DESCRIPTION:Call the plumber\\nabout the boiler\r\n"
+                             "PRIORITY:1\r\n"
+                             "CATEGORIES:House,Urgent\r\n"
+                             "STATUS:NEEDS-ACTION\r\n"
+                             "X-APPLE-SORT-ORDER:42\r\n"
+                             "X-VESMARIN-FROM-ABOUT:Ann\r\n"
+                             "BEGIN:VALARM\r\n"
+                             "ACTION:DISPLAY\r\n"
+                             "DESCRIPTION:Plumber\r\n"
+                             "TRIGGER;VALUE=DATE-TIME:20261202T150000Z\r\n"
+                             "X-PHONE-SNOOZE:5\r\n"
+                             "END:VALARM\r\n"
+                             "BEGIN:VALARM\r\n"
+                             "ACTION:AUDIO\r\n"
+                             "TRIGGER:-PT1H\r\n"
+                             "END:VALARM\r\n"
+                             "END:VTODO\r\n"
+                             "END:VCALENDAR\r\n";
 
 TEST_F(TodoMapping, AMemoGoesToANewTaskAndComesBackTheSame)
 {
     const std::vector<MemoRecord> memos{
         memo(QStringLiteral("Milk"), QStringLiteral("12/15/26 9:04:33 AM")),
-        memo(QStringLiteral("Buy milk\r\nand bread, eggs; butter\r\n\r\nat the café"), QStringLiteral("1/2/27 11:59:00 PM"),
-             QStringLiteral("07:30 AM"), QStringLiteral("1/3/27"), QStringLiteral("Ann, about the party")),
-        memo(QStringLiteral("Pills"), QStringLiteral("3/8/27 10:00:00 PM"), QStringLiteral("08:15 AM")),  // every day
-        memo(QStringLiteral("Late"), QStringLiteral("3/8/27 6:00:00 AM"), QStringLiteral("05:00 AM")),   // before DTSTART's time
+        memo(QStringLiteral("Buy milk\r\nand bread, eggs; butter\r\n\r\nat the café"),
+             QStringLiteral("1/2/27 11:59:00 PM"), QStringLiteral("07:30 AM"), QStringLiteral("1/3/27"),
+             QStringLiteral("Ann, about the party")),
+        memo(QStringLiteral("Pills"), QStringLiteral("3/8/27 10:00:00 PM"), QStringLiteral("08:15 AM")), // every day
+        memo(QStringLiteral("Late"), QStringLiteral("3/8/27 6:00:00 AM"),
+             QStringLiteral("05:00 AM")), // before DTSTART's time
     };
     for (const MemoRecord& given : memos) {
         SCOPED_TRACE(str(given.MemoText));
@@ -128,17 +132,18 @@ TEST_F(TodoMapping, TheFieldsGoWhereTaskProgramsLookForThem)
         QByteArrayList wanted;
         QByteArrayList unwanted;
     } cases[]{
-        {memo(QStringLiteral("Buy milk\r\nand bread"), QStringLiteral("12/15/26 9:04:33 AM"), QStringLiteral("07:30 AM"),
-              QStringLiteral("12/16/26"), QStringLiteral("Ann")),
-         {"SUMMARY:Buy milk", "DESCRIPTION:Buy milk\\nand bread", "DTSTART:20261215T090433",
-          "CREATED:20261215T140433Z", "BEGIN:VALARM", "ACTION:DISPLAY", "TRIGGER;VALUE=DATE-TIME:20261216T123000Z",
-          "X-VESMARIN-FROM-ABOUT:Ann"},
+        {memo(QStringLiteral("Buy milk\r\nand bread"), QStringLiteral("12/15/26 9:04:33 AM"),
+              QStringLiteral("07:30 AM"), QStringLiteral("12/16/26"), QStringLiteral("Ann")),
+         {"SUMMARY:Buy milk", "DESCRIPTION:Buy milk\\nand bread", "DTSTART:20261215T090433", "CREATED:20261215T140433Z",
+          "BEGIN:VALARM", "ACTION:DISPLAY", "TRIGGER;VALUE=DATE-TIME:20261216T123000Z", "X-VESMARIN-FROM-ABOUT:Ann"},
          {"RRULE:FREQ=DAILY"}},
         // Every day at 8:15: the task repeats daily and rings 1 hour 10 minutes after its start.
         {memo(QStringLiteral("Pills"), QStringLiteral("3/8/27 7:05:00 AM"), QStringLiteral("08:15 AM")),
          {"RRULE:FREQ=DAILY", "TRIGGER:PT1H10M", "DTSTART:20270308T070500"},
          {"X-VESMARIN-FROM-ABOUT"}},
-        {memo(QStringLiteral("No alarm"), QStringLiteral("3/8/27 7:05:00 AM")), {"SUMMARY:No alarm"}, {"BEGIN:VALARM", "RRULE"}},
+        {memo(QStringLiteral("No alarm"), QStringLiteral("3/8/27 7:05:00 AM")),
+         {"SUMMARY:No alarm"},
+         {"BEGIN:VALARM", "RRULE"}},
     };
     for (const auto& c : cases) {
         const QByteArray task = todoOfMemo(c.given, "u", {});
@@ -154,14 +159,15 @@ TEST_F(TodoMapping, APhonesTaskBecomesAMemo)
 {
     const FromServer<MemoRecord> read = memoOfTodo(PhoneTask, QStringLiteral("All"));
     ASSERT_TRUE(read.record) << str(read.whyNot);
-    MemoRecord wanted = memo(QStringLiteral("Call the plumber\r\nabout the boiler"), QStringLiteral("12/1/26 9:04:33 AM"),
-                             QStringLiteral("10:00 AM"), QStringLiteral("12/2/26"), QStringLiteral("Ann"));
+    MemoRecord wanted =
+        memo(QStringLiteral("Call the plumber\r\nabout the boiler"), QStringLiteral("12/1/26 9:04:33 AM"),
+             QStringLiteral("10:00 AM"), QStringLiteral("12/2/26"), QStringLiteral("Ann"));
     wanted.MemoTo = QStringLiteral("All");
     expectSameFields(*read.record, wanted);
 
     const auto task = [](const QByteArray& body) {
-        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\nDTSTAMP:20270101T000000Z\r\n" + body
-            + "END:VTODO\r\nEND:VCALENDAR\r\n";
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\nDTSTAMP:20270101T000000Z\r\n"
+            + body + "END:VTODO\r\nEND:VCALENDAR\r\n";
     };
     struct Case {
         QByteArray task;
@@ -207,8 +213,14 @@ TEST_F(TodoMapping, AChangeHereKeepsWhatTheMemoCannotHold)
     daily.AlarmDate = QString();
     none.AlarmTime = none.AlarmDate = QString();
     from.FromAbout = QString();
-    const QByteArrayList kept{"PRIORITY:1", "CATEGORIES:House", "CATEGORIES:Urgent", "STATUS:NEEDS-ACTION",
-                              "X-APPLE-SORT-ORDER:42", "UID:task-1", "CREATED:20261201T140433Z", "DTSTART:20261201T090433"};
+    const QByteArrayList kept{"PRIORITY:1",
+                              "CATEGORIES:House",
+                              "CATEGORIES:Urgent",
+                              "STATUS:NEEDS-ACTION",
+                              "X-APPLE-SORT-ORDER:42",
+                              "UID:task-1",
+                              "CREATED:20261201T140433Z",
+                              "DTSTART:20261201T090433"};
     const QByteArrayList secondAlarm{"ACTION:AUDIO", "TRIGGER:-PT1H"};
     const struct {
         const char* what;
@@ -216,16 +228,27 @@ TEST_F(TodoMapping, AChangeHereKeepsWhatTheMemoCannotHold)
         QByteArrayList wanted;
         QByteArrayList gone;
     } cases[]{
-        {"nothing", onServer,
-         secondAlarm + QByteArrayList{"SUMMARY:Call the plumber", "TRIGGER;VALUE=DATE-TIME:20261202T150000Z", "X-PHONE-SNOOZE:5"},
+        {"nothing",
+         onServer,
+         secondAlarm
+             + QByteArrayList{"SUMMARY:Call the plumber", "TRIGGER;VALUE=DATE-TIME:20261202T150000Z",
+                              "X-PHONE-SNOOZE:5"},
          {}},
-        {"text", text, secondAlarm + QByteArrayList{"SUMMARY:Call the electrician", "DESCRIPTION:Call the electrician", "X-PHONE-SNOOZE:5"},
+        {"text",
+         text,
+         secondAlarm
+             + QByteArrayList{"SUMMARY:Call the electrician", "DESCRIPTION:Call the electrician", "X-PHONE-SNOOZE:5"},
          {"SUMMARY:Call the plumber"}},
         // The phone's own alarm keeps its snooze; only its moment changes.
-        {"alarm", alarm,
-         secondAlarm + QByteArrayList{"TRIGGER;VALUE=DATE-TIME:20261202T160000Z", "X-PHONE-SNOOZE:5", "DESCRIPTION:Plumber"},
+        {"alarm",
+         alarm,
+         secondAlarm
+             + QByteArrayList{"TRIGGER;VALUE=DATE-TIME:20261202T160000Z", "X-PHONE-SNOOZE:5", "DESCRIPTION:Plumber"},
          {"20261202T150000Z"}},
-        {"every day", daily, secondAlarm + QByteArrayList{"RRULE:FREQ=DAILY", "TRIGGER:PT55M27S"}, {"20261202T150000Z"}},
+        {"every day",
+         daily,
+         secondAlarm + QByteArrayList{"RRULE:FREQ=DAILY", "TRIGGER:PT55M27S"},
+         {"20261202T150000Z"}},
         {"no alarm", none, {}, {"BEGIN:VALARM", "RRULE"}},
         {"from/about", from, secondAlarm + QByteArrayList{"SUMMARY:Call the plumber"}, {"X-VESMARIN-FROM-ABOUT"}},
     };
@@ -282,13 +305,14 @@ TEST_F(TodoMapping, ATaskWithoutStartOrCreationGetsTheSameDateOnEveryRead)
 TEST_F(TodoMapping, ATaskTheMemoCannotHoldIsRefusedAndACutFromAboutIsNamed)
 {
     const auto task = [](const QByteArray& body) {
-        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\nDTSTAMP:20270101T000000Z\r\n" + body
-            + "END:VTODO\r\nEND:VCALENDAR\r\n";
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:t\r\nDTSTAMP:20270101T000000Z\r\n"
+            + body + "END:VTODO\r\nEND:VCALENDAR\r\n";
     };
     const std::vector<std::pair<QByteArray, const char*>> refusals{
         {task("SUMMARY:" + QByteArray(941, 'x') + "\r\n"), "its text is longer than the 940 characters of a memo"},
         {task("PRIORITY:1\r\n"), "it has no text"},
-        {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:e\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", "it holds no task"},
+        {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:e\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+         "it holds no task"},
         {"not a calendar", "it holds no task"},
     };
     for (const auto& [given, why] : refusals) {
@@ -302,8 +326,9 @@ TEST_F(TodoMapping, ATaskTheMemoCannotHoldIsRefusedAndACutFromAboutIsNamed)
     ASSERT_TRUE(read.record);
     EXPECT_EQ(str(read.record->FromAbout), "Maximilian Alexander von");
     EXPECT_EQ(str(read.record->MemoText), "Hi l");
-    EXPECT_EQ(read.shortened, (QStringList{QStringLiteral("from/about"),
-                                           QStringLiteral("characters replaced by the nearest plain letter or \"?\": 1")}));
+    EXPECT_EQ(read.shortened,
+              (QStringList{QStringLiteral("from/about"),
+                           QStringLiteral("characters replaced by the nearest plain letter or \"?\": 1")}));
     // Sent back unchanged, the server keeps its own spelling of both.
     read.record->AlarmTime = QStringLiteral("09:00 AM");
     const QByteArray sent = todoOfMemo(*read.record, "u", longFrom);

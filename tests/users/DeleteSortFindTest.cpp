@@ -72,12 +72,12 @@ TEST_F(DeleteTest, ProtectedUserNeedsHisPassword)
     const QByteArray both = stored({{.name = "Ann", .password = "pw"}, Bob});
     struct Case {
         const char* answer;
-        const char* message;   // after the answer; null for none
+        const char* message; // after the answer; null for none
         QByteArray left;
     };
     const Case cases[] = {
         {"PW", "Invalid Password, the user was not deleted", both},
-        {"", "No password was given for 'Ann', so the user was not deleted", both},   // cancelled
+        {"", "No password was given for 'Ann', so the user was not deleted", both}, // cancelled
         {" pw ", "User Deleted", stored({Bob})},
     };
     for (const Case& c : cases) {
@@ -149,9 +149,9 @@ TEST_F(SortTest, RefusedOutsideViewingAndSilentWithOneUser)
     triggerMenu(w(), "sortAction");
 
     view(1);
-    click(w(), "sortButton");  // one user: nothing, no message
+    click(w(), "sortButton"); // one user: nothing, no message
 
-    click(w(), "makeOrSaveButton");  // an add is saved first, which leaves the window idle: refused
+    click(w(), "makeOrSaveButton"); // an add is saved first, which leaves the window idle: refused
     typeInto(w(), "nameEdit", "Ann");
     expectNumberEntry("1");
     prompter.expectMessage("Sorting only possible while viewing user records", "Sorting Cancelled");
@@ -162,7 +162,7 @@ TEST_F(SortTest, RefusedOutsideViewingAndSilentWithOneUser)
 TEST_F(FindTest, NumbersTheQuestionsByMatchesAndEndsWithTheLastMatchShown)
 {
     seed({{.name = "Ann"}, {.name = "Smith"}, {.name = "Cy", .password = "smith"}, {.name = "Blacksmith"}});
-    openBook();  // idle: find starts viewing
+    openBook(); // idle: find starts viewing
     prompter.expectInput("Enter Text for which to search.", "Enter Text for search", "", "smith");
     prompter.expectMessage(findQuestion(1, "smith"), FindTitle, Buttons::YesNo, Icon::None, Answer::Yes);
     prompter.expectMessage(findQuestion(2, "smith"), FindTitle, Buttons::YesNo, Icon::None, Answer::Yes);
@@ -189,8 +189,9 @@ TEST_F(FindTest, NoStopsAtTheMatchAndTheUserKeepsHisOwnRecord)
     prompter.expectHiddenInput("Enter New Password", ApplicationTitle, "bb");
     prompter.expectHiddenInput("ReEnter Password to Verify", ApplicationTitle, "bb");
     click(w(), "passwordButton");
-    EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .password = "a"},
-                                   {.name = "Bob", .address = "Mill Lane", .password = "bb"}, Cy}));
+    EXPECT_EQ(
+        bookBytes(),
+        stored({{.name = "Ann", .password = "a"}, {.name = "Bob", .address = "Mill Lane", .password = "bb"}, Cy}));
 }
 
 TEST_F(FindTest, NothingFoundLeavesTheShownUser)

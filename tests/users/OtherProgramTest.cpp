@@ -53,7 +53,7 @@ TEST_F(OtherProgramTest, AnAddRefusedAfterAnotherProgramChangedTheBookIsKeptForA
     struct Case {
         OtherProgramChange change;
         QByteArray theirs;
-        QByteArray before;   // the file once the other program is done
+        QByteArray before; // the file once the other program is done
     };
     const Case cases[] = {
         {Appended, stored({Eve}), stored({Ann, Eve})},
@@ -85,10 +85,10 @@ TEST_F(OtherProgramTest, ADeleteAfterAnotherProgramChangedTheBookTakesOnlyTheUse
 {
     struct Case {
         OtherProgramChange change;
-        QByteArray theirs;   // what the other program writes
-        QByteArray before;   // the file once it is done
+        QByteArray theirs; // what the other program writes
+        QByteArray before; // the file once it is done
         const char* bobAt;
-        QByteArray after;    // once Bob is deleted
+        QByteArray after; // once Bob is deleted
     };
     const Case cases[] = {
         {Appended, stored({Eve}), stored({Ann, Bob, Cy, Eve}), "User No.  2 0f  4", stored({Ann, Cy, Eve})},
@@ -163,7 +163,7 @@ TEST_F(OtherProgramTest, ABookPastTheRecordLimitIsToldOnLoad)
     {
         QFile book(path("Book.dat"));
         ASSERT_TRUE(book.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(book.resize(qint64(MaxRecords + 1) * 135));   // sparse: no disk space taken
+        ASSERT_TRUE(book.resize(qint64(MaxRecords + 1) * 135)); // sparse: no disk space taken
     }
     prompter.expectMessage("Book.dat holds more records than the program can use; only the first 32767 are "
                            "shown, and the file is not rewritten.");

@@ -17,12 +17,10 @@ using PasswordTest = UsersBookTest;
 TEST_F(PasswordTest, RefusedWithoutAUserOnShowOrBeingAdded)
 {
     openBook();
-    prompter.expectMessage("Not viewing or adding a user, so no user for which to set password!",
-                           "Password Cancelled");
+    prompter.expectMessage("Not viewing or adding a user, so no user for which to set password!", "Password Cancelled");
     click(w(), "passwordButton");
-    view();  // no users
-    prompter.expectMessage("Not viewing or adding a user, so no user for which to set password!",
-                           "Password Cancelled");
+    view(); // no users
+    prompter.expectMessage("Not viewing or adding a user, so no user for which to set password!", "Password Cancelled");
     triggerMenu(w(), "passwordAction");
 }
 
@@ -31,14 +29,14 @@ TEST_F(PasswordTest, FirstPasswordIsWrittenAtOnceWithTheStoredFieldsOnly)
     seed({{.name = "Ann", .address = "Road"}, {.name = "Bob"}});
     openBook();
     view(1);
-    typeInto(w(), "addressEdit", " changed");  // unsaved: stays in the box, not in the file
+    typeInto(w(), "addressEdit", " changed"); // unsaved: stays in the box, not in the file
     expectHidden(prompter, "Enter New Password", "  secret ");
     expectHidden(prompter, "ReEnter Password to Verify", "secret");
     click(w(), "passwordButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .address = "Road", .password = "secret"}, {.name = "Bob"}}));
     EXPECT_EQ(textOf(w(), "addressEdit"), QStringLiteral("Road changed"));
 
-    click(w(), "undoButton");  // undo brings the boxes back, not the old password
+    click(w(), "undoButton"); // undo brings the boxes back, not the old password
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .address = "Road", .password = "secret"}, {.name = "Bob"}}));
 }
 
@@ -122,10 +120,10 @@ TEST_F(PasswordTest, PasswordSetWhileAddingGoesWithTheSaveOrTheCancel)
     expectHidden(prompter, "ReEnter Password to Verify", "pw");
     click(w(), "passwordButton");
     EXPECT_TRUE(bookBytes().isEmpty());
-    click(w(), "deleteButton");  // cancel the add
+    click(w(), "deleteButton"); // cancel the add
     EXPECT_TRUE(bookBytes().isEmpty());
 
-    click(w(), "makeOrSaveButton");  // a new add starts without a password
+    click(w(), "makeOrSaveButton"); // a new add starts without a password
     typeInto(w(), "nameEdit", "Bob");
     expectHidden(prompter, "Enter New Password", "bobs");
     expectHidden(prompter, "ReEnter Password to Verify", "bobs");
@@ -138,8 +136,8 @@ TEST_F(PasswordTest, PasswordSetWhileAddingGoesWithTheSaveOrTheCancel)
     typeInto(w(), "nameEdit", "Cy");
     expectNumberEntry("555");
     click(w(), "makeOrSaveButton");
-    EXPECT_EQ(bookBytes(), stored({{.name = "Bob", .phone = "555", .password = "bobs"},
-                                   {.name = "Cy", .phone = "555"}}));
+    EXPECT_EQ(bookBytes(),
+              stored({{.name = "Bob", .phone = "555", .password = "bobs"}, {.name = "Cy", .phone = "555"}}));
 }
 
 // Renaming a protected user would lift his password in the user boxes, which look users up by
@@ -191,8 +189,8 @@ TEST_F(PasswordTest, GivingAProtectedUsersNameToAnotherNeedsHisPassword)
     click(w(), "makeOrSaveButton");
     prompter.verifyDone();
     EXPECT_EQ(bookBytes(), stored({mary, bob}));
-    EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));   // the add goes on: the name can change
-    click(w(), "deleteButton");                                   // cancels it
+    EXPECT_EQ(status(), QStringLiteral("Adding New Record!")); // the add goes on: the name can change
+    click(w(), "deleteButton");                                // cancels it
 
     // Bob renamed to her name.
     view(2);

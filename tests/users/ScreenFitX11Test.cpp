@@ -81,8 +81,9 @@ TEST_F(ScreenFitX11Test, MovedUsersBookOpensThereAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return book->isActiveWindow(); }, 10000));
     QTest::qWait(1200);
     QProcess move;
-    move.start(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(book->winId()),
-                                           QStringLiteral("200"), QStringLiteral("150")});
+    move.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("windowmove"), QString::number(book->winId()), QStringLiteral("200"), QStringLiteral("150")});
     ASSERT_TRUE(move.waitForFinished(10000) && move.exitCode() == 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return book->geometry().topLeft() == QPoint(200, 150); }, 10000));
     QTest::qWait(300);

@@ -28,9 +28,11 @@ TEST(UserSort, OrdersByNameThenAddressByCharacterCode)
          {{.name = "adams"}, {.name = "Zeta"}, {.name = "Ann"}},
          {"Ann/", "Zeta/", "adams/"}},
         {"shorter name first", {{.name = "Anne"}, {.name = "Ann"}}, {"Ann/", "Anne/"}},
-        {"same name by address", {{.name = "Ann", .address = "b"}, {.name = "Ann", .address = "a"}},
+        {"same name by address",
+         {{.name = "Ann", .address = "b"}, {.name = "Ann", .address = "a"}},
          {"Ann/a", "Ann/b"}},
-        {"byte values above 127 after letters", {{.name = QString(QChar(0xE9))}, {.name = "z"}},
+        {"byte values above 127 after letters",
+         {{.name = QString(QChar(0xE9))}, {.name = "z"}},
          {"z/", QString(QChar(0xE9)) + "/"}},
     };
     for (const Case& c : cases) {
@@ -69,8 +71,9 @@ TEST(UserSort, AddressCityThenPhoneBreakTiesAndEqualKeysKeepTheirOrder)
 TEST(UserSort, KeyIsNameAddressCityAndPhoneAsStored)
 {
     const QByteArray key = userSortKey(stored({.name = "Ann", .phone = "555", .address = "Road", .city = "Town"}));
-    EXPECT_EQ(key, QByteArray("Ann").leftJustified(25) + QByteArray("Road").leftJustified(25)
-                       + QByteArray("Town").leftJustified(30) + QByteArray("555").leftJustified(25));
+    EXPECT_EQ(key,
+              QByteArray("Ann").leftJustified(25) + QByteArray("Road").leftJustified(25)
+                  + QByteArray("Town").leftJustified(30) + QByteArray("555").leftJustified(25));
 }
 
 } // namespace ves::test

@@ -29,8 +29,8 @@ TEST_F(UsersBookTest, WindowHasItsNamedControlsCaptionsAndMenus)
               QStringLiteral("Update  Delete    Sort       Find      Undo  Password          Help    Exit"));
 
     const std::pair<const char*, const char*> pictures[] = {
-        {"updateButton", "Update"}, {"deleteButton", "Delete"}, {"sortButton", "Sort"},     {"findButton", "Find"},
-        {"undoButton", "Undo"},   {"passwordButton", "Password"}, {"helpButton", "Help"}, {"exitButton", "Exit"},
+        {"updateButton", "Update"}, {"deleteButton", "Delete"},     {"sortButton", "Sort"}, {"findButton", "Find"},
+        {"undoButton", "Undo"},     {"passwordButton", "Password"}, {"helpButton", "Help"}, {"exitButton", "Exit"},
     };
     for (const auto& [name, word] : pictures) {
         auto* picture = child<QToolButton>(w(), name);
@@ -48,10 +48,18 @@ TEST_F(UsersBookTest, WindowHasItsNamedControlsCaptionsAndMenus)
         EXPECT_EQ(child<QLabel>(w(), label)->buddy(), child<QWidget>(w(), buddy)) << label;
 
     const std::pair<const char*, const char*> items[] = {
-        {"printUsersAction", "Print Users' Records"}, {"exitAction", "E&xit"}, {"copyAddressAction", "&Copy Address"},
-        {"findAction", "F&ind"}, {"addAction", "&Add"}, {"deleteAction", "&Delete"}, {"sortAction", "&Sort"},
-        {"undoAction", "&Undo Present Record Changes"}, {"passwordAction", "Set &Password"}, {"aboutAction", "&About"},
-        {"helpAction", "&Help"}, {"basicHelpAction", "&Basic Help"},
+        {"printUsersAction", "Print Users' Records"},
+        {"exitAction", "E&xit"},
+        {"copyAddressAction", "&Copy Address"},
+        {"findAction", "F&ind"},
+        {"addAction", "&Add"},
+        {"deleteAction", "&Delete"},
+        {"sortAction", "&Sort"},
+        {"undoAction", "&Undo Present Record Changes"},
+        {"passwordAction", "Set &Password"},
+        {"aboutAction", "&About"},
+        {"helpAction", "&Help"},
+        {"basicHelpAction", "&Basic Help"},
     };
     for (const auto& [name, caption] : items)
         EXPECT_EQ(child<QAction>(w(), name)->text(), QString::fromLatin1(caption)) << name;
@@ -76,8 +84,8 @@ TEST_F(UsersBookTest, FirstStartCreatesAnEmptyBookAndRefusesWhatNeedsAUser)
     EXPECT_EQ(status(), QStringLiteral("No Users!"));
     EXPECT_EQ(scrollBar()->maximum(), 0);
 
-    click(w(), "sortButton");  // sort: silent
-    click(w(), "findButton");  // find: asks nothing
+    click(w(), "sortButton"); // sort: silent
+    click(w(), "findButton"); // find: asks nothing
     prompter.expectMessage("No records yet, so no Delete!", "No Records");
     click(w(), "deleteButton");
     EXPECT_TRUE(bookBytes().isEmpty());
@@ -101,15 +109,19 @@ TEST_F(UsersBookTest, SavedUserIsAppendedAndTheWindowGoesIdle)
     EXPECT_EQ(phoneLabel(), QStringLiteral("(555) 010-4477"));
     click(w(), "makeOrSaveButton");
 
-    EXPECT_EQ(bookBytes(), stored({{.name = "Ann"},
-                                   {.name = "Bob Stone", .phone = "(555) 010-4477", .address = "12 Elm Street",
-                                    .city = "Springfield IL 62701", .country = "A name much longer th"}}));
+    EXPECT_EQ(bookBytes(),
+              stored({{.name = "Ann"},
+                      {.name = "Bob Stone",
+                       .phone = "(555) 010-4477",
+                       .address = "12 Elm Street",
+                       .city = "Springfield IL 62701",
+                       .country = "A name much longer th"}}));
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|View User Records"));
     EXPECT_EQ(shownName(), QString());
     EXPECT_EQ(phoneLabel(), IdleText);
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
 
-    click(w(), "viewOrStopButton");  // viewing starts again at user 1
+    click(w(), "viewOrStopButton"); // viewing starts again at user 1
     EXPECT_EQ(shownName(), QStringLiteral("Ann"));
     EXPECT_EQ(status(), QStringLiteral("User No.  1 0f  2"));
 }
@@ -128,7 +140,7 @@ TEST_F(UsersBookTest, SavingWithoutNameAndAddressWritesNothingButANameAloneIsEno
     click(w(), "makeOrSaveButton");
     typeInto(w(), "nameEdit", "Ann");
     expectNumberEntry("555");
-    triggerMenu(w(), "addAction");  // the menu item saves as makeOrSaveButton does
+    triggerMenu(w(), "addAction"); // the menu item saves as makeOrSaveButton does
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555"}}));
 }
 
@@ -150,7 +162,7 @@ TEST_F(UsersBookTest, PhoneEntryWorksInEveryModeAndNeverWrites)
 {
     seed({{.name = "Ann", .phone = "555"}});
     openBook();
-    expectNumberEntry(" (555) 010-4477 ");  // idle too; shown exactly as typed
+    expectNumberEntry(" (555) 010-4477 "); // idle too; shown exactly as typed
     click(w(), "phoneLabel");
     EXPECT_EQ(phoneLabel(), QStringLiteral(" (555) 010-4477 "));
 
@@ -170,7 +182,7 @@ TEST_F(UsersBookTest, ScrollBarMovesThroughUsersWhileViewingOnly)
     writeFile("Book.dat", twelve);
     openBook();
 
-    scrollBar()->setRange(1, 12);  // moved while idle: snaps back, nothing shown
+    scrollBar()->setRange(1, 12); // moved while idle: snaps back, nothing shown
     scrollBar()->setValue(5);
     EXPECT_EQ(scrollBar()->maximum(), 1);
     EXPECT_EQ(scrollBar()->value(), 1);
@@ -182,7 +194,7 @@ TEST_F(UsersBookTest, ScrollBarMovesThroughUsersWhileViewingOnly)
     EXPECT_EQ(status(), QStringLiteral("User No.  3 0f  12"));
     EXPECT_EQ(scrollBar()->maximum(), 12);
 
-    click(w(), "makeOrSaveButton");  // adding: the bar stays at 1
+    click(w(), "makeOrSaveButton"); // adding: the bar stays at 1
     scrollBar()->setRange(1, 12);
     scrollBar()->setValue(7);
     EXPECT_EQ(scrollBar()->value(), 1);
@@ -190,9 +202,9 @@ TEST_F(UsersBookTest, ScrollBarMovesThroughUsersWhileViewingOnly)
     EXPECT_EQ(status(), QStringLiteral("Adding New Record!"));
     EXPECT_EQ(shownName(), QString());
 
-    click(w(), "deleteButton");  // cancel the add
+    click(w(), "deleteButton"); // cancel the add
     click(w(), "viewOrStopButton");
-    click(w(), "viewOrStopButton");  // stop view
+    click(w(), "viewOrStopButton"); // stop view
     EXPECT_EQ(modeCaptions(), QStringLiteral("Make New User|View User Records"));
     EXPECT_EQ(status(), QStringLiteral("Add User Mode"));
     EXPECT_EQ(phoneLabel(), IdleText);
@@ -238,8 +250,9 @@ TEST_F(UsersBookTest, UpdateWritesTheBoxesAndKeepsThePassword)
     prompter.expectHiddenInput(QStringLiteral("Input Password for 'Ann'"), ApplicationTitle, QStringLiteral("secret"));
     prompter.expectMessage("User info in this record updated");
     click(w(), "updateButton");
-    EXPECT_EQ(bookBytes(), stored({{.name = "Ann", .phone = "555", .address = "Old Roads End", .password = "secret"},
-                                   {.name = "Bob"}}));
+    EXPECT_EQ(
+        bookBytes(),
+        stored({{.name = "Ann", .phone = "555", .address = "Old Roads End", .password = "secret"}, {.name = "Bob"}}));
 }
 
 TEST_F(UsersBookTest, UpdateRefusesOutsideViewingAndWithoutNameAndAddress)
@@ -308,9 +321,8 @@ TEST_F(UsersBookTest, HelpAboutAndHelpFile)
     click(w(), "helpButton");
     prompter.expectMessage(help, title, Buttons::Ok, Icon::Information);
     triggerMenu(w(), "basicHelpAction");
-    prompter.expectMessage(
-        "Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database.",
-        "About the Vesmarin Program", Buttons::Ok, Icon::Information);
+    prompter.expectMessage("Vesmarin v1.5\r\nThis program is an easy to use phone dialer, address and note database.",
+                           "About the Vesmarin Program", Buttons::Ok, Icon::Information);
     triggerMenu(w(), "aboutAction");
     triggerMenu(w(), "helpAction");
     EXPECT_EQ(helpViewer.shown, 1);
@@ -344,7 +356,7 @@ TEST_F(UsersBookTest, ReopensAfterAnotherWindowClosedEveryFile)
     openBook();
     view(2);
     typeInto(w(), "nameEdit", "by");
-    closeAllFiles();  // another window became active
+    closeAllFiles(); // another window became active
     prompter.expectMessage("User info in this record updated");
     click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}, {.name = "Bobby"}}));
@@ -362,10 +374,10 @@ TEST_F(UsersBookTest, UserGoneAfterARestoreIsNotTouched)
     openBook();
     view(3);
     closeAllFiles();
-    writeFile("Book.dat", stored({{.name = "Ann"}, {.name = "Bob"}}));  // a restore of an older copy
+    writeFile("Book.dat", stored({{.name = "Ann"}, {.name = "Bob"}})); // a restore of an older copy
     prompter.expectMessage("Book.dat has changed since this user was read (it may have been restored). "
                            "The user now stored there is shown; please check it and try again.");
-    click(w(), "deleteButton");  // must not delete Bob, whom the user never saw here
+    click(w(), "deleteButton"); // must not delete Bob, whom the user never saw here
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}, {.name = "Bob"}}));
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
     EXPECT_EQ(status(), QStringLiteral("User No.  2 0f  2"));
@@ -381,7 +393,7 @@ TEST_F(UsersBookTest, FailedSaveKeepsTheAddSoNothingTypedIsLost)
     expectNumberEntry("555");
     click(w(), "phoneLabel");
     {
-        FileSizeLimit full(135);  // no room for a second user
+        FileSizeLimit full(135); // no room for a second user
         prompter.expectMessage("The most recent 'Add' record failed\r\nBook.dat: " + qt_error_string(EFBIG));
         click(w(), "makeOrSaveButton");
     }
@@ -389,7 +401,7 @@ TEST_F(UsersBookTest, FailedSaveKeepsTheAddSoNothingTypedIsLost)
     EXPECT_EQ(modeCaptions(), QStringLiteral("Finished/Save|View User Records"));
     EXPECT_EQ(shownName(), QStringLiteral("Bob"));
 
-    click(w(), "makeOrSaveButton");  // room again
+    click(w(), "makeOrSaveButton"); // room again
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}, {.name = "Bob", .phone = "555"}}));
 }
 
@@ -405,7 +417,7 @@ TEST_F(UsersBookTest, ReadOnlyBookRefusesAnUpdateWithAMessage)
     prompter.expectMessage("The most recent change record failed\r\nBook.dat: The file can only be read, not written");
     click(w(), "updateButton");
     EXPECT_EQ(bookBytes(), stored({{.name = "Ann"}}));
-    EXPECT_EQ(shownName(), QStringLiteral("Anne"));  // still on show, ready for another try
+    EXPECT_EQ(shownName(), QStringLiteral("Anne")); // still on show, ready for another try
 }
 
 } // namespace ves::test

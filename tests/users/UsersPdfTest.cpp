@@ -34,8 +34,9 @@ TEST(UsersPdfTest, PrintedUsersReadBackFromThePdfWithoutTheirPasswords)
     const QString pdf = dir.filePath(QStringLiteral("users.pdf"));
 
     const auto printer = QtPrinter::intoPdfFile(pdf);
-    ASSERT_TRUE(printUsers(*printer, {user("Mary Jones", "(555) 010-4477", "12 Elm Street", "Secret1"),
-                                      user("Tom Baker", "555 0199", "4 Oak Lane", "")}))
+    ASSERT_TRUE(printUsers(*printer,
+                           {user("Mary Jones", "(555) 010-4477", "12 Elm Street", "Secret1"),
+                            user("Tom Baker", "555 0199", "4 Oak Lane", "")}))
         << printer->lastError().toStdString();
 
     QProcess tool;

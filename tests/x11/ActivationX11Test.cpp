@@ -30,7 +30,7 @@ bool runUntilActiveThenClose(QDialog& dialog)
             dialog.reject();
         }
     });
-    QTimer::singleShot(10000, &dialog, &QDialog::reject);   // never hang the run
+    QTimer::singleShot(10000, &dialog, &QDialog::reject); // never hang the run
     poll.start();
     dialog.exec();
     return becameActive;

@@ -47,7 +47,8 @@ protected:
     void ringAlarm()
     {
         clock.set(QDateTime(QDate(1996, 12, 15), QTime(9, 4, 10)));
-        prompter.expectMessage(QStringLiteral("There is an Alarm Memo for All!"), QStringLiteral("Incoming Alarm Memo!"));
+        prompter.expectMessage(QStringLiteral("There is an Alarm Memo for All!"),
+                               QStringLiteral("Incoming Alarm Memo!"));
         prompter.expectMessage(QStringLiteral("The Alarm Memo is displayed, Click OK when done viewing"),
                                QStringLiteral("Alarm Memo Displayed!"));
         memos->alarmTick();
@@ -58,8 +59,8 @@ protected:
     PrivateSessionBus bus;
     NotificationService service{bus.connect(QStringLiteral("service"))};
     QtNotifier realNotifier{[this] { return bus.connect(QStringLiteral("program")); }};
-    Platform withNotices{prompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover,
-                         fileChooser, realNotifier};
+    Platform withNotices{prompter,   clipboard, printer,       serialPort,  settings,
+                         helpViewer, clock,     phoneHandover, fileChooser, realNotifier};
     std::unique_ptr<MemoWindow> memos;
 };
 
@@ -71,7 +72,7 @@ TEST_F(NotificationX11Test, AClickOnTheAlarmsNoticeBringsTheMemoWindowFromBehind
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.calls.size() == 1; }, WaitMs));
     EXPECT_EQ(service.calls.front().summary, QStringLiteral("Alarm memo for All"));
     EXPECT_EQ(service.calls.front().body, QStringLiteral("Water the plants"));
-    QTest::qWait(300);   // the notice's id is back with the program; the user is still elsewhere
+    QTest::qWait(300); // the notice's id is back with the program; the user is still elsewhere
     ASSERT_EQ(x11::activeWindow(), other.window());
 
     service.invoke(1);

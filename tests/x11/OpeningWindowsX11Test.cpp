@@ -33,7 +33,7 @@ public:
             if (box.isActiveWindow())
                 box.accept();
         });
-        QTimer::singleShot(10000, &box, &QDialog::reject);   // never hang the run
+        QTimer::singleShot(10000, &box, &QDialog::reject); // never hang the run
         poll.start(20);
         box.exec();
         return Answer::Ok;
@@ -74,8 +74,8 @@ protected:
     }
 
     ClosingPrompter closingPrompter;
-    Platform boxes{closingPrompter, clipboard, printer, serialPort, settings, helpViewer, clock, phoneHandover, fileChooser,
-                   notifier};
+    Platform boxes{closingPrompter, clipboard, printer,       serialPort,  settings,
+                   helpViewer,      clock,     phoneHandover, fileChooser, notifier};
     ActivationTracker tracker;
     WindowRegistry registry{tracker};
     QWidget mainWindow;
@@ -89,7 +89,7 @@ TEST_F(OpeningWindowsX11Test, EachFailureOfTheLoadIsToldOnce)
         ProgramWindow* window = registry.show(id);
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 10000));
-        QTest::qWait(500);   // whatever activation the window manager still had to hand out
+        QTest::qWait(500); // whatever activation the window manager still had to hand out
         EXPECT_FALSE(closingPrompter.told.isEmpty());
         EXPECT_EQ(closingPrompter.told.removeDuplicates(), 0) << qPrintable(closingPrompter.told.join(" | "));
 

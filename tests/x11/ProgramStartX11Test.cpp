@@ -44,7 +44,9 @@ mode_t modeOf(const QString& path)
 QString socketPath(const QString& socketFolder, uid_t uid, const QString& workFolder)
 {
     const QByteArray digest =
-        QCryptographicHash::hash(QDir(workFolder).canonicalPath().toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+        QCryptographicHash::hash(QDir(workFolder).canonicalPath().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
     return QDir(socketFolder).filePath(QStringLiteral("vesmarin-%1-%2").arg(uid).arg(QString::fromLatin1(digest)));
 }
 
@@ -91,8 +93,9 @@ protected:
     // The main windows on the screen.
     static QStringList mainWindows()
     {
-        const auto listed = x11::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                               QStringLiteral("--name"), QStringLiteral("^%1$").arg(MainCaption)});
+        const auto listed = x11::run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("^%1$").arg(MainCaption)});
         return listed ? listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
     }
     static bool waitForMainWindows(qsizetype count)
@@ -102,7 +105,7 @@ protected:
     static bool endsWith(QProcess& program, int status)
     {
         return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit
-               && program.exitCode() == status;
+            && program.exitCode() == status;
     }
 
     // Answers the message box that a refused start shows, and waits for the start to end.
@@ -187,7 +190,7 @@ TEST_F(ProgramStartX11Test, LockOfAKilledCopyIsTakenOver)
 {
     QProcess& killed = start();
     ASSERT_TRUE(waitForMainWindows(1)) << qPrintable(x11::windowTree());
-    killed.kill();   // SIGKILL: the lock file and the socket stay behind
+    killed.kill(); // SIGKILL: the lock file and the socket stay behind
     ASSERT_TRUE(killed.waitForFinished(10000));
     ASSERT_TRUE(waitForMainWindows(0));
     ASSERT_TRUE(QFileInfo::exists(QDir(folder()).filePath(LockFile)));
@@ -323,17 +326,21 @@ TEST_F(ProgramStartX11Test, AnswerFromAnotherUsersProcessDoesNotEndTheStart)
 TEST_F(ProgramStartX11Test, MenuEntryKeepsTheDataInTheUsersDataFolder)
 {
     // The entry as installed: its launcher and the program found on the search path.
-    environment.insert("PATH", QFileInfo(QStringLiteral(VESMARIN_BINARY)).absolutePath() + ":" + environment.value("PATH"));
+    environment.insert("PATH",
+                       QFileInfo(QStringLiteral(VESMARIN_BINARY)).absolutePath() + ":" + environment.value("PATH"));
     QProcess gio;
     gio.setProcessEnvironment(environment);
-    gio.setWorkingDirectory(home.path());   // a desktop starts its programs in the home folder
+    gio.setWorkingDirectory(home.path()); // a desktop starts its programs in the home folder
     // The program outlives gio and keeps its output channels: files, not pipes that close.
     const QString output = home.filePath("launch.log");
     gio.setStandardOutputFile(output);
     gio.setStandardErrorFile(output);
     gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), QStringLiteral(VESMARIN_DESKTOP_ENTRY)});
     ASSERT_TRUE(gio.waitForFinished(20000));
-    const auto log = [&] { QFile file(output); return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(); };
+    const auto log = [&] {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     ASSERT_EQ(gio.exitCode(), 0) << log().constData();
     ASSERT_TRUE(waitForMainWindows(1)) << log().constData() << qPrintable(x11::windowTree());
 

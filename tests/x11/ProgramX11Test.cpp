@@ -29,8 +29,7 @@ protected:
         program.setWorkingDirectory(home.path());
         program.start(QStringLiteral(VESMARIN_BINARY), {});
         ASSERT_TRUE(program.waitForStarted(10000)) << qPrintable(program.errorString());
-        ASSERT_TRUE(QTest::qWaitFor([] { return listsWindow(MainCaption); }, 20000))
-            << qPrintable(x11::windowTree());
+        ASSERT_TRUE(QTest::qWaitFor([] { return listsWindow(MainCaption); }, 20000)) << qPrintable(x11::windowTree());
     }
     void TearDown() override
     {
@@ -52,7 +51,7 @@ protected:
     bool endsNormally()
     {
         return program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit
-               && program.exitCode() == 0;
+            && program.exitCode() == 0;
     }
 
     QTemporaryDir home;
@@ -67,7 +66,7 @@ TEST_F(ProgramX11Test, StartsOnItsMainWindowWithoutOpeningDataFiles)
     const QString screenshot = qEnvironmentVariable("VESMARIN_SCREENSHOT");
     if (!screenshot.isEmpty()) {
         ASSERT_TRUE(activateMainWindow());
-        QTest::qWait(300);   // let the window finish drawing
+        QTest::qWait(300); // let the window finish drawing
         const auto window = x11::waitForWindowNamed(MainCaption);
         ASSERT_TRUE(window);
         const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(*window);
@@ -82,16 +81,16 @@ TEST_F(ProgramX11Test, StartsOnItsMainWindowWithoutOpeningDataFiles)
 TEST_F(ProgramX11Test, ExitAskedAndConfirmedEndsTheProgram)
 {
     ASSERT_TRUE(activateMainWindow());
-    ASSERT_TRUE(x11::pressKeys("alt+x"));   // E&xit
+    ASSERT_TRUE(x11::pressKeys("alt+x")); // E&xit
     ASSERT_TRUE(QTest::qWaitFor([] { return listsWindow("Quit"); }, 10000)) << qPrintable(x11::windowTree());
-    ASSERT_TRUE(x11::pressKeys("Return"));  // OK
+    ASSERT_TRUE(x11::pressKeys("Return")); // OK
     EXPECT_TRUE(endsNormally());
 }
 
 TEST_F(ProgramX11Test, CloseControlEndsTheProgramWithoutAQuestion)
 {
     ASSERT_TRUE(activateMainWindow());
-    ASSERT_TRUE(x11::pressKeys("alt+F4"));  // the window manager closes the active window
+    ASSERT_TRUE(x11::pressKeys("alt+F4")); // the window manager closes the active window
     EXPECT_TRUE(endsNormally());
 }
 

@@ -45,8 +45,8 @@ protected:
     }
     QString kept() const
     {
-        return settings.values.value(MemorySettings::keyOf(QStringLiteral("Vesmarin"), QStringLiteral("Windows"),
-                                                           QStringLiteral("FakeWindow")));
+        return settings.values.value(
+            MemorySettings::keyOf(QStringLiteral("Vesmarin"), QStringLiteral("Windows"), QStringLiteral("FakeWindow")));
     }
 };
 

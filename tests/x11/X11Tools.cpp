@@ -27,7 +27,7 @@ bool activateThroughWindowManager(WId window)
 bool activateThroughWindowManager(QWidget* window)
 {
     return activateThroughWindowManager(window->winId())
-           && QTest::qWaitFor([window] { return window->isActiveWindow(); }, WaitMs);
+        && QTest::qWaitFor([window] { return window->isActiveWindow(); }, WaitMs);
 }
 
 std::optional<WId> activeWindow()
@@ -45,8 +45,9 @@ std::optional<WId> waitForWindowNamed(const QString& name)
     std::optional<WId> found;
     const bool listed = QTest::qWaitFor(
         [&] {
-            const auto listed = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                QStringLiteral("--name"), QStringLiteral("^%1$").arg(name)});
+            const auto listed = run(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--name"), QStringLiteral("^%1$").arg(name)});
             if (listed && !listed->trimmed().isEmpty())
                 found = listed->trimmed().section(QLatin1Char('\n'), 0, 0).toULongLong();
             return found.has_value();

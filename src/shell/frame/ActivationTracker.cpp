@@ -14,7 +14,8 @@ namespace {
 constexpr qint64 AwaitActivationMsecs = 2000;
 } // namespace
 
-ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent)
+ActivationTracker::ActivationTracker(QObject* parent)
+    : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }

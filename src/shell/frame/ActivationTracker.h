@@ -63,7 +63,7 @@ private:
 
     QHash<const QObject*, Tracked> m_steps;
     QPointer<QWidget> m_last;
-    QPointer<QWidget> m_awaited;      // shown by the registry, not yet activated by the window system
+    QPointer<QWidget> m_awaited; // shown by the registry, not yet activated by the window system
     QElapsedTimer m_awaitedSince;
 };
 

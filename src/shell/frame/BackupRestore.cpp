@@ -19,12 +19,12 @@ BackupPair pairOf(const char* createdBy)
 
 // What one command says, and in which direction it copies.
 struct Command {
-    bool toBackup;               // data file -> backup copy, or back
+    bool toBackup; // data file -> backup copy, or back
     TranslatedText cancelledTitle;
     TranslatedText missingText;
     TranslatedText inUseText;
-    TranslatedText failedLead;          // starts the message for any other failure
-    TranslatedText nothingReplaced;     // ends it
+    TranslatedText failedLead;      // starts the message for any other failure
+    TranslatedText nothingReplaced; // ends it
     TranslatedText doneText;
     TranslatedText doneTitle;
 };
@@ -33,9 +33,10 @@ const Command Backup{
     true,
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Backup Cancelled")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "One or more of the files do not exist, so backup cancelled")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because one or more of the "
-                   "data files are in use.  Close all Vesmarin modules, "
-                   "then try again.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin",
+                                     "File backup cancelled because one or more of the "
+                                     "data files are in use.  Close all Vesmarin modules, "
+                                     "then try again.")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File backup cancelled because ")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No backup copy was replaced; the last backup is kept whole.")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "BackUp Successful")),
@@ -46,9 +47,10 @@ const Command Restore{
     false,
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Cancelled")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not All of the Backup files exist, so restore cancelled")),
-    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because one or more of the "
-                   "data files are in use.  Close all Vesmarin modules, "
-                   "then try again.")),
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin",
+                                     "File restore cancelled because one or more of the "
+                                     "data files are in use.  Close all Vesmarin modules, "
+                                     "then try again.")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "File restore cancelled because ")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No data file was replaced; all four are as they were.")),
     TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Restore Successful")),
@@ -76,7 +78,8 @@ void tellFailure(const Command& command, Prompter& prompter, const QString& sour
     if (error.inUse)
         prompter.message(command.inUseText, command.cancelledTitle);
     else
-        prompter.message(command.failedLead + source + QCoreApplication::translate("Vesmarin", " could not be copied to ") + destination
+        prompter.message(command.failedLead + source
+                             + QCoreApplication::translate("Vesmarin", " could not be copied to ") + destination
                              + QStringLiteral(".\r\n") + error.message() + QStringLiteral("\r\n")
                              + command.nothingReplaced,
                          command.cancelledTitle);

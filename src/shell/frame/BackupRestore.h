@@ -13,7 +13,7 @@ struct BackupPair {
     QString dataFile;
     QString backupFile;
     int recordLength;
-    QString createdBy;   // the windows whose opening creates the data file
+    QString createdBy; // the windows whose opening creates the data file
 };
 
 // The four pairs in the order both commands copy them: memos, phone records, users, call log.

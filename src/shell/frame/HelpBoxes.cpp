@@ -20,8 +20,9 @@ void showHelpBox(Prompter& prompter, const QString& title, const QString& text)
 void showAboutBox(Prompter& prompter)
 {
     showHelpBox(prompter, QCoreApplication::translate("Vesmarin", "About the Vesmarin Program"),
-                QCoreApplication::translate("Vesmarin", "Vesmarin v%1\r\n"
-                               "This program is an easy to use phone dialer, address and note database.")
+                QCoreApplication::translate("Vesmarin",
+                                            "Vesmarin v%1\r\n"
+                                            "This program is an easy to use phone dialer, address and note database.")
                     .arg(programVersion()));
 }
 

@@ -22,44 +22,50 @@ const QString HelpFileName = QStringLiteral("Vesmarin.hlp");
 const TranslatedText HelpTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Vesmarin Main Form Help"));
 
 // The Help button's text.
-const TranslatedText MainHelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The main form here is used to access the integrated modules of the program. "
-    "To run a module (such as the Phone Dialer) either click the appropriate "
-    "picture or the appropriate button.\r\n\r\n"
-    "This main screen also allows the user to make "
-    "a backup copy of all the data files, and if necessary, restore "
-    "these backup files through the 'File' menu. Remember that the restored version "
-    "will only be as current as the most recent backup.\r\n\r\n"
-    "The separate modules are as follows:\r\n"
-    "Phone Dialer: This dials a phone number taken from an existing list, or "
-    "entered separately, and makes a log file of calls.\r\n"
-    "Scribbet: A powerful memo/note system.\r\n"
-    "Address/Phone Records: An address storage database. This provides numbers "
-    "for the Phone Dialer and allows envelope printing.\r\n"
-    "Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.\r\n\r\n"
-    "User Info: Displays the user info form.\r\n"
-    "All modules have specific help. Win95/NT have a comprehensive help file which "
-    "is duplicated in the 'Vesmarin.txt' file included with all versions."));
+const TranslatedText MainHelpText =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin",
+                                     "The main form here is used to access the integrated modules of the program. "
+                                     "To run a module (such as the Phone Dialer) either click the appropriate "
+                                     "picture or the appropriate button.\r\n\r\n"
+                                     "This main screen also allows the user to make "
+                                     "a backup copy of all the data files, and if necessary, restore "
+                                     "these backup files through the 'File' menu. Remember that the restored version "
+                                     "will only be as current as the most recent backup.\r\n\r\n"
+                                     "The separate modules are as follows:\r\n"
+                                     "Phone Dialer: This dials a phone number taken from an existing list, or "
+                                     "entered separately, and makes a log file of calls.\r\n"
+                                     "Scribbet: A powerful memo/note system.\r\n"
+                                     "Address/Phone Records: An address storage database. This provides numbers "
+                                     "for the Phone Dialer and allows envelope printing.\r\n"
+                                     "Phone Log: This displays a list of calls dialed by the 'Phone Dialer'.\r\n\r\n"
+                                     "User Info: Displays the user info form.\r\n"
+                                     "All modules have specific help. Win95/NT have a comprehensive help file which "
+                                     "is duplicated in the 'Vesmarin.txt' file included with all versions."));
 
 // The Basic Help menu item's text.
-const TranslatedText BasicHelpText = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The main form here is used to access the integrated modules of the program.  "
-    "To run a module (such as the Phone Dialer) either click the appropriate "
-    "picture or the appropriate button.\r\n\r\n"
-    "This main screen also allows the user to make "
-    "a backup copy of all the data files, and if necessary to restore "
-    "these backup files.  Remember that the restored version "
-    "will only be as current as the most recent backup.\r\n\r\n"
-    "The separate modules are as follows:\r\n"
-    "Phone Dialer: This dials a phone number taken from an existing list, or "
-    "entered separately, and makes a log file of calls.\r\n"
-    "Scribbet: A powerful memo/note system.\r\n"
-    "Address Book:  An address storage database.  This provides numbers "
-    "for the Phone Dialer and allows envelope printing.\r\n"
-    "Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n"));
+const TranslatedText BasicHelpText =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin",
+                                     "The main form here is used to access the integrated modules of the program.  "
+                                     "To run a module (such as the Phone Dialer) either click the appropriate "
+                                     "picture or the appropriate button.\r\n\r\n"
+                                     "This main screen also allows the user to make "
+                                     "a backup copy of all the data files, and if necessary to restore "
+                                     "these backup files.  Remember that the restored version "
+                                     "will only be as current as the most recent backup.\r\n\r\n"
+                                     "The separate modules are as follows:\r\n"
+                                     "Phone Dialer: This dials a phone number taken from an existing list, or "
+                                     "entered separately, and makes a log file of calls.\r\n"
+                                     "Scribbet: A powerful memo/note system.\r\n"
+                                     "Address Book:  An address storage database.  This provides numbers "
+                                     "for the Phone Dialer and allows envelope printing.\r\n"
+                                     "Phone Log:  This displays a list of calls dialed by the 'Phone Dialer'.\r\n"));
 
 } // namespace
 
 MainWindow::MainWindow(Platform& platform, WindowRegistry& registry, QWidget* parent)
-    : ProgramWindow(platform, parent), m_ui(std::make_unique<Ui::MainWindow>()), m_registry(registry)
+    : ProgramWindow(platform, parent)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_registry(registry)
 {
     m_ui->setupUi(this);
     // The instructions in dark blue (their font is bold). A palette, not a style sheet: a style
@@ -109,8 +115,8 @@ void MainWindow::connectLauncher(const char* picture, const char* button, Window
 
 void MainWindow::askToQuit()
 {
-    const Answer answer = prompter().message(tr("Quitting Vesmarin! Are You Sure You Want to Quit?"),
-                                             tr("Quit"), Buttons::OkCancel, Icon::None);
+    const Answer answer = prompter().message(tr("Quitting Vesmarin! Are You Sure You Want to Quit?"), tr("Quit"),
+                                             Buttons::OkCancel, Icon::None);
     if (answer == Answer::Ok)
         emit endProgram();
 }

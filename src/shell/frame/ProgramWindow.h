@@ -19,7 +19,8 @@ class ProgramWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit ProgramWindow(Platform& platform, QWidget* parent = nullptr)
-        : QMainWindow(parent), m_platform(platform)
+        : QMainWindow(parent)
+        , m_platform(platform)
     {
         new WindowPlacement(*this, platform.settings);
     }

@@ -4,11 +4,11 @@ namespace ves {
 
 // The program's windows that the registry shows by name.
 enum class WindowId {
-    Dialer,      // Phonelst
-    Addresses,   // AddressRecords
-    Memos,       // NotePad
-    PhoneLog,    // PhoneLog
-    UsersBook,   // Book
+    Dialer,    // Phonelst
+    Addresses, // AddressRecords
+    Memos,     // NotePad
+    PhoneLog,  // PhoneLog
+    UsersBook, // Book
 };
 
 } // namespace ves

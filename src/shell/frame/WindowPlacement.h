@@ -44,12 +44,12 @@ private:
 
     QWidget& m_window;
     Settings& m_settings;
-    bool m_adjusting = false;  // moves and resizes made here are no user's
-    QString m_place;           // where the window stands now (while shown, not minimised or maximised)
-    QString m_saved;           // the place last kept
-    bool m_activatedSinceShown = false;  // placing and framing are done when the window manager activates it
+    bool m_adjusting = false;           // moves and resizes made here are no user's
+    QString m_place;                    // where the window stands now (while shown, not minimised or maximised)
+    QString m_saved;                    // the place last kept
+    bool m_activatedSinceShown = false; // placing and framing are done when the window manager activates it
     bool m_placedByUser = false;
-    QRect m_requested;         // the geometry this placement asked for last
+    QRect m_requested; // the geometry this placement asked for last
 };
 
 } // namespace ves

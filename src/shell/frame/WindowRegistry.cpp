@@ -4,7 +4,9 @@
 
 namespace ves {
 
-WindowRegistry::WindowRegistry(ActivationTracker& tracker) : m_tracker(tracker) {}
+WindowRegistry::WindowRegistry(ActivationTracker& tracker)
+    : m_tracker(tracker)
+{}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -30,7 +32,7 @@ ProgramWindow* WindowRegistry::show(WindowId id)
         open->setAttribute(Qt::WA_DeleteOnClose);
         m_tracker.track(open.data());
         open->load();
-        if (!open)   // the load step gave up and closed its window
+        if (!open) // the load step gave up and closed its window
             return nullptr;
     }
 
@@ -42,7 +44,7 @@ ProgramWindow* WindowRegistry::show(WindowId id)
     window->raise();
     window->activateWindow();
     m_tracker.shown(window, loading);
-    return open;   // null when the activation step closed the window
+    return open; // null when the activation step closed the window
 }
 
 ProgramWindow* WindowRegistry::window(WindowId id) const

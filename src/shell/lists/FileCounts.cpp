@@ -9,9 +9,11 @@ namespace ves {
 
 QString overLimitText(const QString& fileName)
 {
-    return fileName + QCoreApplication::translate("Vesmarin", " holds more records than the program can use; only the first %1 are shown, "
-                                     "and the file is not rewritten.")
-                          .arg(MaxRecords);
+    return fileName
+        + QCoreApplication::translate("Vesmarin",
+                                      " holds more records than the program can use; only the first %1 are shown, "
+                                      "and the file is not rewritten.")
+              .arg(MaxRecords);
 }
 
 void tellIfOverLimit(const RecordFile& file, Prompter& prompter)
@@ -66,7 +68,7 @@ StoreResult<int> findStoredRecord(RecordFile& file, QByteArrayView stored, int n
             if (found == 0 || std::abs(n - near) < std::abs(found - near))
                 found = n;
             if (n >= near)
-                return false;   // none further on is nearer
+                return false; // none further on is nearer
         }
         return true;
     });

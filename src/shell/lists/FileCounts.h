@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TranslatedText.h"
 #include "platform/Prompter.h"
+#include "platform/TranslatedText.h"
 #include "store/RecordFile.h"
 #include "store/StoreResult.h"
 
@@ -13,7 +13,8 @@ namespace ves {
 // count true when the file is opened and when another window closed it in between.
 
 // What a window with a user box says when Book.dat could not be opened or counted.
-inline const TranslatedText UsersNotRead = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users could not be read; only \"All\" is offered."));
+inline const TranslatedText UsersNotRead =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "The users could not be read; only \"All\" is offered."));
 
 // What the user is told when a file holds more records than the program can use.
 QString overLimitText(const QString& fileName);

@@ -49,8 +49,7 @@ public:
         : m_names(reinterpret_cast<const uchar*>(names.data()))
         , m_width(width)
         , m_ranks(foldedRanks())
-    {
-    }
+    {}
 
     void sort(std::vector<int>& rows)
     {
@@ -143,7 +142,7 @@ private:
         int highest = 0;
         for (qsizetype i = 0; i < count; ++i) {
             if (i + Ahead < count)
-                __builtin_prefetch(name(rows[i + Ahead]) + depth);   // the names lie in no order
+                __builtin_prefetch(name(rows[i + Ahead]) + depth); // the names lie in no order
             const uchar place = m_ranks[name(rows[i])[depth]];
             m_places[i] = place;
             ++counts[place];
@@ -172,7 +171,7 @@ private:
     int m_width;
     const Ranks& m_ranks;
     std::vector<int> m_dealt;
-    std::vector<uchar> m_places;  // each name's place at the depth being dealt
+    std::vector<uchar> m_places; // each name's place at the depth being dealt
 };
 
 } // namespace

@@ -11,8 +11,7 @@ namespace ves {
 RecordFind::RecordFind(Prompter& prompter, FindTexts texts)
     : m_prompter(prompter)
     , m_texts(std::move(texts))
-{
-}
+{}
 
 void RecordFind::run(int count, const Matches& matches, const Show& show) const
 {
@@ -47,7 +46,8 @@ void RecordFind::runStored(int count, const MatchesStored& matches, const Show& 
 bool RecordFind::askFindNext(int matches, const QString& text) const
 {
     const QString question = m_texts.found + numbers::withSignBlank(matches)
-        + QCoreApplication::translate("Vesmarin", " containing the Text '") + text + u'\'' + m_texts.questionBreak + m_texts.findNext;
+        + QCoreApplication::translate("Vesmarin", " containing the Text '") + text + u'\'' + m_texts.questionBreak
+        + m_texts.findNext;
     return m_prompter.message(question, m_texts.foundTitle, Buttons::YesNo) == Answer::Yes;
 }
 

@@ -29,13 +29,13 @@ bool anyFieldContains(const R& record, const std::array<QString R::*, N>& fields
 // typed + "'" + questionBreak + findNext. The closing message reads: noFurther or noneFound +
 // the text trimmed + "'".
 struct FindTexts {
-    TranslatedText found;            // "Displayed is User Record Number "
-    QString questionBreak;    // between the question's two lines
-    TranslatedText findNext;         // "Would you like to find the next user containing this Text?"
+    TranslatedText found;    // "Displayed is User Record Number "
+    QString questionBreak;   // between the question's two lines
+    TranslatedText findNext; // "Would you like to find the next user containing this Text?"
     TranslatedText foundTitle;
-    TranslatedText noFurther;        // "No further users found containing the Text '"
+    TranslatedText noFurther; // "No further users found containing the Text '"
     TranslatedText noFurtherTitle;
-    TranslatedText noneFound;        // "No users found containing the Text '"
+    TranslatedText noneFound; // "No users found containing the Text '"
     TranslatedText noneFoundTitle;
     // Whether the typed text loses its blanks at both ends first: then the trimmed text is
     // searched for, shown in the question and, when nothing is left, ends the Find at once.
@@ -64,8 +64,9 @@ public:
     template <class R>
     void run(const std::vector<R>& records, bool (*matches)(const R&, const QString&), const Show& show) const
     {
-        run(static_cast<int>(records.size()),
-            [&](int n, const QString& text) { return matches(records[n - 1], text); }, show);
+        run(
+            static_cast<int>(records.size()), [&](int n, const QString& text) { return matches(records[n - 1], text); },
+            show);
     }
 
 private:

@@ -36,7 +36,8 @@ StoredRows::StoredRows(int recordLength, std::vector<Column> columns)
         // Where the field lies in a listed record's kept bytes.
         int keptBefore = 0;
         for (const FieldSpan& kept : m_kept) {
-            if (column.span.offset >= kept.offset && column.span.offset + column.span.width <= kept.offset + kept.width) {
+            if (column.span.offset >= kept.offset
+                && column.span.offset + column.span.width <= kept.offset + kept.width) {
                 column.span.offset = keptBefore + column.span.offset - kept.offset;
                 break;
             }

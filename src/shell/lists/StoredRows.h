@@ -36,11 +36,10 @@ public:
             : isField(true)
             , span(span)
             , shown(shown)
-        {
-        }
+        {}
         bool isField = false;
-        FieldSpan span{0, 0};  // in the stored record; in the kept bytes once the rows take it
-        QString (*shown)(const QString& stored) = nullptr;  // none: shown as decoded
+        FieldSpan span{0, 0}; // in the stored record; in the kept bytes once the rows take it
+        QString (*shown)(const QString& stored) = nullptr; // none: shown as decoded
     };
 
     // No rows yet, for records of `recordLength` bytes; `columns` make the cells, one a column.
@@ -82,8 +81,8 @@ private:
 
     int m_length;
     std::vector<Column> m_columns;
-    std::vector<FieldSpan> m_kept;  // the parts of a record kept, in record order
-    int m_keptWidth = 0;            // their bytes together: one listed record's share of m_bytes
+    std::vector<FieldSpan> m_kept; // the parts of a record kept, in record order
+    int m_keptWidth = 0;           // their bytes together: one listed record's share of m_bytes
     std::vector<char> m_bytes;
     int m_rows = 0;
 };

@@ -15,8 +15,7 @@ UserNamesModel::UserNamesModel(QString all, QObject* parent)
     : QAbstractListModel(parent)
     , m_all(std::move(all))
     , m_allBytes(toCp1252(m_all))
-{
-}
+{}
 
 void UserNamesModel::reset(QByteArray names, int width, bool alphabetical)
 {
@@ -50,7 +49,8 @@ QStringList UserNamesModel::widestEntries(const QFontMetricsF& metrics, int coun
             continue;
         if (std::any_of(widest.begin(), widest.end(), [&](const auto& kept) { return entry(kept.second) == bytes; }))
             continue;
-        const auto at = std::find_if(widest.begin(), widest.end(), [&](const auto& kept) { return kept.first < width; });
+        const auto at =
+            std::find_if(widest.begin(), widest.end(), [&](const auto& kept) { return kept.first < width; });
         widest.insert(at, {width, number});
         if (int(widest.size()) > count)
             widest.pop_back();

@@ -30,7 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QByteArrayView entry(int number) const;  // 0 is "All", n the n-th name
+    QByteArrayView entry(int number) const; // 0 is "All", n the n-th name
     QString text(int number) const;
 
     QString m_all;
@@ -38,7 +38,7 @@ private:
     QByteArray m_names;
     int m_width = 0;
     int m_nameCount = 0;
-    std::vector<int> m_entries;  // row -> entry number; empty when the rows are in entry order
+    std::vector<int> m_entries; // row -> entry number; empty when the rows are in entry order
 };
 
 } // namespace ves

@@ -65,7 +65,7 @@ private:
     }
 
     StoredText m_text;
-    std::optional<QByteArray> m_padded;  // none: the name fits no field of the width
+    std::optional<QByteArray> m_padded; // none: the name fits no field of the width
 };
 
 // The visibility rule above on an owner field as stored, for lists decided without decoding
@@ -75,16 +75,14 @@ public:
     // For owner fields of any width.
     explicit StoredVisibility(const QString& user)
         : StoredVisibility(user, -1)
-    {
-    }
+    {}
     // For owner fields `fieldWidth` bytes wide, the common case of a list: each field is then
     // decided by one compare with the stored form of each name.
     StoredVisibility(const QString& user, int fieldWidth)
         : m_shared(SharedOwner, fieldWidth)
         , m_chosen(user, fieldWidth)
-        , m_sharedOnly(trimBlanks(user) == SharedOwner)  // then the second comparison would repeat the first
-    {
-    }
+        , m_sharedOnly(trimBlanks(user) == SharedOwner) // then the second comparison would repeat the first
+    {}
 
     bool operator()(QByteArrayView owner) const
     {

@@ -23,8 +23,8 @@ void setDialingValue(Settings& settings, const QString& key, const QString& valu
 
 DialingWay dialingWay(const Settings& settings)
 {
-    const QString stored = settings.value(settingkeys::Application, settingkeys::StartUp, dialingsettings::WayKey,
-                                          ModemValue);
+    const QString stored =
+        settings.value(settingkeys::Application, settingkeys::StartUp, dialingsettings::WayKey, ModemValue);
     return stored.trimmed() == PhoneProgramValue ? DialingWay::PhoneProgram : DialingWay::Modem;
 }
 
@@ -56,8 +56,7 @@ void setOwnAreaCode(Settings& settings, const QString& areaCode)
 
 QString internationalPrefix(const Settings& settings)
 {
-    return dialingValue(settings, dialingsettings::InternationalPrefixKey,
-                        dialingsettings::InternationalPrefixDefault);
+    return dialingValue(settings, dialingsettings::InternationalPrefixKey, dialingsettings::InternationalPrefixDefault);
 }
 
 void setInternationalPrefix(Settings& settings, const QString& prefix)

@@ -45,10 +45,14 @@ void AddressBoxes::showTexts(const QString& name, const QString& address, const 
 QString AddressBoxes::text(Box box) const
 {
     switch (box) {
-    case Box::Name: return m_name.text();
-    case Box::Address: return m_address.text();
-    case Box::CityStateZip: return m_cityStateZip.text();
-    case Box::CountryOther: return m_countryOther.text();
+    case Box::Name:
+        return m_name.text();
+    case Box::Address:
+        return m_address.text();
+    case Box::CityStateZip:
+        return m_cityStateZip.text();
+    case Box::CountryOther:
+        return m_countryOther.text();
     }
     return {};
 }

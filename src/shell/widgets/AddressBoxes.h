@@ -17,8 +17,8 @@ class Clipboard;
 // phone entry on a click on the label, and the text of "Copy Address".
 class AddressBoxes {
 public:
-    AddressBoxes(QLineEdit& name, QLineEdit& address, QLineEdit& cityStateZip, QLineEdit& countryOther,
-                 QLabel& phone, NumberEntry numberEntry);
+    AddressBoxes(QLineEdit& name, QLineEdit& address, QLineEdit& cityStateZip, QLineEdit& countryOther, QLabel& phone,
+                 NumberEntry numberEntry);
 
     // Empties the four boxes; the phone label shows `phoneCaption`.
     void clear(const QString& phoneCaption);

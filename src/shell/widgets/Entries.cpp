@@ -12,11 +12,13 @@ namespace {
 
 const TranslatedText NumberPrompt = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Enter New Number"));
 const TranslatedText NoNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "No Number!"));
-const TranslatedText InvalidNumberMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));
+const TranslatedText InvalidNumberMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Not a valid phone number, try again!"));
 
 const TranslatedText RateTitle = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Enter Rate"));
 const QString RateDefault = QStringLiteral("0.10");
-const TranslatedText InvalidRateMessage = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid rate given, try again!"));
+const TranslatedText InvalidRateMessage =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Invalid rate given, try again!"));
 
 bool isPhoneCharacter(QChar c)
 {
@@ -43,8 +45,7 @@ NumberEntry::Style NumberEntry::usersBookStyle()
 NumberEntry::NumberEntry(Prompter& prompter, Style style)
     : m_prompter(prompter)
     , m_style(std::move(style))
-{
-}
+{}
 
 QString NumberEntry::run(const QString& currentCaption) const
 {
@@ -68,12 +69,12 @@ QString NumberEntry::run(const QString& currentCaption) const
 
 RateEntry::RateEntry(Prompter& prompter)
     : m_prompter(prompter)
-{
-}
+{}
 
 std::optional<QString> RateEntry::run(bool perHour) const
 {
-    const QString prompt = perHour ? QCoreApplication::translate("Vesmarin", "Enter Rate in $ / Hour") : QCoreApplication::translate("Vesmarin", "Enter Rate in $ / Minute");
+    const QString prompt = perHour ? QCoreApplication::translate("Vesmarin", "Enter Rate in $ / Hour")
+                                   : QCoreApplication::translate("Vesmarin", "Enter Rate in $ / Minute");
     for (;;) {
         const QString answer = m_prompter.input(prompt, RateTitle, RateDefault);
         if (answer.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TranslatedText.h"
 #include "platform/Prompter.h"
+#include "platform/TranslatedText.h"
 
 #include <QString>
 
@@ -10,8 +10,10 @@
 namespace ves {
 
 // Captions of a phone label that are not numbers.
-inline const TranslatedText NoNumberCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click here to enter phone number"));
-inline const TranslatedText IdleCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click 'Make...' or 'View..' to Begin"));
+inline const TranslatedText NoNumberCaption =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click here to enter phone number"));
+inline const TranslatedText IdleCaption =
+    TranslatedText(QT_TRANSLATE_NOOP("Vesmarin", "Click 'Make...' or 'View..' to Begin"));
 
 // Digits, the blank, "-", "(" and ")" only. An empty text is valid.
 bool isValidPhoneNumber(const QString& text);
@@ -21,12 +23,12 @@ bool isValidPhoneNumber(const QString& text);
 class NumberEntry {
 public:
     struct Style {
-        QString title;                 // empty: the application's title
-        bool currentAsDefault = true;  // offer the current caption (unless it is NoNumberCaption)
-        bool ignoreWhenIdle = true;    // do nothing while the caption is IdleCaption
+        QString title;                // empty: the application's title
+        bool currentAsDefault = true; // offer the current caption (unless it is NoNumberCaption)
+        bool ignoreWhenIdle = true;   // do nothing while the caption is IdleCaption
     };
-    static Style recordsStyle();       // address records: title "Phone Number", current as default
-    static Style usersBookStyle();     // users book: no title, no default, works in every mode
+    static Style recordsStyle();   // address records: title "Phone Number", current as default
+    static Style usersBookStyle(); // users book: no title, no default, works in every mode
 
     NumberEntry(Prompter& prompter, Style style);
 

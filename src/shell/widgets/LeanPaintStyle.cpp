@@ -37,7 +37,7 @@ void inBands(QPainter* painter, const QRect& area, Draw draw)
     }
     const QTransform toDevice = painter->deviceTransform();
     const int band = BandPixels;
-    const bool across = area.width() > area.height();  // bands side by side
+    const bool across = area.width() > area.height(); // bands side by side
     const int length = across ? area.width() : area.height();
     if (length <= band) {
         draw(area);
@@ -68,8 +68,7 @@ void inBands(QPainter* painter, const QRect& area, Draw draw)
 
 LeanPaintStyle::LeanPaintStyle(const QString& baseStyleName)
     : QProxyStyle(baseStyleName)
-{
-}
+{}
 
 void LeanPaintStyle::use(QWidget& widget)
 {
@@ -93,18 +92,20 @@ void LeanPaintStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     // Fusion draws nothing of a scroll bar outside the parts asked for, the groove first: its
     // groove alone can be copied, and the other parts drawn over it.
     const bool grooveFromCopy = painter && copyIsFaithful(*painter) && (bar->subControls & SC_ScrollBarGroove)
-                                && !bar->rect.isEmpty() && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
+        && !bar->rect.isEmpty() && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
     if (grooveFromCopy) {
         QStyleOptionSlider groove = *bar;
         groove.subControls = SC_ScrollBarGroove;
-        const QString key = copyKey("scrollbar-groove", *bar, *painter,
-                                    {bar->orientation, qint64(bar->activeSubControls.toInt())});
-        painter->drawPixmap(bar->rect.topLeft(), copyOf(key, groove, *painter, [&](QPainter& onCopy, const QStyleOption& at) {
-            QStyleOptionSlider grooveAt = groove;
-            grooveAt.rect = at.rect;
-            inBands(&onCopy, grooveAt.rect,
-                    [&](const QRect&) { QProxyStyle::drawComplexControl(CC_ScrollBar, &grooveAt, &onCopy, widget); });
-        }));
+        const QString key =
+            copyKey("scrollbar-groove", *bar, *painter, {bar->orientation, qint64(bar->activeSubControls.toInt())});
+        painter->drawPixmap(bar->rect.topLeft(),
+                            copyOf(key, groove, *painter, [&](QPainter& onCopy, const QStyleOption& at) {
+                                QStyleOptionSlider grooveAt = groove;
+                                grooveAt.rect = at.rect;
+                                inBands(&onCopy, grooveAt.rect, [&](const QRect&) {
+                                    QProxyStyle::drawComplexControl(CC_ScrollBar, &grooveAt, &onCopy, widget);
+                                });
+                            }));
     }
     // A band is drawn with only those parts that reach into it (the groove too, when it is not
     // copied): the arrows and the slider lie in one or two bands.
@@ -114,7 +115,8 @@ void LeanPaintStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     };
     Part parts[] = {{SC_ScrollBarSubLine, {}}, {SC_ScrollBarAddLine, {}}, {SC_ScrollBarSlider, {}}};
     for (Part& part : parts) {
-        part.reach = proxy()->subControlRect(control, bar, part.control, widget)
+        part.reach = proxy()
+                         ->subControlRect(control, bar, part.control, widget)
                          .adjusted(-PartOverhang, -PartOverhang, PartOverhang, PartOverhang);
     }
     inBands(painter, bar->rect, [&](const QRect& band) {
@@ -161,9 +163,10 @@ void LeanPaintStyle::drawPanelFromCopy(const QStyleOption& option, QPainter& pai
     const auto& frame = *qstyleoption_cast<const QStyleOptionFrame*>(&option);
     const QString key = copyKey("lineedit-panel", option, painter,
                                 {frame.lineWidth, frame.midLineWidth, qint64(frame.features.toInt())});
-    painter.drawPixmap(option.rect.topLeft(), copyOf(key, frame, painter, [&](QPainter& onCopy, const QStyleOption& at) {
-        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &onCopy, widget);
-    }));
+    painter.drawPixmap(option.rect.topLeft(),
+                       copyOf(key, frame, painter, [&](QPainter& onCopy, const QStyleOption& at) {
+                           QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &onCopy, widget);
+                       }));
 }
 
 QString LeanPaintStyle::copyKey(const char* drawing, const QStyleOption& option, const QPainter& painter,
@@ -174,8 +177,7 @@ QString LeanPaintStyle::copyKey(const char* drawing, const QStyleOption& option,
     QString key = QStringLiteral("ves-") + QLatin1StringView(drawing) + u'-' + baseStyle()->name();
     for (const qint64 value : {qint64(option.rect.width()), qint64(option.rect.height()), qint64(option.state.toInt()),
                                qint64(option.palette.cacheKey()), qint64(option.palette.currentColorGroup()),
-                               qint64(option.direction),
-                               qint64(painter.device()->devicePixelRatio() * 1000)}) {
+                               qint64(option.direction), qint64(painter.device()->devicePixelRatio() * 1000)}) {
         key += u'-';
         key += QString::number(value);
     }

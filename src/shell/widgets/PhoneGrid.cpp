@@ -5,17 +5,17 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGlyphRun>
-#include <QImage>
-#include <QPainter>
-#include <QRawFont>
-#include <QStyledItemDelegate>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRawFont>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <optional>
@@ -64,8 +64,8 @@ public:
         if (text.isEmpty())
             return;
 
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view)
-                               .adjusted(TextMargin, 0, -TextMargin, 0);
+        const QRect area =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).adjusted(TextMargin, 0, -TextMargin, 0);
         if (!m_font || m_fontOf != cell.font) {
             m_font = QRawFont::fromFont(cell.font);
             m_fontOf = cell.font;
@@ -87,8 +87,8 @@ public:
 
         const bool selected = cell.state & QStyle::State_Selected;
         const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (cell.state & QStyle::State_Active)  ? QPalette::Active
-                                                                                   : QPalette::Inactive;
+            : (cell.state & QStyle::State_Active)                                ? QPalette::Active
+                                                                                 : QPalette::Inactive;
         painter->save();
         painter->setClipRect(area, Qt::IntersectClip);
         painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
@@ -99,8 +99,7 @@ public:
 
 private:
     static constexpr int TextMargin = 3;
-    static constexpr QStyle::State Marked =
-        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+    static constexpr QStyle::State Marked = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
 
     // Whether the style draws nothing for `cell` (its text taken out) on `painter`: only ever
     // true for a plain cell, and then as tried the first time a cell of this style, palette,
@@ -112,10 +111,15 @@ private:
             || (cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)))
             return false;
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-        const Tried key{&style, cell.palette.cacheKey(), int(cell.state), int(cell.features), cell.viewItemPosition,
-                        cell.rect.size(), ratio};
-        const auto known = std::find_if(m_tried.cbegin(), m_tried.cend(),
-                                        [&key](const auto& tried) { return tried.first == key; });
+        const Tried key{&style,
+                        cell.palette.cacheKey(),
+                        int(cell.state),
+                        int(cell.features),
+                        cell.viewItemPosition,
+                        cell.rect.size(),
+                        ratio};
+        const auto known =
+            std::find_if(m_tried.cbegin(), m_tried.cend(), [&key](const auto& tried) { return tried.first == key; });
         if (known != m_tried.cend())
             return known->second;
         if (m_tried.size() >= TriedAtMost)
@@ -149,7 +153,7 @@ private:
         const QStyle* style = nullptr;
         qint64 palette = 0;
         int state = 0;
-        int features = 0;  // alternate rows among them
+        int features = 0; // alternate rows among them
         QStyleOptionViewItem::ViewItemPosition position = QStyleOptionViewItem::Invalid;
         QSize size;
         qreal ratio = 1.0;
@@ -169,8 +173,7 @@ class GridHeader : public QHeaderView {
 public:
     explicit GridHeader(QWidget* parent)
         : QHeaderView(Qt::Horizontal, parent)
-    {
-    }
+    {}
 
     void setModel(QAbstractItemModel* model) override
     {
@@ -226,8 +229,7 @@ private:
 
 GridModel::GridModel(QObject* parent)
     : QAbstractTableModel(parent)
-{
-}
+{}
 
 void GridModel::setHeaders(const QStringList& headers)
 {
@@ -283,7 +285,7 @@ void GridModel::insertDataRows(int row, std::shared_ptr<const GridRows> rows)
     if (count <= 0)
         return;
     row = std::clamp(row, 0, dataRows());
-    const size_t at = splitAt(row);  // the cells stay where they are: nothing to tell the view
+    const size_t at = splitAt(row); // the cells stay where they are: nothing to tell the view
     beginInsertRows({}, row, row + count - 1);
     m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(at), Run{std::move(rows), 0, count});
     countRuns();
@@ -322,7 +324,7 @@ void GridModel::clearDataRows()
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : dataRows() + 1;  // the trailing blank row
+    return parent.isValid() ? 0 : dataRows() + 1; // the trailing blank row
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
@@ -355,9 +357,9 @@ PhoneGrid::PhoneGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setTabKeyNavigation(false);  // TAB leaves the grid for the next control
+    setTabKeyNavigation(false); // TAB leaves the grid for the next control
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);  // a narrow column cuts its texts, whose padding would show as "..."
+    setTextElideMode(Qt::ElideNone); // a narrow column cuts its texts, whose padding would show as "..."
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LeanPaintStyle::use(*verticalScrollBar());
@@ -444,7 +446,8 @@ QSize PhoneGrid::sizeHint() const
 void PhoneGrid::measureHeadings()
 {
     const QHeaderView& header = *horizontalHeader();
-    if (m_headingWidths.size() == size_t(columns()) && m_headingFont == header.font() && m_headingStyle == header.style())
+    if (m_headingWidths.size() == size_t(columns()) && m_headingFont == header.font()
+        && m_headingStyle == header.style())
         return;
     m_headingWidths.clear();
     for (int column = 0; column < columns(); ++column)
@@ -618,7 +621,7 @@ void PhoneGrid::mousePressEvent(QMouseEvent* event)
 
 void PhoneGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    reportIfCurrentMoved();  // a drag that ended on another cell
+    reportIfCurrentMoved(); // a drag that ended on another cell
     QTableView::mouseReleaseEvent(event);
 }
 

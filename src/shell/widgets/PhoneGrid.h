@@ -74,7 +74,7 @@ private:
 
     QStringList m_headers;
     std::vector<Run> m_runs;
-    std::vector<int> m_runEnds;  // model row after each run
+    std::vector<int> m_runEnds; // model row after each run
 };
 
 // The text grid of the dialer and the phone log. Row 0 is the fixed header row, rows 1 to
@@ -188,9 +188,9 @@ private:
     QFont m_headingFont;
     int m_sizedIndexDigits = 0; // the digits of the largest row number the widths were set for
     const QStyle* m_headingStyle = nullptr;
-    QSize m_reportedHint;             // the size hint the layouts were last told of
+    QSize m_reportedHint; // the size hint the layouts were last told of
     bool m_fitting = false;
-    bool m_headerPressed = false;     // a mouse button is down on the header
+    bool m_headerPressed = false; // a mouse button is down on the header
     int m_selectedRow = 0;
     QPersistentModelIndex m_reportedCurrent;
 };

@@ -82,13 +82,13 @@ UserSelector::UserSelector(QComboBox& combo, Prompter& prompter, Config config, 
     m_combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_combo.setIconSize(QSize(0, 0));
     if (auto* list = qobject_cast<QListView*>(m_combo.view()))
-        list->setUniformItemSizes(true);  // its first showing measures one entry, not all
+        list->setUniformItemSizes(true); // its first showing measures one entry, not all
     // Typed text is a choice of its own: it is neither added to the list nor completed to a
     // listed name (a completion would change the text, and so the user asked for).
     m_combo.setInsertPolicy(QComboBox::NoInsert);
     m_combo.setCompleter(nullptr);
-    m_connection = QObject::connect(&m_combo, &QComboBox::editTextChanged,
-                                    [this](const QString& text) { onTextChanged(text); });
+    m_connection =
+        QObject::connect(&m_combo, &QComboBox::editTextChanged, [this](const QString& text) { onTextChanged(text); });
 }
 
 UserSelector::~UserSelector()
@@ -139,7 +139,7 @@ void UserSelector::onTextChanged(const QString& changedText)
 {
     if (m_filling)
         return;
-    const QString text = changedText;  // the signal's text may change under a nested change
+    const QString text = changedText; // the signal's text may change under a nested change
     const quint64 change = ++m_changes;
     if (m_config.ignores && m_config.ignores(text))
         return;
@@ -259,7 +259,8 @@ void UserSelector::fitWidthToNames()
     option.editable = m_combo.isEditable();
     option.frame = m_combo.hasFrame();
     const QSize contents(textWidth, std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
-    m_combo.setMinimumWidth(m_combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &m_combo).width());
+    m_combo.setMinimumWidth(
+        m_combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &m_combo).width());
 }
 
 QString UserSelector::promptFor(const QString& text) const
@@ -274,6 +275,5 @@ QString UserSelector::promptFor(const QString& text) const
     }
     return {};
 }
-
 
 } // namespace ves

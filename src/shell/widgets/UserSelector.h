@@ -28,15 +28,15 @@ class UserSelector {
 public:
     // Which user of a name decides whether a password is asked.
     enum class DecidingUser {
-        FirstWithName,              // the first user of that name; a blank password asks nothing
-        FirstWithNameAndPassword,   // the first user of that name who has a password
+        FirstWithName,            // the first user of that name; a blank password asks nothing
+        FirstWithNameAndPassword, // the first user of that name who has a password
     };
 
     // How the password question reads.
     enum class PromptForm {
-        EnterPassword,              // "Enter Password"
-        ForTrimmedText,             // "Input Password for '<text trimmed>'"
-        ForUntrimmedText,           // "Input Password for '<text as it stands>'"
+        EnterPassword,    // "Enter Password"
+        ForTrimmedText,   // "Input Password for '<text trimmed>'"
+        ForUntrimmedText, // "Input Password for '<text as it stands>'"
     };
 
     // Gives true when the window ignores a change of the box's text in its present state:
@@ -48,17 +48,17 @@ public:
         Guard ignores;
         DecidingUser decidingUser = DecidingUser::FirstWithName;
         PromptForm promptForm = PromptForm::ForTrimmedText;
-        bool allOnUntrimmedText = false;  // "All" is recognised only when typed without blanks
-        bool sortedList = false;          // alphabetical list ("All" among the names), else "All" first
+        bool allOnUntrimmedText = false; // "All" is recognised only when typed without blanks
+        bool sortedList = false;         // alphabetical list ("All" among the names), else "All" first
 
         // `windowIgnores` tells whether the window's present mode ignores the box.
         static Config addressRecords(std::function<bool()> windowIgnores);
         static Config dialer();
         static Config phoneLog();
-        static Config memos(std::function<bool()> windowIgnores);  // also ignores an empty text
+        static Config memos(std::function<bool()> windowIgnores); // also ignores an empty text
     };
 
-    static const QString AllUsers;  // "All"
+    static const QString AllUsers; // "All"
 
     UserSelector(QComboBox& combo, Prompter& prompter, Config config, Refresh refresh);
     ~UserSelector();
@@ -91,8 +91,8 @@ public:
 private:
     enum class Verdict {
         Admitted,
-        Refused,     // told, and the box set to "All"; the selector may be gone since
-        Superseded,  // the box changed, or the selector went, while the question was open
+        Refused,    // told, and the box set to "All"; the selector may be gone since
+        Superseded, // the box changed, or the selector went, while the question was open
     };
 
     void onTextChanged(const QString& text);
@@ -105,7 +105,7 @@ private:
     struct PasswordLookup {
         std::optional<QString> password;
         std::optional<StoreError> error;
-        bool decided = false;  // a user of that name decided (with or without a password)
+        bool decided = false; // a user of that name decided (with or without a password)
     };
     PasswordLookup storedPasswordFor(const QString& name) const;
     QString promptFor(const QString& text) const;
@@ -116,17 +116,17 @@ private:
     void fitWidthToNames();
 
     QComboBox& m_combo;
-    UserNamesModel* m_names;  // owned by the box
+    UserNamesModel* m_names; // owned by the box
     Prompter& m_prompter;
     Config m_config;
     Refresh m_refresh;
     RecordFile* m_book = nullptr;
     int m_userCount = 0;
 
-    bool m_filling = false;       // the list is being rebuilt: its changes are not choices
-    bool m_widthFitted = false;   // the width is the one of the first fill, before the window shows
-    quint64 m_changes = 0;        // changes seen so far; a gate whose box changed meanwhile stands down
-    std::optional<quint64> m_admittedChange;  // the change whose text the gate let in
+    bool m_filling = false;                  // the list is being rebuilt: its changes are not choices
+    bool m_widthFitted = false;              // the width is the one of the first fill, before the window shows
+    quint64 m_changes = 0;                   // changes seen so far; a gate whose box changed meanwhile stands down
+    std::optional<quint64> m_admittedChange; // the change whose text the gate let in
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     QMetaObject::Connection m_connection;
 };

@@ -14,8 +14,7 @@ const TranslatedText StopViewCaption = TranslatedText(QT_TRANSLATE_NOOP("Vesmari
 WindowMode::WindowMode(TranslatedText makeCaption, TranslatedText viewCaption)
     : m_makeCaption(makeCaption)
     , m_viewCaption(viewCaption)
-{
-}
+{}
 
 void WindowMode::showOn(QAbstractButton& makeOrSaveButton, QAbstractButton& viewOrStopButton)
 {

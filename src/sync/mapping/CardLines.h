@@ -11,11 +11,11 @@ namespace ves::sync {
 
 // One content line of a vCard: "item1.TEL;TYPE=HOME,VOICE:555-1234".
 struct CardProperty {
-    QByteArray raw;            // the line as the card gave it, folded, with its line end; empty once changed
-    QByteArray group;          // "item1", or empty
-    QByteArray name;           // upper case: "TEL"
-    QList<QByteArray> params;  // as written: "TYPE=HOME,VOICE"
-    QString value;             // as written: escapes left in
+    QByteArray raw;           // the line as the card gave it, folded, with its line end; empty once changed
+    QByteArray group;         // "item1", or empty
+    QByteArray name;          // upper case: "TEL"
+    QList<QByteArray> params; // as written: "TYPE=HOME,VOICE"
+    QString value;            // as written: escapes left in
 };
 
 // The lines of one vCard, for changing a few properties and keeping every other one byte for
@@ -29,9 +29,9 @@ public:
     static CardLines fresh(const QByteArray& version);
 
     QByteArray text() const;
-    QByteArray version() const;  // "3.0" when the card names none
+    QByteArray version() const; // "3.0" when the card names none
 
-    std::vector<CardProperty> properties;  // between BEGIN:VCARD and END:VCARD
+    std::vector<CardProperty> properties; // between BEGIN:VCARD and END:VCARD
 
     // The index of the first property of that name, or -1.
     int indexOf(const QByteArray& name) const;

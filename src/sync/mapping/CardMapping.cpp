@@ -148,9 +148,9 @@ void putNumber(CardLines& card, const QString& oldNumber, const QString& number,
     }
     if (old == properties.end()) {
         if (!number.isEmpty())
-            card.insert(newProperty("TEL", v4 ? QList<QByteArray>{"VALUE=text", "TYPE=home,voice"}
-                                              : QList<QByteArray>{"TYPE=HOME,VOICE"},
-                                    escapedText(number)));
+            card.insert(newProperty(
+                "TEL", v4 ? QList<QByteArray>{"VALUE=text", "TYPE=home,voice"} : QList<QByteArray>{"TYPE=HOME,VOICE"},
+                escapedText(number)));
     } else if (number.isEmpty()) {
         properties.erase(old);
     } else {
@@ -190,10 +190,12 @@ void putAddress(CardLines& card, const PhoneRecord& was, const PhoneRecord& reco
     if (old == properties.end() || !same(was.CountryOther, record.CountryOther))
         parts[6] = address.country;
 
-    const bool empty = std::all_of(parts.begin(), parts.end(), [](const QString& part) { return part.trimmed().isEmpty(); });
+    const bool empty =
+        std::all_of(parts.begin(), parts.end(), [](const QString& part) { return part.trimmed().isEmpty(); });
     if (old == properties.end()) {
         if (!empty)
-            card.insert(newProperty("ADR", {v4 ? QByteArray("TYPE=home") : QByteArray("TYPE=HOME")}, joinedComponents(parts)));
+            card.insert(
+                newProperty("ADR", {v4 ? QByteArray("TYPE=home") : QByteArray("TYPE=HOME")}, joinedComponents(parts)));
     } else if (empty) {
         properties.erase(old);
     } else {
@@ -217,7 +219,8 @@ QByteArray cardOfRecord(const PhoneRecord& record, const QByteArray& uid, const 
     CardLines card = parsed ? std::move(*parsed) : CardLines::fresh(version == CardVersion::V4 ? "4.0" : "3.0");
 
     // What the server's copy gives each field now; a field that did not change keeps its lines.
-    const FromServer<PhoneRecord> server = parsed ? recordOfCard(serverCard, record.Owner, rules) : FromServer<PhoneRecord>{};
+    const FromServer<PhoneRecord> server =
+        parsed ? recordOfCard(serverCard, record.Owner, rules) : FromServer<PhoneRecord>{};
     const PhoneRecord was = server.record.value_or(PhoneRecord{});
     const bool known = server.record.has_value();
 
@@ -239,7 +242,8 @@ FromServer<PhoneRecord> recordOfCard(const QByteArray& card, const QString& owne
     if (!read.ok())
         return refused(QCoreApplication::translate("Vesmarin", "the card cannot be read (%1)").arg(read.error));
     if (read.contacts.size() != 1)
-        return refused(QCoreApplication::translate("Vesmarin", "it holds %1 cards instead of one").arg(read.contacts.size()));
+        return refused(
+            QCoreApplication::translate("Vesmarin", "it holds %1 cards instead of one").arg(read.contacts.size()));
     const Contact& contact = read.contacts.front();
 
     const Imported whole = imported(contact, owner, rules);
@@ -255,14 +259,17 @@ FromServer<PhoneRecord> recordOfCard(const QByteArray& card, const QString& owne
         if (imported(unnamed, owner, rules).cut) {
             Contact numberOnly = unnamed;
             numberOnly.addresses.clear();
-            return refused(imported(numberOnly, owner, rules).cut
-                               ? QCoreApplication::translate("Vesmarin", "its number is longer than the 25 characters of a record")
-                               : QCoreApplication::translate("Vesmarin", "its address is longer than the fields of a record"));
+            return refused(
+                imported(numberOnly, owner, rules).cut
+                    ? QCoreApplication::translate("Vesmarin", "its number is longer than the 25 characters of a record")
+                    : QCoreApplication::translate("Vesmarin", "its address is longer than the fields of a record"));
         }
         result.shortened.append(QCoreApplication::translate("Vesmarin", "name"));
     }
     if (whole.replaced > 0)
-        result.shortened.append(QCoreApplication::translate("Vesmarin", "characters replaced by the nearest plain letter or \"?\": %1").arg(whole.replaced));
+        result.shortened.append(
+            QCoreApplication::translate("Vesmarin", "characters replaced by the nearest plain letter or \"?\": %1")
+                .arg(whole.replaced));
     result.record = whole.record;
     return result;
 }

@@ -39,9 +39,9 @@ namespace ves::sync {
 
 template <class R>
 struct FromServer {
-    std::optional<R> record;  // nothing when the card or task cannot become a record
-    QString whyNot;           // then: why, in the program's own words
-    QStringList shortened;    // the fields cut to their width ("name", "from/about"), or characters replaced
+    std::optional<R> record; // nothing when the card or task cannot become a record
+    QString whyNot;          // then: why, in the program's own words
+    QStringList shortened;   // the fields cut to their width ("name", "from/about"), or characters replaced
 };
 
 enum class CardVersion { V3, V4 };
@@ -58,7 +58,7 @@ CardVersion preferredCardVersion(const QStringList& versionsTaken);
 // dialing settings' default prefix, 0.10 per minute.
 struct CardRules {
     QString internationalPrefix = dialingsettings::InternationalPrefixDefault;
-    std::function<bool(const QString&)> acceptsNumber;  // empty: the entries' phone check
+    std::function<bool(const QString&)> acceptsNumber; // empty: the entries' phone check
     QString rate = QStringLiteral("0.10");
     QString ratePeriod = QStringLiteral("0");
 };

@@ -60,8 +60,8 @@ QDateTime localMoment(icaltimetype time)
         return QDateTime(QDate(time.year, time.month, time.day), QTime(0, 0));
     if (icaltime_is_utc(time) || time.zone != nullptr) {
         const icaltimetype utc = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
-        return QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second),
-                         Qt::UTC).toLocalTime();
+        return QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second), Qt::UTC)
+            .toLocalTime();
     }
     return QDateTime(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
 }
@@ -156,8 +156,8 @@ QString memoDate(icalcomponent* todo, const QString& knownDate)
                 return moment;
         return QDateTime();
     };
-    if (const QDateTime begun = firstOf({icalcomponent_get_dtstart(todo),
-                                         timeOf(todo, ICAL_CREATED_PROPERTY, icalproperty_get_created)});
+    if (const QDateTime begun =
+            firstOf({icalcomponent_get_dtstart(todo), timeOf(todo, ICAL_CREATED_PROPERTY, icalproperty_get_created)});
         begun.isValid())
         return datetext::general(begun);
     if (!trimBlanks(knownDate).isEmpty())
@@ -168,7 +168,7 @@ QString memoDate(icalcomponent* todo, const QString& knownDate)
 }
 
 struct Alarm {
-    QDateTime moment;  // invalid: none
+    QDateTime moment; // invalid: none
     bool everyDay = false;
 };
 
@@ -279,8 +279,8 @@ void putAlarm(icalcomponent* todo, const MemoRecord& memo, const QDateTime& begu
     if (alarm == nullptr) {
         alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
         icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-        icalcomponent_add_property(alarm, icalproperty_new_description(
-                                              firstLine(trimBlanks(memo.MemoText)).toUtf8().constData()));
+        icalcomponent_add_property(
+            alarm, icalproperty_new_description(firstLine(trimBlanks(memo.MemoText)).toUtf8().constData()));
         icalcomponent_add_component(todo, alarm);
     }
     removeAll(alarm, ICAL_TRIGGER_PROPERTY);
@@ -329,12 +329,13 @@ FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& add
 
     const Stored text = stored(memoText(todo), MemoTextWidth);
     if (text.cut)
-        return refused(QCoreApplication::translate("Vesmarin", "its text is longer than the %1 characters of a memo").arg(MemoTextWidth));
+        return refused(QCoreApplication::translate("Vesmarin", "its text is longer than the %1 characters of a memo")
+                           .arg(MemoTextWidth));
     if (text.text.trimmed().isEmpty())
         return refused(QCoreApplication::translate("Vesmarin", "it has no text"));
     icalproperty* fromAboutProperty = xProperty(todo, FromAboutProperty);
-    const Stored fromAbout = stored(fromAboutProperty ? textOf(icalproperty_get_x(fromAboutProperty)) : QString(),
-                                    FromAboutWidth);
+    const Stored fromAbout =
+        stored(fromAboutProperty ? textOf(icalproperty_get_x(fromAboutProperty)) : QString(), FromAboutWidth);
 
     FromServer<MemoRecord> result;
     MemoRecord memo;
@@ -349,7 +350,9 @@ FromServer<MemoRecord> memoOfTodo(const QByteArray& calendar, const QString& add
     if (fromAbout.cut)
         result.shortened.append(QCoreApplication::translate("Vesmarin", "from/about"));
     if (const int replaced = text.replaced + fromAbout.replaced; replaced > 0)
-        result.shortened.append(QCoreApplication::translate("Vesmarin", "characters replaced by the nearest plain letter or \"?\": %1").arg(replaced));
+        result.shortened.append(
+            QCoreApplication::translate("Vesmarin", "characters replaced by the nearest plain letter or \"?\": %1")
+                .arg(replaced));
     result.record = memo;
     return result;
 }
