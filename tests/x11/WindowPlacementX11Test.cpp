@@ -82,7 +82,9 @@ TEST_F(WindowPlacementX11Test, MovedWindowOpensWhereTheUserLeftIt)
         ASSERT_TRUE(showFramedAndActive(*placed));
         ASSERT_TRUE(moveAndResize(*placed, corner, size));
         QTest::qWait(300);
-        const QRect left = placed->frameGeometry();
+        // The frame as the window system has it: a widget's own account of its frame can lag
+        // behind while the window manager is still at work.
+        const QRect left = placed->windowHandle()->frameGeometry();
         placed->close();
         EXPECT_NE(kept(), QString());
 
@@ -92,8 +94,8 @@ TEST_F(WindowPlacementX11Test, MovedWindowOpensWhereTheUserLeftIt)
             ASSERT_TRUE(showFramedAndActive(*again));
             // On a slow machine the window manager's last configure can come after the window
             // is already active: a place that drifted stays wrong however long it is waited for.
-            QTest::qWaitFor([&] { return again->frameGeometry() == left; }, 5000);
-            EXPECT_EQ(again->frameGeometry(), left);
+            (void)QTest::qWaitFor([&] { return again->windowHandle()->frameGeometry() == left; }, 5000);
+            EXPECT_EQ(again->windowHandle()->frameGeometry(), left);
             EXPECT_EQ(again->size(), size);
         }
     }

@@ -165,7 +165,10 @@ void WindowPlacement::fitWhenFramed(int checksLeft)
     const QWindow* handle = m_window.windowHandle();
     if (!handle || handle->frameMargins().isNull())
         return;
-    const QRect frame = m_window.frameGeometry();
+    // The window system's own account of the frame: the widget's can lag behind it while the
+    // window manager is still placing the window (a size of 1x1 was seen), and would pass as on
+    // the screen.
+    const QRect frame = handle->frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = m_window.screen();
