@@ -29,6 +29,13 @@ QString hostOf(const QUrl& url)
     return url.port() > 0 ? url.host() + QLatin1Char(':') + QString::number(url.port()) : url.host();
 }
 
+// The connection failed after the answer had begun: what came is not the whole answer.
+bool brokenOff(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError)
+        || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure);
+}
+
 } // namespace
 
 DavClient::DavClient(ServerAccount account)
@@ -113,9 +120,21 @@ QString DavClient::problem(const DavReply& reply) const
 
 DavReply DavClient::send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers)
 {
+    return sendFollowingRedirects(verb, url, body, headers, {m_timeout, nullptr});
+}
+
+DavReply DavClient::list(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
+                         const BodyReader& read)
+{
+    return sendFollowingRedirects(verb, url, body, headers, {m_listingTimeout, &read});
+}
+
+DavReply DavClient::sendFollowingRedirects(const QByteArray& verb, const QUrl& url, const QByteArray& body,
+                                           const Headers& headers, const Receiving& receiving)
+{
     QUrl at = url;
     for (int redirects = 0;; ++redirects) {
-        DavReply reply = sendOnce(verb, at, body, headers, sameServer(at, url));
+        DavReply reply = sendOnce(verb, at, body, headers, sameServer(at, url), receiving);
         const bool redirect = reply.answered() && reply.status >= 300 && reply.status < 400 && reply.status != 304
             && !reply.location.isEmpty();
         if (!redirect)
@@ -146,7 +165,7 @@ bool DavClient::sameServer(const QUrl& a, const QUrl& b)
 }
 
 DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
-                             bool withLogin)
+                             bool withLogin, const Receiving& receiving)
 {
     DavReply result;
     if (m_cancelled) {
@@ -176,18 +195,45 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
             certificateErrors << error.errorString();
     });
 
-    // A server that stops answering: the wait restarts with every piece that comes or goes.
+    // A server that stops answering: the wait restarts with every piece that comes or goes. Until
+    // the answer's first bytes the wait is the request's own (a listing's is longer), then the
+    // ordinary one between pieces.
     bool timedOut = false;
+    int timedOutAfter = 0; // ms: the wait that ran out (an abort may restart the timer)
     QTimer silence;
     silence.setSingleShot(true);
-    silence.setInterval(m_timeout);
-    QObject::connect(&silence, &QTimer::timeout, reply, [&timedOut, reply] {
+    silence.setInterval(receiving.firstBytesTimeout);
+    QObject::connect(&silence, &QTimer::timeout, reply, [&timedOut, &timedOutAfter, &silence, reply] {
         timedOut = true;
+        timedOutAfter = silence.interval();
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &silence, qOverload<>(&QTimer::start));
+    const auto answerCame = [&silence, ordinary = m_timeout] {
+        silence.setInterval(ordinary);
+        silence.start();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, answerCame);
+    // Qt does not always tell a connection closed before the announced length as an error.
+    qint64 received = 0, announced = -1;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &silence,
+                     [&received, &announced, &answerCame](qint64 bytes, qint64 total) {
+                         received = bytes;
+                         announced = total;
+                         answerCame();
+                     });
     QObject::connect(reply, &QNetworkReply::uploadProgress, &silence, qOverload<>(&QTimer::start));
     silence.start();
+
+    // A successful answer goes to the reader as it comes; another one is kept for the caller.
+    const auto readerTakes = [reply, &receiving] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return receiving.read && status >= 200 && status < 300;
+    };
+    if (receiving.read)
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &receiving, &readerTakes] {
+            if (readerTakes())
+                (*receiving.read)(reply->readAll());
+        });
 
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
@@ -198,8 +244,14 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.status = status.isValid() ? status.toInt() : 0;
-    if (reply->isOpen())
-        result.body = reply->readAll();
+    if (reply->isOpen()) {
+        if (readerTakes()) {
+            if (const QByteArray rest = reply->readAll(); !rest.isEmpty())
+                (*receiving.read)(rest);
+        } else {
+            result.body = reply->readAll();
+        }
+    }
     result.etag = reply->rawHeader("ETag");
     result.location = reply->rawHeader("Location");
     const QString server = hostOf(url);
@@ -210,7 +262,7 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
                                         "The server %1 did not answer within %2 seconds. The records are as they "
                                         "were; the next sync catches up.")
                 .arg(server)
-                .arg((m_timeout + 999) / 1000);
+                .arg((timedOutAfter + 999) / 1000);
     } else if (m_cancelled) {
         result.status = 0;
         result.cancelled = true;
@@ -222,7 +274,9 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
                                         "was stopped and nothing was sent to it.")
                 .arg(server,
                      certificateErrors.isEmpty() ? reply->errorString() : certificateErrors.join(QStringLiteral("; ")));
-    } else if (result.status == 0) {
+    } else if (result.status == 0 || brokenOff(reply->error()) || received < announced) {
+        result.status = 0;
+        result.body.clear();
         result.failure =
             QCoreApplication::translate("Vesmarin",
                                         "The server %1 cannot be reached (%2). The records are as they were; the "

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -20,7 +21,7 @@ namespace ves::sync {
 // which ones it expects (a 412, a 404).
 struct DavReply {
     int status = 0;
-    QByteArray body;
+    QByteArray body;     // empty when the answer went to a BodyReader
     QByteArray etag;     // the ETag header, as sent (quotes and all)
     QByteArray location; // the Location header
     QString failure;     // empty when the server answered
@@ -46,6 +47,10 @@ public:
 
     // A request waits this long for the next bytes of its answer (30 s unless set).
     void setTimeout(int milliseconds) { m_timeout = milliseconds; }
+    // A listing of a whole collection waits this long for the first bytes of its answer (10
+    // minutes unless set): a server may think long over a big collection before it says a word.
+    // Once the answer comes, the wait between its pieces is setTimeout's again.
+    void setListingTimeout(int milliseconds) { m_listingTimeout = milliseconds; }
     // Ends the request under way and every later one as cancelled.
     void cancel();
     bool cancelled() const { return m_cancelled; }
@@ -54,6 +59,14 @@ public:
     // /.well-known addresses redirect), to addresses that pass the same check; the login goes
     // only to the server the request was meant for, never to another one a redirect names.
     DavReply send(const QByteArray& verb, const QUrl& url, const QByteArray& body = {}, const Headers& headers = {});
+
+    // Takes the bytes of an answer piece by piece, as they come.
+    using BodyReader = std::function<void(const QByteArray& piece)>;
+    // A request that lists a whole collection, sent as send() does, with the listing's patience
+    // for the first bytes. The body of a 2xx answer goes to `read` as it comes, never into the
+    // reply, so a long listing is never held whole; another answer keeps its body in the reply.
+    DavReply list(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
+                  const BodyReader& read);
 
     DavReply propfind(const QUrl& url, int depth, const QByteArray& body);
     DavReply report(const QUrl& url, int depth, const QByteArray& body);
@@ -77,13 +90,21 @@ public:
     QString problem(const DavReply& reply) const;
 
 private:
+    // How a request waits and where its answer goes.
+    struct Receiving {
+        int firstBytesTimeout = 0;
+        const BodyReader* read = nullptr; // none: the answer into DavReply::body
+    };
+    DavReply sendFollowingRedirects(const QByteArray& verb, const QUrl& url, const QByteArray& body,
+                                    const Headers& headers, const Receiving& receiving);
     DavReply sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
-                      bool withLogin);
+                      bool withLogin, const Receiving& receiving);
 
     ServerAccount m_account;
     std::unique_ptr<QNetworkAccessManager> m_network;
     QNetworkReply* m_running = nullptr;
     int m_timeout = 30000;
+    int m_listingTimeout = 600000;
     bool m_cancelled = false;
 };
 

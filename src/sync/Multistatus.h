@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace ves::sync {
@@ -37,7 +39,31 @@ struct Multistatus {
     bool valid = false; // the answer was a well-formed multistatus
 };
 
-// Reads a 207 answer; never throws, a damaged answer gives valid == false.
+// Reads a 207 answer as it comes, piece by piece: each <response> goes to the callback as soon as
+// its end is read, so a long listing is never held whole. Responses handed over before a damage
+// further on stay handed over: a caller that needs the whole answer keeps them aside until
+// finish() says it was sound.
+class MultistatusReader {
+public:
+    using OnResponse = std::function<void(DavResponse&& response)>;
+    explicit MultistatusReader(OnResponse onResponse);
+    ~MultistatusReader();
+    MultistatusReader(const MultistatusReader&) = delete;
+    MultistatusReader& operator=(const MultistatusReader&) = delete;
+
+    void addData(const QByteArray& piece);
+    // After the last piece: whether the answer was a whole, well-formed multistatus.
+    bool finish();
+    // The sync-collection report's new token (empty in other answers).
+    const QString& syncToken() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Reads a whole 207 answer; never throws, a damaged answer gives valid == false (with the
+// responses read before the damage).
 Multistatus parseMultistatus(const QByteArray& xml);
 
 inline constexpr const char* DavNs = "DAV:";

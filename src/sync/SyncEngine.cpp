@@ -159,39 +159,60 @@ struct SyncEngine::Work {
         return DavClient::sameServer(url, collection) && url.path().startsWith(collection.path());
     }
 
+    // One listing of the collection, read as it comes: each response goes to `onResponse` at once.
+    struct Listing {
+        DavReply reply;
+        bool whole = false; // a whole, well-formed multistatus
+        QString syncToken;
+    };
+    Listing listCollection(const QByteArray& verb, int depth, const QByteArray& query,
+                           const MultistatusReader::OnResponse& onResponse)
+    {
+        MultistatusReader reader(onResponse);
+        Listing listing;
+        listing.reply = client().list(verb, collection, query, {{"Depth", QByteArray::number(depth)}},
+                                      [&reader](const QByteArray& piece) { reader.addData(piece); });
+        listing.whole = reader.finish();
+        listing.syncToken = reader.syncToken();
+        return listing;
+    }
+
     QString listChanges()
     {
         const QString collectionKey = hrefKey(collection.path());
-        QHash<QString, std::pair<QString, QByteArray>> listed; // key -> href, etag
+        // At the record limit this holds tens of thousands of members: per member only what is
+        // needed, in UTF-8 (key -> href, etag).
+        QHash<QByteArray, std::pair<QByteArray, QByteArray>> listed;
+        const auto list = [&](const DavResponse& response) {
+            if (const DavProperty* etag = response.property(DavNs, "getetag"))
+                listed.insert(hrefKey(response.href).toUtf8(), {response.href.toUtf8(), etag->text.trimmed().toUtf8()});
+        };
         bool incremental = false;
         bool answered = false;
+        bool cutShort = false;
 
         const QByteArray syncQuery = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                      "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>"
             + xmlEscaped(state.syncToken)
             + "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
-        DavReply reply = client().send("REPORT", collection, syncQuery, {{"Depth", "0"}});
-        if (!reply.answered() || reply.status == 401 || reply.status >= 500)
-            return client().problem(reply);
-        if (reply.status == 207) {
-            const Multistatus answer = parseMultistatus(reply.body);
-            if (answer.valid && !answer.syncToken.isEmpty()) {
-                answered = true;
-                incremental = !state.syncToken.isEmpty();
-                newToken = answer.syncToken;
-                for (const DavResponse& response : answer.responses) {
-                    const QString key = hrefKey(response.href);
-                    // A 507 for the collection itself: the server cut the list short.
-                    if (key == collectionKey && response.status == 507)
-                        answered = false;
-                    if (key == collectionKey || !inCollection(response.href))
-                        continue;
-                    if (response.status == 404)
-                        removed.insert(key);
-                    else if (const DavProperty* etag = response.property(DavNs, "getetag"))
-                        listed.insert(key, {response.href, etag->text.trimmed().toUtf8()});
-                }
-            }
+        const Listing report = listCollection("REPORT", 0, syncQuery, [&](DavResponse&& response) {
+            const QString key = hrefKey(response.href);
+            // A 507 for the collection itself: the server cut the list short.
+            if (key == collectionKey && response.status == 507)
+                cutShort = true;
+            if (key == collectionKey || !inCollection(response.href))
+                return;
+            if (response.status == 404)
+                removed.insert(key);
+            else
+                list(response);
+        });
+        if (!report.reply.answered() || report.reply.status == 401 || report.reply.status >= 500)
+            return client().problem(report.reply);
+        if (report.reply.status == 207 && report.whole && !report.syncToken.isEmpty() && !cutShort) {
+            answered = true;
+            incremental = !state.syncToken.isEmpty();
+            newToken = report.syncToken;
         }
         if (!answered) {
             // No sync tokens here (or the old one is no longer valid, or the server cut its list
@@ -203,32 +224,29 @@ struct SyncEngine::Work {
             incremental = false;
             const QByteArray query = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\">"
                                      "<d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
-            reply = client().propfind(collection, 1, query);
-            if (reply.status != 207)
-                return client().problem(reply);
-            for (const DavResponse& response : parseMultistatus(reply.body).responses) {
-                const QString key = hrefKey(response.href);
+            const Listing all = listCollection("PROPFIND", 1, query, [&](DavResponse&& response) {
                 const DavProperty* type = response.property(DavNs, "resourcetype");
-                const DavProperty* etag = response.property(DavNs, "getetag");
-                if (key == collectionKey || !etag || (type && !type->children.isEmpty())
-                    || !inCollection(response.href))
-                    continue;
-                listed.insert(key, {response.href, etag->text.trimmed().toUtf8()});
-            }
+                if (hrefKey(response.href) != collectionKey && (!type || type->children.isEmpty())
+                    && inCollection(response.href))
+                    list(response);
+            });
+            // A damaged listing is not used: every member it lacks would look deleted.
+            if (all.reply.status != 207 || !all.whole)
+                return client().problem(all.reply);
         }
 
-        QHash<QString, const SyncEntry*> known;
+        QHash<QByteArray, const SyncEntry*> known;
         for (const SyncEntry& entry : state.entries)
-            known.insert(hrefKey(entry.href), &entry);
+            known.insert(hrefKey(entry.href).toUtf8(), &entry);
         for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
             const SyncEntry* entry = known.value(it.key());
             if (!entry || entry->etag != it.value().second)
-                changed.push_back({it.value().first, it.value().second, {}});
+                changed.push_back({QString::fromUtf8(it.value().first), it.value().second, {}});
         }
         if (!incremental)
             for (auto it = known.cbegin(); it != known.cend(); ++it)
                 if (!listed.contains(it.key()))
-                    removed.insert(it.key());
+                    removed.insert(QString::fromUtf8(it.key()));
         return {};
     }
 

@@ -13,6 +13,7 @@ struct SyncRun::Private {
     QString folder;
     std::vector<SyncTarget> targets;
     int timeout = 30000;
+    int listingTimeout = 600000;
     DavClient* client = nullptr; // the one of the target under way
     bool cancelled = false;
     bool started = false;
@@ -35,6 +36,11 @@ SyncRun::~SyncRun()
 void SyncRun::setTimeout(int milliseconds)
 {
     d->timeout = milliseconds;
+}
+
+void SyncRun::setListingTimeout(int milliseconds)
+{
+    d->listingTimeout = milliseconds;
 }
 
 void SyncRun::cancel()
@@ -60,6 +66,7 @@ void SyncRun::start()
                 break;
             DavClient client(target.account);
             client.setTimeout(d->timeout);
+            client.setListingTimeout(d->listingTimeout);
             d->client = &client;
             int targetTotal = 0;
             SyncEngine engine(d->folder, target, state, client, summary, [&](int done, int total) {

@@ -49,6 +49,9 @@ public:
     void cancel();
     // A request waits this long for the server's next bytes before the sync stops (30 s unless set).
     void setTimeout(int milliseconds);
+    // A listing of a whole collection waits this long for the server's first bytes (10 minutes
+    // unless set); cancel() ends the wait.
+    void setListingTimeout(int milliseconds);
 
 signals:
     void progress(int done, int total);

@@ -43,6 +43,37 @@ protected:
         EXPECT_EQ(cardNames(target.collection), namesOf("Mary"));
     }
 
+    // The last sync left one card of `server`'s collection /c/, and its record, as the only ones.
+    SyncTarget oneCardSyncedWith(const ScriptedServer& server)
+    {
+        const QByteArray record = encodeRecord(address("Ann Lee", "555-0100", "Mary"));
+        {
+            RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
+            EXPECT_TRUE(file.open());
+            EXPECT_TRUE(replaceByRewrite(file, folder() + "/phone.tem", [](int, QByteArrayView) { return false; }));
+            EXPECT_TRUE(file.count() && file.append(record));
+        }
+        SyncTarget synced{SyncTarget::Kind::AddressRecords,
+                          "Mary",
+                          {server.url(), "alice", "secret"},
+                          server.url().resolved(QUrl("/c/"))};
+        SyncStateFile state(folder());
+        EXPECT_TRUE(state.load().isEmpty());
+        TargetState& kept = state.target("addresses|Mary|alice|" + synced.collection.toString());
+        kept = {};
+        kept.entries.push_back(
+            {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
+        EXPECT_TRUE(state.save().isEmpty());
+        return synced;
+    }
+    // The collection and that card in a Depth 1 listing.
+    static inline const QByteArray CollectionListed =
+        "<d:response><d:href>/c/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/></d:resourcetype>"
+        "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
+    static inline const QByteArray OneCardListed =
+        "<d:response><d:href>/c/a.vcf</d:href><d:propstat><d:prop><d:getetag>\"e1\"</d:getetag><d:resourcetype/>"
+        "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
+
     SyncTarget target;
 };
 
@@ -149,40 +180,47 @@ TEST_F(FailureTest, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSent)
 
 TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
 {
-    // The last sync left one card; the server's sync report now ends early (507 for the
-    // collection) and names none, while the full listing still has the card, unchanged.
-    const QByteArray record = encodeRecord(address("Ann Lee", "555-0100", "Mary"));
-    {
-        RecordFile file(path<PhoneRecord>(), RecordTraits<PhoneRecord>::Length);
-        ASSERT_TRUE(file.open());
-        ASSERT_TRUE(replaceByRewrite(file, folder() + "/phone.tem", [](int, QByteArrayView) { return false; }));
-        ASSERT_TRUE(file.count() && file.append(record));
-    }
+    // The server's sync report now ends early (507 for the collection) and names none, while the
+    // full listing still has the card, unchanged.
     ScriptedServer truncating([](const QByteArray& request) {
         if (request.startsWith("REPORT"))
             return multistatus("<d:sync-token>t2</d:sync-token><d:response><d:href>/c/</d:href>"
                                "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>");
-        return multistatus("<d:response><d:href>/c/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>"
-                           "</d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
-                           "<d:response><d:href>/c/a.vcf</d:href><d:propstat><d:prop><d:getetag>\"e1\"</d:getetag>"
-                           "<d:resourcetype/></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
+        return multistatus(CollectionListed + OneCardListed);
     });
-    SyncTarget cut{SyncTarget::Kind::AddressRecords,
-                   "Mary",
-                   {truncating.url(), "alice", "secret"},
-                   truncating.url().resolved(QUrl("/c/"))};
-    {
-        SyncStateFile state(folder());
-        ASSERT_TRUE(state.load().isEmpty());
-        state.target("addresses|Mary|alice|" + cut.collection.toString())
-            .entries.push_back(
-                {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
-        ASSERT_TRUE(state.save().isEmpty());
-    }
-    const SyncSummary summary = syncNow(folder(), {cut}, {}, 5000);
+    const SyncSummary summary = syncNow(folder(), {oneCardSyncedWith(truncating)}, {}, 5000);
     EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
     EXPECT_EQ(summary.deleted, 0) << describe(summary);
     EXPECT_EQ(namesOf("Mary"), QStringList({"Ann Lee"}));
+}
+
+TEST_F(FailureTest, AListingBrokenOffOrDamagedIsNotTakenForDeletions)
+{
+    // A server without sync tokens (its report gives none) lists its members; the listing stops
+    // after the collection.
+    const QByteArray whole = multistatus(CollectionListed + OneCardListed);
+    const QByteArray cut = whole.left(whole.indexOf("<d:response><d:href>/c/a.vcf"));
+    const struct {
+        QByteArray answer;
+        bool thenClose;
+        QString message;
+    } cases[] = {
+        {cut, true, "The server %1 cannot be reached"}, // the connection breaks
+        {multistatus(CollectionListed + "<d:response><d:href>/c/a.vcf</d:href>"), false,
+         "The server %1 gave an unexpected answer (207)."}, // not well-formed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        ScriptedServer breaking([&c, &breaking](const QByteArray& request) {
+            const bool report = request.startsWith("REPORT");
+            breaking.setPace({.thenClose = c.thenClose && !report});
+            return report ? multistatus({}) : c.answer;
+        });
+        const SyncSummary summary = syncNow(folder(), {oneCardSyncedWith(breaking)}, {}, 5000);
+        EXPECT_TRUE(summary.error.startsWith(c.message.arg(breaking.url().authority()))) << describe(summary);
+        EXPECT_EQ(summary.deleted, 0) << describe(summary);
+        EXPECT_EQ(namesOf("Mary"), QStringList({"Ann Lee"}));
+    }
 }
 
 TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)

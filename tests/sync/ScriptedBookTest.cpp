@@ -1,5 +1,6 @@
 // Against an address book the test plays: the vCard version of a new card (the one the address
-// book lists first among those it takes), and the requests of a sync with nothing to do.
+// book lists first among those it takes), the requests of a sync with nothing to do, and a
+// listing the server thinks long over.
 
 #include "ScriptedServer.h"
 #include "SyncFixture.h"
@@ -94,6 +95,19 @@ TEST_F(ScriptedBookTest, ASyncWithNothingChangedMakesOneRequest)
     ASSERT_EQ(book.puts.size(), 1);
     book.requests.clear();
     summary = syncNow(folder(), {book.target()}, {}, 5000);
+    EXPECT_EQ(describe(summary), describe(SyncSummary{}));
+    EXPECT_EQ(book.requests, QByteArrayList({"REPORT"}));
+}
+
+// A big collection the server has not read yet: it thinks over its first listing longer than the
+// wait between an answer's pieces, and the sync waits for it.
+TEST_F(ScriptedBookTest, AListingTheServerThinksLongOverIsWaitedFor)
+{
+    AddressBook book("");
+    ASSERT_TRUE(syncNow(folder(), {book.target()}, {}, 5000).error.isEmpty());
+    book.requests.clear();
+    book.server.setPace({.firstBytesMs = 1500});
+    const SyncSummary summary = syncNow(folder(), {book.target()}, {}, 1000);
     EXPECT_EQ(describe(summary), describe(SyncSummary{}));
     EXPECT_EQ(book.requests, QByteArrayList({"REPORT"}));
 }

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -12,10 +13,18 @@
 namespace ves::sync::testing {
 
 // A server that answers each whole request as the test says: with an error, a canned answer,
-// or not at all (an empty answer).
+// or not at all (an empty answer); at once, or slowly as its Pace says.
 class ScriptedServer : public QTcpServer {
 public:
     using Answer = std::function<QByteArray(const QByteArray& request)>;
+    // How an answer goes out: its first bytes after `firstBytesMs`, then in pieces of `pieceBytes`
+    // (0: whole) `betweenMs` apart; with `thenClose` the connection is closed after the last one.
+    struct Pace {
+        int firstBytesMs = 0;
+        qsizetype pieceBytes = 0;
+        int betweenMs = 0;
+        bool thenClose = false;
+    };
     explicit ScriptedServer(QByteArray answer)
         : ScriptedServer([answer](const QByteArray&) { return answer; })
     {}
@@ -39,15 +48,31 @@ public:
                     const QByteArray answer = m_answer(received->left(headersEnd + 4 + length));
                     received->remove(0, headersEnd + 4 + length);
                     if (!answer.isEmpty())
-                        socket->write(answer);
+                        send(socket, answer);
                 });
             }
         });
     }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(serverPort())); }
+    void setPace(Pace pace) { m_pace = pace; }
 
 private:
+    void send(QTcpSocket* socket, const QByteArray& answer) const
+    {
+        const qsizetype piece = m_pace.pieceBytes > 0 ? m_pace.pieceBytes : answer.size();
+        int at = m_pace.firstBytesMs;
+        for (qsizetype from = 0; from < answer.size(); from += piece, at += m_pace.betweenMs) {
+            const bool last = from + piece >= answer.size();
+            QTimer::singleShot(at, socket, [socket, bytes = answer.mid(from, piece), last, close = m_pace.thenClose] {
+                socket->write(bytes);
+                if (last && close)
+                    socket->disconnectFromHost();
+            });
+        }
+    }
+
     Answer m_answer;
+    Pace m_pace;
 };
 
 inline QByteArray multistatus(const QByteArray& responses)
