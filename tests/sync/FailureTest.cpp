@@ -233,7 +233,8 @@ TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)
          "The server %1 has a problem of its own (503): nothing more was changed; the next sync finishes the work."},
         {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\noops!",
          "The server %1 has a problem of its own (500): nothing more was changed; the next sync finishes the work."},
-        {{}, "The server %1 did not answer within 1 seconds. The records are as they were; the next sync catches up."},
+        // Silent: the listing that comes first waits longer than other requests, and says so.
+        {{}, "The server %1 did not answer within 2 seconds. The records are as they were; the next sync catches up."},
     };
     const QByteArray before = contents(path<PhoneRecord>());
     for (const auto& c : cases) {
@@ -242,7 +243,7 @@ TEST_F(FailureTest, ServerErrorsAndSilenceGiveClearMessagesAndTouchNothing)
                           "Mary",
                           {broken.url(), "alice", "secret"},
                           broken.url().resolved(QUrl("/alice/contacts/"))};
-        const SyncSummary summary = syncNow(folder(), {target}, {}, 1000);
+        const SyncSummary summary = syncNow(folder(), {target}, {}, 1000, 2000);
         EXPECT_EQ(summary.error, c.message.arg(broken.url().authority())) << describe(summary);
         EXPECT_EQ(contents(path<PhoneRecord>()), before);
     }

@@ -59,8 +59,7 @@ QStringList describe(const Multistatus& answer)
         lines << QStringLiteral("%1 %2").arg(response.href).arg(response.status);
         for (const auto& [key, p] : response.properties)
             lines << QStringLiteral("  %1 text [%2] hrefs %3 children %4 components %5 versions %6")
-                         .arg(key, p.text, list(p.hrefs), list(p.children), list(p.components),
-                              list(p.cardVersions));
+                         .arg(key, p.text, list(p.hrefs), list(p.children), list(p.components), list(p.cardVersions));
     }
     return lines;
 }
@@ -206,9 +205,8 @@ TEST_F(ListingWaitTest, AnErrorAnswerKeepsItsBodyForTheCaller)
 {
     ScriptedServer refusing("HTTP/1.1 403 Forbidden\r\nContent-Length: 4\r\n\r\nnope");
     QByteArrayList pieces;
-    const DavReply reply = client.list("REPORT", refusing.url(), "<x/>", {}, [&pieces](const QByteArray& piece) {
-        pieces << piece;
-    });
+    const DavReply reply =
+        client.list("REPORT", refusing.url(), "<x/>", {}, [&pieces](const QByteArray& piece) { pieces << piece; });
     EXPECT_EQ(reply.status, 403);
     EXPECT_EQ(reply.body, "nope");
     EXPECT_TRUE(pieces.isEmpty());
@@ -221,11 +219,12 @@ TEST_F(ListingWaitTest, AnAnswerBrokenOffIsAFailureNotAShortAnswer)
     breaking.setPace({.thenClose = true});
     const QUrl at = breaking.url().resolved(QUrl("/c/a.vcf"));
     QByteArrayList pieces;
-    for (const DavReply& reply : {client.get(at), client.list("PROPFIND", at, "<x/>", {}, [&pieces](const QByteArray& piece) {
-             pieces << piece;
-         })}) {
+    for (const DavReply& reply :
+         {client.get(at),
+          client.list("PROPFIND", at, "<x/>", {}, [&pieces](const QByteArray& piece) { pieces << piece; })}) {
         EXPECT_FALSE(reply.answered());
-        EXPECT_TRUE(reply.failure.startsWith(QStringLiteral("The server %1 cannot be reached").arg(breaking.url().authority())))
+        EXPECT_TRUE(
+            reply.failure.startsWith(QStringLiteral("The server %1 cannot be reached").arg(breaking.url().authority())))
             << reply.failure.toStdString();
         EXPECT_TRUE(reply.body.isEmpty());
     }

@@ -65,10 +65,11 @@ std::optional<Collection> makeCollection(const ServerAccount& account, Collectio
 }
 
 SyncSummary syncNow(const QString& folder, const std::vector<SyncTarget>& targets,
-                    const std::function<void(SyncRun&, int, int)>& onProgress, int timeout)
+                    const std::function<void(SyncRun&, int, int)>& onProgress, int timeout, int listingTimeout)
 {
     SyncRun run(folder, targets);
     run.setTimeout(timeout);
+    run.setListingTimeout(listingTimeout);
     SyncSummary summary;
     int finishedTimes = 0;
     QEventLoop wait;

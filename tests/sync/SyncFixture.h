@@ -45,8 +45,10 @@ std::optional<Collection> makeCollection(const ServerAccount& account, Collectio
                                          QString* failure = nullptr);
 
 // One sync to its end. `onProgress` sees each progress and may cancel, kill the server...
+// `timeout` and `listingTimeout` as SyncRun's setTimeout and setListingTimeout.
 SyncSummary syncNow(const QString& folder, const std::vector<SyncTarget>& targets,
-                    const std::function<void(SyncRun&, int done, int total)>& onProgress = {}, int timeout = 30000);
+                    const std::function<void(SyncRun&, int done, int total)>& onProgress = {}, int timeout = 30000,
+                    int listingTimeout = 600000);
 
 std::string describe(const SyncSummary& summary);
 
