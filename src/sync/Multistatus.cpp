@@ -265,10 +265,13 @@ MultistatusReader::~MultistatusReader() = default;
 
 void MultistatusReader::addData(const QByteArray& piece)
 {
-    if (d->ended)
-        return;
-    d->xml.addData(piece);
-    d->read();
+    // The XML reader holds what it is given twice over (the bytes and their text), so a big piece
+    // goes in in slices, each read before the next.
+    constexpr qsizetype Slice = 16 * 1024;
+    for (qsizetype at = 0; at < piece.size() && !d->ended; at += Slice) {
+        d->xml.addData(piece.mid(at, Slice));
+        d->read();
+    }
 }
 
 bool MultistatusReader::finish()

@@ -159,6 +159,14 @@ struct SyncEngine::Work {
         return DavClient::sameServer(url, collection) && url.path().startsWith(collection.path());
     }
 
+    // A text's UTF-8 in a block of its own size. A conversion sets aside three bytes a character,
+    // and shrinking it in place leaves holes between the members kept (twice the memory at 32767).
+    static QByteArray compactUtf8(const QString& text)
+    {
+        const QByteArray converted = text.toUtf8();
+        return QByteArray(converted.constData(), converted.size());
+    }
+
     // One listing of the collection, read as it comes: each response goes to `onResponse` at once.
     struct Listing {
         DavReply reply;
@@ -181,11 +189,11 @@ struct SyncEngine::Work {
     {
         const QString collectionKey = hrefKey(collection.path());
         // At the record limit this holds tens of thousands of members: per member only what is
-        // needed, in UTF-8 (key -> href, etag).
+        // needed, in UTF-8 and no longer than it is (key -> href, etag).
         QHash<QByteArray, std::pair<QByteArray, QByteArray>> listed;
-        const auto list = [&](const DavResponse& response) {
+        const auto list = [&](const QString& key, const DavResponse& response) {
             if (const DavProperty* etag = response.property(DavNs, "getetag"))
-                listed.insert(hrefKey(response.href).toUtf8(), {response.href.toUtf8(), etag->text.trimmed().toUtf8()});
+                listed.insert(compactUtf8(key), {compactUtf8(response.href), compactUtf8(etag->text.trimmed())});
         };
         bool incremental = false;
         bool answered = false;
@@ -205,7 +213,7 @@ struct SyncEngine::Work {
             if (response.status == 404)
                 removed.insert(key);
             else
-                list(response);
+                list(key, response);
         });
         if (!report.reply.answered() || report.reply.status == 401 || report.reply.status >= 500)
             return client().problem(report.reply);
@@ -225,10 +233,10 @@ struct SyncEngine::Work {
             const QByteArray query = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\">"
                                      "<d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
             const Listing all = listCollection("PROPFIND", 1, query, [&](DavResponse&& response) {
+                const QString key = hrefKey(response.href);
                 const DavProperty* type = response.property(DavNs, "resourcetype");
-                if (hrefKey(response.href) != collectionKey && (!type || type->children.isEmpty())
-                    && inCollection(response.href))
-                    list(response);
+                if (key != collectionKey && (!type || type->children.isEmpty()) && inCollection(response.href))
+                    list(key, response);
             });
             // A damaged listing is not used: every member it lacks would look deleted.
             if (all.reply.status != 207 || !all.whole)
