@@ -138,7 +138,10 @@ SyncSummary measuredSync(benchmark::State& state, const QString& folder, const S
     timer.start();
     const SyncSummary summary = syncOnce(folder, target);
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    state.counters["cpu_ms_here"] = cpuMsHere() - cpuBefore;
+    // Over several iterations the mean, as the time is.
+    benchmark::Counter& cpu = state.counters["cpu_ms_here"];
+    cpu.value += cpuMsHere() - cpuBefore;
+    cpu.flags = benchmark::Counter::kAvgIterations;
     state.counters["rss_kb_before"] = double(before);
     state.counters["peak_kb_during"] = double(statusKb(QStringLiteral("self"), "VmHWM:"));
     return summary;
