@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace ves::sync {
 
@@ -236,14 +237,14 @@ struct SyncEngine::Work {
 
     QString fetchBodies()
     {
-        QHash<QString, ServerItem*> byKey;
-        for (ServerItem& item : changed)
-            byKey.insert(hrefKey(item.href), &item);
         for (std::size_t first = 0; first < changed.size(); first += MultigetBatch) {
             const std::size_t last = std::min(changed.size(), first + MultigetBatch);
             QByteArrayList hrefs;
-            for (std::size_t i = first; i < last; ++i)
+            QHash<QString, ServerItem*> byKey; // of this batch only: at the limit a map of all is megabytes
+            for (std::size_t i = first; i < last; ++i) {
                 hrefs << xmlEscaped(changed[i].href);
+                byKey.insert(hrefKey(changed[i].href), &changed[i]);
+            }
             const DavReply reply = client().report(collection, 1, kind->multigetQuery(hrefs));
             if (!reply.answered() || reply.status == 401 || reply.status >= 500)
                 return client().problem(reply);
@@ -375,19 +376,24 @@ struct SyncEngine::Work {
     void decide()
     {
         const std::vector<int> paired = pairWithState();
-        QHash<QString, const ServerItem*> changedByKey;
-        for (const ServerItem& item : changed)
-            if (item.fetched)
-                changedByKey.insert(hrefKey(item.href), &item);
-        QSet<QString> handled;
+        // The fetched items by key (only where there are entries to find them for), and which of
+        // them an entry took.
+        QHash<QString, int> changedByKey;
+        if (!state.entries.empty())
+            for (int i = 0; i < int(changed.size()); ++i)
+                if (changed[i].fetched)
+                    changedByKey.insert(hrefKey(changed[i].href), i);
+        std::vector<bool> handled(changed.size(), false);
 
         for (int e = 0; e < int(state.entries.size()); ++e) {
             const SyncEntry& entry = state.entries[e];
             const QString key = hrefKey(entry.href);
-            handled.insert(key);
             const Local* local = paired[e] >= 0 ? &locals[paired[e]] : nullptr;
             const bool localChanged = local && local->bytes != entry.record;
-            const ServerItem* server = changedByKey.value(key);
+            const int serverAt = changedByKey.value(key, -1);
+            if (serverAt >= 0)
+                handled[serverAt] = true;
+            const ServerItem* server = serverAt >= 0 ? &changed[serverAt] : nullptr;
             const QByteArray serverBody = server ? spool.get(server->body) : QByteArray();
             const bool serverGone = !server && removed.contains(key);
             const int at = int(next.size());
@@ -472,15 +478,26 @@ struct SyncEngine::Work {
         }
 
         // New here: the records no entry is paired with. Those that the server already holds (an
-        // earlier sync cut short, a lost state) are paired by content, not sent twice.
-        QHash<QByteArray, QList<int>> newHere;
+        // earlier sync cut short, a lost state) are paired by content, not sent twice. They are
+        // found by a hash of their canonical form (at the limit the forms themselves would be
+        // megabytes), and a found one is compared whole.
+        std::unordered_multimap<std::size_t, int> newHere;
         for (int i = 0; i < int(locals.size()); ++i)
             if (!locals[i].used)
-                newHere[kind->canonical(locals[i].bytes)].append(i);
+                newHere.emplace(qHash(kind->canonical(locals[i].bytes)), i);
+        const auto takeNewHere = [&](const QByteArray& canonical) -> Local* {
+            const auto [first, last] = newHere.equal_range(qHash(canonical));
+            for (auto it = first; it != last; ++it)
+                if (Local& local = locals[it->second]; !local.used && kind->canonical(local.bytes) == canonical) {
+                    newHere.erase(it);
+                    return &local;
+                }
+            return nullptr;
+        };
 
-        for (const ServerItem& item : changed) {
-            const QString key = hrefKey(item.href);
-            if (!item.fetched || handled.contains(key))
+        for (int i = 0; i < int(changed.size()); ++i) {
+            const ServerItem& item = changed[i];
+            if (!item.fetched || handled[i])
                 continue;
             const QByteArray body = spool.get(item.body);
             if (!kind->holdsOne(body))
@@ -490,11 +507,9 @@ struct SyncEngine::Work {
                 leaveOnServer(kind->nameOnServer(body), mapped.whyNot);
                 continue;
             }
-            QList<int>& same = newHere[kind->canonical(*mapped.record)];
-            if (!same.isEmpty()) {
-                Local& local = locals[same.takeFirst()];
-                local.used = true;
-                next.emplace_back(entryOf(item, kind->uidOf(body), local.bytes));
+            if (Local* same = takeNewHere(kind->canonical(*mapped.record))) {
+                same->used = true;
+                next.emplace_back(entryOf(item, kind->uidOf(body), same->bytes));
                 continue;
             }
             if (room() <= 0) {
