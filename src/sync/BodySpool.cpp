@@ -10,7 +10,8 @@ BodySpool::Place BodySpool::put(const QByteArray& body)
     }
     if (!m_failed) {
         const qint64 at = m_end;
-        if (m_file.seek(at) && m_file.write(body) == body.size()) {
+        // Flushed at once: a write the disk refuses must show here, not when the body is read.
+        if (m_file.seek(at) && m_file.write(body) == body.size() && m_file.flush()) {
             m_end += body.size();
             return {at, body.size(), -1};
         }

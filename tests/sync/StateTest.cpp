@@ -2,7 +2,9 @@
 
 #include "SyncFixture.h"
 
+#include "FileSizeLimit.h"
 #include "store/Blanks.h"
+#include "sync/BodySpool.h"
 #include "sync/SyncState.h"
 
 #include <QFile>
@@ -114,6 +116,29 @@ TEST(SyncStateFile, AStateInAnEarlierFormIsRead)
         ASSERT_EQ(target.entries.size(), 1u);
         EXPECT_TRUE(target.entries.front() == (SyncEntry{QStringLiteral("/c/a.vcf"), "\"e1\"", "a", "Ann"}));
     }
+}
+
+// The cards a sync fetched wait in a temporary file; when the disk fills on the way, the rest are
+// held in memory, and every one comes back whole.
+TEST(BodySpool, EveryBodyComesBackWholeThoughTheDiskFillsOnTheWay)
+{
+    BodySpool spool;
+    std::vector<std::pair<BodySpool::Place, QByteArray>> put;
+    {
+        const ves::test::FileSizeLimit fullAfter(64 * 1024);
+        for (int i = 0; i < 100; ++i) {
+            const QByteArray body =
+                "BEGIN:VCARD\r\nFN:" + QByteArray::number(i) + "\r\n" + QByteArray(1500, char('a' + i % 26));
+            put.emplace_back(spool.put(body), body);
+        }
+    }
+    int inFile = 0;
+    for (const auto& [place, body] : put) {
+        EXPECT_EQ(spool.get(place), body);
+        inFile += place.held < 0 ? 1 : 0;
+    }
+    EXPECT_GT(inFile, 0);
+    EXPECT_LT(inFile, 100);
 }
 
 TEST_F(StateTest, TheStateIsPrivateAndADamagedOneIsToldAndLosesOrDoublesNothing)
