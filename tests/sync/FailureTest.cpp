@@ -175,8 +175,7 @@ TEST_F(FailureTest, AListCutShortByTheServerIsNotTakenForDeletions)
         SyncStateFile state(folder());
         ASSERT_TRUE(state.load().isEmpty());
         state.target("addresses|Mary|alice|" + cut.collection.toString())
-            .entries.push_back(
-                {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
+            .entries.push_back({"/c/a.vcf", "\"e1\"", "a", record});
         ASSERT_TRUE(state.save().isEmpty());
     }
     const SyncSummary summary = syncNow(folder(), {cut}, {}, 5000);
