@@ -19,7 +19,8 @@
 //                        the same on a Xandikos whose address book got the cards in one git
 //                        commit. Xandikos finds each card of a multiget by reading its whole git
 //                        index again, so that the first sync costs the server time in the square
-//                        of N: at the record limit hours, as an upload does
+//                        of N: at the record limit hours, as an upload does (about 95 s at
+//                        2000 cards), so that they are left out there with --benchmark_filter
 //
 // Every measured sync tells this process's resident size before it (rss_kb_before), its peak
 // during it (peak_kb_during) and the CPU time this process spent on it (cpu_ms_here, user and
@@ -341,11 +342,10 @@ qsizetype occurrences(const QString& path, const QByteArray& pattern)
 }
 
 // A server of `kind` whose address book holds the cards, and a data folder of its own (`folder`
-// stays empty unless both are ready). Its
-// address book is listed once (by curl, so that the answer leaves nothing in this process's
-// memory) and must list every card: Radicale reads cards it has not seen for the first listing,
-// which at the limit takes longer than a sync waits, so it has read them before the sync is
-// measured.
+// stays empty unless both are ready). The address book is listed once (by curl, so that the
+// answer leaves nothing in this process's memory) and must list every card: Radicale reads cards
+// it has not seen for the first listing, which at the limit takes longer than a sync waits, so it
+// has read them before the sync is measured.
 bool prepareSeeded(Seeded& seeded, DavServer::Kind kind, const QString& name)
 {
     if (!startServer(seeded.server, kind, shared->dir.filePath(QStringLiteral("server-") + name)))
