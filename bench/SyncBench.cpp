@@ -15,6 +15,9 @@
 //                        with its record, as after a lost state, and sends nothing; its peak
 //                        memory is that of a full sync at the limit
 //   SeededNoChangeSync   then a sync with nothing changed there
+//   NoChangeSyncOwnShare this program's own share of a sync with nothing changed at the limit:
+//                        the records and the state SeededFirstSync left, against a server in this
+//                        process that answers the one report at once with the token it had
 //   SeededFirstSyncXandikos, SeededNoChangeSyncXandikos
 //                        the same on a Xandikos whose address book got the cards in one git
 //                        commit. Xandikos finds each card of a multiget by reading its whole git
@@ -28,10 +31,14 @@
 //
 //   vesmarin_sync_bench [--records=N] [Google Benchmark flags]     (N: 32767 unless given)
 #include "DavServer.h"
+#include "ScriptedServer.h"
 
 #include "store/RecordFile.h"
 #include "sync/Discovery.h"
+#include "sync/Multistatus.h"
+#include "sync/SyncEngine.h"
 #include "sync/SyncRun.h"
+#include "sync/SyncState.h"
 #include "sync/mapping/RecordMapping.h"
 
 #include <QCoreApplication>
@@ -422,6 +429,53 @@ void SeededNoChangeSync(benchmark::State& state)
     seededNoChangeSync(state, shared->radicale, "SeededFirstSync");
 }
 
+void NoChangeSyncOwnShare(benchmark::State& state)
+{
+    const Seeded& seeded = shared->radicale;
+    if (seeded.folder.isEmpty()) {
+        state.SkipWithError("SeededFirstSync did not run");
+        return;
+    }
+    TargetState left;
+    {
+        SyncStateFile file(seeded.folder);
+        if (const QString failed = file.load(); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
+            return;
+        }
+        left = file.target(SyncEngine::stateKey(seeded.target));
+    }
+    if (left.syncToken.isEmpty() || left.entries.size() != std::size_t(records)) {
+        state.SkipWithError("SeededFirstSync left no whole state");
+        return;
+    }
+    const QByteArray answer = testing::multistatus("<d:sync-token>" + xmlEscaped(left.syncToken) + "</d:sync-token>");
+    testing::ScriptedServer instant(answer);
+    SyncTarget target = seeded.target;
+    target.account.server = instant.url();
+    target.collection = instant.url().resolved(QUrl(seeded.target.collection.path()));
+    const QString folder = shared->dir.filePath(QStringLiteral("data-instant"));
+    if (!QDir().mkpath(folder)
+        || !QFile::copy(seeded.folder + QStringLiteral("/Phone.dat"), folder + QStringLiteral("/Phone.dat"))) {
+        state.SkipWithError("no data folder for the instant server");
+        return;
+    }
+    {
+        SyncStateFile moved(folder);
+        moved.target(SyncEngine::stateKey(target)) = std::move(left);
+        if (const QString failed = moved.save(); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const SyncSummary summary = measuredSync(state, folder, target);
+        if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
+            state.SkipWithError(
+                qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));
+    }
+}
+
 void SeededFirstSyncXandikos(benchmark::State& state)
 {
     seededFirstSync(state, shared->xandikos, DavServer::Kind::Xandikos);
@@ -447,6 +501,7 @@ BENCHMARK(FirstSyncVdirsyncer)->Iterations(1)->UseManualTime()->Unit(benchmark::
 BENCHMARK(NoChangeSync)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SeededFirstSync)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(SeededNoChangeSync)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NoChangeSyncOwnShare)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SeededFirstSyncXandikos)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(SeededNoChangeSyncXandikos)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

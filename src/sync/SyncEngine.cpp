@@ -44,13 +44,6 @@ QUrl asFolder(QUrl url)
     return url;
 }
 
-QString stateKey(const SyncTarget& target)
-{
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(target.kind == SyncTarget::Kind::Memos ? QStringLiteral("memos") : QStringLiteral("addresses"),
-             target.owner.trimmed(), target.account.login, asFolder(target.collection).toString());
-}
-
 struct Local {
     int n = 0;
     QByteArray bytes;
@@ -108,7 +101,7 @@ struct SyncEngine::Work {
         , kind(RecordKind::of(e.m_target))
         , collection(asFolder(e.m_target.collection))
         , owner(e.m_target.owner.trimmed())
-        , state(e.m_state.target(stateKey(e.m_target)))
+        , state(e.m_state.target(SyncEngine::stateKey(e.m_target)))
         , file(QDir(e.m_folder).filePath(QLatin1String(kind->dataFile())), kind->recordLength())
         , tempFile(QDir(e.m_folder).filePath(QLatin1String(kind->tempFile())))
     {}
@@ -839,6 +832,13 @@ struct SyncEngine::Work {
         return keep(!client().cancelled());
     }
 };
+
+QString SyncEngine::stateKey(const SyncTarget& target)
+{
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(target.kind == SyncTarget::Kind::Memos ? QStringLiteral("memos") : QStringLiteral("addresses"),
+             target.owner.trimmed(), target.account.login, asFolder(target.collection).toString());
+}
 
 SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStateFile& state, DavClient& client,
                        SyncSummary& summary, Progress progress)
