@@ -1,6 +1,6 @@
-// The server sync at the record limit, against local Radicale servers started for the run, each
-// the same way (tests/support/DavServer: 127.0.0.1, a plain htpasswd login, Radicale's own
-// storage settings):
+// The server sync at the record limit, against local servers started for the run
+// (tests/support/DavServer, on 127.0.0.1): Radicale, each the same way (a plain htpasswd login,
+// Radicale's own storage settings), and Xandikos (no login, its default git storage):
 //   IdleProgram          the resident size of the program itself (the vesmarin binary on the
 //                        offscreen platform, its main window shown, nothing done): the yardstick
 //                        of the sync's memory
@@ -15,13 +15,30 @@
 //                        with its record, as after a lost state, and sends nothing; its peak
 //                        memory is that of a full sync at the limit
 //   SeededNoChangeSync   then a sync with nothing changed there
+//   NoChangeSyncOwnShare this program's own share of a sync with nothing changed at the limit:
+//                        the records and the state SeededFirstSync left, against a server in this
+//                        process that answers the one report at once with the token it had
+//   SeededFirstSyncXandikos, SeededNoChangeSyncXandikos
+//                        the same on a Xandikos whose address book got the cards in one git
+//                        commit. Xandikos finds each card of a multiget by reading its whole git
+//                        index again, so that the first sync costs the server time in the square
+//                        of N: at the record limit hours, as an upload does (about 95 s at
+//                        2000 cards), so that they are left out there with --benchmark_filter
+//
+// Every measured sync tells this process's resident size before it (rss_kb_before), its peak
+// during it (peak_kb_during) and the CPU time this process spent on it (cpu_ms_here, user and
+// system): the rest of the sync's time is the server's, or waiting.
 //
 //   vesmarin_sync_bench [--records=N] [Google Benchmark flags]     (N: 32767 unless given)
 #include "DavServer.h"
+#include "ScriptedServer.h"
 
 #include "store/RecordFile.h"
 #include "sync/Discovery.h"
+#include "sync/Multistatus.h"
+#include "sync/SyncEngine.h"
 #include "sync/SyncRun.h"
+#include "sync/SyncState.h"
 #include "sync/mapping/RecordMapping.h"
 
 #include <QCoreApplication>
@@ -41,6 +58,8 @@
 #include <cstring>
 #include <optional>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace ves;
@@ -48,16 +67,26 @@ using namespace ves::sync;
 
 int records = MaxRecords;
 
+using testing::DavServer;
+
 struct Server {
-    std::unique_ptr<testing::DavServer> dav;
+    std::unique_ptr<DavServer> dav;
     QUrl addressBook;
+};
+
+// A server whose address book holds the cards before the first sync, and a data folder of its own.
+struct Seeded {
+    Server server;
+    SyncTarget target;
+    QString folder;
 };
 
 struct Run {
     QTemporaryDir dir;
-    Server ours, theirs, seeded;
-    SyncTarget target, seededTarget;
-    QString folder, seededFolder;
+    Server ours, theirs;
+    SyncTarget target;
+    QString folder;
+    Seeded radicale, xandikos;
 };
 
 Run* shared = nullptr;
@@ -98,44 +127,68 @@ SyncSummary syncOnce(const QString& folder, const SyncTarget& target)
     return summary;
 }
 
-// One sync, timed, with this process's resident size before it and its peak during it.
+// The CPU time this process has spent, user and system, in milliseconds.
+double cpuMsHere()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// One sync, timed, with this process's resident size before it, its peak and its CPU time during it.
 SyncSummary measuredSync(benchmark::State& state, const QString& folder, const SyncTarget& target)
 {
     const long before = statusKb(QStringLiteral("self"), "VmRSS:");
     resetPeak();
+    const double cpuBefore = cpuMsHere();
     QElapsedTimer timer;
     timer.start();
     const SyncSummary summary = syncOnce(folder, target);
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    // Over several iterations the mean, as the time is.
+    benchmark::Counter& cpu = state.counters["cpu_ms_here"];
+    cpu.value += cpuMsHere() - cpuBefore;
+    cpu.flags = benchmark::Counter::kAvgIterations;
     state.counters["rss_kb_before"] = double(before);
     state.counters["peak_kb_during"] = double(statusKb(QStringLiteral("self"), "VmHWM:"));
     return summary;
 }
 
-bool startServer(Server& server, const QString& folder)
+// The server's address book: on Radicale a new one, on Xandikos the one it has ready.
+bool startServer(Server& server, DavServer::Kind kind, const QString& folder)
 {
     QString why;
-    server.dav = testing::DavServer::start(testing::DavServer::Kind::Radicale, folder, why);
+    server.dav = DavServer::start(kind, folder, why);
     if (!server.dav) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return false;
     }
     Discovery discovery;
-    std::optional<Collection> made;
+    std::optional<Collection> book;
     QEventLoop wait;
     QObject::connect(&discovery, &Discovery::created, &wait, [&](Collection c) {
-        made = c;
+        book = c;
+        wait.quit();
+    });
+    QObject::connect(&discovery, &Discovery::found, &wait, [&](std::vector<Collection> found) {
+        for (const Collection& c : found)
+            if (c.kind == Collection::Kind::AddressBook)
+                book = c;
         wait.quit();
     });
     QObject::connect(&discovery, &Discovery::failed, &wait, [&](QString message) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         wait.quit();
     });
-    discovery.create(server.dav->account(), Collection::Kind::AddressBook, QStringLiteral("Contacts"));
+    if (kind == DavServer::Kind::Radicale)
+        discovery.create(server.dav->account(), Collection::Kind::AddressBook, QStringLiteral("Contacts"));
+    else
+        discovery.start(server.dav->account());
     wait.exec();
-    if (made)
-        server.addressBook = made->url;
-    return made.has_value();
+    if (book)
+        server.addressBook = book->url;
+    return book.has_value();
 }
 
 PhoneRecord recordNumber(int i)
@@ -158,7 +211,8 @@ bool prepare(Run& run)
     const QString cards = run.dir.filePath(QStringLiteral("cards"));
     QDir().mkpath(run.folder);
     QDir().mkpath(cards);
-    if (!startServer(run.ours, run.dir.filePath("server")) || !startServer(run.theirs, run.dir.filePath("server2")))
+    if (!startServer(run.ours, DavServer::Kind::Radicale, run.dir.filePath("server"))
+        || !startServer(run.theirs, DavServer::Kind::Radicale, run.dir.filePath("server2")))
         return false;
     run.target = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), run.ours.dav->account(),
                   run.ours.addressBook};
@@ -177,11 +231,9 @@ bool prepare(Run& run)
 }
 
 // The items of an address book as Radicale keeps them (one file each).
-int itemsOn(const Server& server, const QString& folder)
+int itemsOn(const Server& server)
 {
-    return int(QDir(folder + QStringLiteral("/collections/collection-root") + server.addressBook.path())
-                   .entryList(QDir::Files)
-                   .size());
+    return int(QDir(server.dav->collectionFolder(server.addressBook)).entryList(QDir::Files).size());
 }
 
 void IdleProgram(benchmark::State& state)
@@ -273,53 +325,80 @@ void FirstSyncVdirsyncer(benchmark::State& state)
         timer.start();
         const bool synced = vdir({QStringLiteral("sync")});
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        const int onServer = itemsOn(shared->theirs, shared->dir.filePath("server2"));
+        const int onServer = itemsOn(shared->theirs);
         if (!synced || onServer != records)
             state.SkipWithError("vdirsyncer did not upload every card");
         state.counters["records"] = onServer;
     }
 }
 
-// The third server with the cards already in its address book, and a data folder of its own.
-bool prepareSeeded(Run& run)
+// How often `pattern` occurs in a file, read a piece at a time.
+qsizetype occurrences(const QString& path, const QByteArray& pattern)
 {
-    const QString serverFolder = run.dir.filePath(QStringLiteral("server3"));
-    if (!startServer(run.seeded, serverFolder))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qsizetype found = 0;
+    QByteArray tail;
+    while (!file.atEnd()) {
+        const QByteArray piece = tail + file.read(1 << 16);
+        found += piece.count(pattern);
+        tail = piece.right(pattern.size() - 1);
+    }
+    return found;
+}
+
+// A server of `kind` whose address book holds the cards, and a data folder of its own (`folder`
+// stays empty unless both are ready). The address book is listed once (by curl, so that the
+// answer leaves nothing in this process's memory) and must list every card: Radicale reads cards
+// it has not seen for the first listing, which at the limit takes longer than a sync waits, so it
+// has read them before the sync is measured.
+bool prepareSeeded(Seeded& seeded, DavServer::Kind kind, const QString& name)
+{
+    if (!startServer(seeded.server, kind, shared->dir.filePath(QStringLiteral("server-") + name)))
         return false;
-    const QDir cards(run.dir.filePath(QStringLiteral("cards")));
-    const QString book = serverFolder + QStringLiteral("/collections/collection-root") + run.seeded.addressBook.path();
-    for (const QString& name : cards.entryList(QDir::Files))
-        if (!QFile::copy(cards.filePath(name), QDir(book).filePath(name)))
-            return false;
-    // Radicale reads cards it has not seen for the first listing, which at the limit takes longer
-    // than a sync waits: it has read them before the sync is measured. The listing is asked by
-    // curl, so that its answer leaves nothing in this process's memory.
-    const ServerAccount account = run.seeded.dav->account();
+    QString why;
+    if (!seeded.server.dav->putItems(seeded.server.addressBook, shared->dir.filePath(QStringLiteral("cards")), why)) {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        return false;
+    }
+    const ServerAccount account = seeded.server.dav->account();
+    const QString listing = shared->dir.filePath(QStringLiteral("listing-") + name);
+    QStringList arguments{QStringLiteral("-sf"),     QStringLiteral("-o"),       listing,
+                          QStringLiteral("-X"),      QStringLiteral("PROPFIND"), QStringLiteral("-H"),
+                          QStringLiteral("Depth: 1")};
+    if (!account.login.isEmpty())
+        arguments << QStringLiteral("-u") << account.login + QLatin1Char(':') + account.password;
     QProcess curl;
-    curl.setStandardOutputFile(QProcess::nullDevice());
-    curl.start(QStringLiteral("curl"),
-               {QStringLiteral("-sf"), QStringLiteral("-u"), account.login + QLatin1Char(':') + account.password,
-                QStringLiteral("-X"), QStringLiteral("PROPFIND"), QStringLiteral("-H"), QStringLiteral("Depth: 1"),
-                run.seeded.addressBook.toString()});
+    curl.start(QStringLiteral("curl"), arguments << seeded.server.addressBook.toString());
     if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
         std::fprintf(stderr, "curl could not list the seeded address book\n");
         return false;
     }
-    run.seededFolder = run.dir.filePath(QStringLiteral("data3"));
-    QDir().mkpath(run.seededFolder);
-    run.seededTarget = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), run.seeded.dav->account(),
-                        run.seeded.addressBook};
-    return QFile::copy(run.folder + QStringLiteral("/Phone.dat"), run.seededFolder + QStringLiteral("/Phone.dat"));
+    // One href for each card, each ending in the cards' file name extension.
+    const qsizetype listed = occurrences(listing, ".vcf<");
+    if (listed != records) {
+        std::fprintf(stderr, "the seeded address book lists %lld cards, not %d\n", (long long)listed, records);
+        return false;
+    }
+    const QString folder = shared->dir.filePath(QStringLiteral("data-") + name);
+    if (!QDir().mkpath(folder)
+        || !QFile::copy(shared->folder + QStringLiteral("/Phone.dat"), folder + QStringLiteral("/Phone.dat")))
+        return false;
+    seeded.folder = folder;
+    seeded.target = {SyncTarget::Kind::AddressRecords, QStringLiteral("Mary"), account, seeded.server.addressBook};
+    return true;
 }
 
-void SeededFirstSync(benchmark::State& state)
+// The sync fetches every card and pairs it with its record, as after a lost state, and sends nothing.
+void seededFirstSync(benchmark::State& state, Seeded& seeded, DavServer::Kind kind)
 {
-    if (!prepareSeeded(*shared)) {
-        state.SkipWithError("the seeded server did not start");
+    if (!prepareSeeded(seeded, kind, QString::fromLatin1(DavServer::name(kind)))) {
+        state.SkipWithError("the seeded server is not ready");
         return;
     }
     for (auto _ : state) {
-        const SyncSummary summary = measuredSync(state, shared->seededFolder, shared->seededTarget);
+        const SyncSummary summary = measuredSync(state, seeded.folder, seeded.target);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
             state.SkipWithError(
                 qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));
@@ -327,17 +406,84 @@ void SeededFirstSync(benchmark::State& state)
     }
 }
 
-void SeededNoChangeSync(benchmark::State& state)
+void seededNoChangeSync(benchmark::State& state, const Seeded& seeded, const char* firstSync)
 {
-    if (!shared->seeded.dav) {
-        state.SkipWithError("SeededFirstSync did not run");
+    if (seeded.folder.isEmpty()) {
+        state.SkipWithError(qPrintable(QStringLiteral("%1 did not run").arg(QLatin1String(firstSync))));
         return;
     }
     for (auto _ : state) {
-        const SyncSummary summary = measuredSync(state, shared->seededFolder, shared->seededTarget);
+        const SyncSummary summary = measuredSync(state, seeded.folder, seeded.target);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
             state.SkipWithError("the sync with nothing changed moved records");
     }
+}
+
+void SeededFirstSync(benchmark::State& state)
+{
+    seededFirstSync(state, shared->radicale, DavServer::Kind::Radicale);
+}
+
+void SeededNoChangeSync(benchmark::State& state)
+{
+    seededNoChangeSync(state, shared->radicale, "SeededFirstSync");
+}
+
+void NoChangeSyncOwnShare(benchmark::State& state)
+{
+    const Seeded& seeded = shared->radicale;
+    if (seeded.folder.isEmpty()) {
+        state.SkipWithError("SeededFirstSync did not run");
+        return;
+    }
+    TargetState left;
+    {
+        SyncStateFile file(seeded.folder);
+        if (const QString failed = file.load(); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
+            return;
+        }
+        left = file.target(SyncEngine::stateKey(seeded.target));
+    }
+    if (left.syncToken.isEmpty() || left.entries.size() != std::size_t(records)) {
+        state.SkipWithError("SeededFirstSync left no whole state");
+        return;
+    }
+    const QByteArray answer = testing::multistatus("<d:sync-token>" + xmlEscaped(left.syncToken) + "</d:sync-token>");
+    testing::ScriptedServer instant(answer);
+    SyncTarget target = seeded.target;
+    target.account.server = instant.url();
+    target.collection = instant.url().resolved(QUrl(seeded.target.collection.path()));
+    const QString folder = shared->dir.filePath(QStringLiteral("data-instant"));
+    if (!QDir().mkpath(folder)
+        || !QFile::copy(seeded.folder + QStringLiteral("/Phone.dat"), folder + QStringLiteral("/Phone.dat"))) {
+        state.SkipWithError("no data folder for the instant server");
+        return;
+    }
+    {
+        SyncStateFile moved(folder);
+        moved.target(SyncEngine::stateKey(target)) = std::move(left);
+        if (const QString failed = moved.save(); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const SyncSummary summary = measuredSync(state, folder, target);
+        if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
+            state.SkipWithError(
+                qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));
+    }
+}
+
+void SeededFirstSyncXandikos(benchmark::State& state)
+{
+    seededFirstSync(state, shared->xandikos, DavServer::Kind::Xandikos);
+}
+
+void SeededNoChangeSyncXandikos(benchmark::State& state)
+{
+    seededNoChangeSync(state, shared->xandikos, "SeededFirstSyncXandikos");
 }
 
 void NoChangeSync(benchmark::State& state)
@@ -355,6 +501,9 @@ BENCHMARK(FirstSyncVdirsyncer)->Iterations(1)->UseManualTime()->Unit(benchmark::
 BENCHMARK(NoChangeSync)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SeededFirstSync)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(SeededNoChangeSync)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NoChangeSyncOwnShare)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SeededFirstSyncXandikos)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SeededNoChangeSyncXandikos)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

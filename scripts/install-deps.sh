@@ -18,6 +18,7 @@ if [ "${1:-}" = "--tests" ]; then
   # The server sync: two CardDAV/CalDAV servers the tests start on 127.0.0.1, a client that plays
   # the phone, and openssl for a certificate that does not check out.
   packages+=(radicale xandikos python3-caldav openssl)
+  packages+=(git curl)  # the sync benchmark: a seeded Xandikos store (git), a seeded book listed (curl)
 fi
 # The desktop's install: the icon drawn at each size (rsvg-convert) and the Debian package (cpack
 # with dpkg-shlibdeps); the package test checks it with lintian, desktop-file-validate and

@@ -132,7 +132,8 @@ Contact contactOfRecord(const PhoneRecord& record)
     // blank (Canada "H2X 1Y4", the UK "SW1A 1AA", the Netherlands "1012 AB", "120 00"); the state
     // may be missing ("London, SW1A 1AA").
     static const QRegularExpression form(
-        QStringLiteral("^([^,]+), (?:(\\S+(?: \\S+)*?) )??("
+        QStringLiteral("^([^,]+), (?:(\\S+(?: \\S+)*?) )?" // split: "??(" would read as a trigraph
+                       "?("
                        "[A-Za-z]\\d[A-Za-z] \\d[A-Za-z]\\d|[A-Za-z]{1,2}\\d[A-Za-z\\d]? \\d[A-Za-z]{2}|\\d{4} "
                        "[A-Za-z]{2}|\\d{3} \\d{2}"
                        "|\\S*\\d\\S*)$"));

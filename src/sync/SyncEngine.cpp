@@ -1,6 +1,7 @@
 #include "sync/SyncEngine.h"
 
 #include "store/RecordFile.h"
+#include "sync/BodySpool.h"
 #include "sync/DavClient.h"
 #include "sync/Multistatus.h"
 #include "sync/RecordKind.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace ves::sync {
 
@@ -42,13 +44,6 @@ QUrl asFolder(QUrl url)
     return url;
 }
 
-QString stateKey(const SyncTarget& target)
-{
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(target.kind == SyncTarget::Kind::Memos ? QStringLiteral("memos") : QStringLiteral("addresses"),
-             target.owner.trimmed(), target.account.login, asFolder(target.collection).toString());
-}
-
 struct Local {
     int n = 0;
     QByteArray bytes;
@@ -58,7 +53,7 @@ struct Local {
 struct ServerItem {
     QString href;
     QByteArray etag;
-    QByteArray body;
+    BodySpool::Place body;
     bool fetched = false;
     bool gone = false;
 };
@@ -85,6 +80,7 @@ struct SyncEngine::Work {
     std::vector<Local> locals;
 
     std::vector<ServerItem> changed;
+    BodySpool spool;       // the bodies of `changed`, once fetched
     QSet<QString> removed; // keys of hrefs gone from the server
     QString newToken;
 
@@ -105,7 +101,7 @@ struct SyncEngine::Work {
         , kind(RecordKind::of(e.m_target))
         , collection(asFolder(e.m_target.collection))
         , owner(e.m_target.owner.trimmed())
-        , state(e.m_state.target(stateKey(e.m_target)))
+        , state(e.m_state.target(SyncEngine::stateKey(e.m_target)))
         , file(QDir(e.m_folder).filePath(QLatin1String(kind->dataFile())), kind->recordLength())
         , tempFile(QDir(e.m_folder).filePath(QLatin1String(kind->tempFile())))
     {}
@@ -260,14 +256,14 @@ struct SyncEngine::Work {
 
     QString fetchBodies()
     {
-        QHash<QString, ServerItem*> byKey;
-        for (ServerItem& item : changed)
-            byKey.insert(hrefKey(item.href), &item);
         for (std::size_t first = 0; first < changed.size(); first += MultigetBatch) {
             const std::size_t last = std::min(changed.size(), first + MultigetBatch);
             QByteArrayList hrefs;
-            for (std::size_t i = first; i < last; ++i)
+            QHash<QString, ServerItem*> byKey; // of this batch only: at the limit a map of all is megabytes
+            for (std::size_t i = first; i < last; ++i) {
                 hrefs << xmlEscaped(changed[i].href);
+                byKey.insert(hrefKey(changed[i].href), &changed[i]);
+            }
             const DavReply reply = client().report(collection, 1, kind->multigetQuery(hrefs));
             if (!reply.answered() || reply.status == 401 || reply.status >= 500)
                 return client().problem(reply);
@@ -277,7 +273,7 @@ struct SyncEngine::Work {
                     const DavProperty* data = response.property(kind->dataNamespace(), kind->dataProperty());
                     if (!item || !data)
                         continue;
-                    item->body = data->text.toUtf8();
+                    item->body = spool.put(data->text.toUtf8());
                     if (const DavProperty* etag = response.property(DavNs, "getetag"))
                         item->etag = etag->text.trimmed().toUtf8();
                     item->fetched = true;
@@ -295,7 +291,7 @@ struct SyncEngine::Work {
                 }
                 if (!got.success())
                     return client().problem(got);
-                item.body = got.body;
+                item.body = spool.put(got.body);
                 if (!got.etag.isEmpty())
                     item.etag = got.etag;
                 item.fetched = true;
@@ -393,25 +389,31 @@ struct SyncEngine::Work {
 
     static SyncEntry entryOf(const ServerItem& item, const QByteArray& uid, const QByteArray& record)
     {
-        return {item.href, item.etag, uid, item.body, record};
+        return {item.href, item.etag, uid, record};
     }
 
     void decide()
     {
         const std::vector<int> paired = pairWithState();
-        QHash<QString, const ServerItem*> changedByKey;
-        for (const ServerItem& item : changed)
-            if (item.fetched)
-                changedByKey.insert(hrefKey(item.href), &item);
-        QSet<QString> handled;
+        // The fetched items by key (only where there are entries to find them for), and which of
+        // them an entry took.
+        QHash<QString, int> changedByKey;
+        if (!state.entries.empty())
+            for (int i = 0; i < int(changed.size()); ++i)
+                if (changed[i].fetched)
+                    changedByKey.insert(hrefKey(changed[i].href), i);
+        std::vector<bool> handled(changed.size(), false);
 
         for (int e = 0; e < int(state.entries.size()); ++e) {
             const SyncEntry& entry = state.entries[e];
             const QString key = hrefKey(entry.href);
-            handled.insert(key);
             const Local* local = paired[e] >= 0 ? &locals[paired[e]] : nullptr;
             const bool localChanged = local && local->bytes != entry.record;
-            const ServerItem* server = changedByKey.value(key);
+            const int serverAt = changedByKey.value(key, -1);
+            if (serverAt >= 0)
+                handled[serverAt] = true;
+            const ServerItem* server = serverAt >= 0 ? &changed[serverAt] : nullptr;
+            const QByteArray serverBody = server ? spool.get(server->body) : QByteArray();
             const bool serverGone = !server && removed.contains(key);
             const int at = int(next.size());
             next.emplace_back(entry);
@@ -423,10 +425,10 @@ struct SyncEngine::Work {
                     ops.push_back({Operation::Type::Remove, at, {}, {}});
                 } else {
                     // Deleted here, changed there: it comes back.
-                    const ServerRecord mapped = kind->fromServer(server->body, owner, entry.record);
+                    const ServerRecord mapped = kind->fromServer(serverBody, owner, entry.record);
                     next[at].reset();
                     if (!mapped.record) {
-                        leaveOnServer(kind->nameOnServer(server->body), mapped.whyNot);
+                        leaveOnServer(kind->nameOnServer(serverBody), mapped.whyNot);
                     } else if (room() <= 0) {
                         leaveOnServer(kind->nameOf(*mapped.record), fullReason());
                     } else {
@@ -466,10 +468,10 @@ struct SyncEngine::Work {
                 continue;
             }
 
-            const ServerRecord mapped = kind->fromServer(server->body, owner, local->bytes);
+            const ServerRecord mapped = kind->fromServer(serverBody, owner, local->bytes);
             if (!mapped.record) {
                 // Kept as it was here; the server's copy is named each time it is seen.
-                leaveOnServer(kind->nameOnServer(server->body), mapped.whyNot);
+                leaveOnServer(kind->nameOnServer(serverBody), mapped.whyNot);
                 continue;
             }
             if (kind->canonical(*mapped.record) == kind->canonical(local->bytes)) {
@@ -495,33 +497,45 @@ struct SyncEngine::Work {
         }
 
         // New here: the records no entry is paired with. Those that the server already holds (an
-        // earlier sync cut short, a lost state) are paired by content, not sent twice.
-        QHash<QByteArray, QList<int>> newHere;
+        // earlier sync cut short, a lost state) are paired by content, not sent twice. They are
+        // found by a hash of their canonical form (at the limit the forms themselves would be
+        // megabytes), and a found one is compared whole.
+        std::unordered_multimap<std::size_t, int> newHere;
         for (int i = 0; i < int(locals.size()); ++i)
             if (!locals[i].used)
-                newHere[kind->canonical(locals[i].bytes)].append(i);
+                newHere.emplace(qHash(kind->canonical(locals[i].bytes)), i);
+        const auto takeNewHere = [&](const QByteArray& canonical) -> Local* {
+            const auto [first, last] = newHere.equal_range(qHash(canonical));
+            for (auto it = first; it != last; ++it)
+                if (Local& local = locals[it->second]; !local.used && kind->canonical(local.bytes) == canonical) {
+                    newHere.erase(it);
+                    return &local;
+                }
+            return nullptr;
+        };
 
-        for (const ServerItem& item : changed) {
-            const QString key = hrefKey(item.href);
-            if (!item.fetched || handled.contains(key) || !kind->holdsOne(item.body))
+        for (int i = 0; i < int(changed.size()); ++i) {
+            const ServerItem& item = changed[i];
+            if (!item.fetched || handled[i])
                 continue;
-            const ServerRecord mapped = kind->fromServer(item.body, owner, {});
+            const QByteArray body = spool.get(item.body);
+            if (!kind->holdsOne(body))
+                continue;
+            const ServerRecord mapped = kind->fromServer(body, owner, {});
             if (!mapped.record) {
-                leaveOnServer(kind->nameOnServer(item.body), mapped.whyNot);
+                leaveOnServer(kind->nameOnServer(body), mapped.whyNot);
                 continue;
             }
-            QList<int>& same = newHere[kind->canonical(*mapped.record)];
-            if (!same.isEmpty()) {
-                Local& local = locals[same.takeFirst()];
-                local.used = true;
-                next.emplace_back(entryOf(item, kind->uidOf(item.body), local.bytes));
+            if (Local* same = takeNewHere(kind->canonical(*mapped.record))) {
+                same->used = true;
+                next.emplace_back(entryOf(item, kind->uidOf(body), same->bytes));
                 continue;
             }
             if (room() <= 0) {
                 leaveOnServer(kind->nameOf(*mapped.record), fullReason());
                 continue;
             }
-            next.emplace_back(entryOf(item, kind->uidOf(item.body), *mapped.record));
+            next.emplace_back(entryOf(item, kind->uidOf(body), *mapped.record));
             appends.emplace_back(*mapped.record, int(next.size()) - 1);
             noteShortened(*mapped.record, mapped);
             ++summary().received;
@@ -634,7 +648,7 @@ struct SyncEngine::Work {
                 continue; // that name is taken: another one
             if (!reply.success())
                 return client().problem(reply);
-            next.emplace_back(SyncEntry{url.path(QUrl::FullyEncoded), etagAfterPut(reply, url), uid, body, record});
+            next.emplace_back(SyncEntry{url.path(QUrl::FullyEncoded), etagAfterPut(reply, url), uid, record});
             if (cameBack.isEmpty())
                 ++summary().sent;
             else
@@ -676,7 +690,7 @@ struct SyncEngine::Work {
             // Deleted here, changed there: it comes back.
             if (QString failed = appendHere(*mapped.record); !failed.isEmpty())
                 return failed;
-            entry = {entry.href, etag, entry.uid, got.body, *mapped.record};
+            entry = {entry.href, etag, entry.uid, *mapped.record};
             summary().cameBack << QCoreApplication::translate(
                                       "Vesmarin", "%1 was deleted here but changed on the server, so it came back.")
                                       .arg(kind->nameOf(*mapped.record));
@@ -694,11 +708,11 @@ struct SyncEngine::Work {
                     return failed;
                 summary().conflicts << conflictLine(local);
                 ++summary().received;
-                entry = {entry.href, etag, entry.uid, got.body, *mapped.record};
+                entry = {entry.href, etag, entry.uid, *mapped.record};
                 return create(local, {});
             }
         }
-        entry = {entry.href, etag, entry.uid, got.body, local};
+        entry = {entry.href, etag, entry.uid, local};
         return {};
     }
 
@@ -710,13 +724,21 @@ struct SyncEngine::Work {
         case Operation::Type::Update: {
             SyncEntry& entry = *next[op.entry];
             const QUrl url = collection.resolved(QUrl(entry.href));
-            const QByteArray body = kind->toServer(op.record, entry.uid, entry.serverCopy);
+            // The change is merged into the server's copy as it is now, so that what a record
+            // cannot hold (e-mail, photos, further numbers) stays. Should the copy be newer than
+            // the last sync, the PUT's If-Match on the ETag of then fails and it is a conflict.
+            const DavReply current = client().get(url);
+            if (current.answered() && current.status == 404)
+                return changedMeanwhile(op.entry, op.record);
+            if (!current.success())
+                return client().problem(current);
+            const QByteArray body = kind->toServer(op.record, entry.uid, current.body);
             const DavReply reply = client().put(url, body, kind->contentType(), entry.etag);
             if (reply.answered() && (reply.status == 412 || reply.status == 404))
                 return changedMeanwhile(op.entry, op.record);
             if (!reply.success())
                 return client().problem(reply);
-            entry = {entry.href, etagAfterPut(reply, url), entry.uid, body, op.record};
+            entry = {entry.href, etagAfterPut(reply, url), entry.uid, op.record};
             ++summary().sent;
             return {};
         }
@@ -759,6 +781,24 @@ struct SyncEngine::Work {
         return engine.m_state.save();
     }
 
+    // Whether the records of the target are those the last sync left, as a whole (their order
+    // aside: a sort moves them).
+    bool sameRecordsAsLeft() const
+    {
+        if (locals.size() != state.entries.size())
+            return false;
+        std::vector<QByteArrayView> here, left;
+        here.reserve(locals.size());
+        left.reserve(locals.size());
+        for (const Local& local : locals)
+            here.emplace_back(local.bytes);
+        for (const SyncEntry& entry : state.entries)
+            left.emplace_back(entry.record);
+        std::sort(here.begin(), here.end());
+        std::sort(left.begin(), left.end());
+        return here == left;
+    }
+
     // One round: list the server's changes, decide, change the data file, then the server.
     QString run()
     {
@@ -766,14 +806,30 @@ struct SyncEngine::Work {
             return refused;
         if (QString failed = listChanges(); !failed.isEmpty())
             return failed;
+        // Nothing changed on the server since the token of the last sync, and the records here
+        // are as it left them: nothing to weigh or pair (the usual sync, kept cheap at the limit).
+        const bool serverAsLeft =
+            !state.syncToken.isEmpty() && !newToken.isEmpty() && changed.empty() && removed.isEmpty();
+        if (serverAsLeft) {
+            if (QString failed = readLocal(); !failed.isEmpty())
+                return failed;
+            if (sameRecordsAsLeft()) {
+                if (newToken == state.syncToken)
+                    return {};
+                state.syncToken = newToken;
+                return engine.m_state.save();
+            }
+        }
         total = int(changed.size());
         if (QString failed = fetchBodies(); !failed.isEmpty())
             return failed;
         // The records are read once the server has answered: what they are now is what is decided on.
-        if (QString failed = readLocal(); !failed.isEmpty())
-            return failed;
+        if (!serverAsLeft)
+            if (QString failed = readLocal(); !failed.isEmpty())
+                return failed;
 
         decide();
+        std::vector<ServerItem>().swap(changed);
         total = done + int(ops.size());
         if (QString failed = applyHere(); !failed.isEmpty())
             return failed;
@@ -802,6 +858,13 @@ struct SyncEngine::Work {
         return keep(!client().cancelled());
     }
 };
+
+QString SyncEngine::stateKey(const SyncTarget& target)
+{
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(target.kind == SyncTarget::Kind::Memos ? QStringLiteral("memos") : QStringLiteral("addresses"),
+             target.owner.trimmed(), target.account.login, asFolder(target.collection).toString());
+}
 
 SyncEngine::SyncEngine(const QString& folder, const SyncTarget& target, SyncStateFile& state, DavClient& client,
                        SyncSummary& summary, Progress progress)

@@ -26,6 +26,9 @@ public:
     // sync was cancelled: the client says so).
     QString run();
 
+    // The key of a target's part of the sync state: its kind, owner, login and collection.
+    static QString stateKey(const SyncTarget& target);
+
 private:
     struct Work;
     QString m_folder;

@@ -22,11 +22,13 @@ namespace ves::sync {
 namespace {
 
 // The file: a first line naming it and its version, then the number of targets and for each its
-// key, its sync token, the number of its entries and each entry's href, ETag, UID, server's copy
-// and record. Every number is 4 bytes (little endian); every text or bytes is its length so and
-// then its bytes (texts in UTF-8). Version 1 was JSON (the bytes in base64), which is still read:
-// at the record limit it took a second to read, and tens of megabytes.
-constexpr QByteArrayView Heading = "Vesmarin sync state 2\n";
+// key, its sync token, the number of its entries and each entry's href, ETag, UID and record.
+// Every number is 4 bytes (little endian); every text or bytes is its length so and then its bytes
+// (texts in UTF-8). The earlier versions are still read: version 2 was the same with the server's
+// copy of each record after its UID, which is passed over now; version 1 was JSON (the bytes in
+// base64), which at the record limit took a second to read, and tens of megabytes.
+constexpr QByteArrayView Heading = "Vesmarin sync state 3\n";
+constexpr QByteArrayView HeadingWithCopies = "Vesmarin sync state 2\n";
 constexpr int JsonVersion = 1;
 
 QString systemReason(int error)
@@ -78,8 +80,7 @@ bool readJson(const QByteArray& contents, QHash<QString, TargetState>& targets)
         for (const QJsonValue& value : entries.toArray()) {
             const QJsonObject entry = value.toObject();
             SyncEntry loaded{entry.value(QLatin1String("href")).toString(), bytesOf(entry.value(QLatin1String("etag"))),
-                             bytesOf(entry.value(QLatin1String("uid"))), bytesOf(entry.value(QLatin1String("server"))),
-                             bytesOf(entry.value(QLatin1String("record")))};
+                             bytesOf(entry.value(QLatin1String("uid"))), bytesOf(entry.value(QLatin1String("record")))};
             if (!value.isObject() || loaded.href.isEmpty() || loaded.record.isEmpty()) {
                 sound = false;
                 break;
@@ -101,7 +102,9 @@ public:
 
     bool read(QHash<QString, TargetState>& targets)
     {
-        if (QByteArrayView(take(Heading.size())) != Heading)
+        const QByteArray heading = take(Heading.size());
+        const bool withCopies = QByteArrayView(heading) == HeadingWithCopies;
+        if (QByteArrayView(heading) != Heading && !withCopies)
             return false;
         quint32 count = 0;
         if (!number(count))
@@ -115,7 +118,8 @@ public:
             state.entries.reserve(std::min<qsizetype>(entries, (m_contents.size() - m_at) / EntryLeast));
             for (quint32 e = 0; e < entries; ++e) {
                 SyncEntry entry;
-                if (!text(entry.href) || !bytes(entry.etag) || !bytes(entry.uid) || !bytes(entry.serverCopy)
+                QByteArray serverCopy;
+                if (!text(entry.href) || !bytes(entry.etag) || !bytes(entry.uid) || (withCopies && !bytes(serverCopy))
                     || !bytes(entry.record) || entry.href.isEmpty() || entry.record.isEmpty())
                     return false;
                 state.entries.push_back(std::move(entry));
@@ -126,7 +130,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype EntryLeast = 5 * 4; // an entry's five lengths
+    static constexpr qsizetype EntryLeast = 4 * 4; // an entry's four lengths
 
     QByteArray take(qint64 size)
     {
@@ -235,7 +239,6 @@ bool SyncStateFile::write(int fd) const
             bytes(entry.href.toUtf8());
             bytes(entry.etag);
             bytes(entry.uid);
-            bytes(entry.serverCopy);
             bytes(entry.record);
         }
     }

@@ -8,15 +8,14 @@
 
 namespace ves::sync {
 
-// What the last sync left of one record: where it lies on the server, its ETag and UID, the
-// server's copy as it was then (a local change is merged into it), and the record's bytes in
-// the data file then. Records carry no identifier of their own, so those bytes are how the
-// record is found again.
+// What the last sync left of one record: where it lies on the server, its ETag and UID, and the
+// record's bytes in the data file then. Records carry no identifier of their own, so those bytes
+// are how the record is found again. The server's copy is not kept: a local change is merged into
+// the copy the server holds when it is sent, so the state stays small at the record limit.
 struct SyncEntry {
     QString href;
     QByteArray etag;
     QByteArray uid;
-    QByteArray serverCopy;
     QByteArray record;
 
     bool operator==(const SyncEntry&) const = default;

@@ -239,7 +239,7 @@ TEST_F(PhoneHandoverX11Test, ASecondClickOnDialWhileTheDesktopAnswersPlacesNoSec
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return loggedCalls() >= 1; }, ArrivalMsecs));
     // Time enough for a second handover, had the second click started one.
-    QTest::qWaitFor([&] { return loggedCalls() >= 2; }, 8000);
+    (void)QTest::qWaitFor([&] { return loggedCalls() >= 2; }, 8000);
     EXPECT_EQ(loggedCalls(), 1);
     QFile links(collected);
     ASSERT_TRUE(links.open(QIODevice::ReadOnly));

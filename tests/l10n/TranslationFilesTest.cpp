@@ -211,11 +211,12 @@ TEST_P(TranslationFile, NoTwoItemsOfAMenuOrWindowShareAnAccessKeyTheyDoNotShareI
             for (qsizetype j = i + 1; j < menu.items.size(); ++j) {
                 const QString first = translated.value(menu.context + u'\x1f' + menu.items[i], menu.items[i]);
                 const QString second = translated.value(menu.context + u'\x1f' + menu.items[j], menu.items[j]);
-                if (accessKey(menu.items[i]) != accessKey(menu.items[j]))
+                if (accessKey(menu.items[i]) != accessKey(menu.items[j])) {
                     EXPECT_TRUE(accessKey(first).isNull() || accessKey(first) != accessKey(second))
                         << (menu.context + u' ' + menu.name + QStringLiteral(": ") + first + QStringLiteral(" / ")
                             + second)
                                .toStdString();
+                }
             }
         }
     }

@@ -35,11 +35,16 @@ DavServer::DavServer(Kind kind, QString folder, int port, Options options)
 
 DavServer::~DavServer()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            kill();
-    }
+    stop();
+}
+
+void DavServer::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000))
+        kill();
 }
 
 std::unique_ptr<DavServer> DavServer::start(Kind kind, const QString& folder, QString& why, Options options)
@@ -65,6 +70,55 @@ ServerAccount DavServer::account(const QString& login) const
     if (m_kind == Kind::Xandikos)
         return {url(), {}, {}};
     return {url(), login, password(login)};
+}
+
+QString DavServer::collectionFolder(const QUrl& collection) const
+{
+    const QString root =
+        m_kind == Kind::Radicale ? m_folder + QStringLiteral("/collections/collection-root") : m_folder;
+    return QDir::cleanPath(root + collection.path());
+}
+
+bool DavServer::putItems(const QUrl& collection, const QString& itemsFolder, QString& why)
+{
+    const QDir items(itemsFolder);
+    const QDir store(collectionFolder(collection));
+    if (!store.exists()) {
+        why = QStringLiteral("%1 keeps no collection at %2").arg(name(m_kind), store.path());
+        return false;
+    }
+    if (m_kind == Kind::Xandikos)
+        stop();
+    for (const QString& item : items.entryList(QDir::Files))
+        if (!QFile::copy(items.filePath(item), store.filePath(item))) {
+            why = QStringLiteral("cannot copy %1 into %2").arg(item, store.path());
+            return false;
+        }
+    return m_kind == Kind::Radicale || (commitToXandikos(store.path(), why) && run(why));
+}
+
+// Xandikos lists a collection's items, and makes its sync token, from the git index of the
+// collection's repository: the items count once they are committed. Its git library reads index
+// versions 2 and 3 only, whatever git's own settings would choose.
+bool DavServer::commitToXandikos(const QString& store, QString& why) const
+{
+    const QStringList settings{"-c", "index.version=2",     "-c", "core.splitIndex=false",
+                               "-c", "user.name=DavServer", "-c", "user.email=davserver@localhost"};
+    const QStringList steps[] = {{"add", "--all"}, {"commit", "--quiet", "--message", "Items put in place"}};
+    for (const QStringList& step : steps) {
+        QProcess git;
+        git.setWorkingDirectory(store);
+        git.setStandardOutputFile(QProcess::nullDevice());
+        git.start(QStringLiteral("git"), settings + step);
+        if (!git.waitForFinished(-1) || git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0) {
+            why = QStringLiteral("git %1 in %2 failed: %3")
+                      .arg(step.first(), store,
+                           git.error() == QProcess::FailedToStart ? QStringLiteral("git is not installed")
+                                                                  : QString::fromLocal8Bit(git.readAllStandardError()));
+            return false;
+        }
+    }
+    return true;
 }
 
 void DavServer::kill()

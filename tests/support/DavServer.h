@@ -14,7 +14,8 @@ namespace ves::sync::testing {
 // a folder of the test's own (or the benchmark's): the one starter of the sync's tests and of its
 // benchmark. Radicale asks for a login (alice/secret, bob/secret2, checked against a plain
 // htpasswd file) unless it is to take any login; its items are in <folder>/collections. Xandikos
-// asks for none and has an address book and a calendar ready.
+// asks for none and has an address book and a calendar ready; each of its collections is a git
+// repository whose work tree holds the items.
 class DavServer {
 public:
     enum class Kind { Radicale, Xandikos };
@@ -36,6 +37,14 @@ public:
     ServerAccount account(const QString& login = QStringLiteral("alice")) const;
     QString password(const QString& login) const;
 
+    // The folder in which the server keeps the items of one of its collections, one file each.
+    QString collectionFolder(const QUrl& collection) const;
+    // Puts every file of `itemsFolder` into a collection's store directly, as the server keeps
+    // its items, without a request: at the record limit an upload takes hours of the server's
+    // time. Radicale takes the files while it runs; Xandikos is stopped, gets them in one commit
+    // and is started again. False, with the reason in `why`, when they could not be put there.
+    bool putItems(const QUrl& collection, const QString& itemsFolder, QString& why);
+
     // Ends the server at once, as a crash or a pulled plug would (SIGKILL).
     void kill();
     // Starts it again on the same port and folder.
@@ -46,6 +55,8 @@ public:
 private:
     DavServer(Kind kind, QString folder, int port, Options options);
     bool run(QString& why);
+    void stop();
+    bool commitToXandikos(const QString& store, QString& why) const;
 
     Kind m_kind;
     QString m_folder;

@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "sync/SyncEngine.h"
 #include "sync/SyncState.h"
 
 #include <functional>
@@ -59,10 +60,9 @@ protected:
                           server.url().resolved(QUrl("/c/"))};
         SyncStateFile state(folder());
         EXPECT_TRUE(state.load().isEmpty());
-        TargetState& kept = state.target("addresses|Mary|alice|" + synced.collection.toString());
+        TargetState& kept = state.target(SyncEngine::stateKey(synced));
         kept = {};
-        kept.entries.push_back(
-            {"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEND:VCARD\r\n", record});
+        kept.entries.push_back({"/c/a.vcf", "\"e1\"", "a", record});
         EXPECT_TRUE(state.save().isEmpty());
         return synced;
     }

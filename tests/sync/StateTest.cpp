@@ -2,13 +2,16 @@
 
 #include "SyncFixture.h"
 
+#include "FileSizeLimit.h"
 #include "store/Blanks.h"
+#include "sync/BodySpool.h"
 #include "sync/SyncState.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -66,8 +69,7 @@ TEST(SyncStateFile, WhatIsSavedIsReadBackWhole)
     for (int i = 0; i < 2000; ++i)
         first.entries.push_back({QStringLiteral("/alice/c/%1 %2.vcf").arg(i).arg(odd),
                                  "\"etag-" + QByteArray::number(i) + '"', QByteArray::number(i),
-                                 QByteArray("BEGIN:VCARD\r\n\0\xff", 15) + QByteArray(200, 'x'),
-                                 QByteArray(180, char(i % 256))});
+                                 QByteArray("\0\xff", 2) + QByteArray(250, char(i % 256))});
     saved.target(QStringLiteral("memos|All|alice|/t/")).syncToken = QString();
     ASSERT_EQ(saved.save(), QString());
     ASSERT_GT(QFileInfo(saved.path()).size(), 4 * 128 * 1024);
@@ -80,22 +82,63 @@ TEST(SyncStateFile, WhatIsSavedIsReadBackWhole)
     EXPECT_TRUE(read.target(QStringLiteral("memos|All|alice|/t/")).entries.empty());
 }
 
-// A state an earlier version of the program wrote (JSON, the bytes in base64) is read as it was.
-TEST(SyncStateFile, AStateInTheEarlierJsonFormIsRead)
+// A state that earlier versions of the program wrote is read as it was: JSON with the bytes in
+// base64, and the length-prefixed form that also held the server's copy of each record.
+TEST(SyncStateFile, AStateInAnEarlierFormIsRead)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath(SyncStateFile::FileName));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"targets":{"addresses|Mary|alice|http://h/c/":{"entries":[{"etag":"ImUxIg==","href":"/c/a.vcf",)"
-               R"("record":"QW5u","server":"QkVHSU46VkNBUkQ=","uid":"YQ=="}],"token":"t\"1"}},"version":1})");
-    file.close();
-    SyncStateFile read(dir.path());
-    ASSERT_EQ(read.load(), QString());
-    const TargetState& target = read.target(QStringLiteral("addresses|Mary|alice|http://h/c/"));
-    EXPECT_EQ(target.syncToken, QStringLiteral("t\"1"));
-    ASSERT_EQ(target.entries.size(), 1u);
-    EXPECT_TRUE(target.entries.front() == (SyncEntry{QStringLiteral("/c/a.vcf"), "\"e1\"", "a", "BEGIN:VCARD", "Ann"}));
+    const auto prefixed = [](std::initializer_list<QByteArray> parts) {
+        QByteArray out;
+        for (const QByteArray& part : parts) {
+            char size[4];
+            qToLittleEndian<quint32>(quint32(part.size()), size);
+            out += QByteArray(size, 4) + part;
+        }
+        return out;
+    };
+    const QByteArray one("\1\0\0\0", 4);
+    const QByteArray json =
+        R"({"targets":{"addresses|Mary|alice|http://h/c/":{"entries":[{"etag":"ImUxIg==","href":"/c/a.vcf",)"
+        R"("record":"QW5u","server":"QkVHSU46VkNBUkQ=","uid":"YQ=="}],"token":"t\"1"}},"version":1})";
+    const QByteArray withCopies = "Vesmarin sync state 2\n" + one
+        + prefixed({"addresses|Mary|alice|http://h/c/", "t\"1"}) + one
+        + prefixed({"/c/a.vcf", "\"e1\"", "a", "BEGIN:VCARD", "Ann"});
+    for (const QByteArray& written : {json, withCopies}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile file(dir.filePath(SyncStateFile::FileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(written);
+        file.close();
+        SyncStateFile read(dir.path());
+        ASSERT_EQ(read.load(), QString()) << written.left(22).constData();
+        const TargetState& target = read.target(QStringLiteral("addresses|Mary|alice|http://h/c/"));
+        EXPECT_EQ(target.syncToken, QStringLiteral("t\"1"));
+        ASSERT_EQ(target.entries.size(), 1u);
+        EXPECT_TRUE(target.entries.front() == (SyncEntry{QStringLiteral("/c/a.vcf"), "\"e1\"", "a", "Ann"}));
+    }
+}
+
+// The cards a sync fetched wait in a temporary file; when the disk fills on the way, the rest are
+// held in memory, and every one comes back whole.
+TEST(BodySpool, EveryBodyComesBackWholeThoughTheDiskFillsOnTheWay)
+{
+    BodySpool spool;
+    std::vector<std::pair<BodySpool::Place, QByteArray>> put;
+    {
+        const ves::test::FileSizeLimit fullAfter(64 * 1024);
+        for (int i = 0; i < 100; ++i) {
+            const QByteArray body =
+                "BEGIN:VCARD\r\nFN:" + QByteArray::number(i) + "\r\n" + QByteArray(1500, char('a' + i % 26));
+            put.emplace_back(spool.put(body), body);
+        }
+    }
+    int inFile = 0;
+    for (const auto& [place, body] : put) {
+        EXPECT_EQ(spool.get(place), body);
+        inFile += place.held < 0 ? 1 : 0;
+    }
+    EXPECT_GT(inFile, 0);
+    EXPECT_LT(inFile, 100);
 }
 
 TEST_F(StateTest, TheStateIsPrivateAndADamagedOneIsToldAndLosesOrDoublesNothing)
