@@ -59,6 +59,13 @@ void DavClient::cancel()
         m_running->abort();
 }
 
+void DavClient::letInputThrough()
+{
+    m_inputThrough = true;
+    if (m_waiting)
+        m_waiting->quit();
+}
+
 QString DavClient::serverName() const
 {
     return hostOf(m_account.server);
@@ -237,8 +244,11 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
 
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    if (!reply->isFinished())
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    m_waiting = &wait;
+    // letInputThrough() ends a wait that holds input back, and it goes on taking it.
+    while (!reply->isFinished())
+        wait.exec(m_inputThrough ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    m_waiting = nullptr;
     silence.stop();
     m_running = nullptr;
 

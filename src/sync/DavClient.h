@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -53,6 +54,10 @@ public:
     void setListingTimeout(int milliseconds) { m_listingTimeout = milliseconds; }
     // Ends the request under way and every later one as cancelled.
     void cancel();
+    // A request waits for its answer taking no clicks or keys (they wait in the queue), so that
+    // no window acts in the middle of a sync. Once a modal box holds the windows (the progress
+    // box with its Cancel), the waits take them, the wait under way included.
+    void letInputThrough();
     bool cancelled() const { return m_cancelled; }
 
     // Sends one request and waits for its answer. Follows up to five redirects (the
@@ -103,6 +108,8 @@ private:
     ServerAccount m_account;
     std::unique_ptr<QNetworkAccessManager> m_network;
     QNetworkReply* m_running = nullptr;
+    QEventLoop* m_waiting = nullptr; // the wait of the request under way
+    bool m_inputThrough = false;
     int m_timeout = 30000;
     int m_listingTimeout = 600000;
     bool m_cancelled = false;

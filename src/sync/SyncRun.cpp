@@ -16,6 +16,7 @@ struct SyncRun::Private {
     int listingTimeout = 600000;
     DavClient* client = nullptr; // the one of the target under way
     bool cancelled = false;
+    bool inputThrough = false;
     bool started = false;
 };
 
@@ -43,6 +44,13 @@ void SyncRun::setListingTimeout(int milliseconds)
     d->listingTimeout = milliseconds;
 }
 
+void SyncRun::letInputThrough()
+{
+    d->inputThrough = true;
+    if (d->client)
+        d->client->letInputThrough();
+}
+
 void SyncRun::cancel()
 {
     d->cancelled = true;
@@ -67,6 +75,8 @@ void SyncRun::start()
             DavClient client(target.account);
             client.setTimeout(d->timeout);
             client.setListingTimeout(d->listingTimeout);
+            if (d->inputThrough)
+                client.letInputThrough();
             d->client = &client;
             int targetTotal = 0;
             SyncEngine engine(d->folder, target, state, client, summary, [&](int done, int total) {

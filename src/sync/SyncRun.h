@@ -47,6 +47,9 @@ public:
 
     void start();
     void cancel();
+    // From now on the requests' waits take clicks and keys (see DavClient::letInputThrough):
+    // for when a modal box with Cancel holds the windows.
+    void letInputThrough();
     // A request waits this long for the server's next bytes before the sync stops (30 s unless set).
     void setTimeout(int milliseconds);
     // A listing of a whole collection waits this long for the server's first bytes (10 minutes

@@ -143,14 +143,20 @@ std::optional<sync::SyncSummary> runSync(const SyncJobs& jobs, std::vector<sync:
     job->start();
     if (!ended && progress) {
         // For a moment the windows take no clicks or keys (they wait in the queue); a sync still
-        // running then shows its box, which holds every other window until it ends.
+        // running then shows its box, which holds every other window until it ends, and whose
+        // Cancel works in the middle of a request (a server's first listing may take minutes).
+        // The box shows from the timer, which also fires while a request waits.
         QTimer moment;
         moment.setSingleShot(true);
-        QObject::connect(&moment, &QTimer::timeout, &wait, &QEventLoop::quit);
+        QObject::connect(&moment, &QTimer::timeout, &wait, [&] {
+            if (!ended && progress) {
+                progress->show();
+                job->letInputThrough();
+            }
+            wait.quit();
+        });
         moment.start(MomentMs);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!ended && progress)
-            progress->show();
     }
     if (!ended)
         wait.exec();

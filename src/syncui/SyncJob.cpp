@@ -14,6 +14,7 @@ public:
     }
     void start() override { m_run.start(); }
     void cancel() override { m_run.cancel(); }
+    void letInputThrough() override { m_run.letInputThrough(); }
 
 private:
     sync::SyncRun m_run;

@@ -19,6 +19,8 @@ class SyncJob : public QObject {
 public:
     virtual void start() = 0;
     virtual void cancel() = 0;
+    // A modal box with Cancel holds the windows now: the job's waits may take clicks and keys.
+    virtual void letInputThrough() {}
 
 signals:
     void progress(int done, int total);
