@@ -114,8 +114,10 @@ void resetPeak()
 SyncSummary syncOnce(const QString& folder, const SyncTarget& target)
 {
     SyncRun sync(folder, {target});
-    // Radicale's answers at the record limit take longer than the program's 30 s of patience.
+    // At the record limit a server may think longer than the program waits (30 s between pieces,
+    // 10 minutes for a listing's first bytes).
     sync.setTimeout(30 * 60 * 1000);
+    sync.setListingTimeout(30 * 60 * 1000);
     SyncSummary summary;
     QEventLoop wait;
     QObject::connect(&sync, &SyncRun::finished, &wait, [&](const SyncSummary& got) {

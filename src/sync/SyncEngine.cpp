@@ -239,6 +239,9 @@ struct SyncEngine::Work {
                 return client().problem(all.reply);
         }
 
+        // The usual sync: the token says nothing changed there, and no entry need be looked up.
+        if (incremental && listed.isEmpty())
+            return {};
         QHash<QByteArray, const SyncEntry*> known;
         for (const SyncEntry& entry : state.entries)
             known.insert(hrefKey(entry.href).toUtf8(), &entry);

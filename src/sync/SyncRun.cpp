@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace ves::sync {
 
 struct SyncRun::Private {
@@ -95,6 +97,9 @@ void SyncRun::start()
             base += targetTotal;
         }
         summary.cancelled = d->cancelled && summary.error.isEmpty();
+        // A full sync at the record limit frees tens of megabytes, which the allocator would
+        // otherwise keep for the program until it ends.
+        ::malloc_trim(0);
         emit finished(summary);
     });
 }
