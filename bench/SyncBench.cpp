@@ -56,6 +56,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <optional>
 
 #include <sys/resource.h>
@@ -138,10 +139,18 @@ double cpuMsHere()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// One sync, timed, with this process's resident size before it, its peak and its CPU time during it.
-SyncSummary measuredSync(benchmark::State& state, const QString& folder, const SyncTarget& target)
+enum class Before { AsItIs, Trimmed };
+
+// One sync, timed, with this process's resident size before it, its peak and its CPU time during
+// it. Before a first sync the memory the preparation freed is given back first (Before::Trimmed),
+// so that the peak over the size before is the sync's own; the syncs with nothing changed run as
+// the program runs them one after the other, on the memory the last one left.
+SyncSummary measuredSync(benchmark::State& state, const QString& folder, const SyncTarget& target,
+                         Before before = Before::AsItIs)
 {
-    const long before = statusKb(QStringLiteral("self"), "VmRSS:");
+    if (before == Before::Trimmed)
+        ::malloc_trim(0);
+    const long rssBefore = statusKb(QStringLiteral("self"), "VmRSS:");
     resetPeak();
     const double cpuBefore = cpuMsHere();
     QElapsedTimer timer;
@@ -152,7 +161,7 @@ SyncSummary measuredSync(benchmark::State& state, const QString& folder, const S
     benchmark::Counter& cpu = state.counters["cpu_ms_here"];
     cpu.value += cpuMsHere() - cpuBefore;
     cpu.flags = benchmark::Counter::kAvgIterations;
-    state.counters["rss_kb_before"] = double(before);
+    state.counters["rss_kb_before"] = double(rssBefore);
     state.counters["peak_kb_during"] = double(statusKb(QStringLiteral("self"), "VmHWM:"));
     return summary;
 }
@@ -275,7 +284,7 @@ void IdleProgram(benchmark::State& state)
 void FirstSync(benchmark::State& state)
 {
     for (auto _ : state) {
-        const SyncSummary summary = measuredSync(state, shared->folder, shared->target);
+        const SyncSummary summary = measuredSync(state, shared->folder, shared->target, Before::Trimmed);
         if (!summary.error.isEmpty() || summary.sent != records)
             state.SkipWithError(
                 qPrintable(summary.error.isEmpty() ? QStringLiteral("not every record was sent") : summary.error));
@@ -400,7 +409,7 @@ void seededFirstSync(benchmark::State& state, Seeded& seeded, DavServer::Kind ki
         return;
     }
     for (auto _ : state) {
-        const SyncSummary summary = measuredSync(state, seeded.folder, seeded.target);
+        const SyncSummary summary = measuredSync(state, seeded.folder, seeded.target, Before::Trimmed);
         if (!summary.error.isEmpty() || summary.sent + summary.received + summary.deleted != 0)
             state.SkipWithError(
                 qPrintable(summary.error.isEmpty() ? QStringLiteral("records were moved") : summary.error));

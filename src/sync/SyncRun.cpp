@@ -11,6 +11,10 @@
 
 namespace ves::sync {
 
+namespace {
+constexpr int TrimAfterItems = 1000;
+}
+
 struct SyncRun::Private {
     QString folder;
     std::vector<SyncTarget> targets;
@@ -68,8 +72,8 @@ void SyncRun::start()
     QTimer::singleShot(0, this, [this] {
         QPointer<SyncRun> alive(this);
         SyncSummary summary;
-        SyncStateFile state(d->folder);
-        summary.error = state.load();
+        auto state = std::make_unique<SyncStateFile>(d->folder);
+        summary.error = state->load();
         int base = 0;
         for (const SyncTarget& target : d->targets) {
             if (!summary.error.isEmpty() || d->cancelled)
@@ -81,7 +85,7 @@ void SyncRun::start()
                 client.letInputThrough();
             d->client = &client;
             int targetTotal = 0;
-            SyncEngine engine(d->folder, target, state, client, summary, [&](int done, int total) {
+            SyncEngine engine(d->folder, target, *state, client, summary, [&](int done, int total) {
                 targetTotal = total;
                 if (alive)
                     emit progress(base + done, base + total);
@@ -97,9 +101,12 @@ void SyncRun::start()
             base += targetTotal;
         }
         summary.cancelled = d->cancelled && summary.error.isEmpty();
-        // A full sync at the record limit frees tens of megabytes, which the allocator would
-        // otherwise keep for the program until it ends.
-        ::malloc_trim(0);
+        // A sync that fetched or sent thousands of items (at the record limit a full one) frees
+        // tens of megabytes, which the allocator would otherwise keep for the program until it
+        // ends. Not after the usual sync, which would only have to take its memory back.
+        state.reset();
+        if (base >= TrimAfterItems)
+            ::malloc_trim(0);
         emit finished(summary);
     });
 }
