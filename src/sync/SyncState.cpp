@@ -96,13 +96,18 @@ bool readJson(const QByteArray& contents, QHash<QString, TargetState>& targets)
 // on, is a damaged state.
 class StateReader {
 public:
-    explicit StateReader(QByteArray contents)
-        : m_contents(std::move(contents))
+    // Reads from `in` as it goes, so that the file is never held whole beside the state made of it
+    // (at the record limit some megabytes).
+    explicit StateReader(QIODevice& in)
+        : m_in(in)
+        , m_size(in.size())
     {}
 
     bool read(QHash<QString, TargetState>& targets)
     {
-        const QByteArray heading = take(Heading.size());
+        QByteArray heading;
+        if (!take(Heading.size(), heading))
+            return false;
         const bool withCopies = QByteArrayView(heading) == HeadingWithCopies;
         if (QByteArrayView(heading) != Heading && !withCopies)
             return false;
@@ -115,7 +120,7 @@ public:
             quint32 entries = 0;
             if (!text(key) || !text(state.syncToken) || !number(entries))
                 return false;
-            state.entries.reserve(std::min<qsizetype>(entries, (m_contents.size() - m_at) / EntryLeast));
+            state.entries.reserve(std::min<qint64>(entries, remaining() / EntryLeast));
             for (quint32 e = 0; e < entries; ++e) {
                 SyncEntry entry;
                 QByteArray serverCopy;
@@ -126,35 +131,32 @@ public:
             }
             targets.insert(key, std::move(state));
         }
-        return m_at == m_contents.size();
+        return remaining() == 0;
     }
 
 private:
-    static constexpr qsizetype EntryLeast = 4 * 4; // an entry's four lengths
+    static constexpr qint64 EntryLeast = 4 * 4; // an entry's four lengths
 
-    QByteArray take(qint64 size)
+    qint64 remaining() const { return m_size - m_in.pos(); }
+    bool take(qint64 size, QByteArray& value)
     {
-        if (size < 0 || size > m_contents.size() - m_at)
-            return {};
-        const QByteArray got = m_contents.sliced(m_at, size);
-        m_at += size;
-        return got;
+        if (size < 0 || size > remaining())
+            return false;
+        value = m_in.read(size);
+        return value.size() == size;
     }
     bool number(quint32& value)
     {
-        const QByteArray got = take(4);
-        if (got.size() != 4)
+        char got[4];
+        if (remaining() < 4 || m_in.read(got, 4) != 4)
             return false;
-        value = qFromLittleEndian<quint32>(got.constData());
+        value = qFromLittleEndian<quint32>(got);
         return true;
     }
     bool bytes(QByteArray& value)
     {
         quint32 size = 0;
-        if (!number(size))
-            return false;
-        value = take(size);
-        return qint64(value.size()) == qint64(size);
+        return number(size) && take(size, value);
     }
     bool text(QString& value)
     {
@@ -165,8 +167,8 @@ private:
         return true;
     }
 
-    const QByteArray m_contents;
-    qsizetype m_at = 0;
+    QIODevice& m_in;
+    const qint64 m_size;
 };
 
 } // namespace
@@ -192,8 +194,7 @@ QString SyncStateFile::load()
         return {};
 
     QHash<QString, TargetState> targets;
-    const bool sound =
-        file.peek(1) == "{" ? readJson(file.readAll(), targets) : StateReader(file.readAll()).read(targets);
+    const bool sound = file.peek(1) == "{" ? readJson(file.readAll(), targets) : StateReader(file).read(targets);
     if (sound) {
         m_targets = std::move(targets);
         return {};
