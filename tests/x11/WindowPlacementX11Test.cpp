@@ -93,8 +93,9 @@ TEST_F(WindowPlacementX11Test, MovedWindowOpensWhereTheUserLeftIt)
             auto again = window();
             ASSERT_TRUE(showFramedAndActive(*again));
             // On a slow machine the window manager's last configure can come after the window
-            // is already active: a place that drifted stays wrong however long it is waited for.
-            (void)QTest::qWaitFor([&] { return again->windowHandle()->frameGeometry() == left; }, 5000);
+            // is already active (under the sanitizers more than 5 s after it): a place that
+            // drifted stays wrong however long it is waited for.
+            (void)QTest::qWaitFor([&] { return again->windowHandle()->frameGeometry() == left; }, 20000);
             EXPECT_EQ(again->windowHandle()->frameGeometry(), left);
             EXPECT_EQ(again->size(), size);
         }
