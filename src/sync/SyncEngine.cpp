@@ -3,6 +3,7 @@
 #include "store/RecordFile.h"
 #include "sync/BodySpool.h"
 #include "sync/DavClient.h"
+#include "sync/FreedMemory.h"
 #include "sync/Multistatus.h"
 #include "sync/RecordKind.h"
 #include "sync/SyncState.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -46,16 +46,51 @@ QUrl asFolder(QUrl url)
 
 struct Local {
     int n = 0;
-    QByteArray bytes;
+    QByteArray bytes; // a view into Work::localRecords
     bool used = false;
 };
 
+// A member of the collection that changed there since the last sync (or is new to it).
 struct ServerItem {
-    QString href;
+    QByteArray href; // UTF-8
     QByteArray etag;
+    int entry = -1; // the entry of the state it is, or -1
     BodySpool::Place body;
     bool fetched = false;
-    bool gone = false;
+};
+
+// The entries of the last sync, found by the key of their href. At the record limit a map of the
+// keys themselves would be megabytes, so only their hashes are kept, and a hit is checked whole.
+// Made when first asked: a sync whose listing names no member never needs it.
+class KnownEntries {
+public:
+    explicit KnownEntries(const std::vector<SyncEntry>& entries)
+        : m_entries(entries)
+    {}
+
+    int find(const QString& key)
+    {
+        if (!m_made)
+            make();
+        const auto [first, last] = m_byHash.equal_range(qHash(key));
+        for (auto it = first; it != last; ++it)
+            if (hrefKey(m_entries[it->second].href()) == key)
+                return it->second;
+        return -1;
+    }
+
+private:
+    void make()
+    {
+        m_made = true;
+        m_byHash.reserve(m_entries.size());
+        for (int e = 0; e < int(m_entries.size()); ++e)
+            m_byHash.emplace(qHash(hrefKey(m_entries[e].href())), e);
+    }
+
+    const std::vector<SyncEntry>& m_entries;
+    std::unordered_multimap<std::size_t, int> m_byHash;
+    bool m_made = false;
 };
 
 struct Operation {
@@ -77,11 +112,13 @@ struct SyncEngine::Work {
     RecordFile file;
     QString tempFile;
     int fileCount = 0;
+    QByteArray localRecords; // the target's records, back to back: `locals` views into it
     std::vector<Local> locals;
 
     std::vector<ServerItem> changed;
-    BodySpool spool;       // the bodies of `changed`, once fetched
-    QSet<QString> removed; // keys of hrefs gone from the server
+    BodySpool spool;             // the bodies of `changed`, once fetched
+    std::vector<bool> goneThere; // by entry of the state: deleted on the server
+    bool anyGoneThere = false;
     QString newToken;
 
     std::vector<std::optional<SyncEntry>> next;
@@ -132,16 +169,29 @@ struct SyncEngine::Work {
                        "%1 holds more records than the program can use, so it is not synchronized; "
                        "nothing was changed.")
                 .arg(QLatin1String(kind->dataFile()));
-        const StoreResult<QByteArray> all = file.readAllRecords();
-        if (!all)
-            return all.error().message();
+        // The file passes through in pieces; only the target's records are kept, in one block.
         const StoredText ownerText(owner);
         const int length = kind->recordLength();
-        for (int n = 1; n * qsizetype(length) <= all.value().size(); ++n) {
-            const QByteArray record = all.value().mid(qsizetype(n - 1) * length, length);
-            if (ownerText.matches(QByteArrayView(record).sliced(kind->ownerOffset(), kind->ownerWidth())))
-                locals.push_back({n, record});
-        }
+        localRecords.reserve(qsizetype(fileCount) * length);
+        std::vector<int> numbers;
+        int n = 0;
+        const StoreStatus read = file.readInPieces([&](QByteArrayView records) {
+            for (qsizetype at = 0; at + length <= records.size(); at += length) {
+                ++n;
+                const QByteArrayView record = records.sliced(at, length);
+                if (ownerText.matches(record.sliced(kind->ownerOffset(), kind->ownerWidth()))) {
+                    localRecords.append(record);
+                    numbers.push_back(n);
+                }
+            }
+            return true;
+        });
+        if (!read)
+            return read.error().message();
+        localRecords.squeeze();
+        locals.reserve(numbers.size());
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            locals.push_back({numbers[i], QByteArray::fromRawData(localRecords.constData() + i * length, length)});
         return {};
     }
 
@@ -163,6 +213,13 @@ struct SyncEngine::Work {
         return QByteArray(converted.constData(), converted.size());
     }
 
+    // Bytes of the state handed to a call that takes them as a QByteArray and keeps nothing of
+    // them, without a copy.
+    static QByteArray viewed(QByteArrayView bytes) { return QByteArray::fromRawData(bytes.data(), bytes.size()); }
+
+    // The key of an item's href.
+    static QString keyOf(const ServerItem& item) { return hrefKey(QString::fromUtf8(item.href)); }
+
     // One listing of the collection, read as it comes: each response goes to `onResponse` at once.
     struct Listing {
         DavReply reply;
@@ -181,15 +238,58 @@ struct SyncEngine::Work {
         return listing;
     }
 
+    void markGoneThere(int entry)
+    {
+        goneThere[entry] = true;
+        anyGoneThere = true;
+    }
+
+    // A member listed twice is taken once, as listed last.
+    void dropListedTwice()
+    {
+        std::vector<std::pair<std::size_t, int>> byHash;
+        byHash.reserve(changed.size());
+        for (int i = 0; i < int(changed.size()); ++i)
+            byHash.emplace_back(qHash(keyOf(changed[i])), i);
+        std::sort(byHash.begin(), byHash.end());
+        std::vector<bool> twice(changed.size(), false);
+        bool any = false;
+        for (std::size_t a = 0; a + 1 < byHash.size(); ++a)
+            for (std::size_t b = a + 1; b < byHash.size() && byHash[b].first == byHash[a].first; ++b)
+                if (keyOf(changed[byHash[a].second]) == keyOf(changed[byHash[b].second])) {
+                    twice[std::min(byHash[a].second, byHash[b].second)] = true;
+                    any = true;
+                }
+        if (!any)
+            return;
+        std::vector<ServerItem> once;
+        for (int i = 0; i < int(changed.size()); ++i)
+            if (!twice[i])
+                once.push_back(std::move(changed[i]));
+        changed.swap(once);
+    }
+
+    // Lists what changed on the server into `changed` and `goneThere`: by the sync token where
+    // the server keeps them, else every member's ETag against the state's. Each member is weighed
+    // as it is read, so the listing is never held whole.
     QString listChanges()
     {
         const QString collectionKey = hrefKey(collection.path());
-        // At the record limit this holds tens of thousands of members: per member only what is
-        // needed, in UTF-8 and no longer than it is (key -> href, etag).
-        QHash<QByteArray, std::pair<QByteArray, QByteArray>> listed;
-        const auto list = [&](const QString& key, const DavResponse& response) {
-            if (const DavProperty* etag = response.property(DavNs, "getetag"))
-                listed.insert(compactUtf8(key), {compactUtf8(response.href), compactUtf8(etag->text.trimmed())});
+        KnownEntries known(state.entries);
+        std::vector<bool> listed(state.entries.size(), false);
+        goneThere.assign(state.entries.size(), false);
+        int members = 0;
+        const auto list = [&](const QString& key, DavResponse& response) {
+            const DavProperty* etag = response.property(DavNs, "getetag");
+            if (!etag)
+                return;
+            ++members;
+            const int entry = known.find(key);
+            if (entry >= 0)
+                listed[entry] = true;
+            const QByteArray tag = compactUtf8(etag->text.trimmed());
+            if (entry < 0 || state.entries[entry].etag() != tag)
+                changed.push_back({compactUtf8(response.href), tag, entry, {}});
         };
         bool incremental = false;
         bool answered = false;
@@ -206,10 +306,10 @@ struct SyncEngine::Work {
                 cutShort = true;
             if (key == collectionKey || !inCollection(response.href))
                 return;
-            if (response.status == 404)
-                removed.insert(key);
-            else
+            if (response.status != 404)
                 list(key, response);
+            else if (const int entry = known.find(key); entry >= 0)
+                markGoneThere(entry);
         });
         if (!report.reply.answered() || report.reply.status == 401 || report.reply.status >= 500)
             return client().problem(report.reply);
@@ -222,8 +322,10 @@ struct SyncEngine::Work {
             // No sync tokens here (or the old one is no longer valid, or the server cut its list
             // short, where a member missing from the list is not a member deleted): the ETags of
             // every member.
-            listed.clear();
-            removed.clear();
+            std::vector<ServerItem>().swap(changed);
+            listed.assign(state.entries.size(), false);
+            goneThere.assign(state.entries.size(), false);
+            anyGoneThere = false;
             newToken.clear();
             incremental = false;
             const QByteArray query = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\">"
@@ -238,22 +340,16 @@ struct SyncEngine::Work {
             if (all.reply.status != 207 || !all.whole)
                 return client().problem(all.reply);
         }
-
-        // The usual sync: the token says nothing changed there, and no entry need be looked up.
-        if (incremental && listed.isEmpty())
-            return {};
-        QHash<QByteArray, const SyncEntry*> known;
-        for (const SyncEntry& entry : state.entries)
-            known.insert(hrefKey(entry.href).toUtf8(), &entry);
-        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
-            const SyncEntry* entry = known.value(it.key());
-            if (!entry || entry->etag != it.value().second)
-                changed.push_back({QString::fromUtf8(it.value().first), it.value().second, {}});
-        }
+        // What Qt read ahead of the reader (at the limit up to the whole listing) is freed now.
+        if (members >= GiveBackAfterItems)
+            giveBackFreedMemory();
+        dropListedTwice();
+        changed.shrink_to_fit();
+        // A whole listing names every member: an entry it does not name was deleted there.
         if (!incremental)
-            for (auto it = known.cbegin(); it != known.cend(); ++it)
-                if (!listed.contains(it.key()))
-                    removed.insert(QString::fromUtf8(it.key()));
+            for (int e = 0; e < int(listed.size()); ++e)
+                if (!listed[e])
+                    markGoneThere(e);
         return {};
     }
 
@@ -264,8 +360,8 @@ struct SyncEngine::Work {
             QByteArrayList hrefs;
             QHash<QString, ServerItem*> byKey; // of this batch only: at the limit a map of all is megabytes
             for (std::size_t i = first; i < last; ++i) {
-                hrefs << xmlEscaped(changed[i].href);
-                byKey.insert(hrefKey(changed[i].href), &changed[i]);
+                hrefs << xmlEscaped(QString::fromUtf8(changed[i].href));
+                byKey.insert(keyOf(changed[i]), &changed[i]);
             }
             const DavReply reply = client().report(collection, 1, kind->multigetQuery(hrefs));
             if (!reply.answered() || reply.status == 401 || reply.status >= 500)
@@ -278,7 +374,7 @@ struct SyncEngine::Work {
                         continue;
                     item->body = spool.put(data->text.toUtf8());
                     if (const DavProperty* etag = response.property(DavNs, "getetag"))
-                        item->etag = etag->text.trimmed().toUtf8();
+                        item->etag = compactUtf8(etag->text.trimmed());
                     item->fetched = true;
                 }
             // What the report did not give comes one by one.
@@ -286,10 +382,10 @@ struct SyncEngine::Work {
                 ServerItem& item = changed[i];
                 if (item.fetched)
                     continue;
-                const DavReply got = client().get(collection.resolved(QUrl(item.href)));
+                const DavReply got = client().get(collection.resolved(QUrl(QString::fromUtf8(item.href))));
                 if (got.answered() && got.status == 404) {
-                    item.gone = true;
-                    removed.insert(hrefKey(item.href));
+                    if (item.entry >= 0)
+                        markGoneThere(item.entry);
                     continue;
                 }
                 if (!got.success())
@@ -315,12 +411,12 @@ struct SyncEngine::Work {
             byBytes[locals[i].bytes].append(i);
         std::vector<int> unpairedEntries;
         for (int e = 0; e < int(state.entries.size()); ++e) {
-            QList<int>& same = byBytes[state.entries[e].record];
-            if (same.isEmpty()) {
+            const auto same = byBytes.find(viewed(state.entries[e].record()));
+            if (same == byBytes.end() || same->isEmpty()) {
                 unpairedEntries.push_back(e);
                 continue;
             }
-            paired[e] = same.takeFirst();
+            paired[e] = same->takeFirst();
             locals[paired[e]].used = true;
         }
         // Records changed since: the most alike pairs first.
@@ -336,7 +432,8 @@ struct SyncEngine::Work {
         std::vector<Candidate> candidates;
         for (int e : unpairedEntries)
             for (int i : unpairedLocals)
-                if (const int score = kind->likeness(state.entries[e].record, locals[i].bytes); score >= LikeEnough)
+                if (const int score = kind->likeness(viewed(state.entries[e].record()), locals[i].bytes);
+                    score >= LikeEnough)
                     candidates.push_back({score, e, i});
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
@@ -390,34 +487,35 @@ struct SyncEngine::Work {
             .arg(kind->nameOf(local));
     }
 
-    static SyncEntry entryOf(const ServerItem& item, const QByteArray& uid, const QByteArray& record)
+    // The entry of a fetched item decided on. The item's own href and ETag are let go at once: at
+    // the record limit they would otherwise be held twice until the end of the round.
+    static SyncEntry entryOf(ServerItem& item, QByteArrayView uid, QByteArrayView record)
     {
-        return {item.href, item.etag, uid, record};
+        SyncEntry entry(QByteArrayView(item.href), item.etag, uid, record);
+        item.href = QByteArray();
+        item.etag = QByteArray();
+        return entry;
     }
 
     void decide()
     {
         const std::vector<int> paired = pairWithState();
-        // The fetched items by key (only where there are entries to find them for), and which of
-        // them an entry took.
-        QHash<QString, int> changedByKey;
-        if (!state.entries.empty())
-            for (int i = 0; i < int(changed.size()); ++i)
-                if (changed[i].fetched)
-                    changedByKey.insert(hrefKey(changed[i].href), i);
-        std::vector<bool> handled(changed.size(), false);
+        // Room for every entry at once: growing by doubling would hold the old and the new
+        // array side by side at the end, where the round holds the most.
+        next.reserve(state.entries.size() + changed.size());
+        // For every entry of the state: the fetched item that it is, or -1.
+        std::vector<int> fetchedFor(state.entries.size(), -1);
+        for (int i = 0; i < int(changed.size()); ++i)
+            if (changed[i].fetched && changed[i].entry >= 0)
+                fetchedFor[changed[i].entry] = i;
 
         for (int e = 0; e < int(state.entries.size()); ++e) {
             const SyncEntry& entry = state.entries[e];
-            const QString key = hrefKey(entry.href);
             const Local* local = paired[e] >= 0 ? &locals[paired[e]] : nullptr;
-            const bool localChanged = local && local->bytes != entry.record;
-            const int serverAt = changedByKey.value(key, -1);
-            if (serverAt >= 0)
-                handled[serverAt] = true;
-            const ServerItem* server = serverAt >= 0 ? &changed[serverAt] : nullptr;
+            const bool localChanged = local && local->bytes != entry.record();
+            ServerItem* server = fetchedFor[e] >= 0 ? &changed[fetchedFor[e]] : nullptr;
             const QByteArray serverBody = server ? spool.get(server->body) : QByteArray();
-            const bool serverGone = !server && removed.contains(key);
+            const bool serverGone = !server && goneThere[e];
             const int at = int(next.size());
             next.emplace_back(entry);
 
@@ -428,14 +526,14 @@ struct SyncEngine::Work {
                     ops.push_back({Operation::Type::Remove, at, {}, {}});
                 } else {
                     // Deleted here, changed there: it comes back.
-                    const ServerRecord mapped = kind->fromServer(serverBody, owner, entry.record);
+                    const ServerRecord mapped = kind->fromServer(serverBody, owner, entry.record().toByteArray());
                     next[at].reset();
                     if (!mapped.record) {
                         leaveOnServer(kind->nameOnServer(serverBody), mapped.whyNot);
                     } else if (room() <= 0) {
                         leaveOnServer(kind->nameOf(*mapped.record), fullReason());
                     } else {
-                        next[at] = entryOf(*server, entry.uid, *mapped.record);
+                        next[at] = entryOf(*server, entry.uid(), *mapped.record);
                         appends.emplace_back(*mapped.record, at);
                         summary().cameBack
                             << QCoreApplication::translate("Vesmarin",
@@ -478,7 +576,7 @@ struct SyncEngine::Work {
                 continue;
             }
             if (kind->canonical(*mapped.record) == kind->canonical(local->bytes)) {
-                next[at] = entryOf(*server, entry.uid, local->bytes);
+                next[at] = entryOf(*server, entry.uid(), local->bytes);
                 continue;
             }
             if (localChanged) {
@@ -494,7 +592,7 @@ struct SyncEngine::Work {
                 ops.push_back({Operation::Type::Create, -1, local->bytes, {}});
             }
             writes.push_back({local->n, local->bytes, *mapped.record});
-            next[at] = entryOf(*server, entry.uid, *mapped.record);
+            next[at] = entryOf(*server, entry.uid(), *mapped.record);
             noteShortened(*mapped.record, mapped);
             ++summary().received;
         }
@@ -518,8 +616,8 @@ struct SyncEngine::Work {
         };
 
         for (int i = 0; i < int(changed.size()); ++i) {
-            const ServerItem& item = changed[i];
-            if (!item.fetched || handled[i])
+            ServerItem& item = changed[i];
+            if (!item.fetched || item.entry >= 0)
                 continue;
             const QByteArray body = spool.get(item.body);
             if (!kind->holdsOne(body))
@@ -667,7 +765,7 @@ struct SyncEngine::Work {
     QString changedMeanwhile(int at, const QByteArray& local)
     {
         SyncEntry& entry = *next[at];
-        const QUrl url = collection.resolved(QUrl(entry.href));
+        const QUrl url = collection.resolved(QUrl(entry.href()));
         const DavReply got = client().get(url);
         if (got.answered() && got.status == 404) {
             next[at].reset();
@@ -681,7 +779,8 @@ struct SyncEngine::Work {
         }
         if (!got.success())
             return client().problem(got);
-        const ServerRecord mapped = kind->fromServer(got.body, owner, local.isEmpty() ? entry.record : local);
+        const ServerRecord mapped =
+            kind->fromServer(got.body, owner, local.isEmpty() ? entry.record().toByteArray() : local);
         if (!mapped.record) {
             leaveOnServer(kind->nameOnServer(got.body), mapped.whyNot);
             if (local.isEmpty())
@@ -693,7 +792,7 @@ struct SyncEngine::Work {
             // Deleted here, changed there: it comes back.
             if (QString failed = appendHere(*mapped.record); !failed.isEmpty())
                 return failed;
-            entry = {entry.href, etag, entry.uid, *mapped.record};
+            entry = {entry.hrefUtf8(), etag, entry.uid(), *mapped.record};
             summary().cameBack << QCoreApplication::translate(
                                       "Vesmarin", "%1 was deleted here but changed on the server, so it came back.")
                                       .arg(kind->nameOf(*mapped.record));
@@ -711,11 +810,11 @@ struct SyncEngine::Work {
                     return failed;
                 summary().conflicts << conflictLine(local);
                 ++summary().received;
-                entry = {entry.href, etag, entry.uid, *mapped.record};
+                entry = {entry.hrefUtf8(), etag, entry.uid(), *mapped.record};
                 return create(local, {});
             }
         }
-        entry = {entry.href, etag, entry.uid, local};
+        entry = {entry.hrefUtf8(), etag, entry.uid(), local};
         return {};
     }
 
@@ -726,7 +825,7 @@ struct SyncEngine::Work {
             return create(op.record, op.cameBack);
         case Operation::Type::Update: {
             SyncEntry& entry = *next[op.entry];
-            const QUrl url = collection.resolved(QUrl(entry.href));
+            const QUrl url = collection.resolved(QUrl(entry.href()));
             // The change is merged into the server's copy as it is now, so that what a record
             // cannot hold (e-mail, photos, further numbers) stays. Should the copy be newer than
             // the last sync, the PUT's If-Match on the ETag of then fails and it is a conflict.
@@ -735,19 +834,19 @@ struct SyncEngine::Work {
                 return changedMeanwhile(op.entry, op.record);
             if (!current.success())
                 return client().problem(current);
-            const QByteArray body = kind->toServer(op.record, entry.uid, current.body);
-            const DavReply reply = client().put(url, body, kind->contentType(), entry.etag);
+            const QByteArray body = kind->toServer(op.record, entry.uid().toByteArray(), current.body);
+            const DavReply reply = client().put(url, body, kind->contentType(), entry.etag().toByteArray());
             if (reply.answered() && (reply.status == 412 || reply.status == 404))
                 return changedMeanwhile(op.entry, op.record);
             if (!reply.success())
                 return client().problem(reply);
-            entry = {entry.href, etagAfterPut(reply, url), entry.uid, op.record};
+            entry = {entry.hrefUtf8(), etagAfterPut(reply, url), entry.uid(), op.record};
             ++summary().sent;
             return {};
         }
         case Operation::Type::Remove: {
             const SyncEntry& entry = *next[op.entry];
-            const DavReply reply = client().remove(collection.resolved(QUrl(entry.href)), entry.etag);
+            const DavReply reply = client().remove(collection.resolved(QUrl(entry.href())), entry.etag().toByteArray());
             if (reply.answered() && reply.status == 412)
                 return changedMeanwhile(op.entry, {});
             if (!reply.success() && !(reply.answered() && reply.status == 404))
@@ -796,7 +895,7 @@ struct SyncEngine::Work {
         for (const Local& local : locals)
             here.emplace_back(local.bytes);
         for (const SyncEntry& entry : state.entries)
-            left.emplace_back(entry.record);
+            left.emplace_back(entry.record());
         std::sort(here.begin(), here.end());
         std::sort(left.begin(), left.end());
         return here == left;
@@ -811,8 +910,7 @@ struct SyncEngine::Work {
             return failed;
         // Nothing changed on the server since the token of the last sync, and the records here
         // are as it left them: nothing to weigh or pair (the usual sync, kept cheap at the limit).
-        const bool serverAsLeft =
-            !state.syncToken.isEmpty() && !newToken.isEmpty() && changed.empty() && removed.isEmpty();
+        const bool serverAsLeft = !state.syncToken.isEmpty() && !newToken.isEmpty() && changed.empty() && !anyGoneThere;
         if (serverAsLeft) {
             if (QString failed = readLocal(); !failed.isEmpty())
                 return failed;

@@ -1,19 +1,14 @@
 #include "sync/SyncRun.h"
 
 #include "sync/DavClient.h"
+#include "sync/FreedMemory.h"
 #include "sync/SyncEngine.h"
 #include "sync/SyncState.h"
 
 #include <QPointer>
 #include <QTimer>
 
-#include <malloc.h>
-
 namespace ves::sync {
-
-namespace {
-constexpr int TrimAfterItems = 1000;
-}
 
 struct SyncRun::Private {
     QString folder;
@@ -102,11 +97,10 @@ void SyncRun::start()
         }
         summary.cancelled = d->cancelled && summary.error.isEmpty();
         // A sync that fetched or sent thousands of items (at the record limit a full one) frees
-        // tens of megabytes, which the allocator would otherwise keep for the program until it
-        // ends. Not after the usual sync, which would only have to take its memory back.
+        // tens of megabytes.
         state.reset();
-        if (base >= TrimAfterItems)
-            ::malloc_trim(0);
+        if (base >= GiveBackAfterItems)
+            giveBackFreedMemory();
         emit finished(summary);
     });
 }

@@ -79,9 +79,9 @@ bool readJson(const QByteArray& contents, QHash<QString, TargetState>& targets)
         sound = it.value().isObject() && entries.isArray();
         for (const QJsonValue& value : entries.toArray()) {
             const QJsonObject entry = value.toObject();
-            SyncEntry loaded{entry.value(QLatin1String("href")).toString(), bytesOf(entry.value(QLatin1String("etag"))),
-                             bytesOf(entry.value(QLatin1String("uid"))), bytesOf(entry.value(QLatin1String("record")))};
-            if (!value.isObject() || loaded.href.isEmpty() || loaded.record.isEmpty()) {
+            SyncEntry loaded(entry.value(QLatin1String("href")).toString(), bytesOf(entry.value(QLatin1String("etag"))),
+                             bytesOf(entry.value(QLatin1String("uid"))), bytesOf(entry.value(QLatin1String("record"))));
+            if (!value.isObject() || loaded.hrefUtf8().isEmpty() || loaded.record().isEmpty()) {
                 sound = false;
                 break;
             }
@@ -122,12 +122,11 @@ public:
                 return false;
             state.entries.reserve(std::min<qint64>(entries, remaining() / EntryLeast));
             for (quint32 e = 0; e < entries; ++e) {
-                SyncEntry entry;
-                QByteArray serverCopy;
-                if (!text(entry.href) || !bytes(entry.etag) || !bytes(entry.uid) || (withCopies && !bytes(serverCopy))
-                    || !bytes(entry.record) || entry.href.isEmpty() || entry.record.isEmpty())
+                QByteArray href, etag, uid, serverCopy, record;
+                if (!bytes(href) || !bytes(etag) || !bytes(uid) || (withCopies && !bytes(serverCopy)) || !bytes(record)
+                    || href.isEmpty() || record.isEmpty())
                     return false;
-                state.entries.push_back(std::move(entry));
+                state.entries.emplace_back(QByteArrayView(href), etag, uid, record);
             }
             targets.insert(key, std::move(state));
         }
@@ -172,6 +171,21 @@ private:
 };
 
 } // namespace
+
+SyncEntry::SyncEntry(QByteArrayView hrefUtf8, QByteArrayView etag, QByteArrayView uid, QByteArrayView record)
+    : m_etagAt(hrefUtf8.size())
+    , m_uidAt(m_etagAt + etag.size())
+    , m_recordAt(m_uidAt + uid.size())
+{
+    // One allocation of its size (appends would leave it room to grow, tens of thousands times).
+    m_data = QByteArray(m_recordAt + record.size(), Qt::Uninitialized);
+    char* at = m_data.data();
+    for (const QByteArrayView part : {hrefUtf8, etag, uid, record}) {
+        if (!part.isEmpty())
+            std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    }
+}
 
 SyncStateFile::SyncStateFile(const QString& folder)
     : m_folder(folder)
@@ -226,9 +240,9 @@ bool SyncStateFile::write(int fd) const
         qToLittleEndian<quint32>(quint32(value), bytes);
         out.write(bytes, 4);
     };
-    const auto bytes = [&](const QByteArray& value) {
+    const auto bytes = [&](QByteArrayView value) {
         number(value.size());
-        out.write(value);
+        out.write(value.data(), value.size());
     };
     out.write(Heading.data(), Heading.size());
     number(m_targets.size());
@@ -237,10 +251,10 @@ bool SyncStateFile::write(int fd) const
         bytes(it->syncToken.toUtf8());
         number(qsizetype(it->entries.size()));
         for (const SyncEntry& entry : it->entries) {
-            bytes(entry.href.toUtf8());
-            bytes(entry.etag);
-            bytes(entry.uid);
-            bytes(entry.record);
+            bytes(entry.hrefUtf8());
+            bytes(entry.etag());
+            bytes(entry.uid());
+            bytes(entry.record());
         }
     }
     return out.flush() && out.error() == QFileDevice::NoError;

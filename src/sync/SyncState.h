@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -11,14 +12,34 @@ namespace ves::sync {
 // What the last sync left of one record: where it lies on the server, its ETag and UID, and the
 // record's bytes in the data file then. Records carry no identifier of their own, so those bytes
 // are how the record is found again. The server's copy is not kept: a local change is merged into
-// the copy the server holds when it is sent, so the state stays small at the record limit.
-struct SyncEntry {
-    QString href;
-    QByteArray etag;
-    QByteArray uid;
-    QByteArray record;
+// the copy the server holds when it is sent, so the state stays small at the record limit. The
+// four are kept in one block (at the record limit there are tens of thousands of entries); the
+// bytes given out are views into it, valid while the entry is.
+class SyncEntry {
+public:
+    SyncEntry() = default;
+    SyncEntry(QByteArrayView hrefUtf8, QByteArrayView etag, QByteArrayView uid, QByteArrayView record);
+    SyncEntry(const QString& href, QByteArrayView etag, QByteArrayView uid, QByteArrayView record)
+        : SyncEntry(QByteArrayView(href.toUtf8()), etag, uid, record)
+    {}
 
-    bool operator==(const SyncEntry&) const = default;
+    QString href() const { return QString::fromUtf8(hrefUtf8()); }
+    QByteArrayView hrefUtf8() const { return part(0, m_etagAt); }
+    QByteArrayView etag() const { return part(m_etagAt, m_uidAt); }
+    QByteArrayView uid() const { return part(m_uidAt, m_recordAt); }
+    QByteArrayView record() const { return part(m_recordAt, m_data.size()); }
+
+    bool operator==(const SyncEntry& other) const
+    {
+        return m_data == other.m_data && m_etagAt == other.m_etagAt && m_uidAt == other.m_uidAt
+            && m_recordAt == other.m_recordAt;
+    }
+
+private:
+    QByteArrayView part(qsizetype from, qsizetype to) const { return QByteArrayView(m_data).sliced(from, to - from); }
+
+    QByteArray m_data; // href (UTF-8), ETag, UID, record, back to back
+    qsizetype m_etagAt = 0, m_uidAt = 0, m_recordAt = 0;
 };
 
 // One target (the records of an owner against a collection): its sync token and its records.

@@ -62,7 +62,7 @@ protected:
         EXPECT_TRUE(state.load().isEmpty());
         TargetState& kept = state.target(SyncEngine::stateKey(synced));
         kept = {};
-        kept.entries.push_back({"/c/a.vcf", "\"e1\"", "a", record});
+        kept.entries.push_back({QStringLiteral("/c/a.vcf"), "\"e1\"", "a", record});
         EXPECT_TRUE(state.save().isEmpty());
         return synced;
     }

@@ -112,5 +112,33 @@ TEST_F(ScriptedBookTest, AListingTheServerThinksLongOverIsWaitedFor)
     EXPECT_EQ(book.requests, QByteArrayList({"REPORT"}));
 }
 
+// A server that names a card twice in one listing: it is one card, and it comes here once.
+TEST_F(ScriptedBookTest, ACardListedTwiceComesOnce)
+{
+    const QByteArray member = "<d:response><d:href>/c/b.vcf</d:href><d:propstat><d:prop><d:getetag>\"1\"</d:getetag>"
+                              "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
+    ScriptedServer server([&member](const QByteArray& request) -> QByteArray {
+        if (request.contains("sync-collection"))
+            return multistatus(member + member + "<d:sync-token>t1</d:sync-token>");
+        if (request.contains("addressbook-multiget"))
+            return multistatus("<d:response><d:href>/c/b.vcf</d:href><d:propstat><d:prop><d:getetag>\"1\"</d:getetag>"
+                               "<card:address-data xmlns:card=\"urn:ietf:params:xml:ns:carddav\">BEGIN:VCARD\r\n"
+                               "VERSION:3.0\r\nUID:b\r\nFN:Bob Hill\r\nN:Hill;Bob;;;\r\nTEL:555-0199\r\nEND:VCARD\r\n"
+                               "</card:address-data></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
+                               "</d:response>");
+        if (request.startsWith("PUT"))
+            return "HTTP/1.1 201 Created\r\nETag: \"2\"\r\nContent-Length: 0\r\n\r\n";
+        return "HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n";
+    });
+    const SyncTarget target{SyncTarget::Kind::AddressRecords,
+                            "Mary",
+                            {server.url(), "alice", "secret"},
+                            server.url().resolved(QUrl("/c/"))};
+    const SyncSummary summary = syncNow(folder(), {target}, {}, 5000);
+    EXPECT_TRUE(summary.error.isEmpty()) << describe(summary);
+    EXPECT_EQ(summary.received, 1);
+    EXPECT_EQ(namesOf("Mary"), QStringList({"Ann Lee", "Bob Hill"}));
+}
+
 } // namespace
 } // namespace ves::sync::testing
