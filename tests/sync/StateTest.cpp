@@ -68,8 +68,9 @@ TEST(SyncStateFile, WhatIsSavedIsReadBackWhole)
     first.syncToken = QStringLiteral("http://radicale.org/ns/sync/") + odd;
     for (int i = 0; i < 2000; ++i)
         first.entries.push_back({QStringLiteral("/alice/c/%1 %2.vcf").arg(i).arg(odd),
-                                 "\"etag-" + QByteArray::number(i) + '"', QByteArray::number(i),
-                                 QByteArray("\0\xff", 2) + QByteArray(250, char(i % 256))});
+                                 // A server that gave no ETag after a PUT: an empty one.
+                                 i % 7 == 0 ? QByteArray() : "\"etag-" + QByteArray::number(i) + '"',
+                                 QByteArray::number(i), QByteArray("\0\xff", 2) + QByteArray(250, char(i % 256))});
     saved.target(QStringLiteral("memos|All|alice|/t/")).syncToken = QString();
     ASSERT_EQ(saved.save(), QString());
     ASSERT_GT(QFileInfo(saved.path()).size(), 4 * 128 * 1024);
@@ -79,6 +80,12 @@ TEST(SyncStateFile, WhatIsSavedIsReadBackWhole)
     const TargetState& back = read.target(QStringLiteral("addresses|") + odd);
     EXPECT_EQ(back.syncToken, first.syncToken);
     EXPECT_TRUE(back.entries == first.entries);
+    ASSERT_EQ(back.entries.size(), 2000u);
+    EXPECT_EQ(back.entries[7].href(), QStringLiteral("/alice/c/7 ") + odd + QStringLiteral(".vcf"));
+    EXPECT_TRUE(back.entries[7].etag().isEmpty());
+    EXPECT_EQ(back.entries[7].uid(), "7");
+    EXPECT_EQ(back.entries[8].etag(), "\"etag-8\"");
+    EXPECT_EQ(back.entries[8].record(), QByteArray("\0\xff", 2) + QByteArray(250, char(8)));
     EXPECT_TRUE(read.target(QStringLiteral("memos|All|alice|/t/")).entries.empty());
 }
 
