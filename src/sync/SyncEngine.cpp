@@ -601,17 +601,17 @@ struct SyncEngine::Work {
         // earlier sync cut short, a lost state) are paired by content, not sent twice. They are
         // found by a hash of their canonical form (at the limit the forms themselves would be
         // megabytes), and a found one is compared whole.
-        std::unordered_multimap<std::size_t, int> newHere;
+        std::vector<std::pair<std::size_t, int>> newHere; // (hash, local), sorted
         for (int i = 0; i < int(locals.size()); ++i)
             if (!locals[i].used)
-                newHere.emplace(qHash(kind->canonical(locals[i].bytes)), i);
+                newHere.emplace_back(qHash(kind->canonical(locals[i].bytes)), i);
+        std::sort(newHere.begin(), newHere.end());
         const auto takeNewHere = [&](const QByteArray& canonical) -> Local* {
-            const auto [first, last] = newHere.equal_range(qHash(canonical));
-            for (auto it = first; it != last; ++it)
-                if (Local& local = locals[it->second]; !local.used && kind->canonical(local.bytes) == canonical) {
-                    newHere.erase(it);
+            const std::size_t hash = qHash(canonical);
+            auto it = std::lower_bound(newHere.begin(), newHere.end(), std::pair<std::size_t, int>(hash, -1));
+            for (; it != newHere.end() && it->first == hash; ++it)
+                if (Local& local = locals[it->second]; !local.used && kind->canonical(local.bytes) == canonical)
                     return &local;
-                }
             return nullptr;
         };
 
@@ -872,12 +872,17 @@ struct SyncEngine::Work {
         return true;
     }
 
-    QString keep(bool withNewToken)
+    // Puts `next` in the state and saves it. The round's last keep gives the entries up instead
+    // of copying them.
+    enum class Keep { Meanwhile, Last };
+    QString keep(bool withNewToken, Keep how = Keep::Meanwhile)
     {
         state.entries.clear();
-        for (const std::optional<SyncEntry>& entry : next)
+        state.entries.reserve(
+            std::count_if(next.begin(), next.end(), [](const auto& entry) { return entry.has_value(); }));
+        for (std::optional<SyncEntry>& entry : next)
             if (entry)
-                state.entries.push_back(*entry);
+                state.entries.push_back(how == Keep::Last ? std::move(*entry) : *entry);
         if (withNewToken)
             state.syncToken = newToken;
         return engine.m_state.save();
@@ -936,6 +941,9 @@ struct SyncEngine::Work {
             return failed;
         if (ops.empty() && stateAsFound())
             return newToken == state.syncToken ? QString() : keep(true);
+        // Nothing to send: the state is saved once.
+        if (ops.empty())
+            return keep(!client().cancelled(), Keep::Last);
         if (QString failed = keep(false); !failed.isEmpty())
             return failed;
 
@@ -946,7 +954,7 @@ struct SyncEngine::Work {
                 break;
             QString failed = perform(op);
             if (!failed.isEmpty() || client().cancelled()) {
-                const QString kept = keep(false);
+                const QString kept = keep(false, Keep::Last);
                 return !failed.isEmpty() ? failed : kept;
             }
             step();
@@ -956,7 +964,7 @@ struct SyncEngine::Work {
                     return kept;
             }
         }
-        return keep(!client().cancelled());
+        return keep(!client().cancelled(), Keep::Last);
     }
 };
 
