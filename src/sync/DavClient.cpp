@@ -15,6 +15,10 @@ namespace ves::sync {
 namespace {
 
 constexpr int MaxRedirects = 5;
+// How far Qt's network thread reads a listing ahead of its reader. At the record limit a server on
+// this computer sends a listing of megabytes at once, which the thread would otherwise hold whole
+// while the reader goes through it.
+constexpr qint64 ListingReadAhead = 256 * 1024;
 
 bool isLoopback(const QString& host)
 {
@@ -236,11 +240,13 @@ DavReply DavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByt
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         return receiving.read && status >= 200 && status < 300;
     };
-    if (receiving.read)
+    if (receiving.read) {
+        reply->setReadBufferSize(ListingReadAhead);
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &receiving, &readerTakes] {
             if (readerTakes())
                 (*receiving.read)(reply->readAll());
         });
+    }
 
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);

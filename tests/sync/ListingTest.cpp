@@ -212,6 +212,24 @@ TEST_F(ListingWaitTest, AnErrorAnswerKeepsItsBodyForTheCaller)
     EXPECT_TRUE(pieces.isEmpty());
 }
 
+// Qt reads a listing only so far ahead of its reader: what is longer still comes whole, to the
+// reader or, for an error, as the body.
+TEST_F(ListingWaitTest, AnswersLongerThanTheReadAheadComeWhole)
+{
+    const QByteArray big(3 * 1024 * 1024, 'y');
+    for (const int status : {207, 500}) {
+        SCOPED_TRACE(status);
+        ScriptedServer large("HTTP/1.1 " + QByteArray::number(status)
+                             + " Whatever\r\nContent-Length: " + QByteArray::number(big.size()) + "\r\n\r\n" + big);
+        QByteArray handed;
+        const DavReply reply =
+            client.list("REPORT", large.url(), "<x/>", {}, [&handed](const QByteArray& piece) { handed += piece; });
+        EXPECT_EQ(reply.status, status) << reply.failure.toStdString();
+        EXPECT_EQ(handed.size(), status == 207 ? big.size() : 0);
+        EXPECT_EQ(reply.body.size(), status == 207 ? 0 : big.size());
+    }
+}
+
 TEST_F(ListingWaitTest, AnAnswerBrokenOffIsAFailureNotAShortAnswer)
 {
     // The connection closes with 2000 of the 6000 bytes sent.
